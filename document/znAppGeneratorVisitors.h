@@ -16,8 +16,9 @@ class znDoc;
 // Target 0 a Java applet, 1 a Mathematica one.
 class znAppletGeneratorVisitor : public znItemVisitor {
  public:
-  znAppletGeneratorVisitor(znDoc* document, const znAppletSettings& settings, std::int32_t target)
-      : document(document), settings(settings), target(target) {}
+  znAppletGeneratorVisitor(znDoc* doc, const znAppletSettings& appletSettings,
+                           std::int32_t targetKind)
+      : document(doc), settings(appletSettings), target(targetKind) {}
 
   void Generate();
   wxString GetText() const { return text_; }
@@ -34,14 +35,13 @@ class znAppletGeneratorVisitor : public znItemVisitor {
 
 class znJavaScriptGeneratorVisitor : public znItemVisitor {
  public:
-  znJavaScriptGeneratorVisitor(znDoc* document, const znAppletSettings& settings,
-                               std::int32_t firstOption, const wxString& text,
-                               std::int32_t secondOption)
-      : document(document),
-        settings(settings),
-        firstOption(firstOption),
-        text(text),
-        secondOption(secondOption) {}
+  znJavaScriptGeneratorVisitor(znDoc* doc, const znAppletSettings& appletSettings,
+                               std::int32_t first, const wxString& pageText, std::int32_t second)
+      : document(doc),
+        settings(appletSettings),
+        firstOption(first),
+        text(pageText),
+        secondOption(second) {}
 
   void Generate();
   // The three texts in the generator's order.
@@ -60,8 +60,8 @@ class znJavaScriptGeneratorVisitor : public znItemVisitor {
 
 class znLuaGeneratorVisitor : public znItemVisitor {
  public:
-  znLuaGeneratorVisitor(znDoc* document, const znAppletSettings& settings)
-      : document(document), settings(settings) {}
+  znLuaGeneratorVisitor(znDoc* doc, const znAppletSettings& appletSettings)
+      : document(doc), settings(appletSettings) {}
 
   void Generate();
   wxString GetText() const { return text_; }

@@ -115,12 +115,12 @@ std::unique_ptr<Graph> znArc::MakeGraphAtParameter(const SymScalar& driver,
       std::make_unique<SymScalarFunction>(SubstituteDriver(y, driver, value), t), t0, t1);
 }
 
-bool znArc::GetStartPointPosition(s_point& position) const {
-  return ArcEndPosition(startPoint_, position);
+bool znArc::GetStartPointPosition(s_point& at) const {
+  return ArcEndPosition(startPoint_, at);
 }
 
-bool znArc::GetEndPointPosition(s_point& position) const {
-  return ArcEndPosition(endPoint_, position);
+bool znArc::GetEndPointPosition(s_point& at) const {
+  return ArcEndPosition(endPoint_, at);
 }
 
 void znArc::GetKeyPoints(s_point& start, s_point& middle, s_point& end, s_vector& startDirection,

@@ -23,8 +23,8 @@ class znArc : public znLineCacheItem {
                                               const ZQReal& value) const override;
 
   // The end's numeric position when it is a live point item; false leaves the out point.
-  bool GetStartPointPosition(s_point& position) const;
-  bool GetEndPointPosition(s_point& position) const;
+  bool GetStartPointPosition(s_point& at) const;
+  bool GetEndPointPosition(s_point& at) const;
   // The curve's points and directions at the start, middle and end parameters; nothing when
   // there is no graph.
   void GetKeyPoints(s_point& start, s_point& middle, s_point& end, s_vector& startDirection,

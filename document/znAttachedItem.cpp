@@ -91,9 +91,9 @@ void znAttachedItem::SetAttachMode(znAttachMode mode, bool keepPosition) {
     return;
   }
   if (!attachment_) return;
-  const s_point position = GetPosition(false);
+  const s_point kept = GetPosition(false);
   attachMode_ = mode;
-  SetPosition(position, false);
+  SetPosition(kept, false);
 }
 
 s_point znAttachedItem::GetPositionInMode(znAttachMode mode, bool withoutClearance) {

@@ -68,7 +68,7 @@ std::unique_ptr<Graph> znCartesianFunction::MakeGraphAtParameter(const SymScalar
   return MakeGraphOf(SubstituteDriver(x, driver, value), SubstituteDriver(y, driver, value), t);
 }
 
-bool znCartesianFunction::GetNumericPosition(s_vector& position) const {
+bool znCartesianFunction::GetNumericPosition(s_vector& at) const {
   SymScalar t, x, y;
   const bool defined = GetVariable(t) && GetFirstComponent(x) && GetSecondComponent(y);
   if (!HasDomain()) {
@@ -80,13 +80,12 @@ bool znCartesianFunction::GetNumericPosition(s_vector& position) const {
         anchorValid = false;
       }
     }
-    position = anchor;
-    if (!anchorValid && !anchorFixed && ComputeClosestAnchor(znFunctionView::Centre()))
-      position = anchor;
+    at = anchor;
+    if (!anchorValid && !anchorFixed && ComputeClosestAnchor(znFunctionView::Centre())) at = anchor;
     return anchorValid;
   }
   if (anchorFixed) {
-    if (anchorValid) position = anchor;
+    if (anchorValid) at = anchor;
     return anchorValid;
   }
   if (!defined) {
@@ -101,7 +100,7 @@ bool znCartesianFunction::GetNumericPosition(s_vector& position) const {
   }
   anchor = IsFiniteReal(x0) && IsFiniteReal(y0) ? s_point(x0, y0) : FirstDefinedPoint(t, x, y);
   anchorValid = true;
-  position = anchor;
+  at = anchor;
   return true;
 }
 

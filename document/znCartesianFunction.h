@@ -15,7 +15,7 @@ class znCartesianFunction : public znFunction {
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   wxString GetTypeName() const override;
   // The anchor, placed afresh as the curve moves; whether it is valid.
-  bool GetNumericPosition(s_vector& position) const override;
+  bool GetNumericPosition(s_vector& at) const override;
   // With a domain, (t, f(t)) over it (a function object's own domain taken over); without,
   // y = f(x) over the visible region.
   std::unique_ptr<Graph> MakeGraph() const override;

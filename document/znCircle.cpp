@@ -60,10 +60,10 @@ bool znCircle::IsDefinedBy(const gobject_ptr& centre, const gobject_ptr& point) 
          circle->radius_point == point;
 }
 
-bool znCircle::GetNumericPosition(s_vector& position) const {
+bool znCircle::GetNumericPosition(s_vector& at) const {
   s_point centre(0, 0), radiusPoint(0, 0);
   if (!Points(centre, radiusPoint)) return false;
-  position = ZQReal(2) * centre - radiusPoint;
+  at = ZQReal(2) * centre - radiusPoint;
   return true;
 }
 

@@ -16,7 +16,7 @@ class znCircle : public znItem {
   wxString GetTypeName() const override;
   gobject_ptr GetGeometry() const override;
   // The point diametrically opposite the radius point.
-  bool GetNumericPosition(s_vector& position) const override;
+  bool GetNumericPosition(s_vector& at) const override;
   // The centre and the axes (r, 0) and (0, r).
   bool GetNumericCircle(s_vector& origin, s_vector& firstAxis, s_vector& secondAxis) const override;
   // The limited range when set, else the numeric position.

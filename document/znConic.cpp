@@ -103,11 +103,11 @@ bool znConic::IsParabolaDefinedBy(const gobject_ptr& second, const gobject_ptr& 
          conic->member1 == first;
 }
 
-bool znConic::GetNumericPosition(s_vector& position) const {
+bool znConic::GetNumericPosition(s_vector& at) const {
   const znConicKind kind = GetConicKind();
   if (!IsDrawnKind(kind)) return false;
   const s_ellipse& e = ConicOf(object_)->ellipse;
-  position = kind == znConicKind::parabola ? s_vector(ZQReal(0.5) * (e.p0 + e.p1)) : s_vector(e.p0);
+  at = kind == znConicKind::parabola ? s_vector(ZQReal(0.5) * (e.p0 + e.p1)) : s_vector(e.p0);
   return true;
 }
 

@@ -28,7 +28,7 @@ class znConic : public znItem {
   wxString GetTypeName() const override;
   gobject_ptr GetGeometry() const override;
   // A parabola's midpoint of its first two points, else the centre; false for other quadrics.
-  bool GetNumericPosition(s_vector& position) const override;
+  bool GetNumericPosition(s_vector& at) const override;
   bool GetNumericCircle(s_vector& origin, s_vector& firstAxis, s_vector& secondAxis) const override;
   bool GetRange(ZQReal& first, ZQReal& second) const override;
 

@@ -35,10 +35,10 @@ bool znCoordinateMeasure::SetResultSettings(const znResultSettings& settings) {
 znResult znCoordinateMeasure::GetValue() {
   SymExpression numeric;
   if (resultMode == 1) {
-    s_vector position(0, 0);
+    s_vector at(0, 0);
     const std::shared_ptr<znPoint> point = GetPoint();
-    if (!point || !point->GetNumericPosition(position)) position = s_vector(0, 0);
-    numeric = SymExpression(SymPoint(SymScalar(position.x), SymScalar(position.y)));
+    if (!point || !point->GetNumericPosition(at)) at = s_vector(0, 0);
+    numeric = SymExpression(SymPoint(SymScalar(at.x), SymScalar(at.y)));
   }
   return QuantityMeasureValue(*this, resultMode, numeric, false);
 }

@@ -1,9 +1,9 @@
 // A direction annotation.
 #include "document/znDirectionAnnotation.h"
 
-znDirectionAnnotation::znDirectionAnnotation(const znItemHandle& line, std::int32_t mode,
+znDirectionAnnotation::znDirectionAnnotation(const znItemHandle& line, std::int32_t directionMode,
                                              const MUIObjectPtr& formula)
-    : znDirection(line, mode), expression(formula) {
+    : znDirection(line, directionMode), expression(formula) {
   resultMode = 0;
 }
 

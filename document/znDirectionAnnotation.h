@@ -7,7 +7,8 @@
 
 class znDirectionAnnotation : public znDirection, public znAnnotation {
  public:
-  znDirectionAnnotation(const znItemHandle& line, std::int32_t mode, const MUIObjectPtr& formula);
+  znDirectionAnnotation(const znItemHandle& line, std::int32_t directionMode,
+                        const MUIObjectPtr& formula);
 
   znQuantityRole GetRole() const override { return znQuantityRole::annotation; }
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;

@@ -4,8 +4,8 @@
 #include "geometry/solver/gobject_kind.h"
 
 znDirectionConstraint::znDirectionConstraint(const gobject_ptr& object, const znItemHandle& line,
-                                             std::int32_t mode, const znValuePtr& value)
-    : znDirection(line, mode), relation(gk_direction, mode == angle) {
+                                             std::int32_t directionMode, const znValuePtr& value)
+    : znDirection(line, directionMode), relation(gk_direction, directionMode == angle) {
   resultMode = 0;
   relation.Bind(object);
   relation.OverrideValue(value);

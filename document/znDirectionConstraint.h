@@ -8,8 +8,8 @@
 class znDirectionConstraint : public znDirection {
  public:
   // In the angle mode the value, the relation's or the one given, is marked as an angle.
-  znDirectionConstraint(const gobject_ptr& relation, const znItemHandle& line, std::int32_t mode,
-                        const znValuePtr& value = nullptr);
+  znDirectionConstraint(const gobject_ptr& relation, const znItemHandle& line,
+                        std::int32_t directionMode, const znValuePtr& value = nullptr);
 
   znQuantityRole GetRole() const override { return znQuantityRole::constraint; }
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;

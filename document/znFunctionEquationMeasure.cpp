@@ -5,8 +5,8 @@
 #include "document/znFunctionEquationMeasureAttachment.h"
 
 znFunctionEquationMeasure::znFunctionEquationMeasure(znDoc& document, const znItemHandle& curve,
-                                                     std::int32_t form, std::int32_t resultType,
-                                                     std::int32_t style)
-    : znEquationMeasure(document, curve, form, resultType, style) {
+                                                     std::int32_t equationForm,
+                                                     std::int32_t resultKind, std::int32_t style)
+    : znEquationMeasure(document, curve, equationForm, resultKind, style) {
   SetAttachment(std::make_shared<znFunctionEquationMeasureAttachment>());
 }

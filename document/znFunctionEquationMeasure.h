@@ -6,7 +6,7 @@
 
 class znFunctionEquationMeasure : public znEquationMeasure {
  public:
-  znFunctionEquationMeasure(znDoc& document, const znItemHandle& curve, std::int32_t form,
-                            std::int32_t resultType, std::int32_t style);
+  znFunctionEquationMeasure(znDoc& document, const znItemHandle& curve, std::int32_t equationForm,
+                            std::int32_t resultKind, std::int32_t style);
   bool CanConvertToConstraint() const override { return false; }
 };

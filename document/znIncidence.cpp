@@ -67,10 +67,10 @@ gobject_ptr znIncidence::GetCurve() const {
   return gobject_ptr();
 }
 
-bool znIncidence::GetPointPosition(s_point& position, ZQReal& parameter) const {
+bool znIncidence::GetPointPosition(s_point& at, ZQReal& parameter) const {
   const gobject_ptr point = GetPoint();
   if (!point) return false;
-  position = point->position();
+  at = point->position();
   const gobject_ptr curve = GetCurve();
   parameter = curve ? curve_parameter(*curve, *point) : ZQReal(0);
   return true;

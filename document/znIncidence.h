@@ -27,7 +27,7 @@ class znIncidence : public znItem {
   // The other end; empty when both ends are points.
   gobject_ptr GetCurve() const;
   // The point's position and the parameter of its place on the curve; false without a point.
-  bool GetPointPosition(s_point& position, ZQReal& parameter) const;
+  bool GetPointPosition(s_point& at, ZQReal& parameter) const;
   // The curve's tangent at the point; false when there is none.
   virtual bool GetTangentLine(s_line& line) const;
 

@@ -88,7 +88,7 @@ class znItem {
   // Rebinds the item to a new graph object of its kind; the base refuses.
   virtual bool ReplaceGeometry(const gobject_ptr& object);
   virtual gobject_ptr GetGeometry() const;
-  virtual bool GetNumericPosition(s_vector& position) const;
+  virtual bool GetNumericPosition(s_vector& at) const;
   virtual bool GetNumericCircle(s_vector& origin, s_vector& firstAxis, s_vector& secondAxis) const;
   virtual bool GetRange(ZQReal& first, ZQReal& second) const;
   virtual int GetResultCount() const;

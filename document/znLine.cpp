@@ -59,10 +59,10 @@ gobject_ptr znLine::GetGeometry() const {
   return object_;
 }
 
-bool znLine::GetNumericPosition(s_vector& position) const {
+bool znLine::GetNumericPosition(s_vector& at) const {
   s_point anchor(0, 0);
   if (!FindAnchorPoint(anchor)) return false;
-  position = anchor;
+  at = anchor;
   return true;
 }
 

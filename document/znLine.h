@@ -26,7 +26,7 @@ class znLine : public znItem {
   void GetPropertyMasks(znDisplayPropertyMask& extra,
                         znDisplayPropertyMask& allowed) const override;
   gobject_ptr GetGeometry() const override;
-  bool GetNumericPosition(s_vector& position) const override;
+  bool GetNumericPosition(s_vector& at) const override;
   // The engine's point standing for the line: a segment's midpoint, a line's foot of its
   // reference point.
   bool FindAnchorPoint(s_point& anchor) const override;

@@ -5,8 +5,8 @@
 
 #include <wx/intl.h>
 
-znMath2D::znMath2D(const s_point& position, SymExpression expression)
-    : position_(position), expression_(std::move(expression)) {}
+znMath2D::znMath2D(const s_point& at, SymExpression expression)
+    : position_(at), expression_(std::move(expression)) {}
 
 void znMath2D::Accept(znItemVisitor& visitor, const znItemHandle& self) {
   visitor.VisitMath2D(*this, self);

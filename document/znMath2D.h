@@ -7,7 +7,7 @@
 
 class znMath2D : public znItem {
  public:
-  znMath2D(const s_point& position, SymExpression expression);
+  znMath2D(const s_point& at, SymExpression expression);
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   // The "Math" category.

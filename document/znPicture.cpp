@@ -8,8 +8,8 @@
 
 #include "document/znImageManager.h"
 
-znPicture::znPicture(const wxRealRect& rectangle, const gobject_ptr& object)
-    : znResizeableBox(rectangle, object) {}
+znPicture::znPicture(const wxRealRect& box, const gobject_ptr& object)
+    : znResizeableBox(box, object) {}
 
 void znPicture::Accept(znItemVisitor& visitor, const znItemHandle& self) {
   visitor.VisitPicture(*this, self);

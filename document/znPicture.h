@@ -12,7 +12,7 @@ class wxImageEx;
 
 class znPicture : public znResizeableBox {
  public:
-  znPicture(const wxRealRect& rectangle, const gobject_ptr& object);
+  znPicture(const wxRealRect& box, const gobject_ptr& object);
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   // The "Picture" category.

@@ -3,9 +3,9 @@
 
 #include <wx/intl.h>
 
-znPlotBox::znPlotBox(const wxRealRect& rectangle, const std::shared_ptr<znPlotData>& data,
+znPlotBox::znPlotBox(const wxRealRect& box, const std::shared_ptr<znPlotData>& data,
                      const gobject_ptr& object)
-    : znResizeableBox(rectangle, object), data_(data ? data : std::make_shared<znPlotData>()) {}
+    : znResizeableBox(box, object), data_(data ? data : std::make_shared<znPlotData>()) {}
 
 void znPlotBox::Accept(znItemVisitor& visitor, const znItemHandle& self) {
   visitor.VisitPlotBox(*this, self);

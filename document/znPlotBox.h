@@ -8,7 +8,7 @@
 
 class znPlotBox : public znResizeableBox {
  public:
-  znPlotBox(const wxRealRect& rectangle, const std::shared_ptr<znPlotData>& data,
+  znPlotBox(const wxRealRect& box, const std::shared_ptr<znPlotData>& data,
             const gobject_ptr& object);
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;

@@ -27,9 +27,9 @@ gobject_ptr znPoint::GetGeometry() const {
   return object_;
 }
 
-bool znPoint::GetNumericPosition(s_vector& position) const {
+bool znPoint::GetNumericPosition(s_vector& at) const {
   if (!object_) return false;
-  position = object_->position();
+  at = object_->position();
   return true;
 }
 

@@ -13,7 +13,7 @@ class znPoint : public znItem {
   znItemClass GetItemClass() const override;
   wxString GetTypeName() const override;
   gobject_ptr GetGeometry() const override;
-  bool GetNumericPosition(s_vector& position) const override;
+  bool GetNumericPosition(s_vector& at) const override;
   bool FindAnchorPoint(s_point& anchor) const override;
   // Another point item at the same position.
   bool IsEquivalentTo(const znItemHandle& other) const override;

@@ -59,10 +59,10 @@ bool znPolygon::ReplaceGeometry(const gobject_ptr& object) {
   return true;
 }
 
-bool znPolygon::GetNumericPosition(s_vector& position) const {
+bool znPolygon::GetNumericPosition(s_vector& at) const {
   s_point anchor;
   if (!FindAnchorPoint(anchor)) return false;
-  position = anchor;
+  at = anchor;
   return true;
 }
 

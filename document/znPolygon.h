@@ -21,7 +21,7 @@ class znPolygon : public znItem {
   wxString GetTypeName() const override;
   gobject_ptr GetGeometry() const override { return object_; }
   bool ReplaceGeometry(const gobject_ptr& object) override;
-  bool GetNumericPosition(s_vector& position) const override;
+  bool GetNumericPosition(s_vector& at) const override;
   // The mean of the sides' start corners.
   bool FindAnchorPoint(s_point& anchor) const override;
 

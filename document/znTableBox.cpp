@@ -3,9 +3,9 @@
 
 #include <wx/intl.h>
 
-znTableBox::znTableBox(const wxRealRect& rectangle, const std::shared_ptr<znPlotData>& data,
+znTableBox::znTableBox(const wxRealRect& box, const std::shared_ptr<znPlotData>& data,
                        const gobject_ptr& object)
-    : znResizeableBox(rectangle, object), data_(data ? data : std::make_shared<znPlotData>()) {}
+    : znResizeableBox(box, object), data_(data ? data : std::make_shared<znPlotData>()) {}
 
 void znTableBox::Accept(znItemVisitor& visitor, const znItemHandle& self) {
   visitor.VisitTableBox(*this, self);

@@ -8,7 +8,7 @@
 
 class znTableBox : public znResizeableBox {
  public:
-  znTableBox(const wxRealRect& rectangle, const std::shared_ptr<znPlotData>& data,
+  znTableBox(const wxRealRect& box, const std::shared_ptr<znPlotData>& data,
              const gobject_ptr& object);
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;

@@ -20,8 +20,7 @@ bool IsXmlCharacter(wxUniChar c) {
 
 }  // namespace znText_cpp
 
-znText::znText(const wxRealRect& rectangle, const gobject_ptr& object)
-    : znResizeableBox(rectangle, object) {}
+znText::znText(const wxRealRect& box, const gobject_ptr& object) : znResizeableBox(box, object) {}
 
 void znText::Accept(znItemVisitor& visitor, const znItemHandle& self) {
   visitor.VisitText(*this, self);

@@ -11,7 +11,7 @@ class znText : public znResizeableBox {
  public:
   class HTMLParser;
 
-  znText(const wxRealRect& rectangle, const gobject_ptr& object);
+  znText(const wxRealRect& box, const gobject_ptr& object);
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   // The "Text" category.

@@ -12,7 +12,7 @@ class znDoc;
 
 class znAnimationExportDialog : public wxDialog {
  public:
-  explicit znAnimationExportDialog(znDoc* document) : document(document) {}
+  explicit znAnimationExportDialog(znDoc* doc) : document(doc) {}
 
   static constexpr int kMaxDpi = 10000;
   static constexpr int kMaxIterations = 65535;

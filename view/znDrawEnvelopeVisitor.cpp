@@ -5,10 +5,11 @@
 #include "render/renderers/znItemImage.h"
 #include "view/znDrawView.h"
 
-znDrawEnvelopeVisitor::znDrawEnvelopeVisitor(znDrawView* view, tqDC* dc, const znItemLookup* lookup,
-                                             const SymScalar& variable, ZQReal value)
-    : znImageVisitor(view), dc_(dc), lookup_(lookup), variable_(variable), value_(value) {
-  if (view) geometry_ = view->GetGeometry();
+znDrawEnvelopeVisitor::znDrawEnvelopeVisitor(znDrawView* drawView, tqDC* dc,
+                                             const znItemLookup* lookup, const SymScalar& variable,
+                                             ZQReal value)
+    : znImageVisitor(drawView), dc_(dc), lookup_(lookup), variable_(variable), value_(value) {
+  if (drawView) geometry_ = drawView->GetGeometry();
 }
 
 void znDrawEnvelopeVisitor::VisitImage(const znItemHandle& handle, znItemImage& renderer) {

@@ -12,7 +12,7 @@ class znViewGeometry;
 
 class znDrawEnvelopeVisitor final : public znImageVisitor {
  public:
-  znDrawEnvelopeVisitor(znDrawView* view, tqDC* dc, const znItemLookup* lookup,
+  znDrawEnvelopeVisitor(znDrawView* drawView, tqDC* dc, const znItemLookup* lookup,
                         const SymScalar& variable, ZQReal value);
 
   // A traced item is drawn while it exists, hidden or not.

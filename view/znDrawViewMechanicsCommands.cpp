@@ -28,8 +28,8 @@
 
 class znDrawView::DifferentialEquationGenerator final : public znDrawView::ItemGenerator {
  public:
-  DifferentialEquationGenerator(const znGeneratorRow& row, double x, double y)
-      : ItemGenerator(row), x_(x), y_(y) {}
+  DifferentialEquationGenerator(const znGeneratorRow& generatorRow, double x, double y)
+      : ItemGenerator(generatorRow), x_(x), y_(y) {}
   znItemHandle Generate(znDoc& document) override {
     return document.AddDifferentialEquation(x_, y_, 1, nullptr, nullptr, false);
   }

@@ -7,12 +7,12 @@
 #include "view/znDrawView.h"
 #include "view/znExtentRecordingScope.h"
 
-znDrawVisitor::znDrawVisitor(znDrawView* view, tqDC* dc, Pass pass, bool ghostHidden)
-    : znImageVisitor(view), dc(dc), pass(pass), ghostHidden(ghostHidden) {
-  if (!view) return;
-  geometry = view->GetGeometry();
-  if (view->GetDoc()) lookup = view->GetDoc()->CreateItemLookup();
-  showHidden = view->showHidden;
+znDrawVisitor::znDrawVisitor(znDrawView* drawView, tqDC* target, Pass drawPass, bool hideGhosts)
+    : znImageVisitor(drawView), dc(target), pass(drawPass), ghostHidden(hideGhosts) {
+  if (!drawView) return;
+  geometry = drawView->GetGeometry();
+  if (drawView->GetDoc()) lookup = drawView->GetDoc()->CreateItemLookup();
+  showHidden = drawView->showHidden;
 }
 
 znDisplayProperties znDrawVisitor::Faded(const znDisplayProperties& properties, int category) {

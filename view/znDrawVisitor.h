@@ -18,7 +18,7 @@ class znDrawVisitor : public znImageVisitor {
  public:
   enum Pass { drawing = 0, measuring = 1 };
   // ghostHidden: hidden items are drawn faded (and recorded) instead of left out.
-  znDrawVisitor(znDrawView* view, tqDC* dc, Pass pass, bool ghostHidden);
+  znDrawVisitor(znDrawView* drawView, tqDC* target, Pass drawPass, bool hideGhosts);
 
   void VisitImage(const znItemHandle& item, znItemImage& renderer) override;
   // Hidden incidences are never ghosted; a graph document shows no incidence or right-angle

@@ -18,10 +18,12 @@
 #include "view/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
 
-znExtentVisitor::znExtentVisitor(znDrawView* view, znDoc* document, bool clip, bool selectedOnly)
-    : view(view), document(document), clip(clip), selectedOnly(selectedOnly) {
-  if (view && view->GetCanvas()) window = wxRect(wxPoint(0, 0), view->GetCanvas()->GetClientSize());
-  if (document) lookup = document->CreateItemLookup();
+znExtentVisitor::znExtentVisitor(znDrawView* drawView, znDoc* doc, bool clipToWindow,
+                                 bool onlySelected)
+    : view(drawView), document(doc), clip(clipToWindow), selectedOnly(onlySelected) {
+  if (drawView && drawView->GetCanvas())
+    window = wxRect(wxPoint(0, 0), drawView->GetCanvas()->GetClientSize());
+  if (doc) lookup = doc->CreateItemLookup();
 }
 
 void znExtentVisitor::Run() {

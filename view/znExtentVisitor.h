@@ -15,7 +15,7 @@ class znItemLookup;
 class znExtentVisitor : public znItemVisitor {
  public:
   // clip: every contribution is cut to the canvas; selectedOnly: other items add nothing.
-  znExtentVisitor(znDrawView* view, znDoc* document, bool clip, bool selectedOnly);
+  znExtentVisitor(znDrawView* drawView, znDoc* doc, bool clipToWindow, bool onlySelected);
 
   // The first pass: the recorded shapes of an item without a visit of its own.
   void VisitItem(znItem& item, const znItemHandle& self) override;

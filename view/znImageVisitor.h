@@ -9,7 +9,7 @@ class znItemImage;
 
 class znImageVisitor : public znItemVisitor {
  public:
-  explicit znImageVisitor(znDrawView* view) : view(view) {}
+  explicit znImageVisitor(znDrawView* drawView) : view(drawView) {}
 
   void VisitItem(znItem& item, const znItemHandle& self) override;
   virtual void VisitImage(const znItemHandle& item, znItemImage& renderer) = 0;

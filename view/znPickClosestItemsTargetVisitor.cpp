@@ -10,11 +10,12 @@
 #include "view/znDrawView.h"
 #include "view/znItemExtentStore.h"
 
-znPickClosestItemsTargetVisitor::znPickClosestItemsTargetVisitor(znDrawView* view, int flags,
-                                                                 const wxRect& box)
-    : znImageVisitor(view), flags(flags), box(box) {
-  if (view && view->GetDoc()) lookup = view->GetDoc()->CreateItemLookup();
-  reach = tqShapeSet::Grown(box, znItemExtentStore::WidestHighlight());
+znPickClosestItemsTargetVisitor::znPickClosestItemsTargetVisitor(znDrawView* drawView,
+                                                                 int pickFlags,
+                                                                 const wxRect& pickBox)
+    : znImageVisitor(drawView), flags(pickFlags), box(pickBox) {
+  if (drawView && drawView->GetDoc()) lookup = drawView->GetDoc()->CreateItemLookup();
+  reach = tqShapeSet::Grown(pickBox, znItemExtentStore::WidestHighlight());
 }
 
 void znPickClosestItemsTargetVisitor::VisitImage(const znItemHandle& handle,

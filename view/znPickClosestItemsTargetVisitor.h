@@ -17,7 +17,7 @@ class znItemLookup;
 class znPickClosestItemsTargetVisitor : public znImageVisitor {
  public:
   // Flag 2 lets hidden items be picked too and keeps every hit whatever its class.
-  znPickClosestItemsTargetVisitor(znDrawView* view, int flags, const wxRect& box);
+  znPickClosestItemsTargetVisitor(znDrawView* drawView, int pickFlags, const wxRect& pickBox);
 
   // Meant to be walked bottom first: the front is then the topmost hit of the lowest class.
   void VisitImage(const znItemHandle& item, znItemImage& renderer) override;

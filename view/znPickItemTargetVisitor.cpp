@@ -10,10 +10,11 @@
 #include "view/znDrawView.h"
 #include "view/znItemExtentStore.h"
 
-znPickItemTargetVisitor::znPickItemTargetVisitor(znDrawView* view, int flags, const wxRect& box)
-    : znImageVisitor(view), flags(flags), box(box) {
-  if (view && view->GetDoc()) lookup = view->GetDoc()->CreateItemLookup();
-  reach = tqShapeSet::Grown(box, znItemExtentStore::WidestHighlight());
+znPickItemTargetVisitor::znPickItemTargetVisitor(znDrawView* drawView, int pickFlags,
+                                                 const wxRect& pickBox)
+    : znImageVisitor(drawView), flags(pickFlags), box(pickBox) {
+  if (drawView && drawView->GetDoc()) lookup = drawView->GetDoc()->CreateItemLookup();
+  reach = tqShapeSet::Grown(pickBox, znItemExtentStore::WidestHighlight());
 }
 
 void znPickItemTargetVisitor::VisitImage(const znItemHandle& handle, znItemImage& renderer) {

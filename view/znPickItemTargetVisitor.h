@@ -17,7 +17,7 @@ class znItemLookup;
 class znPickItemTargetVisitor : public znImageVisitor {
  public:
   // Flag 2 lets hidden items be picked too.
-  znPickItemTargetVisitor(znDrawView* view, int flags, const wxRect& box);
+  znPickItemTargetVisitor(znDrawView* drawView, int pickFlags, const wxRect& pickBox);
 
   // Meant to be walked topmost first: a later item of equal rank never takes over.
   void VisitImage(const znItemHandle& item, znItemImage& renderer) override;

@@ -72,7 +72,9 @@ TEST_F(ResourcesTest, TheObjectsLookedUpByNameExist) {
         "wxID_PANEL_ANNOTATION_SYMBOLS_AUI", "wxID_PANEL_VARIABLES_AUI"}) {
     wxPanel* panel = resources->LoadPanel(&frame, name);
     EXPECT_TRUE(panel) << name;
-    if (panel) EXPECT_EQ(panel->GetId(), wxXmlResource::GetXRCID(name));
+    if (panel) {
+      EXPECT_EQ(panel->GetId(), wxXmlResource::GetXRCID(name));
+    }
   }
   for (const wchar_t* file :
        {L"art_add_bookmark.png", L"art_del_bookmark.png", L"art_go_back.png", L"art_go_down.png",

@@ -128,7 +128,7 @@ TEST_F(WorkspaceTest, ThreeSavedFiguresOpenAsThreeDocumentsUnderTheirNames) {
                                     Figure("three.vq", 3)};
   wxString reason;
   ASSERT_TRUE(znWorkbookWriter::Save(folder.File("book.vqw"), figures, reason)) << reason;
-  const int temporaries = TemporaryFiles();
+  const int temporariesBefore = TemporaryFiles();
   ASSERT_NE(manager->CreateDocument(folder.File("book.vqw"), wxDOC_SILENT), nullptr)
       << Messages() << Open().size() << " " << workbooks->Workspace().documents.size();
   const std::vector<znDoc*> opened = Open();
@@ -139,13 +139,13 @@ TEST_F(WorkspaceTest, ThreeSavedFiguresOpenAsThreeDocumentsUnderTheirNames) {
     EXPECT_EQ(opened[i]->itemSet->Size(), static_cast<std::size_t>(i + 1));
     EXPECT_FALSE(opened[i]->IsModified());
   }
-  EXPECT_EQ(TemporaryFiles(), temporaries);
+  EXPECT_EQ(TemporaryFiles(), temporariesBefore);
   EXPECT_TRUE(screen->messages.empty());
   // Saving an opened figure writes its own file, beside the workbook.
   opened[1]->Modify(true);
   ASSERT_TRUE(opened[1]->Save());
   EXPECT_TRUE(fs::exists(folder.File("two.vq")));
-  EXPECT_EQ(TemporaryFiles(), temporaries);
+  EXPECT_EQ(TemporaryFiles(), temporariesBefore);
 }
 
 TEST_F(WorkspaceTest, EntryNamesAreMadeUniqueInUtf8AndMarkedSo) {

@@ -156,7 +156,9 @@ TEST(znDisplayPropertiesRecord, LineStylesBecomeTheirDashes) {
     EXPECT_EQ(pen.GetStyle(), c.penStyle) << c.style;
     EXPECT_EQ(pen.GetColour(), wxColour(1, 2, 3));
     EXPECT_EQ(pen.GetWidth(), 4);
-    if (!c.dashes.empty()) EXPECT_EQ(DashesOf(pen), c.dashes) << c.style;
+    if (!c.dashes.empty()) {
+      EXPECT_EQ(DashesOf(pen), c.dashes) << c.style;
+    }
   }
 }
 

@@ -318,12 +318,20 @@ TEST(ItemSetOrder, ArrangedAndUnmovedItemsEachKeepTheirRelativeOrder) {
     EXPECT_TRUE(std::is_sorted(movedTags.begin(), movedTags.end())) << mode;
     EXPECT_TRUE(std::is_sorted(stillTags.begin(), stillTags.end())) << mode;
     // Front and back gather the moved items at the top or the bottom; a step moves each by one.
-    if (mode == 0) EXPECT_TRUE(std::equal(movedTags.rbegin(), movedTags.rend(), after.rbegin()));
-    if (mode == 2) EXPECT_TRUE(std::equal(movedTags.begin(), movedTags.end(), after.begin()));
+    if (mode == 0) {
+      EXPECT_TRUE(std::equal(movedTags.rbegin(), movedTags.rend(), after.rbegin()));
+    }
+    if (mode == 2) {
+      EXPECT_TRUE(std::equal(movedTags.begin(), movedTags.end(), after.begin()));
+    }
     for (int i = 0; i < count; ++i) {
       const int at = static_cast<int>(std::find(after.begin(), after.end(), i) - after.begin());
-      if (mode == 1 && isMoved[i]) EXPECT_LE(at, i + 1);
-      if (mode == 3 && isMoved[i]) EXPECT_GE(at, i - 1);
+      if (mode == 1 && isMoved[i]) {
+        EXPECT_LE(at, i + 1);
+      }
+      if (mode == 3 && isMoved[i]) {
+        EXPECT_GE(at, i - 1);
+      }
     }
   }
 }

@@ -47,7 +47,9 @@ TEST_F(SelectionCapabilitiesTest, ASegmentStandsForItsEnds) {
   // Nothing selected: no measure, constraint or annotation.
   const znSelectionCapabilities none = Select({});
   for (int bit = 0; bit < znSelectionCapabilities::kBits; ++bit)
-    if (bit != 54) EXPECT_FALSE(none.Has(bit)) << bit;
+    if (bit != 54) {
+      EXPECT_FALSE(none.Has(bit)) << bit;
+    }
 }
 
 TEST_F(SelectionCapabilitiesTest, AnAngleBetweenTwoLinesTakesTheirOtherRelationsAway) {

@@ -54,20 +54,20 @@ TEST_F(SelectionCapabilityTableTest, FourQuadrantsMeasuredTakeTheAngleMeasureAwa
 }
 
 TEST_F(SelectionCapabilityTableTest, APointOnALineWhoseCrossingsWithTheCircleExistIsNotJoined) {
-  const auto line = document.AddLineSegment(At(-5, 0), At(5, 0));
+  const auto segment = document.AddLineSegment(At(-5, 0), At(5, 0));
   const auto circle = document.AddCircle(At(0, 0), At(0, 3));
   const auto other = document.AddCircle(At(20, 20), At(20, 22));
-  ASSERT_TRUE(line && circle && other);
-  ASSERT_TRUE(document.AddIntersection(line, circle));
-  document.AddIntersection(line, circle);
-  ASSERT_FALSE(document.CanAddIntersection(line->GetGeometry(), circle->GetGeometry()));
+  ASSERT_TRUE(segment && circle && other);
+  ASSERT_TRUE(document.AddIntersection(segment, circle));
+  document.AddIntersection(segment, circle);
+  ASSERT_FALSE(document.CanAddIntersection(segment->GetGeometry(), circle->GetGeometry()));
   const auto p = At(1, 0.5);
-  ASSERT_TRUE(document.AddIncidence(p, line));
+  ASSERT_TRUE(document.AddIncidence(p, segment));
   EXPECT_FALSE(Select({p, circle}).Has(27));
   EXPECT_TRUE(Select({p, other}).Has(27));
   // No crossing left to make either.
-  EXPECT_FALSE(Select({line, circle}).Has(28));
-  EXPECT_TRUE(Select({line, other}).Has(28));
+  EXPECT_FALSE(Select({segment, circle}).Has(28));
+  EXPECT_TRUE(Select({segment, other}).Has(28));
 }
 
 TEST_F(SelectionCapabilityTableTest, ArcsAndNgonsAreMeasuredAlongAndNotTransformed) {
@@ -106,8 +106,8 @@ TEST_F(SelectionCapabilityTableTest, TheBitsAgreeWithTheAdds) {
   const auto circle = document.AddCircle(c, At(8, 1));
   const auto arrow = document.AddVector(At(-3, -3), At(-1, -2));
   const auto free = At(9, 9);
-  const auto line = document.AddLineSegment(At(-6, 8), At(6, 10));
-  ASSERT_TRUE(ab && cd && circle && arrow && line);
+  const auto segment = document.AddLineSegment(At(-6, 8), At(6, 10));
+  ASSERT_TRUE(ab && cd && circle && arrow && segment);
   using Add = std::function<std::shared_ptr<znItem>()>;
   struct Case {
     int bit;
@@ -126,7 +126,7 @@ TEST_F(SelectionCapabilityTableTest, TheBitsAgreeWithTheAdds) {
       {8, {circle}, [&] { return document.AddCircleRadiusConstraint(circle, Number(2)); }},
       {5, {circle}, [&] { return document.AddAreaMeasure(circle, 0); }},
       {18, {cd}, [&] { return document.AddDirectionMeasure(cd, 1, 0, nullptr, nullptr, false); }},
-      {17, {line}, [&] { return document.AddDirectionConstraint(line, 0, Number(1.0 / 6)); }},
+      {17, {segment}, [&] { return document.AddDirectionConstraint(segment, 0, Number(1.0 / 6)); }},
       {4,
        {ab, cd},
        [&] { return document.AddAngleMeasure(quadrant, ab, cd, 0, nullptr, nullptr, false); }},
@@ -134,7 +134,7 @@ TEST_F(SelectionCapabilityTableTest, TheBitsAgreeWithTheAdds) {
        {arrow},
        [&] { return document.AddCoefficientMeasure(arrow, 0, nullptr, nullptr, false); }},
       {65, {arrow}, [&] { return document.AddCoefficientConstraint(arrow, Pair(2, 1)); }},
-      {27, {free, line}, [&] { return document.AddIncidence(free, line); }},
+      {27, {free, segment}, [&] { return document.AddIncidence(free, segment); }},
       {47, {ab, cd}, [&] { return document.AddPerpendicularConstraint(ab, cd); }},
   };
   for (const Case& row : cases) {
@@ -164,8 +164,8 @@ TEST_F(SelectionCapabilityTableTest, TheBitsAgreeWithTheAdds) {
 // A mechanics input is offered once per object (a spring once per pair).
 TEST_F(SelectionCapabilityTableTest, EachMechanicsInputIsOfferedUntilItActs) {
   const auto a = At(0, 0), b = At(3, 4);
-  const auto line = document.AddLineSegment(At(-6, 8), At(6, 10));
-  ASSERT_TRUE(line);
+  const auto segment = document.AddLineSegment(At(-6, 8), At(6, 10));
+  ASSERT_TRUE(segment);
   const auto distance = document.AddDistanceConstraint(a, b, Number(5));
   ASSERT_TRUE(distance);
   znSpringDamperActuatorParams spring;
@@ -178,8 +178,8 @@ TEST_F(SelectionCapabilityTableTest, EachMechanicsInputIsOfferedUntilItActs) {
   };
   const std::vector<Case> cases = {
       {36, {a}, [&] { return document.AddMass(a, Number(2)); }},
-      {37, {line}, [&] { return document.AddMoment(line, Number(1)); }},
-      {35, {line}, [&] { return document.AddAppliedTorque(line, Number(1)); }},
+      {37, {segment}, [&] { return document.AddMoment(segment, Number(1)); }},
+      {35, {segment}, [&] { return document.AddAppliedTorque(segment, Number(1)); }},
       {38, {a, b}, [&] { return document.AddSpringDamperActuator(a, b, spring); }},
       {39,
        {distance},

@@ -174,10 +174,10 @@ TEST_F(SetRebuiltValueTest, AFunctionEquationTakesANewBodyAndRefusesAPair) {
       std::make_shared<znCartesianFunctionEquationConstraint>(edge, f, SymExpression(), 1);
   document.AddItem(constraint);
   Settle();
-  const auto* first = dynamic_cast<const SymFunctionEquation*>(edge.Get());
-  ASSERT_NE(first, nullptr);
-  EXPECT_FALSE(document.SetFunctionEquationConstraintValue(constraint, SymExpression(first->Body()),
-                                                           znFunction::kCartesian, false));
+  const auto* stored = dynamic_cast<const SymFunctionEquation*>(edge.Get());
+  ASSERT_NE(stored, nullptr);
+  EXPECT_FALSE(document.SetFunctionEquationConstraintValue(
+      constraint, SymExpression(stored->Body()), znFunction::kCartesian, false));
   EXPECT_FALSE(document.SetFunctionEquationConstraintValue(constraint, Parsed(L"(x, 2)"),
                                                            znFunction::kCartesian, false));
   EXPECT_FALSE(document.SetFunctionEquationConstraintValue(constraint, Parsed(L"x+1"),

@@ -112,8 +112,8 @@ TEST_F(StepNameTest, EveryAddStoresOneStepOfItsName) {
 // The relation, group and shape adds and the remaining measure and annotation adds, each on items
 // of its own so that no row constrains another's.
 TEST_F(StepNameTest, TheRelationShapeAndMarkAddsStoreOneStepOfTheirName) {
-  const auto lineOf = [&](double a, double b, double c) {
-    return Add<znLineInfinite>(Engine().add_line(Real(a), Real(b), Real(c), false));
+  const auto lineOf = [&](double u, double v, double w) {
+    return Add<znLineInfinite>(Engine().add_line(Real(u), Real(v), Real(w), false));
   };
   const auto vectorOf = [&](const std::shared_ptr<znPoint>& p, const std::shared_ptr<znPoint>& q) {
     return Add<znVector>(

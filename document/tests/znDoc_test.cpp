@@ -120,8 +120,8 @@ TEST_F(DocumentTest, AFailedSolveAfterAnAddKeepsItsStepOpenUntilTheViewReleasesT
   // Four points with all six distances are over-determined.
   const auto a = Point(0, 0), b = Point(4, 0), c = Point(4, 3), d = Point(1, 2);
   const auto distance = [&](const std::shared_ptr<znPoint>& p, const std::shared_ptr<znPoint>& q,
-                            double d) {
-    return Engine().add_distance(p->GetGeometry().Get(), q->GetGeometry().Get(), Real(d));
+                            double length) {
+    return Engine().add_distance(p->GetGeometry().Get(), q->GetGeometry().Get(), Real(length));
   };
   distance(a, b, 4);
   distance(b, c, 3);

@@ -218,7 +218,9 @@ TEST_F(EquationFigure, LineEquationsInHomogeneousAndSlopeInterceptForm) {
         const double r = right.ValueAtMany(vars, values, 2).value;
         EXPECT_NEAR(l, r, 1e-7 * (1 + std::abs(l) + std::abs(r))) << style << " " << s;
       }
-      if (style == 1 && std::abs(x2 - x1) > 1e-3) EXPECT_EQ(left.AsString(15), L"Y") << style;
+      if (style == 1 && std::abs(x2 - x1) > 1e-3) {
+        EXPECT_EQ(left.AsString(15), L"Y") << style;
+      }
     }
   }
 }

@@ -19,13 +19,19 @@ TEST(ExpressionText, EachHelperTakesItsFormAndLeavesTheOutputAloneOtherwise) {
   for (const auto& row : rows) {
     SymScalar out(SymScalar(12345));
     EXPECT_EQ(ParseExpressionText(row.text, out, 1), row.expression) << row.text;
-    if (!row.expression) EXPECT_EQ(out.Value().value, 12345) << row.text;
+    if (!row.expression) {
+      EXPECT_EQ(out.Value().value, 12345) << row.text;
+    }
     ZQReal number(-7.0);
     EXPECT_EQ(ParseNumberText(row.text, number), row.number) << row.text;
-    if (!row.number) EXPECT_EQ(number.value, -7.0) << row.text;
+    if (!row.number) {
+      EXPECT_EQ(number.value, -7.0) << row.text;
+    }
     SymScalar variable(SymScalar(12345));
     EXPECT_EQ(ParseVariableText(row.text, variable), row.variable) << row.text;
-    if (!row.variable) EXPECT_EQ(variable.Value().value, 12345) << row.text;
+    if (!row.variable) {
+      EXPECT_EQ(variable.Value().value, 12345) << row.text;
+    }
   }
   ZQReal number;
   ASSERT_TRUE(ParseNumberText("2.5", number));

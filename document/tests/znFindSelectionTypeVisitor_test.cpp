@@ -69,7 +69,9 @@ TEST_F(SelectionTypeTest, CodesOfTheSelectionsOfPointsLinesCirclesAndConics) {
     document.OnSelectionChanged();
     const znSelectionType type = document.GetSelectionType();
     EXPECT_EQ(type.codes, c.codes) << c.name;
-    if (!c.order.empty()) EXPECT_EQ(type.codeOrder, c.order) << c.name;
+    if (!c.order.empty()) {
+      EXPECT_EQ(type.codeOrder, c.order) << c.name;
+    }
     // The same items classified directly, where there are at most three.
     if (c.items.size() == 3) {
       auto it = c.items.begin();

@@ -19,10 +19,10 @@ namespace {
 // A measurement or expression whose exact value is a text, or nothing.
 class FakeResultItem : public znItem, public znItemSymbolicResult {
  public:
-  FakeResultItem(znDoc& document, const wchar_t* text, Pass kind = Pass::measurement,
+  FakeResultItem(znDoc& document, const wchar_t* exact, Pass kind = Pass::measurement,
                  const wchar_t* hint = L"")
       : znItemSymbolicResult(document.resultManager, document.evaluateHandler, Settings(hint)),
-        text(text) {
+        text(exact) {
     pass = kind;
   }
   static znResultSettings Settings(const wchar_t* hint) {
@@ -246,8 +246,9 @@ TEST_F(ItemResultsTest, ARealModeItemNeverStartsAnEvaluationAndAPartialResultIsS
   EXPECT_FALSE(symbolic->IsStale());  // running
   symbolic->generator.evaluator.Stop();
   // Stopped before it completed: nothing complete is kept, so the result is due again.
-  if (symbolic->generator.evaluator.GetCurrentResult().state != znResult::kComplete)
+  if (symbolic->generator.evaluator.GetCurrentResult().state != znResult::kComplete) {
     EXPECT_TRUE(symbolic->IsStale());
+  }
 }
 
 }  // namespace

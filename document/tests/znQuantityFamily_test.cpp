@@ -59,7 +59,9 @@ TEST(QuantityFamilies, EveryFamilyHasItsRowAndItsRolesTheirCodes) {
     EXPECT_EQ(family.typeName, row.typeName);
     EXPECT_EQ(family.relationKind, row.relation);
     // A family's constraint wraps a relation of a listed kind.
-    if (row.relation != 0) EXPECT_TRUE(is_kind_code(row.relation));
+    if (row.relation != 0) {
+      EXPECT_TRUE(is_kind_code(row.relation));
+    }
     for (const znQuantityRole role : {znQuantityRole::annotation, znQuantityRole::constraint,
                                       znQuantityRole::measure, znQuantityRole::system_variable}) {
       EXPECT_EQ(family.hasRole[static_cast<int>(role)], row.roles.count(role) == 1);

@@ -65,9 +65,10 @@ TEST_F(DocumentResultsTest, OnlyACompleteEventEntersTheRegistryButEveryOneUpdate
     EXPECT_TRUE(document.selection->stale) << c.serial;
     const znResult found = document.LookupResult(c.serial);
     EXPECT_EQ(found.state, c.stored ? znResult::kComplete : znResult::kNone) << c.serial;
-    if (c.stored)
+    if (c.stored) {
       EXPECT_EQ(GetValueExpression(found.GetValue()).AsString(15),
                 GetValueExpression(value).AsString(15));
+    }
   }
   EXPECT_EQ(document.resultRegistry->Size(), 1u);
   EXPECT_EQ(document.LookupResult(99).serial, -1);

@@ -18,10 +18,10 @@ znSelectionType TypeOf(std::initializer_list<int> codes) {
 }
 
 TEST(SelectionTypeTests, CodeSetsDecideEachTest) {
-  using Test = std::function<bool(const znSelectionType&)>;
+  using Predicate = std::function<bool(const znSelectionType&)>;
   struct Case {
     std::string name;
-    Test test;
+    Predicate test;
     std::initializer_list<int> codes;
     bool expected;
   };

@@ -106,7 +106,9 @@ TEST(TextItem, TheSpanTakesAFaceASizeAndAColour) {
     ASSERT_EQ(runs.size(), 1u) << c.style;
     const wxRichTextAttr& a = runs[0].character;
     EXPECT_EQ(a.HasTextColour(), c.colour) << c.style;
-    if (c.colour) EXPECT_EQ(a.GetTextColour(), c.expected) << c.style;
+    if (c.colour) {
+      EXPECT_EQ(a.GetTextColour(), c.expected) << c.style;
+    }
     EXPECT_EQ(a.HasFontPointSize() ? a.GetFontSize() : 0, c.size) << c.style;
     EXPECT_EQ(a.HasFontFaceName() ? a.GetFontFaceName() : wxString(), c.face) << c.style;
   }

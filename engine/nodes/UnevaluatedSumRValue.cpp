@@ -63,9 +63,12 @@ SymScalar Rational(const ZQBigRational& value) {
   return SymScalar(new RVRational(value));
 }
 
+}  // namespace
+
 // Sine and cosine: apart from the multiples of pi, the antidifference weighs cos(a1 k) and
 // sin(a1 k) with r / sin(a1) and p / (cos(a1) - 1).
-class TrigonometricIndefiniteSumGenerator : public Sum::TranscendentalIndefiniteSumGenerator {
+class UnevaluatedSumRValue::TrigonometricIndefiniteSumGenerator
+    : public UnevaluatedSumRValue::TranscendentalIndefiniteSumGenerator {
  public:
   SymScalar Antidifference(const SymScalar& a1, const SymScalar& a0,
                            const SymScalar& k) const final {
@@ -84,8 +87,6 @@ class TrigonometricIndefiniteSumGenerator : public Sum::TranscendentalIndefinite
   virtual SymScalar Weighed(const SymScalar& rWeight, const SymScalar& pWeight, const SymScalar& a1,
                             const SymScalar& k) const = 0;
 };
-
-}  // namespace
 
 class UnevaluatedSumRValue::ExpIndefiniteSumGenerator
     : public UnevaluatedSumRValue::TranscendentalIndefiniteSumGenerator {

@@ -23,6 +23,8 @@ class UnevaluatedSumRValue : public QuaternaryRValue {
   };
   class ExpIndefiniteSumGenerator;
   class PowerIndefiniteSumGenerator;
+  // The shared base of the sine and cosine generators.
+  class TrigonometricIndefiniteSumGenerator;
   class SinIndefiniteSumGenerator;
   class CosIndefiniteSumGenerator;
   class CoshIndefiniteSumGenerator;

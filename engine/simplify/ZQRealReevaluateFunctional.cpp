@@ -91,8 +91,7 @@ struct Frame {
 class ReevaluateWalk {
  public:
   void Run(SymScalar& root) {
-    DepthHeld depth;
-    depth_ = &depth.entered;
+    DepthHeld depth{entered_};
     Visit(root, false);
     while (!frames_.empty()) Step();
   }
@@ -109,7 +108,7 @@ class ReevaluateWalk {
     ~DepthHeld() {
       for (; entered > 0; --entered) WalkDepthGuard::Leave();
     }
-    int entered = 0;
+    int& entered;
   };
 
   // OnceIntoEachIVRecurseFirstSymScalarFunctional::Visit; a node to be walked gets a frame.
@@ -133,7 +132,7 @@ class ReevaluateWalk {
 
   void Push(SymScalar& handle, bool intermediate, bool shared) {
     WalkDepthGuard::Enter();
-    ++*depth_;
+    ++entered_;
     Frame& frame = frames_.emplace_back();
     frame.handle = &handle;
     frame.intermediate = intermediate;
@@ -160,7 +159,7 @@ class ReevaluateWalk {
     switch (frame.stage) {
       case Frame::kOperands:
         WalkDepthGuard::Leave();
-        --*depth_;
+        --entered_;
         operands_.resize(frame.begin);
         if (frame.intermediate) {
           frame.stage = Frame::kDefinition;
@@ -190,7 +189,8 @@ class ReevaluateWalk {
   std::deque<Frame> frames_;
   std::vector<SymScalar*> operands_;
   HeldNodeSet seen_;
-  int* depth_ = nullptr;
+  // The depth guard's entries not yet left; 0 between runs.
+  int entered_ = 0;
 };
 
 }  // namespace

@@ -411,8 +411,9 @@ TEST_F(MeasureFile, ShapeAndCoefficientMeasureAddsAreOneStepEach) {
     // The step holds an exact result pending; the registry has it once the evaluation's end
     // has been handled, which may come after the evaluator reports it complete.
     const znResult pending = result->generator.evaluator.GetCurrentResult();
-    if (item->GetResultMode() == 0)
+    if (item->GetResultMode() == 0) {
       ASSERT_EQ(PumpUntilStored(d, pending.serial).state, znResult::kComplete);
+    }
     ASSERT_EQ(result->GetValue().state, znResult::kComplete);
     const std::wstring value = Text(result->GetValue());
     // The same request again gives the same measure and no step.

@@ -245,19 +245,19 @@ TEST_F(MechanicsFile, GeneratedLinkagesOpenedAndSavedReachAFixedPointAfterOneRou
     const int arms = draw.arms;
     std::vector<std::shared_ptr<znItem>> ends, segments;
     for (int i = 0; i < arms; ++i) {
-      const ArmItems arm = AddArm(made, draw.NextArm());
-      ASSERT_TRUE(arm.Whole());
-      ends.push_back(arm.end);
-      segments.push_back(arm.segment);
+      const ArmItems added = AddArm(made, draw.NextArm());
+      ASSERT_TRUE(added.Whole());
+      ends.push_back(added.end);
+      segments.push_back(added.segment);
     }
     for (int i = 0; i + 1 < arms; ++i) {
-      znSpringDamperActuatorParams linear;
-      linear.SetSpring(Real(uniform(0.5, 2) * scale), Real(uniform(1, 5)), true);
-      linear.SetDamper(Real(uniform(0.1, 1)), true);
-      ASSERT_NE(made.AddSpringDamperActuator(ends[i], ends[i + 1], linear), nullptr);
-      znSpringDamperActuatorParams rotational;
-      rotational.SetSpring(Real(uniform(0.2, 1)), Real(uniform(1, 5)), true);
-      ASSERT_NE(made.AddSpringDamperActuator(segments[i], segments[i + 1], rotational), nullptr);
+      znSpringDamperActuatorParams spring;
+      spring.SetSpring(Real(uniform(0.5, 2) * scale), Real(uniform(1, 5)), true);
+      spring.SetDamper(Real(uniform(0.1, 1)), true);
+      ASSERT_NE(made.AddSpringDamperActuator(ends[i], ends[i + 1], spring), nullptr);
+      znSpringDamperActuatorParams torsion;
+      torsion.SetSpring(Real(uniform(0.2, 1)), Real(uniform(1, 5)), true);
+      ASSERT_NE(made.AddSpringDamperActuator(segments[i], segments[i + 1], torsion), nullptr);
     }
     { znDocResolveConstraints lock(&made); }
     round_trip::ExpectFileFixedPoint(made);
@@ -281,20 +281,20 @@ TEST_F(MechanicsFile, AMotionMeasureBetweenTwoSavesChangesNoText) {
       const LinkageDraw::Arm drawn = draw.NextArm();
       const double c = std::cos(drawn.angle), s = std::sin(drawn.angle);
       const double along = uniform(0.2, 0.8) * drawn.length;
-      const ArmItems arm = AddArm(made, drawn);
-      ASSERT_TRUE(arm.Whole());
-      const auto direction = arm.direction;
+      const ArmItems added = AddArm(made, drawn);
+      ASSERT_TRUE(added.Whole());
+      const auto armDirection = added.direction;
       const auto bead = made.AddPoint(
           s_point(drawn.x + along * c + 0.01 * scale * s, drawn.y + along * s - 0.01 * scale * c),
           0, ZQReal(0));
       ASSERT_NE(bead, nullptr);
-      ASSERT_NE(made.AddIncidence(bead, arm.segment), nullptr);
+      ASSERT_NE(made.AddIncidence(bead, added.segment), nullptr);
       ASSERT_NE(made.AddMass(bead, Number(uniform(0.5, 5))), nullptr);
       ASSERT_NE(made.AddFrictionForce(bead, Number(uniform(0.1, 1))), nullptr);
-      ASSERT_NE(made.AddResultantAcceleration(direction, 1, nullptr, nullptr, false, true),
+      ASSERT_NE(made.AddResultantAcceleration(armDirection, 1, nullptr, nullptr, false, true),
                 nullptr);
       if (i == 0) {
-        ASSERT_NE(made.AddVelocityAcceleration(direction, Number(uniform(0.5, 2)), Number(0)),
+        ASSERT_NE(made.AddVelocityAcceleration(armDirection, Number(uniform(0.5, 2)), Number(0)),
                   nullptr);
         first = bead;
       }

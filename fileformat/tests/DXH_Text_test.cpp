@@ -92,9 +92,10 @@ TEST(DocXmlText, ATypesetFormulasPropertiesReachNoItem) {
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0]->displayProperties.GetLineColour(6), wxColour(0, 255, 0));
   for (const auto& item : read.document.itemSet->drawOrder.Entries())
-    if (std::dynamic_pointer_cast<znPoint>(item))
+    if (std::dynamic_pointer_cast<znPoint>(item)) {
       EXPECT_EQ(item->displayProperties.GetLineColour(item->GetDisplayCategory()),
                 wxColour(0, 0, 255));
+    }
 }
 
 }  // namespace DXH_Text_test

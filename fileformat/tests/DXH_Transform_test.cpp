@@ -76,55 +76,51 @@ struct KindCase {
 };
 
 TEST_F(TransformFile, EveryKindAppliedToAPointAndASegmentComesBackWithItsPairs) {
-  const auto centre = [](znDoc& document) {
-    return document.AddPoint(s_point(-1, 0.5), 0, ZQReal(0));
-  };
+  const auto centre = [](znDoc& doc) { return doc.AddPoint(s_point(-1, 0.5), 0, ZQReal(0)); };
   const KindCase kinds[] = {
       {L"<rotation ",
-       [&](TransformFile&, znDoc& document) -> std::shared_ptr<znTransform> {
-         const auto c = centre(document);
+       [&](TransformFile&, znDoc& doc) -> std::shared_ptr<znTransform> {
+         const auto c = centre(doc);
          return std::make_shared<znRotation>(
-             document.engine->add_rotation(c->GetGeometry().Get(), SymScalar(ZQReal(0.75))), c,
-             nullptr);
+             doc.engine->add_rotation(c->GetGeometry().Get(), SymScalar(ZQReal(0.75))), c, nullptr);
        }},
       {L"<dilation ",
-       [&](TransformFile&, znDoc& document) -> std::shared_ptr<znTransform> {
-         const auto c = centre(document);
+       [&](TransformFile&, znDoc& doc) -> std::shared_ptr<znTransform> {
+         const auto c = centre(doc);
          return std::make_shared<znDilation>(
-             document.engine->add_dilatation(c->GetGeometry().Get(), SymScalar(ZQReal(3))), c,
-             nullptr);
+             doc.engine->add_dilatation(c->GetGeometry().Get(), SymScalar(ZQReal(3))), c, nullptr);
        }},
       {L"<reflection ",
-       [&](TransformFile&, znDoc& document) -> std::shared_ptr<znTransform> {
-         const auto p = document.AddPoint(s_point(0, -1), 0, ZQReal(0));
-         const auto q = document.AddPoint(s_point(0.5, 3), 0, ZQReal(0));
-         const auto mirror = document.AddLineSegment(p, q);
+       [&](TransformFile&, znDoc& doc) -> std::shared_ptr<znTransform> {
+         const auto p = doc.AddPoint(s_point(0, -1), 0, ZQReal(0));
+         const auto q = doc.AddPoint(s_point(0.5, 3), 0, ZQReal(0));
+         const auto mirror = doc.AddLineSegment(p, q);
          return std::make_shared<znReflection>(
-             document.engine->add_reflection(mirror->GetGeometry().Get()), mirror);
+             doc.engine->add_reflection(mirror->GetGeometry().Get()), mirror);
        }},
       {L"<translation ",
-       [&](TransformFile&, znDoc& document) -> std::shared_ptr<znTransform> {
-         const auto p = document.AddPoint(s_point(0, 0), 0, ZQReal(0));
-         const auto q = document.AddPoint(s_point(1, 2), 0, ZQReal(0));
-         const auto vector = document.AddVector(p, q);
+       [&](TransformFile&, znDoc& doc) -> std::shared_ptr<znTransform> {
+         const auto p = doc.AddPoint(s_point(0, 0), 0, ZQReal(0));
+         const auto q = doc.AddPoint(s_point(1, 2), 0, ZQReal(0));
+         const auto vector = doc.AddVector(p, q);
          return std::make_shared<znTranslation>(
-             document.engine->add_translation(vector->GetGeometry().Get()), vector);
+             doc.engine->add_translation(vector->GetGeometry().Get()), vector);
        }},
   };
   for (const KindCase& kind : kinds) {
     round_trip::Document made;
-    znDoc& document = made.document;
-    const auto a = document.AddPoint(s_point(1, 0), 0, ZQReal(0));
-    const auto b = document.AddPoint(s_point(2, 1), 0, ZQReal(0));
-    const auto c = document.AddPoint(s_point(3, -1), 0, ZQReal(0));
-    const auto bc = document.AddLineSegment(b, c);
-    const std::shared_ptr<znTransform> transform = kind.make(*this, document);
+    znDoc& doc = made.document;
+    const auto a = doc.AddPoint(s_point(1, 0), 0, ZQReal(0));
+    const auto b = doc.AddPoint(s_point(2, 1), 0, ZQReal(0));
+    const auto c = doc.AddPoint(s_point(3, -1), 0, ZQReal(0));
+    const auto bc = doc.AddLineSegment(b, c);
+    const std::shared_ptr<znTransform> transform = kind.make(*this, doc);
     ASSERT_TRUE(transform && transform->GetGeometry()) << kind.tag;
-    document.AddItem(transform);
-    document.ApplyTransformToItems(transform, {a, bc});
-    { znDocResolveConstraints lock(&document); }
+    doc.AddItem(transform);
+    doc.ApplyTransformToItems(transform, {a, bc});
+    { znDocResolveConstraints lock(&doc); }
     ASSERT_GE(transform->images.size(), 2u) << kind.tag;
-    const std::wstring text = ExpectRoundTrip(document, 10);
+    const std::wstring text = ExpectRoundTrip(doc, 10);
     EXPECT_NE(text.find(kind.tag), std::wstring::npos) << kind.tag;
     EXPECT_NE(text.find(L"type=\"transformed\" explicit_transform=\"1\""), std::wstring::npos);
 
@@ -140,7 +136,7 @@ TEST_F(TransformFile, EveryKindAppliedToAPointAndASegmentComesBackWithItsPairs) 
     EXPECT_EQ(CountToldPairs(read.document, back), 2) << kind.tag;
     EXPECT_EQ(CountTransformObjects(read.document), 1) << kind.tag;
     // The first source, held elsewhere in both figures, takes its image along alike.
-    const s_point moved = MovedImage(document, *transform);
+    const s_point moved = MovedImage(doc, *transform);
     const s_point movedBack = MovedImage(read.document, back);
     EXPECT_NEAR(movedBack.x.value, moved.x.value, 1e-9) << kind.tag;
     EXPECT_NEAR(movedBack.y.value, moved.y.value, 1e-9) << kind.tag;

@@ -157,7 +157,9 @@ TEST_F(ValuedConstraintFile, AnAngleReadWithAnyOrientationFlagsHoldsItsArmsInIts
     ASSERT_EQ(angles.size(), 1u);
     EXPECT_EQ(angles[0]->GetOrientation(), !angles[0]->IsOppositeSector())
         << std::string(flags, flags + std::wcslen(flags));
-    if (std::wcslen(flags) == 0) EXPECT_TRUE(angles[0]->GetOrientation());
+    if (std::wcslen(flags) == 0) {
+      EXPECT_TRUE(angles[0]->GetOrientation());
+    }
   }
 }
 
@@ -240,11 +242,11 @@ TEST_F(ValuedConstraintFile, APointProportionalTakesItsPointAndPathFromTheirAttr
   Figure figure(L"<point_proportional_constraint id=\"6\" pt=\"3\" curve=\"4\"><parent id=\"1\"/>" +
                 Value(L"value", L"0.5") + L"</point_proportional_constraint>");
   EXPECT_TRUE(figure.dropped.empty());
-  znDoc& document = figure.file.document;
-  const auto placed = ItemsOf<znPointProportional>(document);
+  znDoc& loaded = figure.file.document;
+  const auto placed = ItemsOf<znPointProportional>(loaded);
   ASSERT_EQ(placed.size(), 1u);
-  const auto points = ItemsOf<znPoint>(document);
-  const auto segments = ItemsOf<znLineSegment>(document);
+  const auto points = ItemsOf<znPoint>(loaded);
+  const auto segments = ItemsOf<znLineSegment>(loaded);
   ASSERT_EQ(points.size(), 3u);
   ASSERT_EQ(segments.size(), 2u);
   EXPECT_TRUE(

@@ -324,7 +324,9 @@ TEST_F(DocSections, UserFunctionsComeBackWithTheFiguresTheyHold) {
     ASSERT_EQ(points.size(), 2u);
     EXPECT_NEAR(Separation(points[0], points[1]), 4.7, 1e-9);
     const Bytes again = znDocIO::WriteText(read, znDocIO::kFileVariant, true);
-    if (round == 1) EXPECT_EQ(Narrow(again), Narrow(written));
+    if (round == 1) {
+      EXPECT_EQ(Narrow(again), Narrow(written));
+    }
     written = again;
   }
 

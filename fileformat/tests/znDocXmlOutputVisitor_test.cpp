@@ -129,7 +129,7 @@ TEST_F(OutputVisitor, PropertyGroupsFollowTheSetFlags) {
     fresh.AddItem(point);
     c.set(point->displayProperties);
     std::wstring text = WriteItemsText(&fresh);
-    std::erase_if(text, [](wchar_t c) { return c == L'\n' || c == L'\t'; });
+    std::erase_if(text, [](wchar_t ch) { return ch == L'\n' || ch == L'\t'; });
     EXPECT_NE(text.find(c.expected), std::wstring::npos) << c.what << "\n" << text;
     EXPECT_EQ(Count(text, L"table_properties"), 0);
   }

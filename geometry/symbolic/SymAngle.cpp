@@ -7,9 +7,9 @@
 SymAngle::SymAngle(gobject* line1, gobject* line2, const AngleValue& value)
     : QuantitativeBinding(line1, line2, value.Radians(), 0, 0), value_(value) {}
 
-SymAngle::SymAngle(gobject* line1, gobject* line2, const AngleValue& value, int reverse,
+SymAngle::SymAngle(gobject* line1, gobject* line2, const AngleValue& value, int reversed,
                    int from_geometry)
-    : QuantitativeBinding(line1, line2, value.Radians(), reverse, from_geometry), value_(value) {}
+    : QuantitativeBinding(line1, line2, value.Radians(), reversed, from_geometry), value_(value) {}
 
 edge_ptr SymAngle::make_like(gobject* first, gobject* second) const {
   return edge_ptr(new SymAngle(first, second, value_, 0, 1));

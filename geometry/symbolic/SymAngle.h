@@ -12,7 +12,8 @@ class SymAngle : public QuantitativeBinding<gangle, SymAngle>, public Quantitati
   // The numeric angle is the value's numeric radians.
   SymAngle(gobject* line1, gobject* line2, const AngleValue& value);
   // With the numeric angle's reverse flag and its orientation read from the lines when asked.
-  SymAngle(gobject* line1, gobject* line2, const AngleValue& value, int reverse, int from_geometry);
+  SymAngle(gobject* line1, gobject* line2, const AngleValue& value, int reversed,
+           int from_geometry);
 
   // a·pi/180 in degrees, else a; then pi minus that when supplementary.
   SymScalar Value() const override { return value_.RadiansExpression(); }

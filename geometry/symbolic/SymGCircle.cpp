@@ -71,15 +71,16 @@ SymPoint SymGCircle::PointAtParameter(const SymScalar& t) const {
 }
 
 SymLine SymGCircle::TangentAt(const SymPoint& p) const {
-  const SymPoint centre = SymbolicCircle().CenterPoint();
-  return SymLine(SymVector(p.GetX() - centre.GetX(), p.GetY() - centre.GetY(), false), p);
+  const SymPoint centre_point = SymbolicCircle().CenterPoint();
+  return SymLine(SymVector(p.GetX() - centre_point.GetX(), p.GetY() - centre_point.GetY(), false),
+                 p);
 }
 
 SymCircle SymGCircle::CircleFor(bool symbolic) const {
   const SymCircle exact = SymbolicCircle();
   if (symbolic) return exact;
-  const SymPoint centre = exact.CenterPoint();
-  return SymCircle(SymScalar(centre.GetX().Value()), SymScalar(centre.GetY().Value()),
+  const SymPoint centre_point = exact.CenterPoint();
+  return SymCircle(SymScalar(centre_point.GetX().Value()), SymScalar(centre_point.GetY().Value()),
                    SymScalar(exact.Radius().Value()));
 }
 
@@ -94,8 +95,9 @@ bool SymGCircle::ImplicitForm(SymScalar& e, bool symbolic) const {
 }
 
 SymScalar SymGCircle::ParameterOfPoint(const SymPoint& p) const {
-  const SymPoint centre = SymbolicCircle().CenterPoint();
-  return DirectionAngle(SymVector(p.GetX() - centre.GetX(), p.GetY() - centre.GetY(), false));
+  const SymPoint centre_point = SymbolicCircle().CenterPoint();
+  return DirectionAngle(
+      SymVector(p.GetX() - centre_point.GetX(), p.GetY() - centre_point.GetY(), false));
 }
 
 bool SymGCircle::has_fixed_size() const {

@@ -45,10 +45,10 @@ gobject* ApproxSegmentBetween(const gobject* a, const gobject* b) {
 
 }  // namespace
 
-SymGCurveApproximation::SymGCurveApproximation(SymFormula* formula, gobject* curve,
+SymGCurveApproximation::SymGCurveApproximation(SymFormula* formula, gobject* traced,
                                                const SymScalar& count, const ZQReal& value,
                                                bool is_closed, bool pairs_freely)
-    : SymGTwin<gcurve_approximation>(formula, curve, ApproxCountFor(value), is_closed,
+    : SymGTwin<gcurve_approximation>(formula, traced, ApproxCountFor(value), is_closed,
                                      pairs_freely),
       SymGeomObj(this),
       count_(count) {}
@@ -78,8 +78,9 @@ SymScalar SymGCurveApproximation::StepParameter() const {
   return exact_range_ ? step_ : SymScalar(step);
 }
 
-bool SymGCurveApproximation::choose_construction(std::unique_ptr<construction>& step, bool create) {
-  return ChooseSymbolicCurveApproximationConstruction(*this, Formula(), step, create);
+bool SymGCurveApproximation::choose_construction(std::unique_ptr<construction>& chosen,
+                                                 bool create) {
+  return ChooseSymbolicCurveApproximationConstruction(*this, Formula(), chosen, create);
 }
 
 void SymGCurveApproximation::SetSymbolicRange(const SymScalar& s, const SymScalar& d) {

@@ -19,7 +19,7 @@ class SymFormula;
 // approximation follows the curve exactly). An open approximation's end point has index -1.
 class SymGCurveApproximation : public SymGTwin<gcurve_approximation>, public SymGeomObj {
  public:
-  SymGCurveApproximation(SymFormula* formula, gobject* curve, const SymScalar& count,
+  SymGCurveApproximation(SymFormula* formula, gobject* traced, const SymScalar& count,
                          const ZQReal& value, bool is_closed, bool pairs_freely);
   ~SymGCurveApproximation() override;
 
@@ -41,7 +41,7 @@ class SymGCurveApproximation : public SymGTwin<gcurve_approximation>, public Sym
   void SetSymbolicRange(const SymScalar& start, const SymScalar& step);
   bool HasExactRange() const { return exact_range_; }
   // The exact step of its open relations.
-  bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
+  bool choose_construction(std::unique_ptr<construction>& chosen, bool create) override;
 
   // Follows its curve exactly between its points (an arc).
   bool IsExact() const { return free_pairing != 0; }

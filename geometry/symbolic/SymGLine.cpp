@@ -77,11 +77,11 @@ void SymGLine::SetNumericLine(const s_line& l) {
   MoveParameterValue(parameters_[2], n.c);
 }
 
-bool SymGLine::ValueAt(const SymScalar& variable, const ZQReal& value, s_line& out) const {
+bool SymGLine::ValueAt(const SymScalar& variable, const ZQReal& number, s_line& out) const {
   const SymLine l = SymbolicLine();
-  const ZQReal a = l.A().ValueAt(variable, value);
-  const ZQReal b = l.B().ValueAt(variable, value);
-  const ZQReal c = l.C().ValueAt(variable, value);
+  const ZQReal a = l.A().ValueAt(variable, number);
+  const ZQReal b = l.B().ValueAt(variable, number);
+  const ZQReal c = l.C().ValueAt(variable, number);
   out = s_line(a, b, c);
   return IsFiniteNumber(a) && IsFiniteNumber(b) && IsFiniteNumber(c);
 }

@@ -31,6 +31,6 @@ class SymGLine : public SymGTwin<gline>, public SymGBasicLine {
 
   // The numeric line is set; the record's cached values follow unless their symbols are locked.
   void SetNumericLine(const s_line& l);
-  // The numeric line with one variable set to value; false when a coefficient is not finite.
-  bool ValueAt(const SymScalar& variable, const ZQReal& value, s_line& out) const;
+  // The numeric line with one variable set to number; false when a coefficient is not finite.
+  bool ValueAt(const SymScalar& variable, const ZQReal& number, s_line& out) const;
 };

@@ -52,9 +52,9 @@ SymPoint NgonExactPoint(const gobject_ptr& o) {
 
 }  // namespace
 
-SymGNgon::SymGNgon(SymFormula* formula, gobject* centre, gobject* first_vertex, const SymScalar& n,
-                   const ZQReal& value)
-    : SymGTwin<gngon>(formula, centre, first_vertex, NgonCountFor(value)),
+SymGNgon::SymGNgon(SymFormula* formula, gobject* centre_object, gobject* first_vertex,
+                   const SymScalar& n, const ZQReal& value)
+    : SymGTwin<gngon>(formula, centre_object, first_vertex, NgonCountFor(value)),
       SymGeomObj(this),
       n_(n) {}
 

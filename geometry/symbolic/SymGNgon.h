@@ -21,7 +21,7 @@ class SymVariableContext;
 // reuses the allocated ones first.
 class SymGNgon : public SymGTwin<gngon>, public SymGeomObj {
  public:
-  SymGNgon(SymFormula* formula, gobject* centre, gobject* first_vertex, const SymScalar& n,
+  SymGNgon(SymFormula* formula, gobject* centre_object, gobject* first_vertex, const SymScalar& n,
            const ZQReal& value);
   ~SymGNgon() override;
 

@@ -71,6 +71,6 @@ void SymGPoint::RefreshSymbolic() {
   parameters_[1].SetValue(p.y);
 }
 
-bool SymGPoint::ValueAt(const SymScalar& variable, const ZQReal& value, s_point& out) const {
-  return PointValueAt(SymbolicPoint(), variable, value, out);
+bool SymGPoint::ValueAt(const SymScalar& variable, const ZQReal& number, s_point& out) const {
+  return PointValueAt(SymbolicPoint(), variable, number, out);
 }

@@ -37,6 +37,6 @@ class SymGPoint : public SymGTwin<gpoint>, public SymGCirc {
 
   // The exact coordinates take the numeric position as their values.
   void RefreshSymbolic();
-  // The numeric point with one variable set to value; false when a coordinate is not finite.
-  bool ValueAt(const SymScalar& variable, const ZQReal& value, s_point& out) const;
+  // The numeric point with one variable set to number; false when a coordinate is not finite.
+  bool ValueAt(const SymScalar& variable, const ZQReal& number, s_point& out) const;
 };

@@ -64,8 +64,8 @@ SymVector SymGSegment::SymbolicVector() const {
   return VectorBetweenEnds(*this);
 }
 
-bool SymGSegment::ValueAt(const SymScalar& variable, const ZQReal& value, s_point ends[2]) const {
-  return EndsAt(*this, variable, value, ends);
+bool SymGSegment::ValueAt(const SymScalar& variable, const ZQReal& number, s_point ends[2]) const {
+  return EndsAt(*this, variable, number, ends);
 }
 
 SymPoint SymGSegment::PointBetweenEnds(const gsegment& s, const SymScalar& t) {

@@ -31,8 +31,8 @@ class SymGSegment : public SymGTwin<gsegment>, public SymGBasicLine {
   SymPoint PointAtParameter(const SymScalar& t) const override;
   // From the first end's exact point to the second's.
   SymVector SymbolicVector() const;
-  // The numeric ends with one variable set to value; false when a coordinate is not finite.
-  bool ValueAt(const SymScalar& variable, const ZQReal& value, s_point ends[2]) const;
+  // The numeric ends with one variable set to number; false when a coordinate is not finite.
+  bool ValueAt(const SymScalar& variable, const ZQReal& number, s_point ends[2]) const;
 
   // The same for any two-end object, the vector twin's too.
   static SymPoint PointBetweenEnds(const gsegment& s, const SymScalar& t);

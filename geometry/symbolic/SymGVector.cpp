@@ -48,6 +48,6 @@ SymVector SymGVector::SymbolicVector() const {
   return SymGSegment::VectorBetweenEnds(*this);
 }
 
-bool SymGVector::ValueAt(const SymScalar& variable, const ZQReal& value, s_point ends[2]) const {
-  return SymGSegment::EndsAt(*this, variable, value, ends);
+bool SymGVector::ValueAt(const SymScalar& variable, const ZQReal& number, s_point ends[2]) const {
+  return SymGSegment::EndsAt(*this, variable, number, ends);
 }

@@ -30,5 +30,5 @@ class SymGVector : public SymGTwin<gvector>, public SymGBasicLine {
   SymPoint PointAtParameter(const SymScalar& t) const override;
   // From the tail's exact point to the head's.
   SymVector SymbolicVector() const;
-  bool ValueAt(const SymScalar& variable, const ZQReal& value, s_point ends[2]) const;
+  bool ValueAt(const SymScalar& variable, const ZQReal& number, s_point ends[2]) const;
 };

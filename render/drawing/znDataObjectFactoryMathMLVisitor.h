@@ -15,7 +15,7 @@ class znSpringDamperActuator;
 
 class znDataObjectFactory::MathMLVisitor : public znItemVisitor {
  public:
-  MathMLVisitor(znDoc* document, int type) : type(type), document(document) {}
+  MathMLVisitor(znDoc* owner, int notation) : type(notation), document(owner) {}
   virtual ~MathMLVisitor() = default;
 
   // The families. Each does nothing once the text is set.

@@ -7,8 +7,8 @@
 
 class znAngleAnnotationImage : public znAngleImage {
  public:
-  explicit znAngleAnnotationImage(int margin = 2)
-      : znAngleImage(znRendererKind::AngleAnnotation, margin) {}
+  explicit znAngleAnnotationImage(int pixelMargin = 2)
+      : znAngleImage(znRendererKind::AngleAnnotation, pixelMargin) {}
 
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
                     const wxRect& bounds, int index) override;

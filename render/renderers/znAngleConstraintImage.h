@@ -9,8 +9,8 @@
 
 class znAngleConstraintImage : public znAngleImage {
  public:
-  explicit znAngleConstraintImage(int margin = 2)
-      : znAngleImage(znRendererKind::AngleConstraint, margin) {}
+  explicit znAngleConstraintImage(int pixelMargin = 2)
+      : znAngleImage(znRendererKind::AngleConstraint, pixelMargin) {}
 
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
                     const wxRect& bounds, int index) override;

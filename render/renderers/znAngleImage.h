@@ -53,7 +53,7 @@ class znAngleImage : public znItemImage {
   static bool IsDragPending(const znAngle& item);
 
  protected:
-  znAngleImage(znRendererKind kind, int margin) : znItemImage(kind, margin) {}
+  znAngleImage(znRendererKind kind, int pixelMargin) : znItemImage(kind, pixelMargin) {}
 
   // The category whose pen draws the mark: measures' (4) unless the kind draws in its own.
   virtual int GetPenCategory(znAngle& item) const;

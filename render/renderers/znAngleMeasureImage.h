@@ -7,8 +7,8 @@
 
 class znAngleMeasureImage : public znAngleImage {
  public:
-  explicit znAngleMeasureImage(int margin = 2)
-      : znAngleImage(znRendererKind::AngleMeasure, margin) {}
+  explicit znAngleMeasureImage(int pixelMargin = 2)
+      : znAngleImage(znRendererKind::AngleMeasure, pixelMargin) {}
 
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
                     const wxRect& bounds, int index) override;

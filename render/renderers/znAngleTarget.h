@@ -17,8 +17,9 @@ class znAngleItemTarget : public znItemTarget {
 
 class znAngleValueTarget : public znAngleItemTarget {
  public:
-  znAngleValueTarget(znItemHandle item, std::int32_t index, std::shared_ptr<znEditRequest> request)
-      : znAngleItemTarget(std::move(item), index), request(std::move(request)) {}
+  znAngleValueTarget(znItemHandle itemHandle, std::int32_t targetIndex,
+                     std::shared_ptr<znEditRequest> editRequest)
+      : znAngleItemTarget(std::move(itemHandle), targetIndex), request(std::move(editRequest)) {}
 
   using znAngleItemTarget::CreateEditRequest;
   // The request for the label or the whole item; none for the arc.

@@ -8,8 +8,8 @@ class znAppliedForce;
 
 class znAppliedForceImage : public znAppliedLoadImage {
  public:
-  explicit znAppliedForceImage(int margin)
-      : znAppliedLoadImage(znRendererKind::AppliedForce, margin) {}
+  explicit znAppliedForceImage(int pixelMargin)
+      : znAppliedLoadImage(znRendererKind::AppliedForce, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
 

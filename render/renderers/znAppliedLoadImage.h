@@ -18,7 +18,7 @@ class znAppliedLoadImage : public znItemImage {
   enum Key : int { kLabel = 1, kArrow = 2 };
   using Shape = std::vector<std::vector<wxPoint2DDouble>>;
 
-  znAppliedLoadImage(znRendererKind kind, int margin) : znItemImage(kind, margin) {}
+  znAppliedLoadImage(znRendererKind kind, int pixelMargin) : znItemImage(kind, pixelMargin) {}
 
   // For every key: the symbolic editor over the item's value text.
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,

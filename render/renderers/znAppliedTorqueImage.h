@@ -6,8 +6,8 @@
 
 class znAppliedTorqueImage : public znAppliedLoadImage {
  public:
-  explicit znAppliedTorqueImage(int margin)
-      : znAppliedLoadImage(znRendererKind::AppliedTorque, margin) {}
+  explicit znAppliedTorqueImage(int pixelMargin)
+      : znAppliedLoadImage(znRendererKind::AppliedTorque, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
 

@@ -10,9 +10,9 @@
 // Hands out its request for any part but the dimension (key 0).
 class znArcDistanceAnnotationTarget : public znItemTarget {
  public:
-  znArcDistanceAnnotationTarget(znItemHandle item, std::int32_t index,
-                                std::shared_ptr<znEditRequest> request)
-      : znItemTarget(std::move(item), index), request(std::move(request)) {}
+  znArcDistanceAnnotationTarget(znItemHandle itemHandle, std::int32_t targetIndex,
+                                std::shared_ptr<znEditRequest> editRequest)
+      : znItemTarget(std::move(itemHandle), targetIndex), request(std::move(editRequest)) {}
 
   using znItemTarget::CreateEditRequest;
   void CreateEditRequest(std::shared_ptr<znEditRequest>& out, znDoc* document) override;
@@ -22,8 +22,8 @@ class znArcDistanceAnnotationTarget : public znItemTarget {
 
 class znArcDistanceAnnotationImage : public znArcDistanceImage {
  public:
-  explicit znArcDistanceAnnotationImage(int margin = 2)
-      : znArcDistanceImage(znRendererKind::ArcDistanceAnnotation, margin) {}
+  explicit znArcDistanceAnnotationImage(int pixelMargin = 2)
+      : znArcDistanceImage(znRendererKind::ArcDistanceAnnotation, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,

@@ -17,7 +17,8 @@ class znArcDistance;
 // Keys: 0 the dimension, 1 the value label.
 class znArcDistanceImage : public znDistanceImage {
  public:
-  explicit znArcDistanceImage(int margin = 2) : znArcDistanceImage(znRendererKind::none, margin) {}
+  explicit znArcDistanceImage(int pixelMargin = 2)
+      : znArcDistanceImage(znRendererKind::none, pixelMargin) {}
 
   // Heads filled in the measures' category (4).
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
@@ -59,5 +60,5 @@ class znArcDistanceImage : public znDistanceImage {
   static s_point CirclePointAtAngle(const s_point& centre, double radius, double angle);
 
  protected:
-  znArcDistanceImage(znRendererKind kind, int margin) : znDistanceImage(kind, margin) {}
+  znArcDistanceImage(znRendererKind kind, int pixelMargin) : znDistanceImage(kind, pixelMargin) {}
 };

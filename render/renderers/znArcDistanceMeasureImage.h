@@ -7,8 +7,8 @@
 
 class znArcDistanceMeasureImage : public znArcDistanceImage {
  public:
-  explicit znArcDistanceMeasureImage(int margin = 2)
-      : znArcDistanceImage(znRendererKind::ArcDistanceMeasure, margin) {}
+  explicit znArcDistanceMeasureImage(int pixelMargin = 2)
+      : znArcDistanceImage(znRendererKind::ArcDistanceMeasure, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,

@@ -9,7 +9,8 @@ class znArc;
 
 class znArcImage : public znLineCacheItemImage {
  public:
-  explicit znArcImage(int margin = 2) : znLineCacheItemImage(znRendererKind::Arc, margin) {}
+  explicit znArcImage(int pixelMargin = 2)
+      : znLineCacheItemImage(znRendererKind::Arc, pixelMargin) {}
 
   // A circular arc between its end points (equal start and end) or between the circle's points
   // at the two parameters; any other arc from its cache; then the arrowheads.

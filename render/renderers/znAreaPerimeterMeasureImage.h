@@ -9,8 +9,8 @@
 class znAreaPerimeterMeasureImage : public znItemImage {
  public:
   // Both kinds share the renderer; the row of either stands for it.
-  explicit znAreaPerimeterMeasureImage(int margin = 2)
-      : znItemImage(znRendererKind::AreaMeasure, margin) {}
+  explicit znAreaPerimeterMeasureImage(int pixelMargin = 2)
+      : znItemImage(znRendererKind::AreaMeasure, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,

@@ -17,7 +17,8 @@ class znCentralTransformImage : public znTransformMarkImage {
                    bool report) override;
 
  protected:
-  znCentralTransformImage(znRendererKind kind, int margin) : znTransformMarkImage(kind, margin) {}
+  znCentralTransformImage(znRendererKind kind, int pixelMargin)
+      : znTransformMarkImage(kind, pixelMargin) {}
 
   void DrawMark(tqDC* dc, const znViewGeometry* geometry, znTransform& transform) override;
   // Where the label hangs, from the item's position in real device pixels.

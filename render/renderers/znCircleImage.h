@@ -13,7 +13,7 @@ class znCircle;
 
 class znCircleImage : public znItemImage {
  public:
-  explicit znCircleImage(int margin = 2) : znItemImage(znRendererKind::Circle, margin) {}
+  explicit znCircleImage(int pixelMargin = 2) : znItemImage(znRendererKind::Circle, pixelMargin) {}
 
   // The whole circle, outline and fill, under key 1.
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;

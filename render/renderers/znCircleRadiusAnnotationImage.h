@@ -7,8 +7,8 @@
 
 class znCircleRadiusAnnotationImage : public znCircleRadiusImage {
  public:
-  explicit znCircleRadiusAnnotationImage(int margin = 2)
-      : znCircleRadiusImage(znRendererKind::CircleRadiusAnnotation, margin) {}
+  explicit znCircleRadiusAnnotationImage(int pixelMargin = 2)
+      : znCircleRadiusImage(znRendererKind::CircleRadiusAnnotation, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,

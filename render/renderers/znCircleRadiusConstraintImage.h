@@ -7,8 +7,8 @@
 
 class znCircleRadiusConstraintImage : public znCircleRadiusImage {
  public:
-  explicit znCircleRadiusConstraintImage(int margin = 2)
-      : znCircleRadiusImage(znRendererKind::CircleRadiusConstraint, margin) {}
+  explicit znCircleRadiusConstraintImage(int pixelMargin = 2)
+      : znCircleRadiusImage(znRendererKind::CircleRadiusConstraint, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,

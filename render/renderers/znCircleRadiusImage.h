@@ -13,8 +13,8 @@ class znCircleRadius;
 // hidden system-variable radii with a label hanging from its anchor.
 class znCircleRadiusImage : public znItemImage {
  public:
-  explicit znCircleRadiusImage(int margin = 2)
-      : znCircleRadiusImage(znRendererKind::none, margin) {}
+  explicit znCircleRadiusImage(int pixelMargin = 2)
+      : znCircleRadiusImage(znRendererKind::none, pixelMargin) {}
 
   // The mark in the measures' pen (category 4).
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
@@ -42,7 +42,7 @@ class znCircleRadiusImage : public znItemImage {
                    const s_point& anchor, const wxRect& label);
 
  protected:
-  znCircleRadiusImage(znRendererKind kind, int margin) : znItemImage(kind, margin) {}
+  znCircleRadiusImage(znRendererKind kind, int pixelMargin) : znItemImage(kind, pixelMargin) {}
 
   static std::shared_ptr<znCircleRadius> LockRadius(const znItemHandle& item);
 };

@@ -7,8 +7,8 @@
 
 class znCircleRadiusMeasureImage : public znCircleRadiusImage {
  public:
-  explicit znCircleRadiusMeasureImage(int margin = 2)
-      : znCircleRadiusImage(znRendererKind::CircleRadiusMeasure, margin) {}
+  explicit znCircleRadiusMeasureImage(int pixelMargin = 2)
+      : znCircleRadiusImage(znRendererKind::CircleRadiusMeasure, pixelMargin) {}
 
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
                     const wxRect& bounds, int index) override;

@@ -6,8 +6,8 @@
 
 class znCongruenceAnnotationImage : public znCongruenceImage {
  public:
-  explicit znCongruenceAnnotationImage(int margin = 2)
-      : znCongruenceImage(znRendererKind::CongruenceAnnotation, margin) {}
+  explicit znCongruenceAnnotationImage(int pixelMargin = 2)
+      : znCongruenceImage(znRendererKind::CongruenceAnnotation, pixelMargin) {}
 
   void DrawWithLookup(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
                       const znItemLookup* lookup) override;

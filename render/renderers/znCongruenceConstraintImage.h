@@ -6,8 +6,8 @@
 
 class znCongruenceConstraintImage : public znCongruenceImage {
  public:
-  explicit znCongruenceConstraintImage(int margin = 2)
-      : znCongruenceImage(znRendererKind::CongruenceConstraint, margin) {}
+  explicit znCongruenceConstraintImage(int pixelMargin = 2)
+      : znCongruenceImage(znRendererKind::CongruenceConstraint, pixelMargin) {}
 
   void DrawWithLookup(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
                       const znItemLookup* lookup) override;

@@ -15,5 +15,6 @@ class znCongruenceImage : public znMemberLineMarkImage {
                        const s_point& centre, const s_vector& direction, int count);
 
  protected:
-  znCongruenceImage(znRendererKind kind, int margin) : znMemberLineMarkImage(kind, margin) {}
+  znCongruenceImage(znRendererKind kind, int pixelMargin)
+      : znMemberLineMarkImage(kind, pixelMargin) {}
 };

@@ -20,7 +20,7 @@ class znConic;
 
 class znConicImage : public znItemImage {
  public:
-  explicit znConicImage(int margin = 2) : znItemImage(znRendererKind::Conic, margin) {}
+  explicit znConicImage(int pixelMargin = 2) : znItemImage(znRendererKind::Conic, pixelMargin) {}
 
   // The whole conic, fill allowed, under key 1.
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;

@@ -8,8 +8,8 @@
 
 class znCoordinateAnnotationImage : public znCoordinateImage {
  public:
-  explicit znCoordinateAnnotationImage(int margin = 2)
-      : znCoordinateImage(znRendererKind::CoordinateAnnotation, margin) {}
+  explicit znCoordinateAnnotationImage(int pixelMargin = 2)
+      : znCoordinateImage(znRendererKind::CoordinateAnnotation, pixelMargin) {}
 
   // Nothing at all, not even the icon, without a formula.
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;

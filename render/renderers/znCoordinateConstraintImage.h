@@ -8,8 +8,8 @@
 
 class znCoordinateConstraintImage : public znCoordinateImage {
  public:
-  explicit znCoordinateConstraintImage(int margin = 2)
-      : znCoordinateImage(znRendererKind::CoordinateConstraint, margin) {}
+  explicit znCoordinateConstraintImage(int pixelMargin = 2)
+      : znCoordinateImage(znRendererKind::CoordinateConstraint, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,

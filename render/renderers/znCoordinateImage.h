@@ -11,7 +11,8 @@ class znCoordinate;
 
 class znCoordinateImage : public znItemImage {
  public:
-  explicit znCoordinateImage(int margin = 2) : znCoordinateImage(znRendererKind::none, margin) {}
+  explicit znCoordinateImage(int pixelMargin = 2)
+      : znCoordinateImage(znRendererKind::none, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   // A plain target of any coordinate item.
@@ -24,7 +25,7 @@ class znCoordinateImage : public znItemImage {
   virtual int GetLabelFlags() const { return 0; }
 
  protected:
-  znCoordinateImage(znRendererKind kind, int margin) : znItemImage(kind, margin) {}
+  znCoordinateImage(znRendererKind kind, int pixelMargin) : znItemImage(kind, pixelMargin) {}
 
   // The item as a coordinate item of any role; empty when it is gone or of another family.
   static std::shared_ptr<znCoordinate> LockCoordinate(const znItemHandle& item);

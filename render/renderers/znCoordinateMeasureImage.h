@@ -7,8 +7,8 @@
 
 class znCoordinateMeasureImage : public znCoordinateImage {
  public:
-  explicit znCoordinateMeasureImage(int margin = 2)
-      : znCoordinateImage(znRendererKind::CoordinateMeasure, margin) {}
+  explicit znCoordinateMeasureImage(int pixelMargin = 2)
+      : znCoordinateImage(znRendererKind::CoordinateMeasure, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,

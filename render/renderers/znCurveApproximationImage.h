@@ -6,8 +6,8 @@
 
 class znCurveApproximationImage : public znPolyLineCollectionImage {
  public:
-  explicit znCurveApproximationImage(int margin = 2)
-      : znPolyLineCollectionImage(znRendererKind::CurveApproximation, margin) {}
+  explicit znCurveApproximationImage(int pixelMargin = 2)
+      : znPolyLineCollectionImage(znRendererKind::CurveApproximation, pixelMargin) {}
 
   int ValidateEdit(znDoc* document, const znItemHandle& item, const SymExpression* value,
                    bool report) override;

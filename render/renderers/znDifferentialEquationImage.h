@@ -7,8 +7,8 @@
 
 class znDifferentialEquationImage : public znItemImage {
  public:
-  explicit znDifferentialEquationImage(int margin = 2)
-      : znItemImage(znRendererKind::DifferentialEquation, margin) {}
+  explicit znDifferentialEquationImage(int pixelMargin = 2)
+      : znItemImage(znRendererKind::DifferentialEquation, pixelMargin) {}
 
   // The label and the icon under the current index.
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;

@@ -6,8 +6,8 @@
 
 class znDilationImage : public znCentralTransformImage {
  public:
-  explicit znDilationImage(int margin = 2)
-      : znCentralTransformImage(znRendererKind::Dilation, margin) {}
+  explicit znDilationImage(int pixelMargin = 2)
+      : znCentralTransformImage(znRendererKind::Dilation, pixelMargin) {}
 
   // In character widths of the item's font: the arm, the head's length and its half-width.
   static constexpr double kArmLength = 2.5;

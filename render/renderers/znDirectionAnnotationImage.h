@@ -7,8 +7,8 @@
 
 class znDirectionAnnotationImage : public znDirectionImage {
  public:
-  explicit znDirectionAnnotationImage(int margin = 2)
-      : znDirectionImage(znRendererKind::DirectionAnnotation, margin) {}
+  explicit znDirectionAnnotationImage(int pixelMargin = 2)
+      : znDirectionImage(znRendererKind::DirectionAnnotation, pixelMargin) {}
 
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
                     const wxRect& bounds, int index) override;

@@ -8,8 +8,8 @@
 
 class znDirectionConstraintImage : public znDirectionImage {
  public:
-  explicit znDirectionConstraintImage(int margin = 2)
-      : znDirectionImage(znRendererKind::DirectionConstraint, margin) {}
+  explicit znDirectionConstraintImage(int pixelMargin = 2)
+      : znDirectionImage(znRendererKind::DirectionConstraint, pixelMargin) {}
 
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
                     const wxRect& bounds, int index) override;

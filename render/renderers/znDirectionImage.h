@@ -13,7 +13,8 @@ class znDirection;
 // with a label hanging from its anchor.
 class znDirectionImage : public znItemImage {
  public:
-  explicit znDirectionImage(int margin = 2) : znDirectionImage(znRendererKind::none, margin) {}
+  explicit znDirectionImage(int pixelMargin = 2)
+      : znDirectionImage(znRendererKind::none, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   // The mark (index 1) and the label (index 2) are outlined by their own selection flags.
@@ -41,7 +42,7 @@ class znDirectionImage : public znItemImage {
   static void DrawMark(const znDirectionMark& mark, tqDC* dc, znItem* item, int charWidth);
 
  protected:
-  znDirectionImage(znRendererKind kind, int margin) : znItemImage(kind, margin) {}
+  znDirectionImage(znRendererKind kind, int pixelMargin) : znItemImage(kind, pixelMargin) {}
 
   static std::shared_ptr<znDirection> LockDirection(const znItemHandle& item);
 };

@@ -7,8 +7,8 @@
 
 class znDirectionMeasureImage : public znDirectionImage {
  public:
-  explicit znDirectionMeasureImage(int margin = 2)
-      : znDirectionImage(znRendererKind::DirectionMeasure, margin) {}
+  explicit znDirectionMeasureImage(int pixelMargin = 2)
+      : znDirectionImage(znRendererKind::DirectionMeasure, pixelMargin) {}
 
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
                     const wxRect& bounds, int index) override;

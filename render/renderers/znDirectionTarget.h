@@ -17,9 +17,10 @@ class znDirectionItemTarget : public znItemTarget {
 
 class znDirectionValueTarget : public znDirectionItemTarget {
  public:
-  znDirectionValueTarget(znItemHandle item, std::int32_t index,
-                         std::shared_ptr<znEditRequest> request)
-      : znDirectionItemTarget(std::move(item), index), request(std::move(request)) {}
+  znDirectionValueTarget(znItemHandle itemHandle, std::int32_t targetIndex,
+                         std::shared_ptr<znEditRequest> editRequest)
+      : znDirectionItemTarget(std::move(itemHandle), targetIndex),
+        request(std::move(editRequest)) {}
 
   using znDirectionItemTarget::CreateEditRequest;
   // The request for the label or the whole item; none for the mark.

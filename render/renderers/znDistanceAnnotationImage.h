@@ -7,8 +7,8 @@
 
 class znDistanceAnnotationImage : public znDistanceImage {
  public:
-  explicit znDistanceAnnotationImage(int margin = 2)
-      : znDistanceImage(znRendererKind::DistanceAnnotation, margin) {}
+  explicit znDistanceAnnotationImage(int pixelMargin = 2)
+      : znDistanceImage(znRendererKind::DistanceAnnotation, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,

@@ -7,8 +7,8 @@
 
 class znDistanceConstraintImage : public znDistanceImage {
  public:
-  explicit znDistanceConstraintImage(int margin = 2)
-      : znDistanceImage(znRendererKind::DistanceConstraint, margin) {}
+  explicit znDistanceConstraintImage(int pixelMargin = 2)
+      : znDistanceImage(znRendererKind::DistanceConstraint, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   // A value editor holding the value's text.

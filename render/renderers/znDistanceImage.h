@@ -15,7 +15,8 @@ class znLine;
 // and a label hanging from its anchor.
 class znDistanceImage : public znItemImage {
  public:
-  explicit znDistanceImage(int margin = 2) : znDistanceImage(znRendererKind::none, margin) {}
+  explicit znDistanceImage(int pixelMargin = 2)
+      : znDistanceImage(znRendererKind::none, pixelMargin) {}
 
   // Heads filled in the measures' category (4).
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
@@ -52,7 +53,7 @@ class znDistanceImage : public znItemImage {
   static std::shared_ptr<znLine> GetParentLine(const znDistance& item, int index);
 
  protected:
-  znDistanceImage(znRendererKind kind, int margin) : znItemImage(kind, margin) {}
+  znDistanceImage(znRendererKind kind, int pixelMargin) : znItemImage(kind, pixelMargin) {}
 
   // The item as a distance of any role; empty when it is gone or no distance.
   static std::shared_ptr<znDistance> LockDistance(const znItemHandle& item);

@@ -7,8 +7,8 @@
 
 class znDistanceMeasureImage : public znDistanceImage {
  public:
-  explicit znDistanceMeasureImage(int margin = 2)
-      : znDistanceImage(znRendererKind::DistanceMeasure, margin) {}
+  explicit znDistanceMeasureImage(int pixelMargin = 2)
+      : znDistanceImage(znRendererKind::DistanceMeasure, pixelMargin) {}
 
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
                     const wxRect& bounds, int index) override;

@@ -6,7 +6,8 @@
 
 class znEnvelopeImage : public znItemImage {
  public:
-  explicit znEnvelopeImage(int margin = 2) : znItemImage(znRendererKind::Envelope, margin) {}
+  explicit znEnvelopeImage(int pixelMargin = 2)
+      : znItemImage(znRendererKind::Envelope, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   // The envelope as a whole (index -1), whatever part was hit; empty for another kind.

@@ -7,8 +7,8 @@
 
 class znEquationConstraintImage : public znEquationImage {
  public:
-  explicit znEquationConstraintImage(int margin = 2)
-      : znEquationImage(znRendererKind::EquationConstraint, margin) {}
+  explicit znEquationConstraintImage(int pixelMargin = 2)
+      : znEquationImage(znRendererKind::EquationConstraint, pixelMargin) {}
 
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
                     const wxRect& bounds, int index) override;

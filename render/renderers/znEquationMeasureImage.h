@@ -7,8 +7,8 @@
 
 class znEquationMeasureImage : public znEquationImage {
  public:
-  explicit znEquationMeasureImage(int margin = 2)
-      : znEquationImage(znRendererKind::EquationMeasure, margin) {}
+  explicit znEquationMeasureImage(int pixelMargin = 2)
+      : znEquationImage(znRendererKind::EquationMeasure, pixelMargin) {}
 
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
                     const wxRect& bounds, int index) override;

@@ -5,7 +5,8 @@
 
 class znEvenlopeItemTarget : public znItemTarget {
  public:
-  explicit znEvenlopeItemTarget(znItemHandle item) : znItemTarget(std::move(item), -1) {}
+  explicit znEvenlopeItemTarget(znItemHandle itemHandle)
+      : znItemTarget(std::move(itemHandle), -1) {}
 
   using znItemTarget::CreateEditRequest;
   // Runs the installed envelope dialog on the item, whose own apply step updates the document.

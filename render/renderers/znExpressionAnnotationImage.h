@@ -15,8 +15,8 @@ class znExpressionAnnotationImage : public znPinnedImage {
   // Index of the formula.
   static constexpr int kFormulaIndex = 2;
 
-  explicit znExpressionAnnotationImage(int margin = 2)
-      : znPinnedImage(znRendererKind::ExpressionAnnotation, margin) {}
+  explicit znExpressionAnnotationImage(int pixelMargin = 2)
+      : znPinnedImage(znRendererKind::ExpressionAnnotation, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   // The pin button is never outlined.

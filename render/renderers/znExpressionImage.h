@@ -20,7 +20,8 @@ class znExpressionImage : public znPinnedImage {
   // The flag that shows the definition between the name and the value.
   static constexpr int kShowDefinition = static_cast<int>(0x80000000u);
 
-  explicit znExpressionImage(int margin = 2) : znPinnedImage(znRendererKind::Expression, margin) {}
+  explicit znExpressionImage(int pixelMargin = 2)
+      : znPinnedImage(znRendererKind::Expression, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   // The pin button is never outlined, as for the free-standing formula.

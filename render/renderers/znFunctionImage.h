@@ -6,13 +6,13 @@
 
 class znFunctionImage : public znLineCacheItemImage {
  public:
-  explicit znFunctionImage(int margin = 2)
-      : znFunctionImage(znRendererKind::CartesianFunction, margin) {}
+  explicit znFunctionImage(int pixelMargin = 2)
+      : znFunctionImage(znRendererKind::CartesianFunction, pixelMargin) {}
 
   // A function target for a function item, whatever the index; empty otherwise.
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
                     const wxRect& bounds, int index) override;
 
  protected:
-  znFunctionImage(znRendererKind kind, int margin) : znLineCacheItemImage(kind, margin) {}
+  znFunctionImage(znRendererKind kind, int pixelMargin) : znLineCacheItemImage(kind, pixelMargin) {}
 };

@@ -5,7 +5,8 @@
 
 class znFunctionItemTarget : public znItemTarget {
  public:
-  explicit znFunctionItemTarget(znItemHandle item) : znItemTarget(std::move(item), -1) {}
+  explicit znFunctionItemTarget(znItemHandle itemHandle)
+      : znItemTarget(std::move(itemHandle), -1) {}
 
   using znItemTarget::CreateEditRequest;
   // Runs the installed function dialog on the item; when it changed the figure, the envelopes

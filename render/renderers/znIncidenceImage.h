@@ -7,7 +7,8 @@
 
 class znIncidenceImage : public znItemImage {
  public:
-  explicit znIncidenceImage(int margin = 2) : znItemImage(znRendererKind::Incidence, margin) {}
+  explicit znIncidenceImage(int pixelMargin = 2)
+      : znItemImage(znRendererKind::Incidence, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
 

@@ -29,7 +29,7 @@ class znItemImage {
  public:
   // The renderer of the kind's row (and of every kind that shares its renderer); the view
   // passes 2 as the margin.
-  znItemImage(znRendererKind kind, int margin) : margin(margin), kind_(kind) {}
+  znItemImage(znRendererKind kind, int pixelMargin) : margin(pixelMargin), kind_(kind) {}
   virtual ~znItemImage() = default;
   znItemImage(const znItemImage&) = delete;
   znItemImage& operator=(const znItemImage&) = delete;

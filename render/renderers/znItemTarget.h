@@ -12,7 +12,8 @@ class znViewGeometry;
 
 class znItemTarget {
  public:
-  znItemTarget(znItemHandle item, std::int32_t index) : item(std::move(item)), index(index) {}
+  znItemTarget(znItemHandle itemHandle, std::int32_t targetIndex)
+      : item(std::move(itemHandle)), index(targetIndex) {}
   virtual ~znItemTarget() = default;
 
   // What a click on the target does; nothing by default.
@@ -37,9 +38,9 @@ class znItemTarget {
 // A target made with its edit request, which it hands out on every ask.
 class znItemTargetWithRequest : public znItemTarget {
  public:
-  znItemTargetWithRequest(znItemHandle item, std::int32_t index,
-                          std::shared_ptr<znEditRequest> request)
-      : znItemTarget(std::move(item), index), request(std::move(request)) {}
+  znItemTargetWithRequest(znItemHandle itemHandle, std::int32_t targetIndex,
+                          std::shared_ptr<znEditRequest> editRequest)
+      : znItemTarget(std::move(itemHandle), targetIndex), request(std::move(editRequest)) {}
 
   using znItemTarget::CreateEditRequest;
   void CreateEditRequest(std::shared_ptr<znEditRequest>& out, znDoc* document) override;

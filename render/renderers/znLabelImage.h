@@ -20,7 +20,7 @@ void SetLabelFont(znItem& item, const znViewGeometry* geometry, tqDC* dc);
 
 class znLabelImage : public znItemImage {
  public:
-  explicit znLabelImage(int margin = 2) : znItemImage(znRendererKind::Label, margin) {}
+  explicit znLabelImage(int pixelMargin = 2) : znItemImage(znRendererKind::Label, pixelMargin) {}
 
   // The name with its top-left at the label's position, under index 1.
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
@@ -35,8 +35,8 @@ class znLabelImage : public znItemImage {
 // The whole label (index -1), handing out its name editor's request.
 class znLabelTarget : public znItemTarget {
  public:
-  znLabelTarget(znItemHandle item, std::shared_ptr<znEditRequestLabel> request)
-      : znItemTarget(std::move(item), -1), request(std::move(request)) {}
+  znLabelTarget(znItemHandle itemHandle, std::shared_ptr<znEditRequestLabel> editRequest)
+      : znItemTarget(std::move(itemHandle), -1), request(std::move(editRequest)) {}
 
   using znItemTarget::CreateEditRequest;
   void CreateEditRequest(std::shared_ptr<znEditRequest>& out, znDoc* document) override;

@@ -10,8 +10,8 @@ class znAxisTicksView;
 
 class znLineAxisImage : public znLineInfiniteImage {
  public:
-  explicit znLineAxisImage(znAxisTicksView* view = nullptr, int margin = 2)
-      : znLineInfiniteImage(znRendererKind::LineAxis, margin), view(view) {}
+  explicit znLineAxisImage(znAxisTicksView* ticksView = nullptr, int pixelMargin = 2)
+      : znLineInfiniteImage(znRendererKind::LineAxis, pixelMargin), view(ticksView) {}
 
   // Under index 0: a horizontal axis ends right in an arrow with "X", a vertical one at the top
   // with "Y", each asking the view for its ticks; a slanted axis gets the line only.

@@ -5,8 +5,8 @@
 
 class znLineInfiniteImage : public znLineImage {
  public:
-  explicit znLineInfiniteImage(int margin = 2)
-      : znLineImage(znRendererKind::LineInfinite, margin) {}
+  explicit znLineInfiniteImage(int pixelMargin = 2)
+      : znLineImage(znRendererKind::LineInfinite, pixelMargin) {}
 
   // Under index 1; nothing when the line misses the drawing area.
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
@@ -19,5 +19,5 @@ class znLineInfiniteImage : public znLineImage {
                                const s_line& line);
 
  protected:
-  znLineInfiniteImage(znRendererKind kind, int margin) : znLineImage(kind, margin) {}
+  znLineInfiniteImage(znRendererKind kind, int pixelMargin) : znLineImage(kind, pixelMargin) {}
 };

@@ -6,7 +6,8 @@
 
 class znLineSegmentImage : public znLineImage {
  public:
-  explicit znLineSegmentImage(int margin = 2) : znLineImage(znRendererKind::LineSegment, margin) {}
+  explicit znLineSegmentImage(int pixelMargin = 2)
+      : znLineImage(znRendererKind::LineSegment, pixelMargin) {}
 
   // Under index 1; nothing without both end points.
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;

@@ -5,7 +5,8 @@
 
 class znLocusImage : public znParametricCurveImage {
  public:
-  explicit znLocusImage(int margin = 2) : znParametricCurveImage(znRendererKind::Locus, margin) {}
+  explicit znLocusImage(int pixelMargin = 2)
+      : znParametricCurveImage(znRendererKind::Locus, pixelMargin) {}
 
   // A locus target for a locus, whatever the index and bounds; empty otherwise.
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,

@@ -5,7 +5,7 @@
 
 class znLocusItemTarget : public znItemTarget {
  public:
-  explicit znLocusItemTarget(znItemHandle item) : znItemTarget(std::move(item), -1) {}
+  explicit znLocusItemTarget(znItemHandle itemHandle) : znItemTarget(std::move(itemHandle), -1) {}
 
   using znItemTarget::CreateEditRequest;
   // Runs the installed locus dialog on the item, whose own apply step updates the document.

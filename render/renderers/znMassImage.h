@@ -12,7 +12,7 @@ class znMassTarget : public znItemTargetWithRequest {
 
 class znMassImage : public znItemImage {
  public:
-  explicit znMassImage(int margin = 2) : znItemImage(znRendererKind::Mass, margin) {}
+  explicit znMassImage(int pixelMargin = 2) : znItemImage(znRendererKind::Mass, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   // The mass's symbolic editor, whatever part was hit.

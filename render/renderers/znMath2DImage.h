@@ -7,7 +7,7 @@
 
 class znMath2DImage : public znItemImage, public MathDisplaySystem {
  public:
-  explicit znMath2DImage(int margin = 2) : znItemImage(znRendererKind::Math2D, margin) {}
+  explicit znMath2DImage(int pixelMargin = 2) : znItemImage(znRendererKind::Math2D, pixelMargin) {}
 
   // Files the formula's drawn extent under index 1; nothing when it misses the visible region.
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;

@@ -10,8 +10,8 @@ class znMechanicsMeasureImage : public znItemImage {
   static constexpr int kCategory = 34;
 
   // Both reaction measures share the renderer; the row of either stands for it.
-  explicit znMechanicsMeasureImage(int margin = 2)
-      : znItemImage(znRendererKind::PinReactionMeasure, margin) {}
+  explicit znMechanicsMeasureImage(int pixelMargin = 2)
+      : znItemImage(znRendererKind::PinReactionMeasure, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,

@@ -30,7 +30,7 @@ class znMemberLineMarkImage : public znItemImage {
                               wxColour* colour);
 
  protected:
-  znMemberLineMarkImage(znRendererKind kind, int margin) : znItemImage(kind, margin) {}
+  znMemberLineMarkImage(znRendererKind kind, int pixelMargin) : znItemImage(kind, pixelMargin) {}
 
   using PenScope = tqPenBrushScope;
 };

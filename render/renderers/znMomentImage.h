@@ -12,7 +12,7 @@ class znMomentTarget : public znItemTargetWithRequest {
 
 class znMomentImage : public znItemImage {
  public:
-  explicit znMomentImage(int margin = 2) : znItemImage(znRendererKind::Moment, margin) {}
+  explicit znMomentImage(int pixelMargin = 2) : znItemImage(znRendererKind::Moment, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,

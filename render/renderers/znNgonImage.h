@@ -6,7 +6,8 @@
 
 class znNgonImage : public znPolyLineCollectionImage {
  public:
-  explicit znNgonImage(int margin = 2) : znPolyLineCollectionImage(znRendererKind::Ngon, margin) {}
+  explicit znNgonImage(int pixelMargin = 2)
+      : znPolyLineCollectionImage(znRendererKind::Ngon, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   int ValidateEdit(znDoc* document, const znItemHandle& item, const SymExpression* value,

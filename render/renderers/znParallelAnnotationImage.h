@@ -6,8 +6,8 @@
 
 class znParallelAnnotationImage : public znParallelImage {
  public:
-  explicit znParallelAnnotationImage(int margin = 2)
-      : znParallelImage(znRendererKind::ParallelAnnotation, margin) {}
+  explicit znParallelAnnotationImage(int pixelMargin = 2)
+      : znParallelImage(znRendererKind::ParallelAnnotation, pixelMargin) {}
 
   void DrawWithLookup(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
                       const znItemLookup* lookup) override;

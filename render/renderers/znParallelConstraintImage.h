@@ -6,8 +6,8 @@
 
 class znParallelConstraintImage : public znParallelImage {
  public:
-  explicit znParallelConstraintImage(int margin = 2)
-      : znParallelImage(znRendererKind::ParallelConstraint, margin) {}
+  explicit znParallelConstraintImage(int pixelMargin = 2)
+      : znParallelImage(znRendererKind::ParallelConstraint, pixelMargin) {}
 
   void DrawWithLookup(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
                       const znItemLookup* lookup) override;

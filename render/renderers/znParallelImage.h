@@ -20,5 +20,6 @@ class znParallelImage : public znMemberLineMarkImage {
                            const s_point& start, const s_vector& direction, int count);
 
  protected:
-  znParallelImage(znRendererKind kind, int margin) : znMemberLineMarkImage(kind, margin) {}
+  znParallelImage(znRendererKind kind, int pixelMargin)
+      : znMemberLineMarkImage(kind, pixelMargin) {}
 };

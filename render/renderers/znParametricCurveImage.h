@@ -5,9 +5,10 @@
 
 class znParametricCurveImage : public znFunctionImage {
  public:
-  explicit znParametricCurveImage(int margin = 2)
-      : znFunctionImage(znRendererKind::ParametricCurve, margin) {}
+  explicit znParametricCurveImage(int pixelMargin = 2)
+      : znFunctionImage(znRendererKind::ParametricCurve, pixelMargin) {}
 
  protected:
-  znParametricCurveImage(znRendererKind kind, int margin) : znFunctionImage(kind, margin) {}
+  znParametricCurveImage(znRendererKind kind, int pixelMargin)
+      : znFunctionImage(kind, pixelMargin) {}
 };

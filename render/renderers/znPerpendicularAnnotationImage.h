@@ -6,8 +6,8 @@
 
 class znPerpendicularAnnotationImage : public znPerpendicularImage {
  public:
-  explicit znPerpendicularAnnotationImage(int margin = 2)
-      : znPerpendicularImage(znRendererKind::PerpendicularAnnotation, margin) {}
+  explicit znPerpendicularAnnotationImage(int pixelMargin = 2)
+      : znPerpendicularImage(znRendererKind::PerpendicularAnnotation, pixelMargin) {}
 
   void ComputeCorners(const znViewGeometry* geometry, ZQReal size, znRightAngleMark& mark) override;
   bool GetLines(const znItemHandle& item, std::shared_ptr<znLine>& first,

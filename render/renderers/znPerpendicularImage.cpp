@@ -72,25 +72,25 @@ double znPerpendicularImage::GetReach(const s_point& corner, const tqAngleArm& a
 }
 
 double znPerpendicularImage::GetRoom(const s_point& corner, const tqAngleArm& arm1,
-                                     const tqAngleArm& arm2, double margin) {
+                                     const tqAngleArm& arm2, double clearance) {
   double r1 = GetReach(corner, arm1);
-  if (r1 > 0) r1 -= margin;
+  if (r1 > 0) r1 -= clearance;
   if (!(r1 > 0)) return -1;
   double r2 = GetReach(corner, arm2);
-  if (r2 > 0) r2 -= margin;
+  if (r2 > 0) r2 -= clearance;
   if (!(r2 > 0)) return -1;
   return std::min(r1, r2);
 }
 
 bool znPerpendicularImage::FindQuadrant(const znItemHandle& item, const s_point& corner,
-                                        double margin, tqAngleQuadrant& quadrant, tqAngleArm& arm1,
-                                        tqAngleArm& arm2) {
+                                        double clearance, tqAngleQuadrant& quadrant,
+                                        tqAngleArm& arm1, tqAngleArm& arm2) {
   double best = -1;
   for (int i = 0; i < 4; ++i) {
     const tqAngleQuadrant candidate((i & 1) != 0, ((i >> 1) & 1) != 0, false);
     tqAngleArm a1, a2;
     if (!GetLineRecords(item, candidate, a1, a2)) continue;
-    const double room = GetRoom(corner, a1, a2, margin);
+    const double room = GetRoom(corner, a1, a2, clearance);
     if (room > best && room >= 0) {
       best = room;
       quadrant = candidate;
@@ -105,10 +105,10 @@ bool znPerpendicularImage::ChooseQuadrant(const znItemHandle& item, const s_poin
                                           ZQReal size, tqAngleQuadrant& quadrant, tqAngleArm& arm1,
                                           tqAngleArm& arm2) {
   if (!GetQuadrant(item, quadrant)) return false;
-  const double margin = 0.25 * size.value;
+  const double clearance = 0.25 * size.value;
   if (!GetLineRecords(item, quadrant, arm1, arm2)) return false;
-  if (GetRoom(corner, arm1, arm2, margin) >= 0) return true;
-  return FindQuadrant(item, corner, margin, quadrant, arm1, arm2);
+  if (GetRoom(corner, arm1, arm2, clearance) >= 0) return true;
+  return FindQuadrant(item, corner, clearance, quadrant, arm1, arm2);
 }
 
 znRightAngleExtension znPerpendicularImage::MakeExtension(const s_point& corner,

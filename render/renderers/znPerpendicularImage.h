@@ -12,8 +12,8 @@ class znLine;
 
 class znPerpendicularImage : public znMemberLineMarkImage {
  public:
-  explicit znPerpendicularImage(int margin = 2)
-      : znPerpendicularImage(znRendererKind::PerpendicularConstraint, margin) {}
+  explicit znPerpendicularImage(int pixelMargin = 2)
+      : znPerpendicularImage(znRendererKind::PerpendicularConstraint, pixelMargin) {}
 
   // The whole mark under key 0: its two outer sides, the extensions and the icon at the outer
   // corner; nothing when no quadrant has room.
@@ -38,11 +38,11 @@ class znPerpendicularImage : public znMemberLineMarkImage {
   // How far the arm runs ahead of the corner: unbounded without a far point, -1 when the far
   // point lies behind the corner.
   static double GetReach(const s_point& corner, const tqAngleArm& arm);
-  // The smaller reach less the margin, or -1 when either arm has none.
+  // The smaller reach less the clearance, or -1 when either arm has none.
   static double GetRoom(const s_point& corner, const tqAngleArm& arm1, const tqAngleArm& arm2,
-                        double margin);
+                        double clearance);
   // The quadrant with the most room (the lowest on ties); false when none has positive room.
-  bool FindQuadrant(const znItemHandle& item, const s_point& corner, double margin,
+  bool FindQuadrant(const znItemHandle& item, const s_point& corner, double clearance,
                     tqAngleQuadrant& quadrant, tqAngleArm& arm1, tqAngleArm& arm2);
   // The item's quadrant while it has room, else the best one found. The item keeps its own
   // quadrant: painting changes nothing in the document, and the mark goes back to the
@@ -56,5 +56,6 @@ class znPerpendicularImage : public znMemberLineMarkImage {
   static znRightAngleExtension MakeExtension(const s_point& corner, const tqAngleArm& arm);
 
  protected:
-  znPerpendicularImage(znRendererKind kind, int margin) : znMemberLineMarkImage(kind, margin) {}
+  znPerpendicularImage(znRendererKind kind, int pixelMargin)
+      : znMemberLineMarkImage(kind, pixelMargin) {}
 };

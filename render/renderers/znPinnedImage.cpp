@@ -8,7 +8,8 @@
 #include "render/drawing/tqDC.h"
 #include "render/renderers/znItemIcons.h"
 
-znPinnedImage::znPinnedImage(znRendererKind kind, int margin) : znItemImage(kind, margin) {
+znPinnedImage::znPinnedImage(znRendererKind kind, int pixelMargin)
+    : znItemImage(kind, pixelMargin) {
   bitmaps[kPinnedBitmap] = znItemIcons::LoadIcon(L"detach_floating.png");
   bitmaps[kFreeBitmap] = znItemIcons::LoadIcon(L"detach.png");
 }

@@ -42,7 +42,7 @@ class znPinnedImage : public znItemImage {
   // Its click pins a free item or unpins a pinned one: one step.
   class znPinTarget : public znItemTarget {
    public:
-    explicit znPinTarget(znItemHandle item) : znItemTarget(std::move(item), -1) {}
+    explicit znPinTarget(znItemHandle itemHandle) : znItemTarget(std::move(itemHandle), -1) {}
     void Activate(znDoc* document) override;
   };
 

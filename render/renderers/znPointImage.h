@@ -8,7 +8,7 @@ class znItem;
 
 class znPointImage : public znItemImage {
  public:
-  explicit znPointImage(int margin = 2) : znItemImage(znRendererKind::Point, margin) {}
+  explicit znPointImage(int pixelMargin = 2) : znItemImage(znRendererKind::Point, pixelMargin) {}
 
   // The disc at the item's anchor, filed under index 1.
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;

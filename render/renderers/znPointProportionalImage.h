@@ -16,8 +16,8 @@ class znPointProportionalTarget : public znItemTargetWithRequest {
 
 class znPointProportionalImage : public znItemImage {
  public:
-  explicit znPointProportionalImage(int margin = 2)
-      : znItemImage(znRendererKind::PointProportional, margin) {}
+  explicit znPointProportionalImage(int pixelMargin = 2)
+      : znItemImage(znRendererKind::PointProportional, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,

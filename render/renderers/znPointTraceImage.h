@@ -6,7 +6,8 @@
 
 class znPointTraceImage : public znItemImage {
  public:
-  explicit znPointTraceImage(int margin = 2) : znItemImage(znRendererKind::PointTrace, margin) {}
+  explicit znPointTraceImage(int pixelMargin = 2)
+      : znItemImage(znRendererKind::PointTrace, pixelMargin) {}
 
   // Under index 1, in the item's line pen; nothing for fewer than two positions.
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;

@@ -10,7 +10,8 @@ class znPolygon;
 
 class znPolygonImage : public znItemImage {
  public:
-  explicit znPolygonImage(int margin = 2) : znItemImage(znRendererKind::Polygon, margin) {}
+  explicit znPolygonImage(int pixelMargin = 2)
+      : znItemImage(znRendererKind::Polygon, pixelMargin) {}
 
   // The outline for the part of the figure in view.
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;

@@ -6,8 +6,8 @@
 
 class znReflectionImage : public znTransformMarkImage {
  public:
-  explicit znReflectionImage(int margin = 2)
-      : znTransformMarkImage(znRendererKind::Reflection, margin) {}
+  explicit znReflectionImage(int pixelMargin = 2)
+      : znTransformMarkImage(znRendererKind::Reflection, pixelMargin) {}
 
   // The diamond's half-diagonal in character widths of the item's font.
   static constexpr double kHalfDiagonal = 2;

@@ -20,7 +20,8 @@ class znResizeableBoxItemTarget : public znItemTarget {
 // Its click pins a free box or unpins a pinned one: one step.
 class znResizeableBoxPinTarget : public znItemTarget {
  public:
-  explicit znResizeableBoxPinTarget(znItemHandle item) : znItemTarget(std::move(item), -1) {}
+  explicit znResizeableBoxPinTarget(znItemHandle itemHandle)
+      : znItemTarget(std::move(itemHandle), -1) {}
   void Activate(znDoc* document) override;
 };
 

@@ -33,8 +33,8 @@ void SetStyleFromResult(tqMathStyle& style, const znResult& result);
 // The label's name part, made per call.
 class znResultLabelName {
  public:
-  znResultLabelName(int flags, const znResult& result, int symbolCode)
-      : flags(flags), name(result.name), settings(result.settings), symbolCode(symbolCode) {}
+  znResultLabelName(int labelFlags, const znResult& result, int symbol)
+      : flags(labelFlags), name(result.name), settings(result.settings), symbolCode(symbol) {}
 
   // Draws (or only measures) the name, the relation sign, a space and, in mode 1, the similar
   // sign, from the top-left point; answers their width and the largest height.

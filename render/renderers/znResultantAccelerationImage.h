@@ -7,8 +7,8 @@
 
 class znResultantAccelerationImage : public znItemImage {
  public:
-  explicit znResultantAccelerationImage(int margin = 2)
-      : znItemImage(znRendererKind::ResultantAcceleration, margin) {}
+  explicit znResultantAccelerationImage(int pixelMargin = 2)
+      : znItemImage(znRendererKind::ResultantAcceleration, pixelMargin) {}
 
   // Nothing while the item is not shown.
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;

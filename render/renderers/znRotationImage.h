@@ -6,8 +6,8 @@
 
 class znRotationImage : public znCentralTransformImage {
  public:
-  explicit znRotationImage(int margin = 2)
-      : znCentralTransformImage(znRendererKind::Rotation, margin) {}
+  explicit znRotationImage(int pixelMargin = 2)
+      : znCentralTransformImage(znRendererKind::Rotation, pixelMargin) {}
 
   // The arc's radius and the head's length in character widths of the item's font.
   static constexpr double kRadius = 3;

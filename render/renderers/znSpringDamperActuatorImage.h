@@ -17,8 +17,8 @@ class znSpringDamperActuatorImage : public znItemImage {
   enum Part : int { kActuator = 1, kDamper = 2, kSpring = 3, kElement = 4 };
 
   explicit znSpringDamperActuatorImage(
-      int margin, znRendererKind kind = znRendererKind::SpringDamperActuatorLinear)
-      : znItemImage(kind, margin) {}
+      int pixelMargin, znRendererKind kind = znRendererKind::SpringDamperActuatorLinear)
+      : znItemImage(kind, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,

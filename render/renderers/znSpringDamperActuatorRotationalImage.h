@@ -6,8 +6,8 @@
 
 class znSpringDamperActuatorRotationalImage : public znSpringDamperActuatorImage {
  public:
-  explicit znSpringDamperActuatorRotationalImage(int margin)
-      : znSpringDamperActuatorImage(margin, znRendererKind::SpringDamperActuatorRotational) {}
+  explicit znSpringDamperActuatorRotationalImage(int pixelMargin)
+      : znSpringDamperActuatorImage(pixelMargin, znRendererKind::SpringDamperActuatorRotational) {}
 
  protected:
   // The element across the angle about ten characters from the crossing (between the lines'

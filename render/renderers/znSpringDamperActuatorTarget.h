@@ -6,9 +6,9 @@
 
 class znSpringDamperActuatorTarget : public znItemTarget {
  public:
-  znSpringDamperActuatorTarget(znItemHandle item, std::int32_t index,
-                               std::shared_ptr<znEditRequest> request)
-      : znItemTarget(std::move(item), index), request(std::move(request)) {}
+  znSpringDamperActuatorTarget(znItemHandle itemHandle, std::int32_t targetIndex,
+                               std::shared_ptr<znEditRequest> editRequest)
+      : znItemTarget(std::move(itemHandle), targetIndex), request(std::move(editRequest)) {}
 
   using znItemTarget::CreateEditRequest;
   // The stored request for a label; for the element the dialog, and an empty request.

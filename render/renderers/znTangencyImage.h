@@ -9,8 +9,8 @@ struct znTangencyMarkGeometry;
 
 class znTangencyImage : public znPerpendicularImage {
  public:
-  explicit znTangencyImage(int margin = 2)
-      : znPerpendicularImage(znRendererKind::Tangency, margin) {}
+  explicit znTangencyImage(int pixelMargin = 2)
+      : znPerpendicularImage(znRendererKind::Tangency, pixelMargin) {}
 
   // The point of contact; false when the tangency's geometry cannot be computed.
   bool GetCorner(const znItemHandle& item, s_point& corner) override;

@@ -15,7 +15,7 @@ class znTransformMarkImage : public znItemImage {
   virtual int GetLabelFlags() const { return 0; }
 
  protected:
-  znTransformMarkImage(znRendererKind kind, int margin) : znItemImage(kind, margin) {}
+  znTransformMarkImage(znRendererKind kind, int pixelMargin) : znItemImage(kind, pixelMargin) {}
   // The item's own drawing, the saved pen and brush selected again when it returns.
   virtual void DrawMark(tqDC* dc, const znViewGeometry* geometry, znTransform& transform) = 0;
 };

@@ -6,7 +6,8 @@
 
 class znTranslationImage : public znItemImage {
  public:
-  explicit znTranslationImage(int margin = 2) : znItemImage(znRendererKind::Translation, margin) {}
+  explicit znTranslationImage(int pixelMargin = 2)
+      : znItemImage(znRendererKind::Translation, pixelMargin) {}
 
   // The arrow under key 0; nothing unless parent 0 is a vector.
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;

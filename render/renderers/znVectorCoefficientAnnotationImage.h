@@ -6,8 +6,8 @@
 
 class znVectorCoefficientAnnotationImage : public znVectorCoefficientMeasureImage {
  public:
-  explicit znVectorCoefficientAnnotationImage(int margin = 2)
-      : znVectorCoefficientMeasureImage(znRendererKind::VectorCoefficientAnnotation, margin) {}
+  explicit znVectorCoefficientAnnotationImage(int pixelMargin = 2)
+      : znVectorCoefficientMeasureImage(znRendererKind::VectorCoefficientAnnotation, pixelMargin) {}
 
   // Nothing at all, not even the icon, without a formula.
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;

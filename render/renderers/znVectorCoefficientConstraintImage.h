@@ -7,8 +7,8 @@
 
 class znVectorCoefficientConstraintImage : public znVectorCoefficientMeasureImage {
  public:
-  explicit znVectorCoefficientConstraintImage(int margin = 2)
-      : znVectorCoefficientMeasureImage(znRendererKind::VectorCoefficientConstraint, margin) {}
+  explicit znVectorCoefficientConstraintImage(int pixelMargin = 2)
+      : znVectorCoefficientMeasureImage(znRendererKind::VectorCoefficientConstraint, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,

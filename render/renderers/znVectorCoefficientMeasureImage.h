@@ -10,8 +10,8 @@ class znVectorCoefficient;
 
 class znVectorCoefficientMeasureImage : public znItemImage {
  public:
-  explicit znVectorCoefficientMeasureImage(int margin = 2)
-      : znVectorCoefficientMeasureImage(znRendererKind::VectorCoefficientMeasure, margin) {}
+  explicit znVectorCoefficientMeasureImage(int pixelMargin = 2)
+      : znVectorCoefficientMeasureImage(znRendererKind::VectorCoefficientMeasure, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
@@ -22,5 +22,6 @@ class znVectorCoefficientMeasureImage : public znItemImage {
   void DrawResultLabel(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item);
 
  protected:
-  znVectorCoefficientMeasureImage(znRendererKind kind, int margin) : znItemImage(kind, margin) {}
+  znVectorCoefficientMeasureImage(znRendererKind kind, int pixelMargin)
+      : znItemImage(kind, pixelMargin) {}
 };

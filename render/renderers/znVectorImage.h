@@ -8,7 +8,7 @@ class znVector;
 
 class znVectorImage : public znItemImage {
  public:
-  explicit znVectorImage(int margin = 2) : znItemImage(znRendererKind::Vector, margin) {}
+  explicit znVectorImage(int pixelMargin = 2) : znItemImage(znRendererKind::Vector, pixelMargin) {}
 
   // Under index 1; nothing without both end points.
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;

@@ -6,8 +6,8 @@
 
 class znVelocityAccelerationImage : public znVelocityLinesImage {
  public:
-  explicit znVelocityAccelerationImage(int margin)
-      : znVelocityLinesImage(znRendererKind::VelocityAcceleration, margin) {}
+  explicit znVelocityAccelerationImage(int pixelMargin)
+      : znVelocityLinesImage(znRendererKind::VelocityAcceleration, pixelMargin) {}
 
  protected:
   bool FindLines(znItem& item, Lines& lines) const override;

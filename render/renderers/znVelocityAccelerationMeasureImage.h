@@ -7,8 +7,8 @@
 
 class znVelocityAccelerationMeasureImage : public znVelocityLinesImage {
  public:
-  explicit znVelocityAccelerationMeasureImage(int margin)
-      : znVelocityLinesImage(znRendererKind::VelocityAccelerationMeasure, margin) {}
+  explicit znVelocityAccelerationMeasureImage(int pixelMargin)
+      : znVelocityLinesImage(znRendererKind::VelocityAccelerationMeasure, pixelMargin) {}
 
  protected:
   bool FindLines(znItem& item, Lines& lines) const override;

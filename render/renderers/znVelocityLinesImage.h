@@ -11,7 +11,7 @@ class znVelocityLinesImage : public znItemImage {
   // Target indices of the two lines.
   enum Line : int { kVelocityLine = 1, kAccelerationLine = 2 };
 
-  znVelocityLinesImage(znRendererKind kind, int margin) : znItemImage(kind, margin) {}
+  znVelocityLinesImage(znRendererKind kind, int pixelMargin) : znItemImage(kind, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   // Stores the index as the item's picked line; the request the kind makes.

@@ -136,7 +136,9 @@ TEST_F(FileDownloadTest, AnythingButACompleteMatchingDownloadLeavesThePathAsItWa
       progress->cancelAt = c.cancelAt;
       EXPECT_EQ(Download(c.target, c.digest), c.result);
       EXPECT_EQ(std::filesystem::exists(Target()), existing);
-      if (existing) EXPECT_EQ(folder.Read("setup.bin"), "old");
+      if (existing) {
+        EXPECT_EQ(folder.Read("setup.bin"), "old");
+      }
       EXPECT_TRUE(Leftovers().empty());
       if (c.result == FileDownload::kCorrupted) {
         ASSERT_FALSE(progress->updates.empty());

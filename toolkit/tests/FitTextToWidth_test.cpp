@@ -25,8 +25,9 @@ TEST(FitTextToWidth, WholeShortenedOrEmpty) {
     EXPECT_LE(dc.GetTextExtent(fitted).GetWidth(), width);
     const wxString head = fitted.Left(fitted.length() - 3);
     EXPECT_TRUE(text.StartsWith(head));
-    if (head.length() + 1 < text.length())
+    if (head.length() + 1 < text.length()) {
       EXPECT_GT(dc.GetTextExtent(text.Left(head.length() + 1) + L"...").GetWidth(), width) << width;
+    }
   }
 }
 

@@ -186,7 +186,9 @@ TEST(wxHTTPExTest, RepliesStopAtTheirCaps) {
     const auto start = std::chrono::steady_clock::now();
     const HttpExReply reply = FetchFromStub(c.target, c.compressed, c.limits);
     EXPECT_EQ(reply.status.code, c.code);
-    if (!reply.status.Ok()) EXPECT_EQ(reply.text, "");
+    if (!reply.status.Ok()) {
+      EXPECT_EQ(reply.text, "");
+    }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   }
 }

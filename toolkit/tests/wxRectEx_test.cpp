@@ -166,14 +166,18 @@ TEST(wxRectEx, RandomShapesAreNeverCulledWrongly) {
         for (int i = 0; i <= 2000; ++i)
           samples.push_back({p.x + (q.x - p.x) * i / 2000.0, p.y + (q.y - p.y) * i / 2000.0});
         answer = wxRectEx::SegmentIntersectsRect(r, p, q);
-        if (meets(samples)) EXPECT_TRUE(answer) << "segment " << k;
+        if (meets(samples)) {
+          EXPECT_TRUE(answer) << "segment " << k;
+        }
         EXPECT_TRUE(boxHolds(wxRectEx::SegmentRect(p, q, 0), samples)) << "segment box " << k;
         break;
       }
       case 1: {
         const auto samples = ArcSamples(cx, cy, rad, rad, 0, 2 * kPi - 1e-12);
         answer = wxRectEx::CircleIntersectsRect(r, cx, cy, rad);
-        if (meets(samples)) EXPECT_TRUE(answer) << "circle " << k;
+        if (meets(samples)) {
+          EXPECT_TRUE(answer) << "circle " << k;
+        }
         EXPECT_TRUE(boxHolds(wxRectEx::CircleRect(cx, cy, rad, 1), samples)) << "circle box " << k;
         break;
       }
@@ -182,8 +186,9 @@ TEST(wxRectEx, RandomShapesAreNeverCulledWrongly) {
         answer = wxRectEx::DiskIntersectsRect(r, cx, cy, rad);
         const double nx = std::clamp<double>(cx, r.x, r.x + r.width - 1);
         const double ny = std::clamp<double>(cy, r.y, r.y + r.height - 1);
-        if (r.width > 0 && r.height > 0 && std::hypot(nx - cx, ny - cy) < rad - inward)
+        if (r.width > 0 && r.height > 0 && std::hypot(nx - cx, ny - cy) < rad - inward) {
           EXPECT_TRUE(answer) << "disc " << k;
+        }
         break;
       }
       case 3: {
@@ -199,7 +204,9 @@ TEST(wxRectEx, RandomShapesAreNeverCulledWrongly) {
         const double rr = wxRectEx::PointDistance(x1, y1, cx, cy);
         const auto samples = ArcSamples(cx, cy, rr, rr, a1, a2);
         answer = wxRectEx::ArcIntersectsRect(r, x1, y1, x2, y2, cx, cy);
-        if (meets(samples)) EXPECT_TRUE(answer) << "arc " << k;
+        if (meets(samples)) {
+          EXPECT_TRUE(answer) << "arc " << k;
+        }
         EXPECT_TRUE(boxHolds(wxRectEx::ArcRect(x1, y1, x2, y2, cx, cy), samples))
             << "arc box " << k;
         break;
@@ -219,7 +226,9 @@ TEST(wxRectEx, RandomShapesAreNeverCulledWrongly) {
         const double d2 = std::atan2(-(y2 - ecy) * a / b, x2 - ecx);
         const auto samples = ArcSamples(ecx, ecy, a, b, d1, d2);
         answer = wxRectEx::EllipticArcIntersectsRect(r, x1, y1, x2, y2, e);
-        if (meets(samples)) EXPECT_TRUE(answer) << "elliptic arc " << k;
+        if (meets(samples)) {
+          EXPECT_TRUE(answer) << "elliptic arc " << k;
+        }
         EXPECT_TRUE(boxHolds(wxRectEx::EllipticArcRect(x1, y1, x2, y2, e), samples))
             << "elliptic arc box " << k;
         break;

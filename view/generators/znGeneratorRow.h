@@ -71,9 +71,10 @@ struct znGeneratorRow {
   // The command's resource name, and the English undo name looked up in the catalog.
   const char* command;
   const char* name;
-  znGeneratorForm form;
+  // Empty by default: the rows of the generators that modes and tools arm leave them out.
+  znGeneratorForm form{};
   // Tried when the first form's codes or accessor do not fit.
-  znGeneratorForm alternate;
+  znGeneratorForm alternate{};
   znGeneratorPlacement placement = znGeneratorPlacement::stock;
   bool valueEdit = false;
   znImmediateResult immediate = znImmediateResult::never;

@@ -38,8 +38,9 @@ znValuePtr NewVariable(znDoc& document, int kind, double start) {
 }  // namespace znTransformGeneratorsFile
 
 znDrawView::ReflectionGenerator::ReflectionGenerator(const znItemHandle& mirror,
-                                                     std::vector<znItemHandle> items)
-    : TransformGenerator(znTransformGeneratorsFile::kReflectionRow, mirror, std::move(items)) {}
+                                                     std::vector<znItemHandle> transformed)
+    : TransformGenerator(znTransformGeneratorsFile::kReflectionRow, mirror,
+                         std::move(transformed)) {}
 
 znItemHandle znDrawView::ReflectionGenerator::Generate(znDoc& document) {
   transform = document.AddReflection(items, definition);
@@ -47,8 +48,8 @@ znItemHandle znDrawView::ReflectionGenerator::Generate(znDoc& document) {
 }
 
 znDrawView::RotationGenerator::RotationGenerator(const znItemHandle& centre,
-                                                 std::vector<znItemHandle> items)
-    : TransformGenerator(znTransformGeneratorsFile::kRotationRow, centre, std::move(items)) {}
+                                                 std::vector<znItemHandle> transformed)
+    : TransformGenerator(znTransformGeneratorsFile::kRotationRow, centre, std::move(transformed)) {}
 
 znItemHandle znDrawView::RotationGenerator::Generate(znDoc& document) {
   const znValuePtr angle = znTransformGeneratorsFile::NewVariable(document, 1, 0);
@@ -58,8 +59,8 @@ znItemHandle znDrawView::RotationGenerator::Generate(znDoc& document) {
 }
 
 znDrawView::DilationGenerator::DilationGenerator(const znItemHandle& centre,
-                                                 std::vector<znItemHandle> items)
-    : TransformGenerator(znTransformGeneratorsFile::kDilationRow, centre, std::move(items)) {}
+                                                 std::vector<znItemHandle> transformed)
+    : TransformGenerator(znTransformGeneratorsFile::kDilationRow, centre, std::move(transformed)) {}
 
 znItemHandle znDrawView::DilationGenerator::Generate(znDoc& document) {
   const znValuePtr factor = znTransformGeneratorsFile::NewVariable(document, 0, 1);
@@ -69,8 +70,9 @@ znItemHandle znDrawView::DilationGenerator::Generate(znDoc& document) {
 }
 
 znDrawView::TranslationGenerator::TranslationGenerator(const znItemHandle& vector,
-                                                       std::vector<znItemHandle> items)
-    : TransformGenerator(znTransformGeneratorsFile::kTranslationRow, vector, std::move(items)) {}
+                                                       std::vector<znItemHandle> transformed)
+    : TransformGenerator(znTransformGeneratorsFile::kTranslationRow, vector,
+                         std::move(transformed)) {}
 
 znItemHandle znDrawView::TranslationGenerator::Generate(znDoc& document) {
   transform = document.AddTranslation(items, definition);

@@ -67,7 +67,7 @@ class znEditMode : public znDrawViewMode {
   // Blinks the caret: every tick flips it and repaints the owner's view.
   class CursorToggle : public wxTimer {
    public:
-    explicit CursorToggle(znEditMode* owner) : owner(owner) {}
+    explicit CursorToggle(znEditMode* mode) : owner(mode) {}
     void Notify() override;
 
     znEditMode* owner;

@@ -7,8 +7,8 @@
 
 class znExpressionMode : public znDrawViewMode {
  public:
-  znExpressionMode(znDrawView* owner, bool annotation)
-      : znDrawViewMode(owner), annotation(annotation) {}
+  znExpressionMode(znDrawView* owner, bool asAnnotation)
+      : znDrawViewMode(owner), annotation(asAnnotation) {}
 
   void OnMouse(wxMouseEvent& event) override;
   wxString GetPrompt() override;

@@ -9,8 +9,8 @@ class znDoc;
 class znHighlightConflictingConstraintsVisitor : public znItemVisitor {
  public:
   // Pass 0 only counts (selected items too), 2 marks, 3 clears every mark.
-  znHighlightConflictingConstraintsVisitor(znDoc* document, int pass, znItemHandle added)
-      : document(document), pass(pass), added(std::move(added)) {}
+  znHighlightConflictingConstraintsVisitor(znDoc* doc, int visitPass, znItemHandle addedItem)
+      : document(doc), pass(visitPass), added(std::move(addedItem)) {}
 
   // The colours of a conflicting constraint and of an unmarked one.
   static constexpr int kErrorHighlightCategory = 13;

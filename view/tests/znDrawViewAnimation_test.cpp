@@ -137,7 +137,7 @@ TEST_F(AnimationExportTest, TheGifHoldsEveryFrameAndTheVariableEndsAsItWas) {
   EXPECT_NEAR(document->variables.GetVariable("a").value.Value().value, 80, 1e-9);
 
   // Cancelled before the sixth frame: five frames, and the value back.
-  view->animationProgress = [](int frame, int) { return frame < 5; };
+  view->animationProgress = [](int index, int) { return index < 5; };
   const std::string cut = folder.File("cut.gif");
   EXPECT_EQ(view->ExportAnimation(cut, 72, 0, 25, "a", region), 5);
   EXPECT_EQ(Frames(RunCommand("giftext '" + cut + "' 2>&1", &status), nullptr), 5);

@@ -251,7 +251,9 @@ TEST_F(AppExportTest, WithoutAutoScaleNothingIsWrittenUntilTheDraggedRegionCommi
     ExpectSides(document->appletSettings.pixelBounds, {100, 200, 300, 80});
     EXPECT_TRUE(std::filesystem::exists(Landed(kind)));
     // The region page embeds its style text and is a whole page.
-    if (kind.command == kJavaScript.command) EXPECT_EQ(styleInline * 10 + pageFlag, 11);
+    if (kind.command == kJavaScript.command) {
+      EXPECT_EQ(styleInline * 10 + pageFlag, 11);
+    }
   }
 }
 

@@ -63,7 +63,7 @@ TEST_F(AxisTicksTest, AnExportKeepsTheTicksOfTheScreen) {
   znDisplayProperties axis;
   axis.SetAxisLabels(true);
   view->DrawAxisTicks(&recording, axis, true, 2);
-  const std::vector<std::string> screen = Texts();
+  const std::vector<std::string> onScreen = Texts();
   const double step = view->tickRecords[2].step;
   recording.Calls().clear();
   view->keepAxisSpacing = true;
@@ -72,7 +72,7 @@ TEST_F(AxisTicksTest, AnExportKeepsTheTicksOfTheScreen) {
   EXPECT_EQ(view->tickRecords[2].step, step);
   view->keepAxisSpacing = false;
   EXPECT_FALSE(Texts().empty());
-  (void)screen;
+  (void)onScreen;
 }
 
 }  // namespace

@@ -47,12 +47,24 @@ TEST_F(KeyRoutingTest, ControlPlusZoomsTheViewAndAltPlusScalesTheGeometry) {
     SendKeyDown(c.code, c.modifiers);
     const double zoomAfter = geometry->ScaleToDevice().value;
     const double scaleAfter = geometry->GetModelScale();
-    if (c.zoomRatio == 1) EXPECT_DOUBLE_EQ(zoomAfter, zoom);
-    if (c.zoomRatio > 1) EXPECT_GT(zoomAfter, zoom);
-    if (c.zoomRatio < 1) EXPECT_LT(zoomAfter, zoom);
-    if (c.scaleRatio == 1) EXPECT_DOUBLE_EQ(scaleAfter, scale);
-    if (c.scaleRatio > 1) EXPECT_GT(scaleAfter, scale);
-    if (c.scaleRatio < 1) EXPECT_LT(scaleAfter, scale);
+    if (c.zoomRatio == 1) {
+      EXPECT_DOUBLE_EQ(zoomAfter, zoom);
+    }
+    if (c.zoomRatio > 1) {
+      EXPECT_GT(zoomAfter, zoom);
+    }
+    if (c.zoomRatio < 1) {
+      EXPECT_LT(zoomAfter, zoom);
+    }
+    if (c.scaleRatio == 1) {
+      EXPECT_DOUBLE_EQ(scaleAfter, scale);
+    }
+    if (c.scaleRatio > 1) {
+      EXPECT_GT(scaleAfter, scale);
+    }
+    if (c.scaleRatio < 1) {
+      EXPECT_LT(scaleAfter, scale);
+    }
   }
   // The zoom keys never reach the mode.
   for (const std::string& entry : TakeLog()) EXPECT_EQ(entry.find("keydown"), std::string::npos);

@@ -62,7 +62,9 @@ TEST_F(ModeCommandsTest, EachCommandStartsItsModeAndOnlyItsButtonIsPressed) {
     SendCommand(c.command);
     EXPECT_EQ(view->GetCurrentModeId(), c.modeId);
     EXPECT_EQ(view->modes.size(), 1u);
-    if (c.prompt) EXPECT_EQ(frame->prompts.back(), c.prompt);
+    if (c.prompt) {
+      EXPECT_EQ(frame->prompts.back(), c.prompt);
+    }
     for (const ModeCommandCase& other : kCases) {
       const auto [enabled, checked] = Update(other.command);
       EXPECT_TRUE(enabled) << other.command;

@@ -134,10 +134,18 @@ TEST_F(MouseRoutingTest, AWheelNotchReachesTheModeOnceAndZooms) {
     EXPECT_EQ(CountMouseEntries(TakeLog(), "select mouse wheel"), 1);
     const double zoomAfter = geometry->ScaleToDevice().value;
     const double scaleAfter = geometry->GetModelScale();
-    if (c.rotation == 0 || c.scales) EXPECT_DOUBLE_EQ(zoomAfter, zoom);
-    if (c.rotation == 0 || !c.scales) EXPECT_DOUBLE_EQ(scaleAfter, scale);
-    if (c.rotation > 0) EXPECT_GT(c.scales ? scaleAfter : zoomAfter, c.scales ? scale : zoom);
-    if (c.rotation < 0) EXPECT_LT(c.scales ? scaleAfter : zoomAfter, c.scales ? scale : zoom);
+    if (c.rotation == 0 || c.scales) {
+      EXPECT_DOUBLE_EQ(zoomAfter, zoom);
+    }
+    if (c.rotation == 0 || !c.scales) {
+      EXPECT_DOUBLE_EQ(scaleAfter, scale);
+    }
+    if (c.rotation > 0) {
+      EXPECT_GT(c.scales ? scaleAfter : zoomAfter, c.scales ? scale : zoom);
+    }
+    if (c.rotation < 0) {
+      EXPECT_LT(c.scales ? scaleAfter : zoomAfter, c.scales ? scale : zoom);
+    }
   }
 }
 

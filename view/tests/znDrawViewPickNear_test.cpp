@@ -126,7 +126,9 @@ TEST_F(PickNearTest, EveryChangeBetweenPaintsShowsInTheNextPick) {
     znSelectionSerial::Bump();
     const PickNearAnswers unnoted = PickNearAlong(view, 300, 280, 440);
     EXPECT_TRUE(after == unnoted) << change.name;
-    if (change.shows) EXPECT_FALSE(after == before) << change.name;
+    if (change.shows) {
+      EXPECT_FALSE(after == before) << change.name;
+    }
   }
 }
 

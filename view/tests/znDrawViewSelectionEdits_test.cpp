@@ -392,7 +392,9 @@ TEST_F(SelectionEditsTest, WithoutADocumentEveryHandlerDoesNothing) {
     wxUpdateUIEvent update(c.id);
     update.Enable(true);
     view->ProcessEvent(update);
-    if (c.ownUpdate) EXPECT_FALSE(update.GetEnabled()) << c.id;
+    if (c.ownUpdate) {
+      EXPECT_FALSE(update.GetEnabled()) << c.id;
+    }
   }
   view->SetDocument(document);
   EXPECT_TRUE(TakeAsked().empty());

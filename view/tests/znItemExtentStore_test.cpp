@@ -548,8 +548,9 @@ TEST(ItemExtentStore, EntriesNearMarkTheShapesThatHitTheBoxItself) {
       for (const bool lastFirst : {false, true})
         for (const bool outlines : {false, true}) {
           std::vector<znItemExtentStore::NearEntry> walk;
-          for (const auto* entry : WalkInFilingOrder(s, items, lastFirst, [&](const auto& entry) {
-                 return znItemExtentStore::MayMeet(entry, r) && entry.shapes.HitAny(r);
+          for (const auto* entry :
+               WalkInFilingOrder(s, items, lastFirst, [&](const auto& candidate) {
+                 return znItemExtentStore::MayMeet(candidate, r) && candidate.shapes.HitAny(r);
                })) {
             bool hit = false;
             for (const int key : entry->shapes.GetKeys())

@@ -101,7 +101,9 @@ TEST_F(EvaluationStorm, StartsStopsAndCancelsWhileResultsAreReadAndPumped) {
       case 3: znBackgroundEvaluate::CancelAll(); break;
       default: {
         const znResult r = e.GetCurrentResult();
-        if (r.state == znResult::kComplete) EXPECT_TRUE(HasValue(r.GetValue()));
+        if (r.state == znResult::kComplete) {
+          EXPECT_TRUE(HasValue(r.GetValue()));
+        }
       }
     }
     pumped += handler->Pump();
@@ -141,7 +143,9 @@ TEST_F(EvaluationStorm, AReadDuringEachPublicationNeverEmptiesWhatTheHandlerIsTo
   int withoutValue = 0;
   while (!done.load()) {
     const znResult r = slot.Read();
-    if (r.state == znResult::kComplete) EXPECT_TRUE(HasValue(r.GetValue()));
+    if (r.state == znResult::kComplete) {
+      EXPECT_TRUE(HasValue(r.GetValue()));
+    }
     ++reads;
     handler.Pump(&withoutValue);
   }

@@ -8,8 +8,8 @@
 
 class FakeItem : public znItem {
  public:
-  explicit FakeItem(znItemClass itemClass, gobject_ptr object = gobject_ptr(), int tag = 0)
-      : tag(tag), itemClass_(itemClass), object_(std::move(object)) {}
+  explicit FakeItem(znItemClass itemClass, gobject_ptr object = gobject_ptr(), int itemTag = 0)
+      : tag(itemTag), itemClass_(itemClass), object_(std::move(object)) {}
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override {
     visitor.VisitItem(*this, self);
   }

@@ -7,19 +7,19 @@
 
 namespace {
 
-struct Case {
+struct CrcCase {
   const char* bytes;
   std::uint32_t crc;
 };
 
-const Case kCases[] = {
+const CrcCase kCases[] = {
     {"123456789", 0xCBF43926u},
     {"a", 0xE8B7BE43u},
     {"The quick brown fox jumps over the lazy dog", 0x414FA339u},
 };
 
 TEST(Crc32, MatchesTheCheckValues) {
-  for (const Case& c : kCases)
+  for (const CrcCase& c : kCases)
     EXPECT_EQ(Crc32(c.bytes, static_cast<std::int32_t>(std::strlen(c.bytes))), c.crc) << c.bytes;
   const unsigned char zeros[4] = {0, 0, 0, 0};
   EXPECT_EQ(Crc32(zeros, 4), 0x2144DF1Cu);

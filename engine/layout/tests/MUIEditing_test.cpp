@@ -89,7 +89,9 @@ TEST(MUIObjectInsert, PositionsAndCursor) {
     EXPECT_EQ(result->LinearText(), c.text) << c.at;
     EXPECT_EQ(cursor.position, c.caret) << c.at;
     EXPECT_EQ(cursor.object.Get(), result.Get());
-    if (!c.fraction) EXPECT_EQ(result->KindCode(), 1) << "texts merge into one";
+    if (!c.fraction) {
+      EXPECT_EQ(result->KindCode(), 1) << "texts merge into one";
+    }
     EXPECT_EQ(abc->LinearText(), L"abc") << "the old layout is unchanged";
   }
 }

@@ -116,9 +116,15 @@ const TextOutputCase kTextOutputCases[] = {
 TEST(MUITextOutput, EachLayoutWritesItsThreeNotations) {
   for (const TextOutputCase& c : kTextOutputCases) {
     const MUIObjectPtr layout = c.make();
-    if (c.linear) EXPECT_EQ(layout->LinearText(), c.linear);
-    if (c.mathml) EXPECT_EQ(layout->PresentationMathML(), c.mathml);
-    if (c.latex) EXPECT_EQ(layout->LaTeX(), c.latex);
+    if (c.linear) {
+      EXPECT_EQ(layout->LinearText(), c.linear);
+    }
+    if (c.mathml) {
+      EXPECT_EQ(layout->PresentationMathML(), c.mathml);
+    }
+    if (c.latex) {
+      EXPECT_EQ(layout->LaTeX(), c.latex);
+    }
   }
 }
 

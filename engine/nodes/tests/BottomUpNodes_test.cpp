@@ -42,7 +42,9 @@ TEST(BottomUpNodes, ListsEachSharedInnerNodeOnceAfterThoseBelowIt) {
   for (std::size_t k = 0; k < length; ++k) {
     ASSERT_TRUE(at.count(variables[k].Node()) && at.count(definitions[k].Node())) << k;
     EXPECT_LT(at[definitions[k].Node()], at[variables[k].Node()]) << k;
-    if (k > 0) EXPECT_LT(at[variables[k - 1].Node()], at[definitions[k].Node()]) << k;
+    if (k > 0) {
+      EXPECT_LT(at[variables[k - 1].Node()], at[definitions[k].Node()]) << k;
+    }
   }
 }
 

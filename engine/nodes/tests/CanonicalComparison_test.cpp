@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Case {
+struct ComparisonCase {
   const char* what;
   SymScalar a, b;
   CompareResult canonical, reverse;
@@ -19,7 +19,7 @@ TEST(CanonicalComparison, CodesOfTheCanonicalAndTheReverseOrder) {
   const SymScalar square = Power(x, TestInt(2));
   const SymScalar twice = Product({x, TestInt(2)});
   using enum CompareResult;
-  const Case cases[] = {
+  const ComparisonCase cases[] = {
       {"x, another x", x, Var(L"x"), Equal, Equal},
       {"x, y", x, y, Before, Before},
       {"y, x", y, x, After, After},
@@ -39,7 +39,7 @@ TEST(CanonicalComparison, CodesOfTheCanonicalAndTheReverseOrder) {
   };
   const CanonicalComparison canonical;
   const ReverseCanonicalComparison reverse;
-  for (const Case& c : cases) {
+  for (const ComparisonCase& c : cases) {
     EXPECT_EQ(canonical.compare(*c.a.Node(), *c.b.Node()), c.canonical) << c.what;
     EXPECT_EQ(reverse.compare(*c.a.Node(), *c.b.Node()), c.reverse) << c.what;
     EXPECT_EQ(c.a.Compare(c.b, canonical), c.canonical) << c.what << " through the handle";

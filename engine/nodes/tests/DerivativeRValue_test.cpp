@@ -119,7 +119,9 @@ TEST_F(DerivativeTest, PerformedDerivativesAgreeWithDifferentiate) {
     const SymScalar performed = Diff(f, x).Node()->Normalize();
     const SymScalar want = Deep(f.Differentiate(x));
     EXPECT_TRUE(AgreeAtRandomPoints(performed, want, {x, y})) << Text(f);
-    if (!Deep(f).Contains(x, true)) EXPECT_EQ(Text(performed), L"0") << Text(f);
+    if (!Deep(f).Contains(x, true)) {
+      EXPECT_EQ(Text(performed), L"0") << Text(f);
+    }
   }
 }
 

@@ -233,20 +233,20 @@ TEST_F(IntegralTest, RandomDefiniteIntegralsAgainstSimpson) {
     switch (kind) {
       case 0:
         f = Int(q == 0 ? 3 : q) * pow(Int(p) * x + Int(r), Int(-1));
-        denominator = [=](double t) { return p * t + r; };
+        denominator = [=](double u) { return p * u + r; };
         break;
       case 1:
       case 2:
         f = (kind == 1 ? x : Int(1)) * pow(quadratic, Int(-1));
-        denominator = [=](double t) { return (p * t + q) * t + r; };
+        denominator = [=](double u) { return (p * u + q) * u + r; };
         break;
       case 3:
         f = pow(quadratic, Frac(-1, 2));
-        denominator = [=](double t) { return (p * t + q) * t + r; };
+        denominator = [=](double u) { return (p * u + q) * u + r; };
         break;
       default:
         f = tan(Int(p) * x + Int(r));
-        denominator = [=](double t) { return std::cos(p * t + r); };
+        denominator = [=](double u) { return std::cos(p * u + r); };
         break;
     }
     f = Deep(f);

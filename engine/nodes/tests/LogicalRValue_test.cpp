@@ -111,8 +111,9 @@ TEST(LogicalDerivative, SameKindOverTheOperandsDerivatives) {
     const SymScalar d = k.node.Node()->Derivative(x);
     ASSERT_EQ(d.Node()->TypeCode(), k.code);
     EXPECT_TRUE(algebra_test::AgreeAtRandomPoints(d.Node()->Operand1(), SymScalar(2) * x, {x}));
-    if (k.code != 65)
+    if (k.code != 65) {
       EXPECT_TRUE(algebra_test::AgreeAtRandomPoints(d.Node()->Operand2(), SymScalar(5), {x}));
+    }
   }
 }
 

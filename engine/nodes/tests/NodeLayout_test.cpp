@@ -84,8 +84,12 @@ TEST(NodeLayout, KindsBuildTheirOwnLayouts) {
     const SymScalar expression = c.make();
     const MUIObjectPtr layout = expression.Node()->ToMathLayout(MathLayoutOptions{});
     EXPECT_EQ(layout->KindCode(), c.kind) << c.name;
-    if (c.linear) EXPECT_EQ(layout->LinearText(), c.linear) << c.name;
-    if (c.latex) EXPECT_EQ(layout->LaTeX(), c.latex) << c.name;
+    if (c.linear) {
+      EXPECT_EQ(layout->LinearText(), c.linear) << c.name;
+    }
+    if (c.latex) {
+      EXPECT_EQ(layout->LaTeX(), c.latex) << c.name;
+    }
   }
 }
 

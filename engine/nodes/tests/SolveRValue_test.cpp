@@ -109,8 +109,6 @@ TEST_F(SolveTest, StreamBodiesReadBack) {
   EXPECT_EQ(static_cast<const SolveRValue&>(*back.Node()).LastSolution(), ZQReal(0.0));
 }
 
-}  // namespace
-
 // The node's value is a root near its last solution, found by the engine's bisection search;
 // a positive sign word keeps the root above 0 without bounding it by pi.
 TEST_F(SolveTest, TheValueIsARootNearTheLastSolution) {
@@ -125,3 +123,5 @@ TEST_F(SolveTest, TheValueIsARootNearTheLastSolution) {
   SymScalar none(new SolveRValue(x * x + Int(1), x, ZQReal(1.0)));
   EXPECT_EQ(none.Node()->ComputeValue().kind, ZQReal::Indeterminate);
 }
+
+}  // namespace

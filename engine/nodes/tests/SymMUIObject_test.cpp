@@ -139,7 +139,9 @@ TEST(SymZQMUIObjectList, MinOffsetYOfNoneOneAndSeveralItems) {
     const SymMUIObjectPtr item(new SymMUIString(L"x"));
     item->SetOffsetY(SymScalar(ZQReal(offset)));
     list.AppendObject(item);
-    if (list.Count() == 1) EXPECT_EQ(list.MinOffsetY().Node(), item->Box().offsetY.Node());
+    if (list.Count() == 1) {
+      EXPECT_EQ(list.MinOffsetY().Node(), item->Box().offsetY.Node());
+    }
   }
   EXPECT_DOUBLE_EQ(list.MinOffsetY().Value().value, -3);
   list.ShiftAll(SymScalar(2), SymScalar(3));

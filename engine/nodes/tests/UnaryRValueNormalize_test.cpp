@@ -69,7 +69,9 @@ TEST(UnaryRValueNormalize, ExactSinesAndCosinesAtRationalMultiplesOfPi) {
       // The tangent has no exact rule: it stays, valued as the quotient of the exact values.
       const SymScalar t = Deep(tan(angle));
       EXPECT_EQ(t.Node()->TypeCode(), CodeOf(NodeKind::Tan)) << Text(t);
-      if (q != 2) EXPECT_NEAR(FreshValue(t), FreshValue(s) / FreshValue(c), 1e-12) << p << "/" << q;
+      if (q != 2) {
+        EXPECT_NEAR(FreshValue(t), FreshValue(s) / FreshValue(c), 1e-12) << p << "/" << q;
+      }
     }
   }
 }
@@ -169,7 +171,9 @@ TEST_F(UnaryNormalizeTest, InverseFunctionsCancel) {
   for (const Case& c : cases) {
     const SymScalar input = c.input();
     const SymScalar got = Deep(input);
-    if (c.identity) EXPECT_EQ(got.Node(), input.Node()->Operand1().Node()->Operand1().Node());
+    if (c.identity) {
+      EXPECT_EQ(got.Node(), input.Node()->Operand1().Node()->Operand1().Node());
+    }
     EXPECT_FALSE(HasAny(got, {NodeKind::Sin, NodeKind::Cos, NodeKind::ASin, NodeKind::ACos,
                               NodeKind::ATan, NodeKind::ATan2}))
         << Text(got);
@@ -264,8 +268,9 @@ TEST_F(UnaryNormalizeTest, RandomAbsoluteValuesKeepNoMinusSignTheyCanDrop) {
     const SymScalar got = Deep(abs(u));
     EXPECT_TRUE(AgreeAtRandomPoints(got, abs(u), {x, y})) << Text(u) << " gave " << Text(got);
     ASSERT_EQ(got.Node()->TypeCode(), CodeOf(NodeKind::Fabs)) << Text(got);
-    if (MinusSigns(u) == Terms(u))
+    if (MinusSigns(u) == Terms(u)) {
       EXPECT_EQ(MinusSigns(got.Node()->Operand1()), 0) << Text(u) << " gave " << Text(got);
+    }
   }
 }
 

@@ -87,7 +87,9 @@ TEST(BisectionSearch, RootEvaluatorTable) {
     RootEvaluator evaluator(ZQReal(1e-10), ZQReal(1e-14));
     BisectionSearch search(ZQReal(c.a), ZQReal(c.b), &f, &evaluator);
     ASSERT_EQ(search.Run(), c.want);
-    if (c.want == 2) EXPECT_NEAR(search.m.value, c.root, 1e-9 * std::fmax(1, std::fabs(c.root)));
+    if (c.want == 2) {
+      EXPECT_NEAR(search.m.value, c.root, 1e-9 * std::fmax(1, std::fabs(c.root)));
+    }
   }
 }
 

@@ -55,7 +55,9 @@ TEST(MultinomialPower, EqualsRepeatedMultiplication) {
     EXPECT_TRUE(MultinomialPower(base, k) == expected) << "case " << n << ", power " << k;
     const std::size_t count = IndependentPowerTermCount(base, k, 1u << 20);
     // A count is given only where it is exact.
-    if (count > 0) EXPECT_EQ(count, expected.Terms().size()) << "case " << n;
+    if (count > 0) {
+      EXPECT_EQ(count, expected.Terms().size()) << "case " << n;
+    }
   }
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Case {
+struct DifferenceCase {
   const char* what;
   std::function<double(double)> f;
   std::function<double(double)> derivative;
@@ -19,7 +19,7 @@ struct Case {
 };
 
 TEST(ZQApproximateDerivative, FirstDerivativesAgainstClosedForms) {
-  const Case cases[] = {
+  const DifferenceCase cases[] = {
       {"x^2", [](double x) { return x * x; }, [](double x) { return 2 * x; }, 3.0},
       {"x^3", [](double x) { return x * x * x; }, [](double x) { return 3 * x * x; }, 2.0},
       {"sin", [](double x) { return std::sin(x); }, [](double x) { return std::cos(x); }, 1.0},
@@ -29,7 +29,7 @@ TEST(ZQApproximateDerivative, FirstDerivativesAgainstClosedForms) {
       {"sqrt", [](double x) { return std::sqrt(x); }, [](double x) { return 0.5 / std::sqrt(x); },
        4.0},
   };
-  for (const Case& c : cases) {
+  for (const DifferenceCase& c : cases) {
     for (double scale : {1.0, 10.0, 0.1}) {
       // g(x) = scale * f(x / scale) has g'(x) = f'(x / scale): the same slope at every size.
       const CountingFunction g([&c, scale](double x) { return ZQReal(scale * c.f(x / scale)); });

@@ -196,8 +196,9 @@ int ExpectBothRoutesAgree(ExpansionShape shape, std::uint64_t seed, int count) {
     SymScalar probe;
     const bool taken = PackedExpand(input, probe);
     takenCount += taken ? 1 : 0;
-    if (shape != ExpansionShape::FunctionAtoms)
+    if (shape != ExpansionShape::FunctionAtoms) {
       EXPECT_EQ(taken, shape == ExpansionShape::Polynomial) << input.AsString(15);
+    }
     const SymScalar literal = Expanded(input, false);
     const SymScalar packed = Expanded(Generate(second, shape), true);
     EXPECT_EQ(literal.Compare(packed, CanonicalComparison()), CompareResult::Equal)
@@ -206,8 +207,9 @@ int ExpectBothRoutesAgree(ExpansionShape shape, std::uint64_t seed, int count) {
     EXPECT_EQ(literal.AsString(15), packed.AsString(15));
     // Over function atoms the literal route shares some atom nodes between terms and copies
     // others, so only the trees are compared.
-    if (shape != ExpansionShape::FunctionAtoms)
+    if (shape != ExpansionShape::FunctionAtoms) {
       EXPECT_EQ(StreamBytes(literal), StreamBytes(packed)) << literal.AsString(15);
+    }
   }
   return takenCount;
 }

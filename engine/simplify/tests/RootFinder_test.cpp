@@ -149,12 +149,18 @@ TEST(UnknownDomainRootFinder, GrowingRangesWithSignRestrictions) {
     ASSERT_EQ(finder.Run(root), c.want);
     if (c.want == 2) {
       EXPECT_NEAR(root.value, c.root, 1e-6);
-      if (c.mode == 1) EXPECT_GE(root.value, 0);
-      if (c.mode == 2) EXPECT_LE(root.value, 0);
+      if (c.mode == 1) {
+        EXPECT_GE(root.value, 0);
+      }
+      if (c.mode == 2) {
+        EXPECT_LE(root.value, 0);
+      }
     } else {
       EXPECT_EQ(root.value, -777);
     }
-    if (c.count == 0 && c.mode != 3) EXPECT_EQ(f.Evaluations(), 0);
+    if (c.count == 0 && c.mode != 3) {
+      EXPECT_EQ(f.Evaluations(), 0);
+    }
   }
 }
 

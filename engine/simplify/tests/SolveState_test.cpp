@@ -64,7 +64,9 @@ TEST(SolveState, SolutionsNearestTheHint) {
     SymScalar best;
     const bool found = solve.PickSolution(ZQReal(c.hint), best);
     ASSERT_EQ(found, c.want.has_value()) << c.name << ": " << (found ? Text(best) : L"");
-    if (found) EXPECT_NEAR(best.Node()->ComputeValue().value, *c.want, 1e-12) << c.name;
+    if (found) {
+      EXPECT_NEAR(best.Node()->ComputeValue().value, *c.want, 1e-12) << c.name;
+    }
   }
 }
 

@@ -80,8 +80,9 @@ inline std::wstring ExpectRoundTrip(znDoc& made, double extent) {
   EXPECT_EQ(skeletonA, skeletonB);
   if (std::getenv("ROUND_TRIP_DUMP"))
     std::wcerr << Utf16ToText(first) << L"\n----\n" << Utf16ToText(secondText) << L"\n";
-  if (a.size() == b.size())
+  if (a.size() == b.size()) {
     for (std::size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], b[i], 1e-12 * extent) << i;
+  }
   return Utf16ToText(secondText);
 }
 

@@ -233,9 +233,10 @@ TEST(GobList, NextToLastMovesBackAsTakingAndAppendingDoes) {
         model.erase(model.end() - 2);
         model.push_back(next_to_last);
       }
-      if (model.size() > 2)
+      if (model.size() > 2) {
         EXPECT_FALSE(list.move_next_to_last_to_back(model.front()))
             << "only the next-to-last element moves";
+      }
     }
     ASSERT_EQ(raw(), model) << step;
   }
@@ -441,7 +442,9 @@ void check_every_change(std::uint32_t seed, std::size_t floor) {
       list.append(x);
       model.push_back(x);
     }
-    if (floor > 0) ASSERT_EQ(walked(), model) << step;
+    if (floor > 0) {
+      ASSERT_EQ(walked(), model) << step;
+    }
     // Appends twice as often as anything else, so that the list grows.
     const std::size_t c = random() % (changes.size() + 2);
     const Change& change = changes[c < changes.size() ? c : 0];
@@ -455,8 +458,9 @@ void check_every_change(std::uint32_t seed, std::size_t floor) {
       ASSERT_EQ(p->ReferenceCount(), 1 + std::count(model.begin(), model.end(), p.Get()))
           << step << ": " << change.name;
     gobject* other = pick();
-    if (model.size() < 2 || other != model[model.size() - 2])
+    if (model.size() < 2 || other != model[model.size() - 2]) {
       ASSERT_FALSE(list.move_next_to_last_to_back(other)) << step << ": " << change.name;
+    }
     if (model.size() >= 2 && random() % 2) {
       gobject* next_to_last = model[model.size() - 2];
       if (list.move_next_to_last_to_back(next_to_last)) {

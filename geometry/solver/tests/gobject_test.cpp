@@ -271,14 +271,20 @@ TEST(GObject, KindSearchesFindAnEdgeHoweverItCameIn) {
     EXPECT_EQ(p->find_edge(q.Get(), x.kind), found.Get()) << x.what;
     EXPECT_EQ(q->find_edge(p.Get(), x.kind), found.Get()) << x.what << ", from the other end";
     EXPECT_EQ(p->find_edge(r.Get(), x.kind), nullptr) << x.what << ", another far end";
-    if (other) EXPECT_EQ(p->find_edge(r.Get(), x.other_kind), other.Get()) << x.what;
+    if (other) {
+      EXPECT_EQ(p->find_edge(r.Get(), x.other_kind), other.Get()) << x.what;
+    }
     EXPECT_EQ(r->find_edge(p.Get(), x.kind), nullptr) << x.what << ", a kind R never had";
     if (x.kind == gk_concentric) {
       EXPECT_TRUE(relation_rules::same_or_concentric(p.Get(), q.Get())) << x.what;
       EXPECT_FALSE(relation_rules::same_or_concentric(r.Get(), q.Get())) << x.what;
     }
-    if (x.kind == gk_tangency) EXPECT_TRUE(p->is_tangent(q.Get())) << x.what;
-    if (x.kind == gk_incidence) EXPECT_TRUE(q->is_incident(p.Get())) << x.what;
+    if (x.kind == gk_tangency) {
+      EXPECT_TRUE(p->is_tangent(q.Get())) << x.what;
+    }
+    if (x.kind == gk_incidence) {
+      EXPECT_TRUE(q->is_incident(p.Get())) << x.what;
+    }
     engine.clear_engine();
   }
 }

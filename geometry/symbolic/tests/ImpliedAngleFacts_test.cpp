@@ -168,7 +168,9 @@ TEST(ImpliedAngleFacts, AParallelogramOfCongruencesHasParallelSides) {
       const gobject_ptr ab = f.Segment(a, b), cd = f.Segment(c, d), bd = f.Segment(b, d),
                         ca = f.Segment(c, a);
       ASSERT_TRUE(f.engine.add_congruence(ab.Get(), cd.Get()));
-      if (both) ASSERT_TRUE(f.engine.add_congruence(bd.Get(), ca.Get()));
+      if (both) {
+        ASSERT_TRUE(f.engine.add_congruence(bd.Get(), ca.Get()));
+      }
       ASSERT_TRUE(f.Solve());
       SymScalar got;
       ASSERT_EQ(f.Chase(ab, cd, got), both) << s;

@@ -162,7 +162,9 @@ TEST(QuantitativeSymEdgeDefinitions, AValueDefiningAFunctionRegistersIt) {
     function_array known;
     engine.variables().functions_to_array(known);
     ASSERT_EQ(known.count(), c.registered ? 1 : 0) << c.what;
-    if (c.registered) EXPECT_EQ(known.value_at(0)->Evaluate(ZQReal(3)).value, 10.0) << c.what;
+    if (c.registered) {
+      EXPECT_EQ(known.value_at(0)->Evaluate(ZQReal(3)).value, 10.0) << c.what;
+    }
   }
 }
 

@@ -214,7 +214,9 @@ TEST(SymBasicGeomObj, ForObjectFindsEachTwinsOwnRecord) {
     SymBasicGeomObj* found = SymBasicGeomObj::ForObject(c.object.Get());
     EXPECT_EQ(found, dynamic_cast<SymBasicGeomObj*>(c.object.Get())) << c.what;
     EXPECT_EQ(found != nullptr, c.twin) << c.what;
-    if (found) EXPECT_EQ(found->Owner(), c.object.Get()) << c.what;
+    if (found) {
+      EXPECT_EQ(found->Owner(), c.object.Get()) << c.what;
+    }
   }
   EXPECT_EQ(SymBasicGeomObj::ForObject(nullptr), nullptr);
 }

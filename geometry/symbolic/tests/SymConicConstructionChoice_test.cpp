@@ -141,9 +141,9 @@ TEST_P(ConicChoice, ChoosesTheStepOfItsRelations) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConicChoice, ::testing::ValuesIn(kConicCases),
-                         [](const ::testing::TestParamInfo<ConicCase>& info) {
+                         [](const ::testing::TestParamInfo<ConicCase>& param_info) {
                            std::string name;
-                           for (const char* c = info.param.what; *c; ++c)
+                           for (const char* c = param_info.param.what; *c; ++c)
                              if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                            return name;
                          });

@@ -58,9 +58,10 @@ TEST(SymConstructConicEquation, TheConicOfItsEquationKeepsItsSide) {
       EXPECT_NEAR(numeric.p0.x.value, of_exact.p0.x.value, 1e-12);
       EXPECT_NEAR(numeric.p1.x.value, of_exact.p1.x.value, 1e-12);
       EXPECT_NEAR(numeric.p1.y.value, of_exact.p1.y.value, 1e-12);
-      if (c.kind != SymCanonicalConic::Parabola)
+      if (c.kind != SymCanonicalConic::Parabola) {
         EXPECT_GT(dot(numeric.axis_vectors().first, before).value, 0)
             << static_cast<int>(c.kind) << " " << side;
+      }
     }
   }
 }

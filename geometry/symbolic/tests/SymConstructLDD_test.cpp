@@ -34,7 +34,7 @@ struct Known {
   double gap;
 };
 
-struct Case {
+struct TwoConditionCase {
   const char* what;
   double angle;
   double c;
@@ -45,7 +45,7 @@ struct Case {
   double changed[5];
 };
 
-const Case kCases[] = {
+const TwoConditionCase kCases[] = {
     {"through two points",
      0.4,
      -1,
@@ -150,8 +150,9 @@ double Distance(const Known& k, double r, double g) {
   return (k.circle && k.rel != Rel::kOn ? r : 0) + (k.rel == Rel::kAt ? g : 0);
 }
 
-class LineFromTwoDistances : public StepFigure,
-                             public ::testing::WithParamInterface<std::tuple<Case, double>> {
+class LineFromTwoDistances
+    : public StepFigure,
+      public ::testing::WithParamInterface<std::tuple<TwoConditionCase, double>> {
  protected:
   // The known object with its relation to the target; radius and gap are the variables r, g.
   gobject_ptr Place(const Known& k, const SymScalar& r, const SymScalar& g, gobject* target,
@@ -191,7 +192,7 @@ Evaluated Evaluate(const SymLine& l, const std::vector<SymScalar>& vars,
 }
 
 TEST_P(LineFromTwoDistances, ExactLineIsTheNumericLineForEveryValue) {
-  const Case& k = std::get<0>(GetParam());
+  const TwoConditionCase& k = std::get<0>(GetParam());
   const double scale = std::get<1>(GetParam());
   const double nx = std::cos(k.angle), ny = std::sin(k.angle), c = k.c * scale;
   const SymScalar r1 = Var(L"r", k.k1.radius * scale), g1 = Var(L"g", k.k1.gap * scale);
@@ -246,25 +247,29 @@ TEST_P(LineFromTwoDistances, ExactLineIsTheNumericLineForEveryValue) {
     const double got = after.At(centres[i][0], centres[i][1]);
     // The same distance on the same side as drawn.
     EXPECT_NEAR(std::fabs(got), want, 1e-9 * scale) << "known " << i + 1;
-    if (want > 0) EXPECT_GT(got * was, 0) << "known " << i + 1;
+    if (want > 0) {
+      EXPECT_GT(got * was, 0) << "known " << i + 1;
+    }
   }
   // The same branch: the normal on the same side of the direction between the centres.
   const double ux = centres[1][0] - centres[0][0], uy = centres[1][1] - centres[0][1];
   const double side_before = -uy * before.a + ux * before.b;
   const double side_after = -uy * after.a + ux * after.b;
   // A tangent at a point has the centres along its normal: no branch to keep.
-  if (!k.pointOnCircle) EXPECT_GT(side_before * side_after, 0);
+  if (!k.pointOnCircle) {
+    EXPECT_GT(side_before * side_after, 0);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LineFromTwoDistances,
-                         ::testing::Combine(::testing::ValuesIn(kCases),
-                                            ::testing::Values(1e-3, 1.0, 1e4)),
-                         [](const ::testing::TestParamInfo<std::tuple<Case, double>>& info) {
-                           std::string name;
-                           for (const char* c = std::get<0>(info.param).what; *c; ++c)
-                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                           return name + "_" + std::to_string(info.index % 3);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineFromTwoDistances,
+    ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(1e-3, 1.0, 1e4)),
+    [](const ::testing::TestParamInfo<std::tuple<TwoConditionCase, double>>& param_info) {
+      std::string name;
+      for (const char* c = std::get<0>(param_info.param).what; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+      return name + "_" + std::to_string(param_info.index % 3);
+    });
 
 // Known objects that are not points or circles: the step resets and the target is not left
 // symbolically determined.

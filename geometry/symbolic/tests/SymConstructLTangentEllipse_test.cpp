@@ -251,8 +251,9 @@ TEST(SymConstructLTangentEllipse, SolvedTangentsFollowTheConicExactly) {
         // Above the centre, where the line was drawn (the tangent at a point of the conic is
         // where that point is).
         if (condition != TangentCondition::Angle &&
-            condition != TangentCondition::ThroughPointOnConic && type != conic_type::parabola)
+            condition != TangentCondition::ThroughPointOnConic && type != conic_type::parabola) {
           EXPECT_GT(-solved.c.value / solved.normal.y.value, drawn.p0.y.value) << label;
+        }
         const SymLine exact = SymBasicGeomObj::ForObject(line.Get())->SymbolicLine();
         for (int round = 0; round < 3; ++round) {
           TangentValues m = t.s;
@@ -261,10 +262,12 @@ TEST(SymConstructLTangentEllipse, SolvedTangentsFollowTheConicExactly) {
           TangentLineAt(exact, m, a, b, c);
           EXPECT_NEAR(TangentDiscriminant(t.NumericConic(m, type), a, b, c), 0, 1e-7) << label;
           const double norm = std::hypot(a, b);
-          if (condition == TangentCondition::Direction)
+          if (condition == TangentCondition::Direction) {
             EXPECT_NEAR(std::fabs(a * 1 + b * slope) / (norm * std::hypot(1, slope)), 0, 1e-9);
-          if (condition == TangentCondition::ThroughPoint)
+          }
+          if (condition == TangentCondition::ThroughPoint) {
             EXPECT_NEAR((a * m[L"g"] + b * m[L"h"] + c) / (norm * scale), 0, 1e-9) << label;
+          }
           if (condition == TangentCondition::ThroughPointOnConic) {
             const SymPoint p = SymBasicGeomObj::ForObject(onConic.Get())->SymbolicPoint();
             const double px = exact_checks::ValueWith(p.GetX(), m);

@@ -259,9 +259,9 @@ TEST_P(SymConstructionReset, AResetStepLeavesTheTargetUndetermined) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SymConstructionReset, ::testing::ValuesIn(kResets),
-                         [](const ::testing::TestParamInfo<ResetCase>& info) {
+                         [](const ::testing::TestParamInfo<ResetCase>& param_info) {
                            std::string name;
-                           for (const char* c = info.param.what; *c; ++c)
+                           for (const char* c = param_info.param.what; *c; ++c)
                              if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                            return name;
                          });

@@ -27,7 +27,9 @@ TEST(SymDirection, SlopeGivesTheUnitDirection) {
     d->SetNumericValue(c.slope);
     EXPECT_NEAR(d->direction().x.value, c.x, 1e-12) << c.slope.value;
     EXPECT_NEAR(d->direction().y.value, c.y, 1e-12) << c.slope.value;
-    if (c.x != 0) EXPECT_NEAR(d->NumericValue().value, c.y / c.x, 1e-12);
+    if (c.x != 0) {
+      EXPECT_NEAR(d->NumericValue().value, c.y / c.x, 1e-12);
+    }
   }
 }
 

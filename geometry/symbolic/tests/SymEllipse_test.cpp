@@ -127,8 +127,9 @@ TEST_F(OwnedConics, DerivesKindCentreSecondPointAndSize) {
       EXPECT_FALSE(e.IsGeometric()) << c.name;
       EXPECT_TRUE(IsAt(e.CenterPoint(), c.cx, c.cy, 1e-9)) << c.name;
       EXPECT_TRUE(IsAt(e.SecondPoint(), c.sx, c.sy, 1e-9)) << c.name;
-      if (c.kind != SymCanonicalConic::Parabola)
+      if (c.kind != SymCanonicalConic::Parabola) {
         EXPECT_LT(Relative(EllipseValue(e.Size()), c.size), 1e-12) << c.name;
+      }
       // The stored coefficients are the given ones, never normalised.
       SymScalar a[6];
       e.CopyCoefficients(a[0], a[1], a[2], a[3], a[4], a[5]);

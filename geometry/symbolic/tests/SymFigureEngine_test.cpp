@@ -406,7 +406,8 @@ TEST_F(SymFigureEngineTest, AnAngleAndADirectionAreSolved) {
 TEST_F(SymFigureEngineTest, AnImageIsLinkedToItsSourceAndPlacedByTheTransform) {
   std::vector<gobject_ptr> keep;
   auto add = [&](gobject* o) {
-    keep.emplace_back(o);
+    // The handle made first: gcc 12 inlines emplace_back(o) here into a false -Warray-bounds.
+    keep.push_back(gobject_ptr(o));
     engine.add_object(o);
     return o;
   };

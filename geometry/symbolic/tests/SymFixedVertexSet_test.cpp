@@ -190,7 +190,9 @@ TEST(FixedVertexFinders, EachVertexQualifiesByItsRelations) {
   for (const Case& c : cases) {
     const fixed_vertex_ptr found = finder.find(*c.v);
     EXPECT_EQ(found ? found->kind() : 0, c.kind) << c.v->kind();
-    if (found) EXPECT_EQ(found->held_vertex(), c.v);
+    if (found) {
+      EXPECT_EQ(found->held_vertex(), c.v);
+    }
   }
 }
 
@@ -515,7 +517,9 @@ TEST(FixedVertexSets, AMeasurementBindsTheFrameOnlyForObjectsTheSetHolds) {
     const gobject_ptr N = f.LineThrough(0, 6, 6, 0);
     ASSERT_TRUE(f.engine.add_line_equation(N.Get(), f.Typed(L"x+y=6")));
     ASSERT_TRUE(f.engine.add_coordinate(C.Get(), FixedVertexSetInt(1), FixedVertexSetInt(5)));
-    if (turned) ASSERT_TRUE(f.engine.add_direction(L.Get(), Real(10), true));
+    if (turned) {
+      ASSERT_TRUE(f.engine.add_direction(L.Get(), Real(10), true));
+    }
     for (const auto& [p, l] : {std::pair{A, L}, {B, L}, {B, M}, {C, M}})
       ASSERT_TRUE(f.engine.add_incidence(p.Get(), l.Get()));
     ASSERT_TRUE(f.engine.add_angle(L.Get(), M.Get(), Real(1.0), false));

@@ -142,7 +142,9 @@ TEST(FrameAnglePaths, EveryResultBindsTheRulesAngleWhateverPathsWereKept) {
       const std::size_t contained = ExpectRuleBinding(strip.Context(), result);
       alone += contained == 1;
       several += contained > 1;
-      if (round.kept && contained > 1) EXPECT_EQ(strip.Context().AngleWalks(), walks);
+      if (round.kept && contained > 1) {
+        EXPECT_EQ(strip.Context().AngleWalks(), walks);
+      }
     }
   }
   EXPECT_GT(alone, 10u);

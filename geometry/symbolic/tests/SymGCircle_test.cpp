@@ -73,8 +73,8 @@ TEST_F(SymGCircleTest, ItsParametricAndImplicitFormsDescribeIt) {
     ASSERT_TRUE(circle->ParametricForm(x, y, symbolic));
     ASSERT_TRUE(circle->ImplicitForm(e, symbolic));
     // The fresh variables are found by name.
-    auto at = [](const SymScalar& e, const SymScalar& v, double value) {
-      return e.Substitute(v, SymScalar(ZQReal(value)), false);
+    auto at = [](const SymScalar& expr, const SymScalar& v, double value) {
+      return expr.Substitute(v, SymScalar(ZQReal(value)), false);
     };
     for (double t : kParameters) {
       const double px = Eval(at(x, T, t)), py = Eval(at(y, T, t));

@@ -261,7 +261,9 @@ TEST(SymGNgonSideLengths, EveryConsecutivePairGetsTheSideLength) {
           EXPECT_EQ(found, before[i]) << i;
         else
           EXPECT_TRUE(exact_checks::SameExactly(value, winner)) << i << " " << value.AsString(6);
-        if (!(known && i == 1)) EXPECT_NEAR(Value(value), side, 1e-9) << i;
+        if (!(known && i == 1)) {
+          EXPECT_NEAR(Value(value), side, 1e-9) << i;
+        }
       }
     }
   }

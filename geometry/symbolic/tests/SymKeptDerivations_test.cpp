@@ -48,7 +48,7 @@ class KeptDefinitions : public SymScalarFunctional {
 // kind 1: a triangle of user-variable sides with a fourth point at one distance from a corner;
 // kind 2: that with a second free point and a point tied to it and to the fourth.
 struct KeptFigure {
-  KeptFigure(int kind, int n, double scale, bool keeps) : scale(scale) {
+  KeptFigure(int kind, int n, double figureScale, bool keeps) : scale(figureScale) {
     if (!keeps) engine.Context().SetKeepsDerivations(false);
     if (kind == 0) {
       for (int i = 0; i < n; ++i) Point(i, i % 2 ? 0.9 : 0);

@@ -104,7 +104,9 @@ void ExpectAlike(KeptFigure& got, KeptFigure& want, const std::string& where) {
     const SymPoint q = SymBasicGeomObj::ForObject(want.points[i].Get())->SymbolicPoint();
     for (const auto& [u, v] : {std::pair(p.GetX(), q.GetX()), std::pair(p.GetY(), q.GetY())}) {
       ASSERT_EQ(u.Node() != nullptr, v.Node() != nullptr) << i;
-      if (u.Node()) EXPECT_EQ(u.Node()->PrintLinear(15), v.Node()->PrintLinear(15)) << i;
+      if (u.Node()) {
+        EXPECT_EQ(u.Node()->PrintLinear(15), v.Node()->PrintLinear(15)) << i;
+      }
     }
   }
 }

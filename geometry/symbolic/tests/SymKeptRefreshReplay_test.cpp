@@ -129,9 +129,10 @@ TEST(KeptRefreshReplay, DragsSideChangesAndAFlipEndWithTheWalksBits) {
         else if (event == kFlip)
           ++flipped;
         ASSERT_EQ(replayed.Bits(), walked.Bits());
-        if (index % 3 == 0)
+        if (index % 3 == 0) {
           ASSERT_EQ(std::bit_cast<std::uint64_t>(replayed.Measure()),
                     std::bit_cast<std::uint64_t>(walked.Measure()));
+        }
       }
     }
   }

@@ -917,7 +917,9 @@ TEST(KnownValueSearches, AKeptDirectionEdgeAnswerFollowsEveryChangeToTheEdges) {
         EXPECT_EQ(known.FindKnownValue(a, b, again), got);
         f.context.SetKeepsFoundRelations(false);
         EXPECT_EQ(known.FindKnownValue(a, b, fresh), got);
-        if (got) EXPECT_EQ(KnownValuesValue(kept), KnownValuesValue(fresh));
+        if (got) {
+          EXPECT_EQ(KnownValuesValue(kept), KnownValuesValue(fresh));
+        }
         found += got;
       }
     f.context.SetKeepsFoundRelations(true);

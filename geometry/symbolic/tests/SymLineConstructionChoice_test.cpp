@@ -185,9 +185,9 @@ TEST_P(LineChoice, ChoosesTheStepOfItsRelations) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineChoice, ::testing::ValuesIn(kLineCases),
-                         [](const ::testing::TestParamInfo<LineCase>& info) {
+                         [](const ::testing::TestParamInfo<LineCase>& param_info) {
                            std::string name;
-                           for (const char* c = info.param.what; *c; ++c)
+                           for (const char* c = param_info.param.what; *c; ++c)
                              if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                            return name;
                          });

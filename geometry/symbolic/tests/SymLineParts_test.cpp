@@ -52,7 +52,8 @@ class Definitions : public SymScalarFunctional {
 // segments across three points that no distance ties, and a line through its two free points.
 // The ties are numbers (as the view's figure has them) or user variables.
 struct LineFigure {
-  LineFigure(int n, double scale, bool variables, bool keeps) : scale(scale), variables(variables) {
+  LineFigure(int n, double figureScale, bool withVariables, bool keeps)
+      : scale(figureScale), variables(withVariables) {
     if (!keeps) engine.Context().SetKeepsDerivations(false);
     for (int i = 0; i < n; ++i) Point(i, i % 2 ? 0.9 : 0);
     for (int k = 2; k < n; ++k) Join(k);

@@ -316,9 +316,9 @@ TEST_P(LineSteps, ExactLineIsTheNumericLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineSteps, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<StepCase>& info) {
+                         [](const ::testing::TestParamInfo<StepCase>& param_info) {
                            std::string name;
-                           for (const char* c = info.param.what; *c; ++c)
+                           for (const char* c = param_info.param.what; *c; ++c)
                              if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                            return name;
                          });

@@ -79,7 +79,9 @@ void ExpectAlike(PlannedFigure& got, PlannedFigure& want, const std::string& whe
     const SymPoint b = SymBasicGeomObj::ForObject(want.points[i].Get())->SymbolicPoint();
     for (const auto& [x, y] : {std::pair(a.GetX(), b.GetX()), std::pair(a.GetY(), b.GetY())}) {
       ASSERT_EQ(x.Node() != nullptr, y.Node() != nullptr) << i;
-      if (x.Node()) EXPECT_EQ(x.Node()->PrintLinear(15), y.Node()->PrintLinear(15)) << i;
+      if (x.Node()) {
+        EXPECT_EQ(x.Node()->PrintLinear(15), y.Node()->PrintLinear(15)) << i;
+      }
     }
   }
 }

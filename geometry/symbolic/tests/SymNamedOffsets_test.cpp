@@ -26,7 +26,7 @@ std::wstring Text(const SymScalar& s) {
 // A zigzag strip as the view's drag figure: each point held at its distances from the two
 // before it and joined to them by segments. The distances are numbers or user variables.
 struct Strip {
-  Strip(int n, bool variables, bool keepsNames) : variables(variables) {
+  Strip(int n, bool withVariables, bool keepsNames) : variables(withVariables) {
     engine.Context().SetKeepsNames(keepsNames);
     for (int i = 0; i < n; ++i) Point(i * 0.7, i % 2 ? 0.9 : 0);
     for (int k = 1; k < n; ++k) Join(k);

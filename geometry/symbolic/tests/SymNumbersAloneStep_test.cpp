@@ -56,7 +56,7 @@ struct NumbersAloneFigure {
   // triangle of user-variable sides; kind 2: that triangle with a point at one distance from C;
   // kind 3: the triangle with its three sides drawn as segments and a point on AB; kind 4: the
   // strip with a segment from each point to the next and a point on the second.
-  NumbersAloneFigure(int kind, int n, double scale, bool literal) : scale(scale) {
+  NumbersAloneFigure(int kind, int n, double figureScale, bool literal) : scale(figureScale) {
     engine.set_literal_trial(literal);
     if (kind == 0 || kind == 4) {
       for (int i = 0; i < n; ++i) Point(i, i % 2 ? 0.9 : 0);

@@ -67,8 +67,9 @@ class OneCondition : public StepFigure {
     const SymCircle c = ExactCircle(t);
     EXPECT_NEAR(OneConditionValue(c.CenterX()), t->position().x.value, 1e-9 * scale);
     EXPECT_NEAR(OneConditionValue(c.CenterY()), t->position().y.value, 1e-9 * scale);
-    if (t->shape_kind() == gk_circle)
+    if (t->shape_kind() == gk_circle) {
       EXPECT_NEAR(OneConditionValue(c.Radius()), t->radius().value, 1e-9 * scale);
+    }
   }
   std::vector<gobject_ptr> points;
 };

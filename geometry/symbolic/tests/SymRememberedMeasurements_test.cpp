@@ -228,7 +228,9 @@ TEST(RememberedMeasurements, ReadAsFreshMeasurementsThroughDragsAndValueChanges)
       // The shortcut is taken where the points kept their formulas.
       const bool same = changed.Formulas() == before;
       kept += same ? 1 : 0;
-      if (same) EXPECT_TRUE(changed.hit[0]);
+      if (same) {
+        EXPECT_TRUE(changed.hit[0]);
+      }
       ExpectRememberedAlike(remembered, changed.Fresh(), "the same figure");
       ExpectRememberedAlike(remembered, twin.Fresh(), "twin");
       // A result handed out is the caller's: measuring again leaves it as it was.
@@ -543,7 +545,9 @@ TEST(RememberedMeasurements, ResultsLetGoEachEventReadAsFreshMeasurements) {
       // copy it handed out last round.
       const bool same = f.Formulas() == before;
       kept += same ? 1 : 0;
-      if (same) EXPECT_TRUE(f.reused[0]);
+      if (same) {
+        EXPECT_TRUE(f.reused[0]);
+      }
       ExpectRememberedAlike(remembered, f.Fresh(), "the same figure");
       ExpectRememberedAlike(remembered, twin.Fresh(), "twin");
     }
@@ -612,7 +616,9 @@ TEST(RememberedMeasurements, AReusedCopyHoldsToTheBitWhatItsReevaluationWrites) 
       }
       const std::size_t written = f.engine.RememberedMeasurements().WrittenBack();
       std::vector<SymScalar> results = f.Remembered();
-      if (e.what == kNothing) EXPECT_GT(f.engine.RememberedMeasurements().WrittenBack(), written);
+      if (e.what == kNothing) {
+        EXPECT_GT(f.engine.RememberedMeasurements().WrittenBack(), written);
+      }
       for (std::size_t i = 0; i < results.size(); ++i) {
         if (!f.reused[i]) continue;
         SCOPED_TRACE("measurement " + std::to_string(i));
@@ -890,7 +896,9 @@ TEST(RememberedMeasurements, RefreshesFromTheInputsChangedLastTimeWriteWhatTheWa
     const std::size_t kept = memo.RunsKept();
     const std::vector<const RValue*> before = f.Formulas();
     std::vector<SymScalar> results = f.Remembered();
-    if (e.again) EXPECT_GT(memo.RunsKept(), kept);
+    if (e.again) {
+      EXPECT_GT(memo.RunsKept(), kept);
+    }
     // A value change keeps the strip's formulas, so the first-last distance is refreshed.
     if (e.what != kDrag) {
       ASSERT_TRUE(f.Formulas() == before);
@@ -1131,7 +1139,9 @@ TEST(RememberedMeasurements, ACallersReevaluationTrustsTheWriteStampOnlyUntilAWr
       const bool answered = memo.Replayed() > replayed;
       const std::size_t again = memo.Stamped();
       a.Reevaluate();
-      if (r.stamped || !answered) EXPECT_EQ(memo.Stamped() > again, r.stamped);
+      if (r.stamped || !answered) {
+        EXPECT_EQ(memo.Stamped() > again, r.stamped);
+      }
       EXPECT_TRUE(got == NumbersOf(a));
       SpoilHandles().Visit(a);
       ZQRealReevaluateFunctional walk;

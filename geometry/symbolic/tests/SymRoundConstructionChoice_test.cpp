@@ -241,9 +241,9 @@ TEST_P(RoundChoice, ChoosesTheStepOfItsRelations) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoundChoice, ::testing::ValuesIn(kRoundCases),
-                         [](const ::testing::TestParamInfo<RoundCase>& info) {
+                         [](const ::testing::TestParamInfo<RoundCase>& param_info) {
                            std::string name;
-                           for (const char* c = info.param.what; *c; ++c)
+                           for (const char* c = param_info.param.what; *c; ++c)
                              if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                            return name;
                          });
@@ -257,11 +257,11 @@ double Eval(SymScalar e, const SymScalar& var, double value) {
 // the twins choose, the exact corner and circle are the numeric ones, and they keep their
 // relations for other values of a, b and of the circle's own radius.
 TEST(RoundChoiceFigure, SolvedFigureHasExactValuesThatAgreeWithTheNumbers) {
-  struct Figure : ChoiceFigure {
+  struct RoundFigure : ChoiceFigure {
     void TestBody() override {}
   };
   for (const double s : {1e-3, 1.0, 1e3}) {
-    Figure f;
+    RoundFigure f;
     const SymScalar a = twin_figure::Var(L"a", 4 * s);
     const SymScalar b = twin_figure::Var(L"b", 3 * s);
     SymGPoint* pa = f.Placed(0, 0);

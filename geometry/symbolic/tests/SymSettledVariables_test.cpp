@@ -234,9 +234,13 @@ TEST(SettledVariables, ASkippedRunEndsEveryEventAsARunWould) {
       ASSERT_EQ(kept.State(), plain.State());
       EXPECT_EQ(plain.engine.variables().skipped_runs(), 0);
       // A figure with a function never skips: its trees read more than the graph holds.
-      if (!function) EXPECT_EQ(kept.engine.variables().skipped_runs() > skipped, e.skips);
+      if (!function) {
+        EXPECT_EQ(kept.engine.variables().skipped_runs() > skipped, e.skips);
+      }
     }
-    if (function) EXPECT_EQ(kept.engine.variables().skipped_runs(), 0);
+    if (function) {
+      EXPECT_EQ(kept.engine.variables().skipped_runs(), 0);
+    }
   }
 }
 

@@ -264,7 +264,9 @@ TEST_F(ThreeConditions, ExactCircleIsTheNumericOneAndMeetsItsConditions) {
           EXPECT_NEAR(x, t->position().x.value, tol) << what;
           EXPECT_NEAR(y, t->position().y.value, tol) << what;
           EXPECT_NEAR(r, t->radius().value, tol) << what;
-          if (c.want_r > 0) EXPECT_NEAR(r, c.want_r * scale, tol) << what;
+          if (c.want_r > 0) {
+            EXPECT_NEAR(r, c.want_r * scale, tol) << what;
+          }
           // Each condition, measured afresh from the exact circle.
           for (int i = 0; i < 3; ++i) {
             const ConditionObject& o = c.known[i];

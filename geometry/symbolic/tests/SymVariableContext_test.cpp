@@ -522,8 +522,12 @@ TEST(ContextEngineRelations, TheRelationFoundIsTheFirstInTheEnginesList) {
           walked = &o;
       });
       gobject* found = engine.Context().FindDistanceRelation(p.Get(), q.Get());
-      if (walked) EXPECT_EQ(found, walked);
-      if (!walked) EXPECT_TRUE(!found || !engine.objects().contains(found));
+      if (walked) {
+        EXPECT_EQ(found, walked);
+      }
+      if (!walked) {
+        EXPECT_TRUE(!found || !engine.objects().contains(found));
+      }
     }
   }
 }

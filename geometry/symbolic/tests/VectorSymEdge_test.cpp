@@ -73,9 +73,10 @@ TEST(VectorSymEdge, ScaleFactorPrefersUnboundComponentsAndSkipsNearZeros) {
     EXPECT_DOUBLE_EQ(f.value, c.factor) << c.what;
     // Every bound component received its numeric number times the factor.
     for (int i = 0; i < parts.ComponentCount(); ++i)
-      if (gexpression* b = parts.ComponentBinding(i))
+      if (gexpression* b = parts.ComponentBinding(i)) {
         EXPECT_DOUBLE_EQ(VariableEngine::numeric_value(*b).value, c.numeric[i] * c.factor)
             << c.what << " component " << i;
+      }
   }
 }
 

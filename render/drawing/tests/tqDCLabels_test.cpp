@@ -173,7 +173,9 @@ TEST(tqDCLabels, RandomLayoutsMeasureAsTheMetricTableSaysAndDrawInsideTheirBox) 
         int x = 0, y = 0, w = 0, h = 0;
         ASSERT_EQ(std::sscanf(call.c_str(), "%*s %d %d %d %d", &x, &y, &w, &h), 4);
         // A rounded rectangle is twice its fence's width, half of it clipped away.
-        if (call[0] == 'C') EXPECT_TRUE(r.Contains(wxRect(x, y, w, h))) << i << " " << call;
+        if (call[0] == 'C') {
+          EXPECT_TRUE(r.Contains(wxRect(x, y, w, h))) << i << " " << call;
+        }
       }
   }
 }

@@ -26,7 +26,9 @@ TEST(tqTextLabel, PlacementCentresOrPutsTheCornerAtThePoint) {
     EXPECT_EQ(label.anchorY, c.anchorY) << c.placement;
     EXPECT_EQ(label.left, c.left) << c.placement;
     EXPECT_EQ(label.top, c.top) << c.placement;
-    if (c.placement != 7) EXPECT_EQ(label.GetRect(), wxRect(c.left, c.top, 21, 11));
+    if (c.placement != 7) {
+      EXPECT_EQ(label.GetRect(), wxRect(c.left, c.top, 21, 11));
+    }
   }
   // Halves cut toward zero on both sides of the origin.
   tqTextLabel label;

@@ -110,9 +110,9 @@ TEST_F(DataObjectFactoryTest, ThePrivateFormatsHaveTheirExactBytes) {
   EXPECT_EQ(znDataObjectFactory::ReadSymExpression(*value).AsString(15), L"5");
 
   // Damaged payloads and a foreign format read back empty.
-  const auto read = [](const std::string& bytes, const wxDataFormat& format) {
+  const auto read = [](const std::string& raw, const wxDataFormat& format) {
     wxCustomDataObject data(format);
-    data.SetData(bytes.size(), bytes.data());
+    data.SetData(raw.size(), raw.data());
     return znDataObjectFactory::ReadSymExpression(data);
   };
   std::string kind3 = payload;

@@ -89,9 +89,9 @@ TEST_F(ItemStyleTest, ThePenHandedOutAgainIsThePenMadeAnew) {
       FakeWindowGeometry zoomed;
       ASSERT_TRUE(zoomed.SetModelScale(10));
       zoomed.Zoom(step.zoom);
-      const znViewGeometry* view = step.scaled ? &zoomed : nullptr;
-      EXPECT_EQ(Described(MakeItemPen(properties, step.category, view)),
-                Described(MakeItemPenAfresh(properties, step.category, view)))
+      const znViewGeometry* scaledView = step.scaled ? &zoomed : nullptr;
+      EXPECT_EQ(Described(MakeItemPen(properties, step.category, scaledView)),
+                Described(MakeItemPenAfresh(properties, step.category, scaledView)))
           << round << " " << step.style << " " << step.width << " " << step.zoom;
     }
 }

@@ -238,14 +238,14 @@ TEST_F(ResultLabelPictureTest, AScaledTargetGetsNoPicture) {
   wxBitmap bitmap(40, 40, 24);
   wxMemoryDC memory(bitmap);
   wxGCDCEx graphics(memory);
-  tqDC dc(&graphics);
-  dc.SetValueBufferSet(std::make_shared<Cache>(true));
+  tqDC target(&graphics);
+  target.SetValueBufferSet(std::make_shared<Cache>(true));
   tqMathStyle style;
   style.SetFontCopy(wxFont(wxFontInfo(11).FaceName(L"DejaVu Sans")));
   const Label label = Labelled(4, L"d");
-  EXPECT_NE(ResultLabelPicture(&dc, label.result, style, label.flags), nullptr);
-  dc.SetUserScale(2, 2);
-  EXPECT_EQ(ResultLabelPicture(&dc, label.result, style, label.flags), nullptr);
+  EXPECT_NE(ResultLabelPicture(&target, label.result, style, label.flags), nullptr);
+  target.SetUserScale(2, 2);
+  EXPECT_EQ(ResultLabelPicture(&target, label.result, style, label.flags), nullptr);
 }
 
 }  // namespace ResultLabelPicture_test

@@ -127,8 +127,12 @@ TEST_F(znAngleImageTest, TheSmallFormSwitchesWithHysteresisAndNeverForAnObtuseAn
     EXPECT_GT(normal, 0);
     // A right angle is judged by its chord alone, which even at the smallest radius is past
     // four heads; a narrow angle takes the small form near the vertex.
-    if (angle < 1) EXPECT_GT(small, 0);
-    if (std::cos(angle) < 0) EXPECT_EQ(small, 0);
+    if (angle < 1) {
+      EXPECT_GT(small, 0);
+    }
+    if (std::cos(angle) < 0) {
+      EXPECT_EQ(small, 0);
+    }
   }
 }
 

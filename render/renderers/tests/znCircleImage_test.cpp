@@ -50,7 +50,9 @@ TEST_F(znCircleImageTest, TheCircleFillsItsDeviceBoxAndTheTraceArcIsSquare) {
     // The device lengths of the radius along each axis, unrounded.
     const double dx = std::abs(geometry.ModelToDeviceExact(s_vector(5, 0)).x.value);
     const double dy = std::abs(geometry.ModelToDeviceExact(s_vector(0, 5)).y.value);
-    if (s.sx != s.sy) EXPECT_NE(std::lround(dx), std::lround(dy));
+    if (s.sx != s.sy) {
+      EXPECT_NE(std::lround(dx), std::lround(dy));
+    }
     dc.clipToVisible = false;
     Calls().clear();
     image.Draw(&dc, &geometry, circle);

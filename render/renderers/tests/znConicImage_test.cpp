@@ -117,7 +117,9 @@ TEST_F(znConicImageTest, AHyperbolaFarOutOrSeenThroughASliverDrawsNothing) {
     for (const wxPoint& p : branch) {
       // x²/9 - y²/16 = 1 within the rounding and the chords' sag.
       const double x = (p.x - 400) / 10.0, y = (300 - p.y) / 10.0;
-      if (std::abs(x) < 38 && std::abs(y) < 28) EXPECT_NEAR(x * x / 9 - y * y / 16, 1, 0.6);
+      if (std::abs(x) < 38 && std::abs(y) < 28) {
+        EXPECT_NEAR(x * x / 9 - y * y / 16, 1, 0.6);
+      }
     }
   auto far = Conic(document.AddHyperbola(Point(5000, 4000), Point(5010, 4000), Point(5002, 4000)));
   Calls().clear();
@@ -201,8 +203,8 @@ TEST_F(znConicImageTest, ALinePairCrossesTheViewAndOtherKindsDrawNothing) {
     wxRect visible;
     int low, high;
   } views[] = {{wxRect(0, 0, 800, 600), 0, 799}, {wxRect(), -100, 99899}};
-  for (const auto& view : views) {
-    dc.visibleRect = view.visible;
+  for (const auto& window : views) {
+    dc.visibleRect = window.visible;
     dc.clipToVisible = true;
     Calls().clear();
     image.Draw(&dc, &geometry, conic);
@@ -216,11 +218,11 @@ TEST_F(znConicImageTest, ALinePairCrossesTheViewAndOtherKindsDrawNothing) {
       EXPECT_EQ(std::abs(x1 - 400), std::abs(y1 - 300)) << call;
       EXPECT_EQ(std::abs(x2 - 400), std::abs(y2 - 300)) << call;
       for (int v : {x1, y1, x2, y2}) {
-        EXPECT_GE(v, view.low - 1) << call;
-        EXPECT_LE(v, view.high + 1) << call;
+        EXPECT_GE(v, window.low - 1) << call;
+        EXPECT_LE(v, window.high + 1) << call;
       }
-      EXPECT_TRUE(std::min({x1, y1, x2, y2}) <= view.low + 1 ||
-                  std::max({x1, y1, x2, y2}) >= view.high - 1)
+      EXPECT_TRUE(std::min({x1, y1, x2, y2}) <= window.low + 1 ||
+                  std::max({x1, y1, x2, y2}) >= window.high - 1)
           << call;
     }
     EXPECT_EQ(count, 2);

@@ -186,7 +186,9 @@ TEST_F(znCoordinateImageTest, TypedPairsAreCheckedPerComponentTheConstraintAlsoF
           << c.value.AsString(15);
       EXPECT_EQ(image->ValidateEdit(&document, item, &c.value, true), message ? 1 : 0);
       ASSERT_EQ(screen->messages.size(), message ? 1u : 0u) << c.value.AsString(15);
-      if (message) EXPECT_EQ(screen->messages[0].text.ToStdString(), message);
+      if (message) {
+        EXPECT_EQ(screen->messages[0].text.ToStdString(), message);
+      }
     }
   }
   // A cancelled message ends the edit.

@@ -65,7 +65,9 @@ TEST_F(znCurveApproximationImageTest, ATypedNumberOfPointsIsAWholeNumberFromThre
     EXPECT_EQ(image.ValidateEdit(&document, approximation, &value, false), c.message ? 1 : 0);
     EXPECT_EQ(image.ValidateEdit(&document, approximation, &value, true), c.message ? 1 : 0);
     ASSERT_EQ(screen->messages.size(), c.message ? 1u : 0u);
-    if (c.message) EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
+    if (c.message) {
+      EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
+    }
   }
 }
 

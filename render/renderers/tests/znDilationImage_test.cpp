@@ -134,7 +134,9 @@ TEST_F(znDilationImageTest, EveryClickOpensTheFactorEditorAndTypedFactorsAreChec
     screen->messages.clear();
     EXPECT_EQ(image.ValidateEdit(&document, dilation, &c.value, true), c.message ? 1 : 0);
     ASSERT_EQ(screen->messages.size(), c.message ? 1u : 0u);
-    if (c.message) EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
+    if (c.message) {
+      EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
+    }
   }
 }
 

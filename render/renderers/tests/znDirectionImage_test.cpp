@@ -254,7 +254,9 @@ TEST_F(znDirectionImageTest, TheLabelOpensAnAngleEditorWithFifteenDigitsAndTheMa
     screen->messages.clear();
     EXPECT_EQ(image.ValidateEdit(&document, item, &value, true), c.message ? 1 : 0);
     ASSERT_EQ(screen->messages.size(), c.message ? 1u : 0u);
-    if (c.message) EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
+    if (c.message) {
+      EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
+    }
     EXPECT_EQ(measureImage.ValidateEdit(&document, measure, &value, true), 0);
   }
 }

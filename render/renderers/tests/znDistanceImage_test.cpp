@@ -192,7 +192,9 @@ TEST_F(znDistanceImageTest, TheDimensionLiesOnTheLabelsSideAtItsDistanceFromTheN
     EXPECT_TRUE(found);
     // Every extension line runs from the measured end towards the label's side.
     for (const DeviceLine& l : Lines())
-      if (l.x1 == l.x2) EXPECT_LT(side * (l.y2 - l.y1), 0);
+      if (l.x1 == l.x2) {
+        EXPECT_LT(side * (l.y2 - l.y1), 0);
+      }
   }
 }
 
@@ -303,11 +305,11 @@ TEST_F(znDistanceImageTest, HidingTheSymbolLeavesOnlyTheLabelWhichStaysEditable)
   EXPECT_TRUE(Lines().empty());
   EXPECT_TRUE(Fills().empty());
   EXPECT_EQ(image.EditTargetIndex(), 1);
-  std::shared_ptr<znItemTarget> target;
-  image.CreateTarget(target, item, shapes.GetKeyBounds(1), 1);
+  std::shared_ptr<znItemTarget> labelTarget;
+  image.CreateTarget(labelTarget, item, shapes.GetKeyBounds(1), 1);
   std::shared_ptr<znEditRequest> request;
-  ASSERT_NE(target, nullptr);
-  target->CreateEditRequest(request, &document);
+  ASSERT_NE(labelTarget, nullptr);
+  labelTarget->CreateEditRequest(request, &document);
   ASSERT_NE(request, nullptr);
   EXPECT_EQ(request->rect, shapes.GetKeyBounds(1));
 }
@@ -376,10 +378,10 @@ TEST_F(znDistanceImageTest, TheConstraintsLabelOpensTheValueEditorAndTheDimensio
   znDistanceMeasureImage measureImage;
   const auto measure = document.AddDistanceMeasure(a, b, 1, nullptr, nullptr, false);
   for (int key : {0, 1, -1}) {
-    std::shared_ptr<znItemTarget> target;
-    measureImage.CreateTarget(target, measure, wxRect(1, 2, 3, 4), key);
-    ASSERT_NE(target, nullptr);
-    target->CreateEditRequest(request, &document);
+    std::shared_ptr<znItemTarget> measureTarget;
+    measureImage.CreateTarget(measureTarget, measure, wxRect(1, 2, 3, 4), key);
+    ASSERT_NE(measureTarget, nullptr);
+    measureTarget->CreateEditRequest(request, &document);
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->GetKind(), 6);
   }
@@ -388,12 +390,14 @@ TEST_F(znDistanceImageTest, TheConstraintsLabelOpensTheValueEditorAndTheDimensio
   const auto annotation =
       AddItem(std::make_shared<znDistanceAnnotation>(a, b, MUIObjectPtr(std::wstring(L"d"))));
   for (int key : {0, 1}) {
-    std::shared_ptr<znItemTarget> target;
-    annotationImage.CreateTarget(target, annotation, wxRect(), key);
-    ASSERT_NE(target, nullptr);
-    target->CreateEditRequest(request, &document);
+    std::shared_ptr<znItemTarget> annotationTarget;
+    annotationImage.CreateTarget(annotationTarget, annotation, wxRect(), key);
+    ASSERT_NE(annotationTarget, nullptr);
+    annotationTarget->CreateEditRequest(request, &document);
     EXPECT_EQ(request != nullptr, key == 1);
-    if (request) EXPECT_EQ(request->GetKind(), 5);
+    if (request) {
+      EXPECT_EQ(request->GetKind(), 5);
+    }
   }
   // Targets of another class's item are refused.
   std::shared_ptr<znItemTarget> none;

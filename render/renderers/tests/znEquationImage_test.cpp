@@ -144,7 +144,9 @@ TEST_F(znEquationImageTest, ATypedEquationMustSuitTheCurveAndNameNoMeasurement) 
     EXPECT_EQ(constraintImage.ValidateEdit(&document, constraint, &value, false), c.answer);
     IsLineEQValidator check(&document, constraint);
     EXPECT_EQ(check.Test(value), c.answer == 0);
-    if (c.answer != 0) EXPECT_EQ(check.GetMessage(), c.message);
+    if (c.answer != 0) {
+      EXPECT_EQ(check.GetMessage(), c.message);
+    }
   }
   // A parametric constraint takes no implicit equation; a gone item nothing.
   const SymExpression circleEquation = Parsed(L"x^2 + y^2 = 16");

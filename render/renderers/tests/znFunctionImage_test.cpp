@@ -111,7 +111,9 @@ TEST_F(znFunctionImageTest, APoleSplitsTheGraphIntoPolylinesThatNeverCrossIt) {
     for (const wxPoint& p : line) {
       EXPECT_EQ(p.x < 400, left);
       // On the graph: y = 300 - 100 / (x - 400), within the rounding where it is not steep.
-      if (std::abs(p.x - 400) > 12) EXPECT_NEAR(p.y, 300 - 100.0 / (p.x - 400), 1.5) << p.x;
+      if (std::abs(p.x - 400) > 12) {
+        EXPECT_NEAR(p.y, 300 - 100.0 / (p.x - 400), 1.5) << p.x;
+      }
     }
   }
 }

@@ -134,11 +134,11 @@ TEST_F(znNgonImageTest, TheEllipsisDotsSitAtItsFractionsAndItsCrossesKeepTheirPi
   double crossLength = -1;
   for (double scale : {12.7, 127.0}) {
     SCOPED_TRACE(scale);
-    FakeWindowGeometry view;
-    view.SetResolution(wxSize(96, 96));
-    ASSERT_TRUE(view.SetModelScale(scale));
-    view.CentreOn(s_point(0, 0));
-    view.UpdateVisibleRegion();
+    FakeWindowGeometry scaled;
+    scaled.SetResolution(wxSize(96, 96));
+    ASSERT_TRUE(scaled.SetModelScale(scale));
+    scaled.CentreOn(s_point(0, 0));
+    scaled.UpdateVisibleRegion();
     const auto ngon = Ngon(6);
     const double unit = scale * 96 / 25.4;  // pixels per model unit
     const s_point a(ZQReal(-100 / unit), ZQReal(0)), b(ZQReal(100 / unit), ZQReal(0));
@@ -146,12 +146,12 @@ TEST_F(znNgonImageTest, TheEllipsisDotsSitAtItsFractionsAndItsCrossesKeepTheirPi
     ngon->ellipsisFirst = a;
     ngon->ellipsisSecond = b;
     Calls().clear();
-    const tqExtentRecorder shapes = Record([&] { image.Draw(&dc, &view, ngon); });
+    const tqExtentRecorder shapes = Record([&] { image.Draw(&dc, &scaled, ngon); });
     EXPECT_FALSE(shapes.GetKeyBounds(3).IsEmpty());
-    const int w = GetItemCharWidth(&dc, &view, *ngon);
+    const int w = GetItemCharWidth(&dc, &scaled, *ngon);
     const auto dots = NgonCalls(Calls(), "Ellipse");
     ASSERT_EQ(dots.size(), 3u);
-    const s_point from = view.ModelToDeviceReal(a), to = view.ModelToDeviceReal(b);
+    const s_point from = scaled.ModelToDeviceReal(a), to = scaled.ModelToDeviceReal(b);
     const double fractions[] = {0.35, 0.5, 0.65};
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(dots[i][2], 2 * (w / 2)) << "radius half the character width";
@@ -240,7 +240,9 @@ TEST_F(znNgonImageTest, ATypedSideCountIsAWholeNumberFromThreeToAHundred) {
     EXPECT_EQ(image.ValidateEdit(&document, ngon, &value, false), c.message ? 1 : 0);
     EXPECT_EQ(image.ValidateEdit(&document, ngon, &value, true), c.message ? 1 : 0);
     ASSERT_EQ(screen->messages.size(), c.message ? 1u : 0u);
-    if (c.message) EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
+    if (c.message) {
+      EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
+    }
   }
 }
 

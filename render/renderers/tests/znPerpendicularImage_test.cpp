@@ -72,9 +72,9 @@ class znPerpendicularImageTest : public RendererFigure {
   }
   std::vector<std::vector<int>> Lines() { return Logged(Calls(), "Line"); }
   tqExtentRecorder Paint(znItemImage& renderer, const std::shared_ptr<znItem>& item,
-                         const znViewGeometry* view = nullptr) {
+                         const znViewGeometry* shownIn = nullptr) {
     Calls().clear();
-    return Record([&] { renderer.Draw(&dc, view ? view : &geometry, item); });
+    return Record([&] { renderer.Draw(&dc, shownIn ? shownIn : &geometry, item); });
   }
   static tqAngleQuadrant Stored(const znPerpendicular& item) {
     return tqAngleQuadrant(item.markSide1, item.markSide2, item.markFlag);

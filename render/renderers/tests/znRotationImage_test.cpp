@@ -145,7 +145,9 @@ TEST_F(znRotationImageTest, EveryClickOpensTheAngleEditorAndEquationsAreRefused)
     screen->messages.clear();
     EXPECT_EQ(image.ValidateEdit(&document, rotation, &c.value, true), c.message ? 1 : 0);
     ASSERT_EQ(screen->messages.size(), c.message ? 1u : 0u);
-    if (c.message) EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
+    if (c.message) {
+      EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
+    }
   }
 }
 

@@ -75,23 +75,23 @@ TEST_F(znTranslationImageTest, ALongVectorsArrowIsFourTenthsOfItAndAsFarToItsLef
   for (double scale : {12.7, 127.0}) {
     for (double zoom : {1.0, 4.0}) {
       SCOPED_TRACE(testing::Message() << scale << " " << zoom);
-      FakeWindowGeometry view;
-      view.SetResolution(wxSize(96, 96));
-      ASSERT_TRUE(view.SetModelScale(scale));
-      view.Zoom(zoom);
-      view.CentreOn(s_point(0, 0));
-      view.UpdateVisibleRegion();
+      FakeWindowGeometry scaled;
+      scaled.SetResolution(wxSize(96, 96));
+      ASSERT_TRUE(scaled.SetModelScale(scale));
+      scaled.Zoom(zoom);
+      scaled.CentreOn(s_point(0, 0));
+      scaled.UpdateVisibleRegion();
       // About 200 pixels long on screen.
       const double half = 100 / (scale * zoom * 96 / 25.4);
       const auto item = Translation(-half, 0, half, 0);
       Calls().clear();
-      image.Draw(&dc, &view, item);
+      image.Draw(&dc, &scaled, item);
       const auto shafts = Logged(Calls(), "Line");
       const auto heads = Logged(Calls(), "Polygon");
       ASSERT_EQ(shafts.size(), 1u);
       ASSERT_EQ(heads.size(), 1u);
-      const s_point tail = view.ModelToDeviceReal(s_point(-half, 0));
-      const s_point head = view.ModelToDeviceReal(s_point(half, 0));
+      const s_point tail = scaled.ModelToDeviceReal(s_point(-half, 0));
+      const s_point head = scaled.ModelToDeviceReal(s_point(half, 0));
       const double length = head.x.value - tail.x.value;
       // Pointing the vector's way, 0.4 of its length, centred on its middle.
       EXPECT_NEAR(shafts[0][2] - shafts[0][0], 0.4 * length, 1.5);

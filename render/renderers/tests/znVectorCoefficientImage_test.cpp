@@ -125,7 +125,9 @@ TEST_F(znVectorCoefficientImageTest, TypedPairsAreCheckedPerComponentTheFirstFai
     EXPECT_EQ(constraintImage.ValidateEdit(&document, constraint, &c.value, true),
               c.message ? 1 : 0);
     ASSERT_EQ(screen->messages.size(), c.message ? 1u : 0u);
-    if (c.message) EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
+    if (c.message) {
+      EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
+    }
   }
 }
 

@@ -53,11 +53,15 @@ TEST_F(GeneratorEnablingTest, EveryGeneratorIsDisabledOutsideTheSelectModeAndUnd
     EXPECT_GT(enabled, 0);
     view->conflictLock = true;
     for (const znGeneratorRow& row : GeneratorTable())
-      if (geometric(row)) EXPECT_FALSE(Enabled(row.command));
+      if (geometric(row)) {
+        EXPECT_FALSE(Enabled(row.command));
+      }
     view->conflictLock = false;
     view->PushMode(MakeMode(4, "draw"));
     for (const znGeneratorRow& row : GeneratorTable())
-      if (geometric(row)) EXPECT_FALSE(Enabled(row.command));
+      if (geometric(row)) {
+        EXPECT_FALSE(Enabled(row.command));
+      }
     view->PopMode();
     int again = 0;
     for (const znGeneratorRow& row : GeneratorTable())

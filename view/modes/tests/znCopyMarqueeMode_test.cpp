@@ -142,16 +142,16 @@ TEST_F(CopyMarqueeModeTest, TheMarqueeAndHintAreAbsentFromTheExportedPixels) {
   SendMouse(wxEVT_MOTION, {500, 400}, 1);
   // On screen: the hint box's grey and the cross-hair's dots.
   const wxSize size = canvas->GetClientSize();
-  wxBitmap screen(size.x, size.y, 24);
+  wxBitmap onScreen(size.x, size.y, 24);
   {
-    wxMemoryDC memory(screen);
+    wxMemoryDC memory(onScreen);
     {
       wxGCDCEx context(memory);
       canvas->Draw(context, true, true);
     }
     memory.SelectObject(wxNullBitmap);
   }
-  const wxImage shown = screen.ConvertToImage();
+  const wxImage shown = onScreen.ConvertToImage();
   ASSERT_NEAR(plain.image.GetWidth(), size.x, 1);
   ASSERT_NEAR(plain.image.GetHeight(), size.y, 1);
   const auto differs = [&](const wxImage& image, int x, int y) {

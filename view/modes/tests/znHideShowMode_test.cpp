@@ -24,7 +24,7 @@ namespace znHideShowMode_test {
 
 class AnsweringAsker : public znVisibilityConditionAsker {
  public:
-  explicit AnsweringAsker(bool ok) : ok(ok) {}
+  explicit AnsweringAsker(bool answers) : ok(answers) {}
   bool Ask(wxWindow*, bool& visible, wxString& condition) override {
     ++asked;
     if (ok) {

@@ -70,8 +70,8 @@ class FakeDialogs final : public znBoxContentDialogs {
 // The toolkit's file dialog, answered with a path; what it was shown with is kept.
 class ChooseFile : public wxExpectModal<wxFileDialog> {
  public:
-  ChooseFile(const wxString& path, int id, wxString* message, int* filter)
-      : wxExpectModal<wxFileDialog>(path, id), message(message), filter(filter) {}
+  ChooseFile(const wxString& path, int id, wxString* shownMessage, int* shownFilter)
+      : wxExpectModal<wxFileDialog>(path, id), message(shownMessage), filter(shownFilter) {}
 
  protected:
   int OnInvoked(wxFileDialog* dialog) const override {

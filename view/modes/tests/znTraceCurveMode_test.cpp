@@ -295,7 +295,9 @@ TEST_F(TraceCurveModeTest, TheWholeCurveRuleByKind) {
     mode->startParameter = mode->endParameter = ZQReal(1.5);
     mode->FinishTrace();
     ASSERT_EQ(mode->stretches.size(), k.made ? 1u : 0u);
-    if (k.made) EXPECT_NEAR(mode->stretches[0].end, 1.5 + 2 * kPi, 1e-12);
+    if (k.made) {
+      EXPECT_NEAR(mode->stretches[0].end, 1.5 + 2 * kPi, 1e-12);
+    }
     mode->stretches.clear();
   }
   // An open curve traced right to left gives its stretch from the smaller parameter.

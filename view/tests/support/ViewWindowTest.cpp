@@ -189,7 +189,7 @@ void ViewWindowTest::Screenshot(const std::string& step) {
   const fs::path folder = ArtifactFolderOfCurrentTest();
   std::error_code error;
   fs::create_directories(folder, error);
-  char number[8];
+  char number[16];  // room for any int, its sign and the dash
   std::snprintf(number, sizeof number, "%02d-", ++shots_);
   const fs::path file = folder / (number + step + ".png");
   EXPECT_TRUE(bitmap.SaveFile(file.string(), wxBITMAP_TYPE_PNG)) << file;

@@ -112,7 +112,9 @@ void RunCases() {
     const Judged judged = Judge(c.validator, c.input());
     EXPECT_EQ(judged.test, c.passes) << c.validator << " case " << i;
     EXPECT_EQ(judged.passed, c.passes) << c.validator << " case " << i;
-    if (c.message) EXPECT_EQ(judged.message, c.message) << c.validator << " case " << i;
+    if (c.message) {
+      EXPECT_EQ(judged.message, c.message) << c.validator << " case " << i;
+    }
   }
 }
 

@@ -12,7 +12,7 @@
 namespace circle_target {
 
 struct TargetCircle : gcircle, SymGCirc {
-  TargetCircle(gobject* centre, gobject* on) : gcircle(centre, on), SymGCirc(this) {
+  TargetCircle(gobject* centre_object, gobject* on) : gcircle(centre_object, on), SymGCirc(this) {
     const s_circle c = as_circle();
     SetCircle(SymCircle(SymScalar(c.centre.x), SymScalar(c.centre.y), SymScalar(c.radius)));
   }

@@ -23,8 +23,9 @@ TwinPoint::TwinPoint(const s_point& p) : gpoint(p), SymGCirc(this) {
   SetPoint(SymPoint(Symbol(p.x.value), Symbol(p.y.value)));
 }
 
-TwinCircle::TwinCircle(gobject* centre, gobject* on) : gcircle(centre, on), SymGCirc(this) {
-  SetCircle(SymCircle(SymBasicGeomObj::ForObject(centre)->SymbolicPoint(),
+TwinCircle::TwinCircle(gobject* centre_object, gobject* on)
+    : gcircle(centre_object, on), SymGCirc(this) {
+  SetCircle(SymCircle(SymBasicGeomObj::ForObject(centre_object)->SymbolicPoint(),
                       Symbol(as_circle().radius.value)));
 }
 

@@ -31,7 +31,7 @@ class TwinPoint : public gpoint, public SymGCirc {
 // A circle about a centre point through a point on it; its radius is a symbol of its own.
 class TwinCircle : public gcircle, public SymGCirc {
  public:
-  TwinCircle(gobject* centre, gobject* on);
+  TwinCircle(gobject* centre_object, gobject* on);
 };
 
 class TwinLine : public gline, public SymGBasicLine {

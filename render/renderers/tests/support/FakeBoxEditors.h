@@ -8,7 +8,7 @@
 
 class FakeBoxEditors : public znBoxEditors {
  public:
-  explicit FakeBoxEditors(bool ok) : ok(ok) {}
+  explicit FakeBoxEditors(bool accepts) : ok(accepts) {}
   bool EditText(const wxRealRect&, const wxRect& device, const wxString& xml,
                 const wxRichTextAttr& style, wxString& edited) override {
     ++calls;
