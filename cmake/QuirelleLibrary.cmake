@@ -25,12 +25,6 @@ set(QUIRELLE_WARNINGS -Wall -Wextra -Wshadow -Woverloaded-virtual)
 if(QUIRELLE_WERROR)
   list(APPEND QUIRELLE_WARNINGS -Werror)
 endif()
-# The test programs' own code at -O0 (it comes after the build type's flags, so it wins); the
-# libraries under test keep the build type's optimisation.
-set(QUIRELLE_TEST_CODE_OPTIONS)
-if(QUIRELLE_UNOPTIMISED_TEST_CODE)
-  set(QUIRELLE_TEST_CODE_OPTIONS -O0)
-endif()
 
 function(quirelle_library name)
   cmake_parse_arguments(QL "GUI" "" "DIRS;DEPS;EXCLUDE;TEST_SUPPORT;TEST_DEPS" ${ARGN})
@@ -88,7 +82,7 @@ function(quirelle_library name)
   if(QUIRELLE_TESTS AND test_sources)
     quirelle_unity_sources(${name}_tests test_sources ${test_sources} ${support_sources})
     add_executable(${name}_tests ${test_sources})
-    target_compile_options(${name}_tests PRIVATE ${QUIRELLE_WARNINGS} ${QUIRELLE_TEST_CODE_OPTIONS})
+    target_compile_options(${name}_tests PRIVATE ${QUIRELLE_WARNINGS})
     target_link_libraries(${name}_tests PRIVATE ${name} ${QL_TEST_DEPS} GTest::gtest
                           GTest::gtest_main GTest::gmock)
     # One process per binary: a sanitizer process start costs more than most tests, and grows

@@ -75,16 +75,17 @@ struct Workload {
 // answer is the longest time from the cancel to the stop, and how many runs it stopped.
 std::string LongestLatency(const Workload& workload, std::uint32_t seed) {
   std::mt19937 random(seed);
-  // Two uncancelled runs measure the whole; the faster one counts, so that a moment drawn
-  // within it falls inside the later runs too, however loaded the machine.
+  // Three uncancelled runs measure the whole; the fastest counts, so that a moment drawn
+  // within it falls inside the later runs too, however loaded the machine: in an optimised build
+  // a run is short enough that a busy neighbour's share of the caches changes it by a third.
   double whole = 0.0;
-  for (int k = 0; k < 2; ++k) {
+  for (int k = 0; k < 3; ++k) {
     const double start = ThreadSeconds();
     (void)workload.run();
     const double took = ThreadSeconds() - start;
     if (k == 0 || took < whole) whole = took;
   }
-  std::uniform_real_distribution<double> fraction(0.05, 0.6);
+  std::uniform_real_distribution<double> fraction(0.05, 0.5);
   double longest = 0.0;
   int stopped = 0;
   for (int trial = 0; trial < 6; ++trial) {
