@@ -186,7 +186,8 @@ const FigureRecipe kRecipes[] = {
                                    MUIObjectPtr(CEString(L"2^10-24")), 0, nullptr, nullptr),
                  nullptr);
        znTextSettings text;
-       text.rectangle = wxRealRect(560, 60, 180, 24);
+       // In page units, from the canvas's corner before the origin goes to its middle.
+       text.rectangle = wxRealRect(160, -240, 180, 24);
        text.text = "<html>A triangle's sides</html>";
        EXPECT_NE(h.d.AddText(text), nullptr);
      }},
