@@ -22,6 +22,7 @@
 #include "document/znHideAxesVisitor.h"
 #include "document/znItemManager.h"
 #include "document/znItemSymbolicResult.h"
+#include "document/znItemTwoSymbolicResults.h"
 #include "document/znMechanicsResult.h"
 #include "document/znResultChangedEvent.h"
 #include "document/znResultSettingsStore.h"
@@ -83,6 +84,20 @@ class ObjectCreationHandler : public ZQObjectCreationHandler {
 
  private:
   znDoc* document_;
+};
+
+// Reading a result never ends its evaluation's thread: the document's pump joins those that
+// have published their complete results.
+class JoinFinishedEvaluationsVisitor : public znItemVisitor {
+ public:
+  void VisitItem(znItem& item, const znItemHandle&) override {
+    if (auto* result = dynamic_cast<znItemSymbolicResult*>(&item))
+      result->generator.evaluator.JoinFinished();
+    if (auto* two = dynamic_cast<znItemTwoSymbolicResults*>(&item)) {
+      two->first.evaluator.JoinFinished();
+      two->second.evaluator.JoinFinished();
+    }
+  }
 };
 
 // Approximated results depend on the variables' numbers; the mechanics results take them from
@@ -622,9 +637,15 @@ znResult znDoc::LookupResult(std::int32_t serial) const {
   return resultRegistry ? resultRegistry->Lookup(serial) : znResult();
 }
 
+void znDoc::JoinFinishedEvaluations() {
+  JoinFinishedEvaluationsVisitor visitor;
+  Accept(visitor, false);
+}
+
 void znDoc::OnResultChanged(wxCommandEvent& event) {
   const auto* result = dynamic_cast<const znResultChangedEvent*>(&event);
   if (!result) return;
+  JoinFinishedEvaluations();
   if (result->GetState() == znResult::kComplete && resultRegistry)
     resultRegistry->Store(result->GetSerial(), result->GetSnapshot());
   UpdatePlotAndTableResults();

@@ -421,8 +421,11 @@ class znDoc : public wxDocument {
 
   // Results. A serial the registry does not hold, or -1, gives a default result.
   znResult LookupResult(std::int32_t serial) const;
-  // The evaluation's event, on the GUI thread: a complete result enters the registry; every
-  // result marks the selection stale and updates the views.
+  // Every item's evaluation whose thread has published its complete result ends that thread,
+  // keeping the result; reading a result changes nothing.
+  void JoinFinishedEvaluations();
+  // The evaluation's event, on the GUI thread: the finished evaluations are joined, a complete
+  // result enters the registry; every result marks the selection stale and updates the views.
   void OnResultChanged(wxCommandEvent& event);
   // Clamped to 0..6; a new level becomes the program's current and default level and is stored.
   void SetResultSizeLimit(std::int32_t level);

@@ -87,6 +87,7 @@ void znCanvas::Draw(wxDC& dc, bool useValueBuffers, bool useEnvelopeBuffers) {
     paint->visibleRect =
         wxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
   }
+  drawView->LayOutFigure(*paint);
   drawView->DrawFigure(*paint);
 }
 

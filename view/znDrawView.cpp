@@ -20,6 +20,7 @@
 #include "view/znCanvas.h"
 #include "view/znDrawVisitor.h"
 #include "view/znFramePage.h"
+#include "view/znLayOutVisitor.h"
 #include "view/znOutputWindowHandler.h"
 #include "view/znViewFrame.h"
 #include "view/znViewOutput.h"
@@ -130,6 +131,13 @@ std::shared_ptr<tqDC> znDrawView::CreateClientDC(bool useValueBuffers, bool useE
                           useEnvelopeBuffers);
 }
 
+void znDrawView::LayOutFigure(tqDC& dc) {
+  znDoc* document = GetDoc();
+  if (!document) return;
+  znLayOutVisitor layOut(this, &dc, GetCurrentModeId() == kHideShowModeId);
+  document->Accept(layOut, 1);
+}
+
 void znDrawView::DrawFigure(tqDC& dc) {
   itemExtents.Clear();
   PublishVisibleRanges();
@@ -160,6 +168,8 @@ void znDrawView::RedrawItem(tqDC& dc, const znItemHandle& handle) {
   const std::uint64_t order = filed ? old->order : 0;
   itemExtents.Remove(handle);
   const bool ghost = GetCurrentModeId() == kHideShowModeId;
+  znLayOutVisitor layOut(this, &dc, ghost);
+  item->Accept(layOut, handle);
   const bool drawing = dc.IsDrawing;
   dc.IsDrawing = false;
   znDrawVisitor measure(this, &dc, znDrawVisitor::measuring, ghost);

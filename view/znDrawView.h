@@ -133,10 +133,15 @@ class znDrawView : public wxView,
   void PaintCanvasNow();
   std::shared_ptr<tqDC> CreateClientDC(bool useValueBuffers, bool useEnvelopeBuffers);
 
-  // The paint: the store emptied, every item measured with drawing off, then drawn over its
-  // highlight, then the current mode's overlay. It changes nothing in the document.
+  // The view's update before a paint on the context: every item the paint draws is laid out
+  // by its renderer for the context and the geometry (a distance label's size and clearance).
+  void LayOutFigure(tqDC& dc);
+  // The paint, after LayOutFigure: the store emptied, every item measured with drawing off,
+  // then drawn over its highlight, then the current mode's overlay. It changes nothing in the
+  // document.
   virtual void DrawFigure(tqDC& dc);
-  // The item alone drawn again at once, its record replaced in its place among the others'.
+  // The item alone laid out and drawn again at once, its record replaced in its place among the
+  // others'.
   void RedrawItem(tqDC& dc, const znItemHandle& item);
   // The item's highlight from its recorded shapes, in its renderer's style; nothing while the
   // dc records. locked, when given, is the item, held already.

@@ -271,6 +271,7 @@ bool znDrawView::ExportEPS(const wxString& file, const wxRect& rect) {
         znExportRenderScope scope(*this, !selectionOnly);
         std::shared_ptr<tqDC> paint = canvas->CreateDC(&dc, false, false);
         paint->visibleRect = rect;
+        LayOutFigure(*paint);
         DrawFigure(*paint);
       }
       dc.EndDoc();

@@ -77,14 +77,12 @@ void znBackgroundEvaluate::CompleteNow(const znValuePtr& value) {
   cached_ = std::make_shared<znResult>(value, znResult::kComplete);
 }
 
-znResult znBackgroundEvaluate::GetCurrentResult() {
+znResult znBackgroundEvaluate::GetCurrentResult() const {
   znResult result;
   if (thread_) {
     try {
       result = thread_->latest.Read();
-      if (result.state == znResult::kComplete) End(false);
     } catch (const AlgebraCancel::Exception&) {
-      Stop();
       result = znResult();
     }
   } else if (cached_) {
@@ -92,6 +90,18 @@ znResult znBackgroundEvaluate::GetCurrentResult() {
   }
   if (value_) result.originalValue = value_;
   return result;
+}
+
+bool znBackgroundEvaluate::JoinFinished() {
+  if (!thread_) return false;
+  try {
+    if (thread_->latest.Read().state != znResult::kComplete) return false;
+  } catch (const AlgebraCancel::Exception&) {
+    Stop();
+    return true;
+  }
+  End(false);
+  return true;
 }
 
 void znBackgroundEvaluate::CancelAll() {

@@ -1,5 +1,5 @@
 // The evaluator each result-bearing item owns: starts background simplifications of its value,
-// stops them, and hands out the current result.
+// stops them, hands out the current result and joins a thread that has finished.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +31,13 @@ class znBackgroundEvaluate {
   // The value as a complete result at once, serial -1, no thread, no event.
   void CompleteNow(const znValuePtr& value);
   void SetValueNow(const znValuePtr& value) { CompleteNow(value); }
-  znResult GetCurrentResult();
+  // The latest result: the running thread's, else the one kept. Reading changes nothing: a
+  // thread that has finished stays until JoinFinished, Stop or the next Start ends it.
+  znResult GetCurrentResult() const;
+  // Joins a thread that has published its complete result, keeping that result, and stops one
+  // whose result can no longer be read; true when it ended a thread. The document calls it for
+  // every evaluator when it handles a published result.
+  bool JoinFinished();
   bool IsRunning() const { return thread_ != nullptr; }
   // The value given to the last Start or CompleteNow.
   const znValuePtr& GetValue() const { return value_; }

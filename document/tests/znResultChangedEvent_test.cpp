@@ -1,6 +1,6 @@
 // Tests of results as the document meets them: the event from an evaluation thread to the
-// document's registry and views, lookups, the size limit, the defaults from the settings file,
-// and values of vectors and points.
+// document's registry and views, the pump's join of finished evaluations, lookups, the size
+// limit, the defaults from the settings file, and values of vectors and points.
 #include "document/znResultChangedEvent.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "document/results/znResultSizeLimit.h"
 #include "document/tests/support/TestView.h"
 #include "document/znDoc.h"
+#include "document/znExpression.h"
 #include "document/znResultSettingsStore.h"
 #include "engine/core/AlgebraCancel.h"
 #include "engine/nodes/RVVariable.h"
@@ -91,6 +92,38 @@ TEST_F(DocumentResultsTest, AnEvaluationsResultReachesTheRegistryThroughTheQueue
   EXPECT_EQ(stored.state, znResult::kComplete);
   EXPECT_EQ(GetValueExpression(stored.GetValue()).AsString(15),
             GetValueExpression(evaluator.GetCurrentResult().GetValue()).AsString(15));
+  AlgebraCancel::ClearCanceller();
+}
+
+// Reading an item's finished result leaves its thread; the document's pump of the result's event
+// joins it, keeping the result.
+TEST_F(DocumentResultsTest, ThePumpJoinsTheThreadOfAFinishedEvaluationThatReadsLeft) {
+  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new znBackgroundEvaluateCancel));
+  document.GetEngine();
+  auto* expression = dynamic_cast<znExpression*>(
+      document
+          .AddExpression(s_point(0, 0), MUIObjectPtr(CEString(L"(x^2-1)/(x-1)")), 0, nullptr,
+                         nullptr)
+          .get());
+  ASSERT_NE(expression, nullptr);
+  const znBackgroundEvaluate& evaluator = expression->generator.evaluator;
+  ASSERT_TRUE(evaluator.IsRunning());
+  znResult read;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+  while (read.state != znResult::kComplete && std::chrono::steady_clock::now() < end) {
+    wxMilliSleep(1);
+    read = expression->GetValue();
+  }
+  ASSERT_EQ(read.state, znResult::kComplete);
+  EXPECT_TRUE(evaluator.IsRunning());
+  while (document.LookupResult(read.serial).state != znResult::kComplete &&
+         std::chrono::steady_clock::now() < end) {
+    TestView::Pump();
+    wxMilliSleep(1);
+  }
+  ASSERT_EQ(document.LookupResult(read.serial).state, znResult::kComplete);
+  EXPECT_FALSE(evaluator.IsRunning());
+  EXPECT_EQ(evaluator.GetCurrentResult().GetValue(), read.GetValue());
   AlgebraCancel::ClearCanceller();
 }
 

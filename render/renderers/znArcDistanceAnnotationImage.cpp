@@ -7,6 +7,7 @@
 
 #include "document/znArcDistanceAnnotation.h"
 #include "render/drawing/tqDC.h"
+#include "render/renderers/ItemStyle.h"
 #include "view/geometry/znViewGeometry.h"
 
 namespace znArcDistanceAnnotationImage_cpp {
@@ -39,6 +40,23 @@ void znArcDistanceAnnotationImage::CreateTarget(std::shared_ptr<znItemTarget>& t
   target = std::make_shared<znArcDistanceAnnotationTarget>(item, index, std::move(request));
 }
 
+void znArcDistanceAnnotationImage::LayOut(tqDC* dc, const znViewGeometry* geometry,
+                                          const znItemHandle& item) {
+  if (!dc || !dc->GetDC() || !geometry) return;
+  const auto annotation = LockAs<znArcDistanceAnnotation>(item);
+  if (!annotation) return;
+  const MUIObjectPtr layout = annotation->GetExpression();
+  if (!layout.Get() || layout->IsEmpty()) return;
+  // The style DrawWithCategory draws the formula in.
+  tqMathStyle style = MakeItemMathStyle(*annotation, geometry);
+  style.mode = annotation->GetResultMode();
+  wxSize size;
+  FormulaLabelSize(size, dc, layout, style);
+  const s_vector model = geometry->DeviceToModelVector(s_vector(size.x, size.y));
+  annotation->SetLabelExtent(
+      s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value))));
+}
+
 wxRect znArcDistanceAnnotationImage::DrawLabel(tqDC* dc, const znViewGeometry* geometry,
                                                const znItemHandle& item, tqMathStyle& style) {
   wxRect rect(0, 0, 0, 0);
@@ -47,11 +65,6 @@ wxRect znArcDistanceAnnotationImage::DrawLabel(tqDC* dc, const znViewGeometry* g
   if (!annotation) return rect;
   const MUIObjectPtr layout = annotation->GetExpression();
   if (!layout.Get() || layout->IsEmpty()) return rect;
-  wxSize size;
-  FormulaLabelSize(size, dc, layout, style);
-  const s_vector model = geometry->DeviceToModelVector(s_vector(size.x, size.y));
-  annotation->SetLabelExtent(
-      s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value))));
   dc->SetTargetKey(1);
   DrawFormulaLabelAtPoint(rect, dc, layout,
                           geometry->ModelToDeviceReal(annotation->GetPosition(false)), style,

@@ -29,6 +29,8 @@ class znArcDistanceAnnotationImage : public znArcDistanceImage {
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
                     const wxRect& bounds, int index) override;
   int GetLabelFlags() const override { return kLabelCentred; }
+  // The item keeps the formula's model size for its placement; nothing without a formula.
+  void LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   // The formula; nothing without one.
   wxRect DrawLabel(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
                    tqMathStyle& style) override;

@@ -13,7 +13,9 @@ class znDistanceAnnotationImage : public znDistanceImage {
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
                     const wxRect& bounds, int index) override;
-  // The formula, which keeps no size or clearance in the item; empty without a formula.
+  // The formula keeps no size or clearance in the item.
+  void LayOut(tqDC*, const znViewGeometry*, const znItemHandle&) override {}
+  // The formula; empty without one.
   wxRect DrawLabel(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
                    tqMathStyle& style) override;
   int GetLabelFlags() const override { return kLabelCentred; }

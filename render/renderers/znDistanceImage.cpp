@@ -85,6 +85,13 @@ void DrawEndExtension(tqDC* dc, const znViewGeometry* geometry, znDistance& item
     dc->DrawSegment(Device(geometry, from), Device(geometry, to));
 }
 
+// The item's style of its value label, as DrawWithCategory draws it.
+tqMathStyle LabelStyle(znDistance& distance, const znViewGeometry* geometry) {
+  tqMathStyle style = MakeItemMathStyle(distance, geometry);
+  style.mode = distance.GetResultMode();
+  return style;
+}
+
 }  // namespace znDistanceImage_cpp
 
 std::shared_ptr<znDistance> znDistanceImage::LockDistance(const znItemHandle& item) {
@@ -111,8 +118,7 @@ void znDistanceImage::DrawWithCategory(tqDC* dc, const znViewGeometry* geometry,
   if (!dc || !dc->GetDC() || !geometry) return;
   const std::shared_ptr<znDistance> distance = LockDistance(item);
   if (!distance) return;
-  tqMathStyle style = MakeItemMathStyle(*distance, geometry);
-  style.mode = distance->GetResultMode();
+  tqMathStyle style = znDistanceImage_cpp::LabelStyle(*distance, geometry);
   wxRect label = DrawLabel(dc, geometry, item, style);
   DrawIconBeside(dc, distance.get(), label);
   const znDisplayProperties& properties = *distance->GetDisplayProperties();
@@ -127,6 +133,25 @@ void znDistanceImage::DrawWithCategory(tqDC* dc, const znViewGeometry* geometry,
     DrawOutside(dc, *distance, geometry, anchor, label);
 }
 
+void znDistanceImage::LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) {
+  if (!dc || !dc->GetDC() || !geometry) return;
+  const std::shared_ptr<znDistance> distance = LockDistance(item);
+  if (!distance) return;
+  tqMathStyle style = znDistanceImage_cpp::LabelStyle(*distance, geometry);
+  const znResult result = distance->GetValue();
+  const int flags = GetLabelFlags();
+  // The picture the paint then copies, when the context keeps pictures; else measured.
+  const std::shared_ptr<znLabelImageBuffer> picture = ResultLabelPicture(dc, result, style, flags);
+  const wxSize size =
+      (picture ? PartsOf(*picture) : MeasureResultLabelParts(dc, result, style, flags)).Size();
+  const s_vector model = geometry->DeviceToModelVector(s_vector(size.x, size.y));
+  const int charWidth = GetItemCharWidth(dc, geometry, *distance);
+  if (auto attachment = std::dynamic_pointer_cast<znTwoPointAttachment>(distance->GetAttachment()))
+    attachment->gap = geometry->PixelsToModel(static_cast<int>(0.5 * charWidth));
+  distance->SetLabelExtent(
+      s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value))));
+}
+
 wxRect znDistanceImage::DrawLabel(tqDC* dc, const znViewGeometry* geometry,
                                   const znItemHandle& item, tqMathStyle& style) {
   if (!dc || !dc->GetDC() || !geometry) return wxRect(0, 0, 0, 0);
@@ -139,16 +164,8 @@ wxRect znDistanceImage::DrawLabel(tqDC* dc, const znViewGeometry* geometry,
   const std::shared_ptr<znLabelImageBuffer> picture = ResultLabelPicture(dc, result, style, flags);
   const znResultLabelParts parts =
       picture ? PartsOf(*picture) : MeasureResultLabelParts(dc, result, style, flags);
-  const wxSize size = parts.Size();
-  const s_vector model = geometry->DeviceToModelVector(s_vector(size.x, size.y));
-  const int charWidth = GetItemCharWidth(dc, geometry, *distance);
-  if (auto attachment = std::dynamic_pointer_cast<znTwoPointAttachment>(distance->GetAttachment()))
-    attachment->gap = geometry->PixelsToModel(static_cast<int>(0.5 * charWidth));
-  distance->SetLabelExtent(
-      s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value))));
   dc->SetTargetKey(1);
-  const s_point anchor = distance->GetPosition(false);
-  const s_point at = geometry->ModelToDeviceReal(anchor);
+  const s_point at = geometry->ModelToDeviceReal(distance->GetPosition(false));
   if (picture) return DrawResultLabelPictureAt(dc, *picture, result, at, style, flags);
   return DrawResultLabelAt(dc, result, at, style, flags, parts);
 }

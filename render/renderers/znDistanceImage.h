@@ -28,8 +28,11 @@ class znDistanceImage : public znItemImage {
   // chooses the heads' fill colour alone.
   virtual void DrawWithCategory(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
                                 int category);
-  // The value label under key 1; its device rectangle (empty when nothing is drawn). The item
-  // keeps the label's model size and clearance for its placement.
+  // The item keeps the value label's model size and, between two points, its clearance for its
+  // placement: measured as DrawLabel draws the label.
+  void LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
+  // The value label under key 1 where the laid-out item places it; its device rectangle (empty
+  // when nothing is drawn).
   virtual wxRect DrawLabel(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
                            tqMathStyle& style);
   virtual int GetLabelFlags() const { return 0; }

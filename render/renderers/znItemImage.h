@@ -35,6 +35,10 @@ class znItemImage {
   znItemImage& operator=(const znItemImage&) = delete;
 
   virtual void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) = 0;
+  // What the item keeps of its drawing for its placement and picking (a value label's model
+  // size), for this context's metrics and this geometry; nothing here. The view lays out the
+  // items before it paints them, so that drawing only reads the item.
+  virtual void LayOut(tqDC*, const znViewGeometry*, const znItemHandle&) {}
   // The draw pass's call; draws what Draw draws.
   virtual void DrawWithLookup(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
                               const znItemLookup* lookup);

@@ -1,6 +1,6 @@
 // A paint of a real view: the measuring pass records and paints nothing, highlights lie under
 // their items, hidden items are ghosted only in the hide/show mode, graph documents show no
-// marks, and painting never changes the document.
+// marks, painting never changes the document, and the items are laid out before it.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,13 +12,16 @@
 
 #include "document/znCircle.h"
 #include "document/znDisplayProperties.h"
+#include "document/znDistance.h"
 #include "document/znDoc.h"
 #include "document/znPoint.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/znItemImage.h"
+#include "toolkit/wxGCDCEx.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/ProgramDisplayDefaults.h"
 #include "view/tests/support/ViewWindowTest.h"
+#include "view/znCanvas.h"
 #include "view/znDrawView.h"
 #include "view/znDrawVisitor.h"
 #include "view/znExtentVisitor.h"
@@ -213,6 +216,48 @@ TEST_F(PaintTest, PaintsLeaveTheDocumentUnmodified) {
   for (int i = 0; i < 3; ++i) view->DrawFigure(dc);
   EXPECT_FALSE(document->IsModified());
   EXPECT_EQ(points->draws, 6);  // measured, then drawn
+}
+
+// A distance label's size and clearance, which place the label, are the layout's: DrawFigure
+// only reads them, and the canvas's paint lays the items out before it draws.
+TEST_F(PaintTest, PaintsOnlyReadTheItemsWhichTheLayoutBeforeThemPlaces) {
+  const auto a = document->AddPoint(s_point(0, 0), 0, ZQReal(0));
+  const auto b = document->AddPoint(s_point(10, 0), 0, ZQReal(0));
+  const auto item = std::dynamic_pointer_cast<znDistance>(
+      document->AddDistanceConstraint(a, b, MakeValueObject(SymExpression(SymScalar(ZQReal(10))))));
+  ASSERT_NE(item, nullptr);
+  item->SetPosition(s_point(5, 4), false);
+  const auto placed = [&] {
+    const s_point at = item->GetPosition(false);
+    return std::vector<double>{item->labelExtent.x.value, item->labelExtent.y.value, at.x.value,
+                               at.y.value};
+  };
+  const std::vector<double> before = placed();
+  for (int i = 0; i < 2; ++i) {
+    view->DrawFigure(dc);
+    EXPECT_EQ(placed(), before) << i;
+  }
+
+  view->LayOutFigure(dc);
+  const std::vector<double> laidOut = placed();
+  view->DrawFigure(dc);
+  EXPECT_EQ(placed(), laidOut);
+  const znItemExtentStore::Entry* entry = view->itemExtents.Find(item);
+  ASSERT_NE(entry, nullptr);
+  const wxRect label = entry->shapes.GetKeyBounds(1);
+  ASSERT_FALSE(label.IsEmpty());
+  const double scale = view->GetGeometry()->GetModelScaleX();
+  EXPECT_NEAR(laidOut[0] * scale, label.width, 1);
+  EXPECT_NEAR(laidOut[1] * scale, label.height, 1);
+  EXPECT_GT(laidOut[3], before[3]);  // lifted clear of the dimension
+
+  item->SetLabelExtent(s_vector(0, 0));
+  {
+    wxGCDCEx context(memory);
+    canvas->Draw(context, true, true);
+  }
+  EXPECT_GT(item->labelExtent.x.value, 0);
+  EXPECT_GT(item->labelExtent.y.value, 0);
 }
 
 TEST_F(PaintTest, ExtentsStopTenWindowWidthsOut) {

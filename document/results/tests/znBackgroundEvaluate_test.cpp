@@ -1,11 +1,14 @@
 // Tests of the evaluator: numbers and empty values without threads, the evaluating state, a new
-// Start, CancelAll at different passes judged by the same passes run here, the evaluator's end
-// while its thread runs, a thread that ignores Stop, and the degree form in degree mode.
+// Start, reads that change nothing and the join that ends a finished thread, CancelAll at
+// different passes judged by the same passes run here, the evaluator's end while its thread
+// runs, a thread that ignores Stop, and the degree form in degree mode.
 #include "document/results/znBackgroundEvaluate.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "document/results/tests/support/EvaluationGate.h"
@@ -77,10 +80,12 @@ class EvaluatorTest : public ::testing::Test {
     znBackgroundEvaluate::SetStopPolling(1000, 10);
     AlgebraCancel::ClearCanceller();
   }
-  // Polls until the evaluator's result is no longer evaluating; a loaded machine may take long.
+  // Polls until the evaluator's result is no longer evaluating, joining a finished thread as
+  // the document's pump does; a loaded machine may take long.
   static znResult Finished(znBackgroundEvaluate& evaluator) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     while (std::chrono::steady_clock::now() < end) {
+      evaluator.JoinFinished();
       const znResult result = evaluator.GetCurrentResult();
       if (result.state != znResult::kEvaluating) return result;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -144,6 +149,52 @@ TEST_F(EvaluatorTest, AStartShowsEvaluatingThenTheCompleteResultAndANewStartDrop
   EXPECT_EQ(told[1].serial, second.serial);
   EXPECT_EQ(told[1].state, znResult::kComplete);
   EXPECT_EQ(told[1].value, Latest(done));
+}
+
+// Reads of a finished evaluation give one answer and leave its thread; the join ends the thread
+// and keeps that answer. A partial result, which a later read shows again, is not joined.
+TEST_F(EvaluatorTest, ReadsChangeNothingAndTheJoinEndsAThreadWithACompleteResult) {
+  EvaluationGate gate;
+  gate.Hold(1, 2);
+  znBackgroundEvaluate evaluator, held;
+  const znBackgroundEvaluate& reader = evaluator;
+  evaluator.Start(Value(kWork), Options());
+  znResult first;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+  while (first.state != znResult::kComplete && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    first = reader.GetCurrentResult();
+  }
+  ASSERT_EQ(first.state, znResult::kComplete);
+  for (int read = 0; read < 3; ++read) {
+    const znResult again = reader.GetCurrentResult();
+    EXPECT_TRUE(evaluator.IsRunning()) << read;
+    EXPECT_EQ(again.state, znResult::kComplete);
+    EXPECT_EQ(again.serial, first.serial);
+    EXPECT_EQ(again.GetValue(), first.GetValue());
+  }
+  EXPECT_TRUE(evaluator.JoinFinished());
+  EXPECT_FALSE(evaluator.IsRunning());
+  const znResult kept = reader.GetCurrentResult();
+  EXPECT_EQ(kept.state, znResult::kComplete);
+  EXPECT_EQ(kept.serial, first.serial);
+  EXPECT_EQ(kept.GetValue(), first.GetValue());
+  EXPECT_EQ(Latest(kept), AfterPasses(kWork, 5));
+  EXPECT_FALSE(evaluator.JoinFinished());
+
+  held.Start(Value(kWork), Options());
+  ASSERT_TRUE(gate.AwaitWaiting(1));
+  znBackgroundEvaluate::CancelAll();
+  gate.Release(1);
+  znResult partial;
+  while (partial.state != znResult::kPartial && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    partial = held.GetCurrentResult();
+  }
+  ASSERT_EQ(partial.state, znResult::kPartial);
+  EXPECT_FALSE(held.JoinFinished());
+  EXPECT_TRUE(held.IsRunning());
+  EXPECT_EQ(Latest(held.GetCurrentResult()), AfterPasses(kWork, 2));
 }
 
 TEST_F(EvaluatorTest, CancelAllStopsEachRunningPassAndSparesTheFinishedAndTheLater) {

@@ -42,11 +42,9 @@ TEST_F(DistanceOffscreenTest, TheDimensionAndTheValuesDigitsAreInkedWhereTheyAre
       tqDC paint(&gc);
       paint.visibleRect = wxRect(0, 0, 800, 600);
       znDistanceConstraintImage image;
-      // The first paint measures the label; the label then goes above the segment's middle.
-      paint.IsDrawing = false;
-      image.Draw(&paint, &geometry, item);
+      // The layout measures the label; the label then goes above the segment's middle.
+      image.LayOut(&paint, &geometry, item);
       item->SetPosition(s_point(5, 4), false);
-      paint.IsDrawing = true;
       paint.BeginExtentRecording(0);
       image.Draw(&paint, &geometry, item);
       paint.EndExtentRecording();

@@ -1,6 +1,6 @@
 // Tests of the distance renderers: the label's gap in the dimension line, the inside and outside
 // layouts and where they switch, the side, the ends, the heads' colours, hiding, zoom, edit
-// targets and the constraint's typed-value checks.
+// targets, the constraint's typed-value checks, and paints that only read what the layout stored.
 #include "render/renderers/znDistanceImage.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +17,10 @@
 #include "document/znDistanceAnnotation.h"
 #include "document/znDistanceConstraint.h"
 #include "document/znDistanceMeasure.h"
+#include "document/znTwoPointAttachment.h"
 #include "engine/nodes/RVInfiniteNumber.h"
 #include "engine/parser/AlgebraParser.h"
+#include "render/renderers/ItemStyle.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/tests/support/ScaledRecordingDC.h"
 #include "render/renderers/znDistanceAnnotationImage.h"
@@ -57,9 +59,9 @@ class znDistanceImageTest : public RendererFigure {
     paint.EndExtentRecording();
     return paint.GetExtentRecorder();
   }
-  // The label put at the model point once its size is known (a first paint stores it).
+  // The label put at the model point once its size is known (the layout stores it).
   void PlaceLabel(znItemImage& image, const std::shared_ptr<znDistance>& item, const s_point& at) {
-    Paint(image, item);
+    image.LayOut(&paint, &geometry, item);
     item->SetPosition(at, false);
   }
   // The keys under which something visible was filed.
@@ -448,6 +450,42 @@ TEST_F(znDistanceImageTest, TheConstraintRefusesEveryValueThatIsNoLengthWithItsV
   // The other renderers accept anything.
   znDistanceMeasureImage measureImage;
   EXPECT_EQ(measureImage.ValidateEdit(&document, measure, &cases[0].value, true), 0);
+}
+
+// The label's model size and clearance the item keeps for its placement are the layout's: a
+// paint reads them and changes nothing, and the layout stores the size of the label drawn.
+TEST_F(znDistanceImageTest, PaintsOnlyReadTheItemAndTheLayoutStoresTheDrawnLabelsSize) {
+  const auto a = Point(0, 0), b = Point(10, 0);
+  Settle();
+  const auto item = Constraint(a, b, 10);
+  znDistanceConstraintImage image;
+  const auto attachment = std::dynamic_pointer_cast<znTwoPointAttachment>(item->GetAttachment());
+  ASSERT_NE(attachment, nullptr);
+  item->SetPosition(s_point(5, 4), false);
+  const auto kept = [&] {
+    return std::vector<double>{item->labelExtent.x.value, item->labelExtent.y.value,
+                               attachment->gap.value, item->GetPosition(false).x.value,
+                               item->GetPosition(false).y.value};
+  };
+  const std::vector<double> before = kept();
+  for (int i = 0; i < 2; ++i) {
+    Paint(image, item);
+    EXPECT_EQ(kept(), before) << i;
+  }
+
+  image.LayOut(&paint, &geometry, item);
+  const std::vector<double> laidOut = kept();
+  const wxRect label = Paint(image, item).GetKeyBounds(1);
+  ASSERT_FALSE(label.IsEmpty());
+  // Model scale 10: the extent is the drawn label's size, the gap half a character.
+  EXPECT_NEAR(10 * item->labelExtent.x.value, label.width, 1);
+  EXPECT_NEAR(10 * item->labelExtent.y.value, label.height, 1);
+  EXPECT_NEAR(10 * attachment->gap.value, GetItemCharWidth(&paint, &geometry, *item) / 2, 1);
+  // Placed clear of the dimension: above it by the gap and half the label's height.
+  EXPECT_NEAR(item->GetPosition(false).y.value - item->GetPosition(true).y.value,
+              attachment->gap.value + item->labelExtent.y.value / 2, 1e-12);
+  Paint(image, item);
+  EXPECT_EQ(kept(), laidOut);
 }
 
 TEST_F(znDistanceImageTest, PaintsLeaveTheDocumentUnmodifiedWithItsHistory) {
