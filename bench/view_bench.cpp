@@ -134,6 +134,7 @@ struct PassTimes {
 };
 PassTimes MeasureAndDraw(znDrawView* view, znDoc* document, tqDC& dc) {
   const auto t0 = DragClock::now();
+  view->LayOutFigure(dc);
   view->itemExtents.Clear();
   dc.IsDrawing = false;
   znDrawVisitor measure(view, &dc, znDrawVisitor::measuring, false);
@@ -166,6 +167,7 @@ struct ScreenCanvas {
       const wxPoint b = geometry->ModelToDevice(visible.corner2());
       dc.visibleRect =
           wxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+      view->LayOutFigure(dc);
       view->itemExtents.Clear();
       view->PublishVisibleRanges();
       view->DrawBackground(dc);
@@ -339,6 +341,7 @@ MixFigure& MixFigureOf(int items) {
 // the graphs' caches as the screen's first paint does.
 void PaintPasses(benchmark::State& state, znDrawView* view, znDoc* document) {
   DragCanvas canvas;
+  view->LayOutFigure(*canvas.dc);
   view->DrawFigure(*canvas.dc);
   double measuring = 0, drawing = 0;
   for (auto _ : state) {
@@ -367,6 +370,7 @@ BENCHMARK(strip_paint_passes)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::
 // snapping modes.
 void Pick(benchmark::State& state, znDrawView* view, const znItem& under, bool closest) {
   DragCanvas canvas;
+  view->LayOutFigure(*canvas.dc);
   view->DrawFigure(*canvas.dc);
   s_vector at(0, 0);
   under.GetNumericPosition(at);
@@ -479,12 +483,14 @@ void zoom_step_50_functions(benchmark::State& state) {
   static auto* figure = new FunctionFigure;
   znDrawView* view = figure->view;
   DragCanvas canvas;
+  view->LayOutFigure(*canvas.dc);
   view->DrawFigure(*canvas.dc);
   const int tiles = view->gridTileBuilds;
   const long samplings = CountedFunction::samplings;
   long steps = 0;
   for (auto _ : state) {
     view->ZoomStep(steps++ % 2 == 0);
+    view->LayOutFigure(*canvas.dc);
     view->DrawFigure(*canvas.dc);
   }
   state.counters["tile_builds_per_step"] =
