@@ -6,12 +6,12 @@
 #include "render/renderers/znItemImage.h"
 #include "view/znDrawView.h"
 
-znLayOutVisitor::znLayOutVisitor(znDrawView* view, tqDC* dc, bool ghostHidden)
-    : znImageVisitor(view), dc(dc), ghostHidden(ghostHidden) {
-  if (!view) return;
-  geometry = view->GetGeometry();
-  if (view->GetDoc()) lookup = view->GetDoc()->CreateItemLookup();
-  showHidden = view->showHidden;
+znLayOutVisitor::znLayOutVisitor(znDrawView* drawView, tqDC* paintDC, bool ghostsHidden)
+    : znImageVisitor(drawView), dc(paintDC), ghostHidden(ghostsHidden) {
+  if (!drawView) return;
+  geometry = drawView->GetGeometry();
+  if (drawView->GetDoc()) lookup = drawView->GetDoc()->CreateItemLookup();
+  showHidden = drawView->showHidden;
 }
 
 void znLayOutVisitor::VisitImage(const znItemHandle& handle, znItemImage& renderer) {

@@ -289,6 +289,6 @@ TEST_P(SavedFigureMaker, DISABLED_MakesAndSavesTheFigure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Figures, SavedFigureMaker, ::testing::ValuesIn(kRecipes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
