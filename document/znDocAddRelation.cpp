@@ -11,6 +11,7 @@
 #include "document/znDocFindEquivalentVectorVisitor.h"
 #include "document/znFindSelectionTypeVisitor.h"
 #include "document/znIncidence.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znMidpointConstraint.h"
 #include "document/znParallelConstraintManager.h"
@@ -202,7 +203,7 @@ std::shared_ptr<znItem> znDoc::AddCoefficientConstraint(const znItemHandle& vect
   znSelectionType type;
   ClassifyItems(type, vector);
   if (!HasAnyCode(type, {11, 3})) return nullptr;
-  const auto item = std::dynamic_pointer_cast<znVector>(vector.lock());
+  const auto item = AsPtr<znVector>(vector.lock());
   if (!item) return nullptr;
   const gobject_ptr object = item->GetGeometry();
   const auto* ends = dynamic_cast<const gsegment*>(object.Get());
@@ -230,7 +231,7 @@ std::shared_ptr<znItem> znDoc::AddPointProportionality(const znItemHandle& path,
   znSelectionType type;
   ClassifyItems(type, path, point);
   if (!HasAnyCode(type, {20, 19})) return nullptr;
-  if (!std::dynamic_pointer_cast<znPoint>(point.lock())) return nullptr;
+  if (!Is<znPoint>(point.lock())) return nullptr;
   std::vector<std::shared_ptr<znItem>> items;
   std::vector<gobject_ptr> objects;
   if (!Objects({&path, &point}, items, objects) || !itemSet || !GetEngine()) return nullptr;

@@ -3,6 +3,7 @@
 
 #include "document/znCongruenceAnnotation.h"
 #include "document/znCongruenceConstraint.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znParallelAnnotation.h"
 #include "document/znParallelConstraint.h"
@@ -12,7 +13,7 @@ namespace znDocFindEquivalentGroupFile {
 
 // A segment item with the key's end points.
 bool SameSegment(const gobject_ptr& key, const std::shared_ptr<znItem>& item) {
-  if (!key || key->kind() != gk_segment || !dynamic_cast<znLineSegment*>(item.get())) return false;
+  if (!key || key->kind() != gk_segment || !Is<znLineSegment>(item)) return false;
   return znLineSegment(key).HasSameEndPoints(*item);
 }
 
@@ -22,7 +23,7 @@ bool SameLine(const gobject_ptr& key, const std::shared_ptr<znItem>& item) {
   if (key->kind() == gk_segment) return SameSegment(key, item);
   const std::int32_t kind = key->kind();
   if (kind != gk_line && kind != gk_vector) return false;
-  return dynamic_cast<znLine*>(item.get()) && item->GetGeometry() == key;
+  return Is<znLine>(item) && item->GetGeometry() == key;
 }
 
 template <class Match>

@@ -13,6 +13,7 @@
 #include "document/znEquationConstraint.h"
 #include "document/znFunction.h"
 #include "document/znFunctionEquationConstraint.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "geometry/solver/ZQObjectCreationHandler.h"
 #include "geometry/solver/edge.h"
@@ -64,7 +65,7 @@ void Finish(znDoc& document, znDocUndo& undo, bool changed, bool updateViews) {
 
 bool znDoc::HasEquivalentAngleConstraint(const znItemHandle& item,
                                          const tqAngleQuadrant& quadrant) {
-  const auto angle = std::dynamic_pointer_cast<znAngleConstraint>(item.lock());
+  const auto angle = AsPtr<znAngleConstraint>(item.lock());
   if (!angle) return false;
   const gobject_ptr a = angle->GetLineGeometry(0), b = angle->GetLineGeometry(1);
   FindEquivalentAngleConstraintVisitor search(this, quadrant, a, b);
@@ -77,7 +78,7 @@ bool znDoc::SetAngleConstraintValue(const znItemHandle& item, const SymExpressio
                                     const tqAngleQuadrant& quadrant, bool updateViews) {
   using namespace znDocSetRebuiltValueFile;
   znDocUndo undo(this, wxGetTranslation("Set Angle Constraint Value"));
-  const auto angle = std::dynamic_pointer_cast<znAngleConstraint>(item.lock());
+  const auto angle = AsPtr<znAngleConstraint>(item.lock());
   const bool held = angle && itemSet && itemSet->FindShared(angle.get());
   const gobject_ptr relation = held ? angle->GetGeometry() : gobject_ptr();
   bool changed = false;
@@ -117,7 +118,7 @@ bool znDoc::SetAngleConstraintValue(const znItemHandle& item, const SymExpressio
 
 bool znDoc::SetAngleConstraintValue(const znItemHandle& item, const SymExpression& value,
                                     bool updateViews) {
-  const auto angle = std::dynamic_pointer_cast<znAngleConstraint>(item.lock());
+  const auto angle = AsPtr<znAngleConstraint>(item.lock());
   if (!angle) return false;
   return SetAngleConstraintValue(item, value, angle->GetQuadrant(), updateViews);
 }
@@ -131,7 +132,7 @@ bool znDoc::SetEquationConstraintValue(const znItemHandle& item, const SymExpres
                                        bool updateViews) {
   using namespace znDocSetRebuiltValueFile;
   znDocUndo undo(this, wxGetTranslation("Set Equation Constraint Value"));
-  const auto equation = std::dynamic_pointer_cast<znEquationConstraint>(item.lock());
+  const auto equation = AsPtr<znEquationConstraint>(item.lock());
   const bool held = equation && itemSet && itemSet->FindShared(equation.get());
   const gobject_ptr relation = held ? equation->GetGeometry() : gobject_ptr();
   const auto* ends = relation ? dynamic_cast<const edge*>(relation.Get()) : nullptr;
@@ -167,7 +168,7 @@ bool znDoc::SetFunctionEquationConstraintValue(const znItemHandle& item, const S
                                                int functionKind, bool updateViews) {
   using namespace znDocSetRebuiltValueFile;
   znDocUndo undo(this, wxGetTranslation("Set Function Equation Constraint Value"));
-  const auto constraint = std::dynamic_pointer_cast<znFunctionEquationConstraint>(item.lock());
+  const auto constraint = AsPtr<znFunctionEquationConstraint>(item.lock());
   const bool held = constraint && itemSet && itemSet->FindShared(constraint.get());
   const gobject_ptr relation = held ? constraint->GetGeometry() : gobject_ptr();
   const auto* ends = relation ? dynamic_cast<const edge*>(relation.Get()) : nullptr;

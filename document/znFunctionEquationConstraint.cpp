@@ -5,6 +5,7 @@
 #include <wx/intl.h>
 
 #include "document/znFunction.h"
+#include "document/znItemCast.h"
 #include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/simplify/SymExpressionObject.h"
@@ -77,13 +78,13 @@ void znFunctionEquationConstraint::BuildEquation() {
 
 int znFunctionEquationConstraint::GetFunctionKind() const {
   const auto parent = GetParent(0).lock();
-  const auto* curve = dynamic_cast<const znFunction*>(parent.get());
+  const auto* curve = AsPtr<const znFunction>(parent.get());
   return curve ? curve->GetFunctionKind() : 4;
 }
 
 void znFunctionEquationConstraint::ForwardDrag(const s_point& point, bool withoutClearance) {
   const auto parent = GetParent(0).lock();
-  auto* curve = dynamic_cast<znFunction*>(parent.get());
+  auto* curve = AsPtr<znFunction>(parent.get());
   if (!curve) return;
   curve->dragging = withoutClearance;
   SetPosition(point, withoutClearance);

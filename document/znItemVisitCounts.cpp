@@ -2,6 +2,7 @@
 #include "document/znItemVisitCounts.h"
 
 #include "document/znItem.h"
+#include "document/znItemCast.h"
 #include "document/znItemSymbolicResult.h"
 #include "engine/core/QuirelleAssert.h"
 
@@ -41,7 +42,7 @@ static_assert(znItemVisitCounts::kPerpendicular + 1 == znItemVisitor::kVisits);
 void znItemVisitCounts::Tally(znItem& item, const znItemHandle& self, int step) {
   VisitTally tally(counts_, step);
   item.Accept(tally, self);
-  if (!dynamic_cast<const znItemSymbolicResult*>(&item)) return;
+  if (!Is<znItemSymbolicResult>(&item)) return;
   QUIRELLE_ASSERT(step > 0 || results_ > 0);
   results_ = step > 0 ? results_ + 1 : results_ - 1;
 }

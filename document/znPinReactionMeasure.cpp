@@ -3,6 +3,7 @@
 
 #include <wx/intl.h>
 
+#include "document/znItemCast.h"
 #include "document/znPoint.h"
 #include "geometry/mechanics/MechanicsModel.h"
 
@@ -56,5 +57,5 @@ bool znPinReactionMeasure::IsAttachedTo(const gobject_ptr& a, const gobject_ptr&
 }
 
 bool znPinReactionMeasure::IsOnPoint() const {
-  return dynamic_cast<const znPoint*>(GetParent(0).lock().get()) != nullptr;
+  return Is<znPoint>(GetParent(0).lock());
 }

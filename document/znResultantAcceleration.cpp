@@ -4,6 +4,7 @@
 #include <wx/intl.h>
 
 #include "document/znCoordinateConstraint.h"
+#include "document/znItemCast.h"
 #include "document/znPointOffsetAttachment.h"
 #include "document/znVectorCoefficientConstraint.h"
 #include "geometry/mechanics/FreeConstraint.h"
@@ -106,8 +107,8 @@ FreeConstraint* znResultantAcceleration::GetFreeConstraint() const {
 
 bool znResultantAcceleration::IsVectorTarget() const {
   const auto parent = GetParent(0).lock();
-  return parent && (dynamic_cast<const znCoordinateConstraint*>(parent.get()) ||
-                    dynamic_cast<const znVectorCoefficientConstraint*>(parent.get()));
+  return parent &&
+         (Is<znCoordinateConstraint>(parent) || Is<znVectorCoefficientConstraint>(parent));
 }
 
 bool znResultantAcceleration::IsAttachedTo(const gobject_ptr& object) const {

@@ -8,6 +8,7 @@
 #include "document/znCoordinateConstraint.h"
 #include "document/znDirectionConstraint.h"
 #include "document/znDistanceConstraint.h"
+#include "document/znItemCast.h"
 #include "document/znPointOffsetAttachment.h"
 #include "document/znPointProportional.h"
 #include "document/znVectorCoefficientConstraint.h"
@@ -90,24 +91,22 @@ void znVelocityAcceleration::OnObjectChanged(const gobject_ptr& old,
 bool znVelocityAcceleration::IsAngularTarget(const znItemHandle& item) {
   const auto live = item.lock();
   if (!live) return false;
-  if (dynamic_cast<const znAngleConstraint*>(live.get())) return true;
-  const auto* direction = dynamic_cast<const znDirectionConstraint*>(live.get());
+  if (Is<znAngleConstraint>(live)) return true;
+  const auto* direction = AsPtr<const znDirectionConstraint>(live.get());
   return direction && direction->mode == znDirection::angle;
 }
 
 bool znVelocityAcceleration::IsLinearTarget(const znItemHandle& item) {
   const auto live = item.lock();
   if (!live) return false;
-  if (dynamic_cast<const znCircleRadiusConstraint*>(live.get()) ||
-      dynamic_cast<const znDistanceConstraint*>(live.get()) ||
-      dynamic_cast<const znPointProportional*>(live.get()))
+  if (Is<znCircleRadiusConstraint>(live) || Is<znDistanceConstraint>(live) ||
+      Is<znPointProportional>(live))
     return true;
-  const auto* direction = dynamic_cast<const znDirectionConstraint*>(live.get());
+  const auto* direction = AsPtr<const znDirectionConstraint>(live.get());
   return direction && direction->mode == znDirection::slope;
 }
 
 bool znVelocityAcceleration::IsVectorTarget(const znItemHandle& item) {
   const auto live = item.lock();
-  return live && (dynamic_cast<const znCoordinateConstraint*>(live.get()) ||
-                  dynamic_cast<const znVectorCoefficientConstraint*>(live.get()));
+  return live && (Is<znCoordinateConstraint>(live) || Is<znVectorCoefficientConstraint>(live));
 }

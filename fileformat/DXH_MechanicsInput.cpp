@@ -2,6 +2,7 @@
 #include "fileformat/DXH_MechanicsInput.h"
 
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znSpringDamperActuator.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
@@ -96,7 +97,7 @@ std::shared_ptr<znItem> DXH_SpringDamperActuator::Build(znDoc& document) {
 }
 
 void DXH_SpringDamperActuator::AfterBuild(const std::shared_ptr<znItem>& item) {
-  auto* element = dynamic_cast<znSpringDamperActuator*>(item.get());
+  auto* element = AsPtr<znSpringDamperActuator>(item.get());
   if (!element) return;
   for (int i = 0; i < 3; ++i)
     if (parts_[i].given) element->SetStoredSymbolPosition(parts_[i].place, i + 1);

@@ -2,6 +2,7 @@
 #include "fileformat/DXH_Transform.h"
 
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znTransform.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "geometry/solver/gobject_kind.h"
@@ -95,7 +96,7 @@ gobject_ptr DXH_CentralTransform::MakeObject(SymFigureEngine& engine, gobject* d
 std::shared_ptr<znTransform> DXH_CentralTransform::MakeItem(
     const gobject_ptr& object, const std::shared_ptr<znItem>& defining) {
   auto item = MakeCentralItem(object, defining, value_);
-  if (auto* central = dynamic_cast<znCentralTransform*>(item.get()); central && mode_ >= 0)
+  if (auto* central = AsPtr<znCentralTransform>(item.get()); central && mode_ >= 0)
     central->SetValueMode(mode_);
   return item;
 }

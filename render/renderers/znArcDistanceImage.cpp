@@ -15,6 +15,7 @@
 
 #include "document/znArc.h"
 #include "document/znArcDistance.h"
+#include "document/znItemCast.h"
 #include "engine/simplify/Graph.h"
 #include "engine/simplify/OffsetGraph.h"
 #include "geometry/numeric/s_region.h"
@@ -77,8 +78,8 @@ void znArcDistanceImage::Draw(tqDC* dc, const znViewGeometry* geometry, const zn
 }
 
 std::shared_ptr<znArc> znArcDistanceImage::GetMeasuredArc(const znDistance& item) {
-  const auto* distance = dynamic_cast<const znArcDistance*>(&item);
-  return distance ? std::dynamic_pointer_cast<znArc>(distance->arc.lock()) : nullptr;
+  const auto* distance = AsPtr<const znArcDistance>(&item);
+  return distance ? AsPtr<znArc>(distance->arc.lock()) : nullptr;
 }
 
 const gcircle* znArcDistanceImage::GetArcCircle(const znDistance& item) {

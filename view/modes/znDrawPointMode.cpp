@@ -11,6 +11,7 @@
 #include "document/znDocItemRemover.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
+#include "document/znItemCast.h"
 #include "document/znPoint.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gobject_kind.h"
@@ -101,7 +102,7 @@ std::shared_ptr<znItem> znDrawPointMode::PlacePoint(const wxPoint& device, bool*
   undo.discard = 0;
   if (made) *made = fresh;
   // A point that was there keeps its label where it is.
-  if (fresh && dynamic_cast<znPoint*>(result.get())) {
+  if (fresh && Is<znPoint>(result)) {
     s_point anchor(0, 0);
     if (result->FindAnchorPoint(anchor)) view->PlaceNewPointLabel(result, anchor);
   }
