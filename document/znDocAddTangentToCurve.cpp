@@ -10,6 +10,7 @@
 #include "document/znItemCast.h"
 #include "document/znPoint.h"
 #include "geometry/numeric/s_line.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 
 namespace znDocAddTangentToCurveLocal {
@@ -17,19 +18,9 @@ namespace znDocAddTangentToCurveLocal {
 enum class TangentCase { none, circle, conic, curve };
 
 TangentCase CaseOf(const gobject* object) {
-  if (!object) return TangentCase::none;
-  switch (object->kind()) {
-    case gk_circle: return TangentCase::circle;
-    case gk_central_conic: return TangentCase::conic;
-    case gk_function:
-    case gk_polar_function:
-    case gk_locus:
-    case gk_envelope:
-    case gk_circle_envelope:
-    case gk_parametric_curve:
-    case gk_draggable_parametric_curve: return TangentCase::curve;
-    default: return TangentCase::none;
-  }
+  if (Is<gcircle>(object)) return TangentCase::circle;
+  if (Is<gcentral_conic>(object)) return TangentCase::conic;
+  return InFamily(object, graph_family::curve) ? TangentCase::curve : TangentCase::none;
 }
 
 void RemoveObject(znDoc& document, const std::shared_ptr<znItem>& item) {

@@ -17,6 +17,7 @@
 #include "document/znLine.h"
 #include "geometry/solver/ZQObjectCreationHandler.h"
 #include "geometry/solver/edge.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymFunctionEquation.h"
 
@@ -82,7 +83,7 @@ bool znDoc::SetAngleConstraintValue(const znItemHandle& item, const SymExpressio
   const bool held = angle && itemSet && itemSet->FindShared(angle.get());
   const gobject_ptr relation = held ? angle->GetGeometry() : gobject_ptr();
   bool changed = false;
-  if (relation && relation->kind() == gk_angle && GetEngine()) {
+  if (relation && Is<gangle>(relation) && GetEngine()) {
     znDocResolveConstraints lock(this);
     const SymExpression shown = GetValueExpression(angle->GetValueObject(), 0);
     const SymScalar current = shown.HoldsScalar() ? shown.Object()->AsScalar() : SymScalar();
@@ -183,8 +184,7 @@ bool znDoc::SetFunctionEquationConstraintValue(const znItemHandle& item, const S
     SymScalar x, y;
     const bool pair =
         value.Kind() == SymExpressionKind::Vector || value.Kind() == SymExpressionKind::Point;
-    if (old && relation->kind() == gk_parametric_equations && pair &&
-        value.Object()->Components(x, y) &&
+    if (old && Is<SymParametricEquations>(relation) && pair && value.Object()->Components(x, y) &&
         (TextOf(x) != TextOf(old->XBody()) || TextOf(y) != TextOf(old->YBody()))) {
       znDocResolveConstraints lock(this);
       const SymScalar t = old->Parameter(), oldX = old->XBody(), oldY = old->YBody();
@@ -195,7 +195,7 @@ bool znDoc::SetFunctionEquationConstraintValue(const znItemHandle& item, const S
     }
   } else {
     const auto* old = dynamic_cast<const SymFunctionEquation*>(relation.Get());
-    if (old && relation->kind() == gk_function_equation && value.HoldsScalar()) {
+    if (old && Is<SymFunctionEquation>(relation) && value.HoldsScalar()) {
       const SymScalar variable = old->Variable(), oldBody = old->Body();
       const SymExpression consolidated =
           znFunctionEquationConstraint::ConsolidateVariables(value, variable);

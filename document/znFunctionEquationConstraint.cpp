@@ -11,6 +11,7 @@
 #include "engine/simplify/SymExpressionObject.h"
 #include "engine/simplify/SymScalarLookupMap.h"
 #include "engine/simplify/VariableConsolidationFunctional.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymFunctionEquation.h"
 
@@ -51,7 +52,7 @@ bool znFunctionEquationConstraint::ReplaceGeometry(const gobject_ptr& edge) {
 
 void znFunctionEquationConstraint::TakeEquation(const gobject& edge) {
   const auto* equationEdge = dynamic_cast<const SymFunctionEquation*>(&edge);
-  if (edge.kind() != gk_function_equation || !equationEdge) return;
+  if (!Is<SymFunctionEquation>(edge) || !equationEdge) return;
   value = SymExpression(equationEdge->Body());
   dirty = true;
 }
@@ -114,7 +115,7 @@ znParametricFunctionEquationConstraint::znParametricFunctionEquationConstraint(
 
 void znParametricFunctionEquationConstraint::TakeEquation(const gobject& edge) {
   const auto* equations = dynamic_cast<const SymParametricEquations*>(&edge);
-  if (edge.kind() != gk_parametric_equations || !equations) return;
+  if (!Is<SymParametricEquations>(edge) || !equations) return;
   value = SymExpression::MakeVector(SymExpression(equations->XBody()),
                                     SymExpression(equations->YBody()));
   dirty = true;

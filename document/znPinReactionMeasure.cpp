@@ -6,6 +6,7 @@
 #include "document/znItemCast.h"
 #include "document/znPoint.h"
 #include "geometry/mechanics/MechanicsModel.h"
+#include "geometry/solver/gobject_cast.h"
 
 znPinReactionMeasure::znPinReactionMeasure(const znResultSettings& settings,
                                            std::shared_ptr<znResultGenerator::Manager> manager,
@@ -28,7 +29,7 @@ void znPinReactionMeasure::ComputeSymbolic(znValuePtr& value, MechanicsModel* wi
   value.reset();
   changed = false;
   const gobject_ptr pin = ParentObject(0), body = ParentObject(1);
-  if (!with || !pin || !body || pin->kind() != gk_point) return;
+  if (!with || !pin || !body || !Is<gpoint>(pin)) return;
   bool available = false;
   SymExpression expression(with->PinReaction(pin, body, available));
   if (!available) return;

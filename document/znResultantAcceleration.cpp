@@ -9,6 +9,7 @@
 #include "document/znVectorCoefficientConstraint.h"
 #include "geometry/mechanics/FreeConstraint.h"
 #include "geometry/mechanics/MechanicsModel.h"
+#include "geometry/solver/gobject_cast.h"
 
 znResultantAcceleration::znResultantAcceleration(
     const gobject_ptr& freeConstraint, const znResultSettings& settings,
@@ -101,8 +102,7 @@ SymExpression znResultantAcceleration::GetNumericExpression() {
 }
 
 FreeConstraint* znResultantAcceleration::GetFreeConstraint() const {
-  return free_ && free_->kind() == gk_free_constraint ? static_cast<FreeConstraint*>(free_.Get())
-                                                      : nullptr;
+  return As<FreeConstraint>(free_.Get());
 }
 
 bool znResultantAcceleration::IsVectorTarget() const {

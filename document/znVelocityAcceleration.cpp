@@ -14,6 +14,7 @@
 #include "document/znVectorCoefficientConstraint.h"
 #include "geometry/mechanics/AppliedVelocity.h"
 #include "geometry/mechanics/Motor.h"
+#include "geometry/solver/gobject_cast.h"
 
 namespace znVelocityAccelerationFile {
 
@@ -39,13 +40,13 @@ wxString znVelocityAcceleration::GetTypeName() const {
 
 bool znVelocityAcceleration::GetValues(SymExpression& velocity, SymExpression& acceleration) const {
   if (!object_) return false;
-  if (object_->kind() == gk_motor) {
+  if (Is<Motor>(object_)) {
     const auto* motor = static_cast<const Motor*>(object_.Get());
     velocity = SymExpression(motor->Velocity());
     acceleration = SymExpression(motor->AccelerationValue());
     return true;
   }
-  if (object_->kind() == gk_applied_velocity) {
+  if (Is<AppliedVelocity>(object_)) {
     const auto* applied = static_cast<const AppliedVelocity*>(object_.Get());
     velocity = SymExpression(applied->Velocity());
     acceleration = SymExpression(applied->Acceleration());
@@ -58,14 +59,14 @@ bool znVelocityAcceleration::SetValues(const SymExpression& velocity,
                                        const SymExpression& acceleration) {
   using namespace znVelocityAccelerationFile;
   if (!object_) return false;
-  if (object_->kind() == gk_motor) {
+  if (Is<Motor>(object_)) {
     if (!velocity.HoldsScalar() || !acceleration.HoldsScalar()) return false;
     auto* motor = static_cast<Motor*>(object_.Get());
     motor->SetVelocity(velocity.Object()->AsScalar());
     motor->SetAcceleration(acceleration.Object()->AsScalar());
     return true;
   }
-  if (object_->kind() == gk_applied_velocity) {
+  if (Is<AppliedVelocity>(object_)) {
     SymScalar vx, vy, ax, ay;
     if (!VectorParts(velocity, vx, vy) || !VectorParts(acceleration, ax, ay)) return false;
     auto* applied = static_cast<AppliedVelocity*>(object_.Get());
@@ -79,10 +80,10 @@ bool znVelocityAcceleration::SetValues(const SymExpression& velocity,
 void znVelocityAcceleration::OnObjectChanged(const gobject_ptr& old,
                                              const gobject_ptr& replacement) {
   if (!object_ || !old) return;
-  if (object_->kind() == gk_motor) {
+  if (Is<Motor>(object_)) {
     auto* motor = static_cast<Motor*>(object_.Get());
     if (motor->Target() == old.Get()) motor->SetTarget(replacement);
-  } else if (object_->kind() == gk_applied_velocity) {
+  } else if (Is<AppliedVelocity>(object_)) {
     auto* applied = static_cast<AppliedVelocity*>(object_.Get());
     if (applied->Target() == old.Get()) applied->SetTarget(replacement);
   }

@@ -6,6 +6,7 @@
 #include "document/znSpringDamperActuator.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
+#include "geometry/solver/gobject_cast.h"
 
 namespace {
 namespace DXH_MechanicsInputParts {
@@ -39,7 +40,7 @@ std::shared_ptr<znItem> DXH_AppliedForce::Add(znDoc& document,
                                               const znValuePtr& value) {
   // A friction force is written as the scalar law at its point, a form no other force has.
   const gobject_ptr target = parent ? parent->GetGeometry() : gobject_ptr();
-  if (target && target->kind() == gk_point && GetValueExpression(value, 0).HoldsScalar())
+  if (target && Is<gpoint>(target) && GetValueExpression(value, 0).HoldsScalar())
     return document.AddFrictionForce(parent, value);
   return document.AddAppliedForce(parent, value);
 }

@@ -10,6 +10,7 @@
 #include "document/znLabel.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gobject.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/FindNearestOnCurve.h"
@@ -100,7 +101,7 @@ void znDrawView::AddSnapCurve(const gobject_ptr& object, int& count, gobject_ptr
         second = object;
         count = 2;
       }
-    } else if (object->kind() == gk_segment && region.contains(object->point_at(ZQReal(0.5)))) {
+    } else if (Is<gsegment>(object) && region.contains(object->point_at(ZQReal(0.5)))) {
       // The segment aimed at, by its middle, is the one the point goes onto.
       first = object;
     }

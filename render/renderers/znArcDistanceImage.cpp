@@ -20,6 +20,7 @@
 #include "engine/simplify/OffsetGraph.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gcircle.h"
+#include "geometry/solver/gobject_cast.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znLineCacheGraphDrawTarget.h"
@@ -89,8 +90,7 @@ const gcircle* znArcDistanceImage::GetArcCircle(const znDistance& item) {
   if (!curve) return nullptr;
   const gobject_ptr object = curve->GetGeometry();
   const auto* circle = dynamic_cast<const gcircle*>(object.Get());
-  if (!circle || circle->kind() != gk_circle || !circle->centre || !circle->radius_point)
-    return nullptr;
+  if (!circle || !Is<gcircle>(circle) || !circle->centre || !circle->radius_point) return nullptr;
   return circle;
 }
 

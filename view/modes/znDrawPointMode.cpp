@@ -14,6 +14,7 @@
 #include "document/znItemCast.h"
 #include "document/znPoint.h"
 #include "geometry/numeric/s_region.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gpoint.h"
 #include "render/renderers/znItemImage.h"
@@ -150,7 +151,7 @@ std::shared_ptr<znItem> znDrawPointMode::MakeFromPlacedPoints(const wxString& na
 }
 
 void znDrawPointMode::DrawPreviewPoint(tqDC* dc, const gobject_ptr& object, int flags) {
-  if (!dc || !object || object->kind() != gk_point || !view || !view->GetGeometry()) return;
+  if (!dc || !object || !Is<gpoint>(object) || !view || !view->GetGeometry()) return;
   znItemImage* renderer = view->images.Get(znRendererKind::Point);
   if (!renderer) return;
   const auto preview = std::make_shared<znPoint>(object);

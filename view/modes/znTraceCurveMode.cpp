@@ -117,7 +117,7 @@ void znTraceCurveMode::SetCurve(const znItemHandle& item) {
   switch (family_of_kind(object->kind())) {
     case graph_family::round: curveKind = kCircle; break;
     case graph_family::curve:
-      curveKind = object->kind() == gk_function ? kFunctionGraph : kParametric;
+      curveKind = Is<SymGFunction>(object) ? kFunctionGraph : kParametric;
       break;
     case graph_family::conic:
       switch (ConicTypeOf(*object)) {
@@ -267,7 +267,7 @@ void znTraceCurveMode::OnLeftDown(wxMouseEvent& event) {
     return;
   }
   startItem = under;
-  if (!rubberPoint || rubberPoint->kind() != gk_point || !view->GetGeometry()) return;
+  if (!rubberPoint || !Is<gpoint>(rubberPoint) || !view->GetGeometry()) return;
   startPoint = rubberPoint;
   rubberPoint = gobject_ptr(new gpoint(s_point(0, 0)));
   startPosition = view->GetGeometry()->DeviceToModel(event.GetPosition());
