@@ -9,7 +9,7 @@
 // X(kind, class, family, fallback, mixin, element)
 //   kind      the visit's name (Visit<kind>) and the kind code's
 //   class     the class; every row's class derives from its family's class
-//   family    the kind of the class's item base; Item for znItem itself
+//   family    the kind of the class's item base; Item when that is znItem itself
 //   fallback  the visit the kind's visit forwards to by default: its family's, but for the vector,
 //             which visitors of segments and lines do not take
 //   mixin     the interface outside the item classes that the class adds itself (a row of
@@ -275,11 +275,17 @@ inline constexpr Row kRows[] = {
 inline constexpr std::size_t kCount = std::size(kRows);
 static_assert(kCount == static_cast<std::size_t>(znItemKind::Item));
 
-inline constexpr znItemMixin kMixinParents[] = {znItemMixin::none,
-#define QUIRELLE_ITEM_MIXIN_PARENT(mixin, cls, parent) znItemMixin::parent,
-                                                QUIRELLE_ITEM_MIXINS(QUIRELLE_ITEM_MIXIN_PARENT)
+// The mixin a mixin extends; none for none.
+constexpr znItemMixin ParentOf(znItemMixin mixin) {
+  switch (mixin) {
+#define QUIRELLE_ITEM_MIXIN_PARENT(own, cls, parent) \
+  case znItemMixin::own: return znItemMixin::parent;
+    QUIRELLE_ITEM_MIXINS(QUIRELLE_ITEM_MIXIN_PARENT)
 #undef QUIRELLE_ITEM_MIXIN_PARENT
-};
+    case znItemMixin::none: break;
+  }
+  return znItemMixin::none;
+}
 
 constexpr const Row& RowOf(znItemKind kind) {
   return kRows[static_cast<std::size_t>(kind)];
@@ -302,8 +308,7 @@ constexpr bool IsOf(znItemKind kind, znItemKind family) {
 // Whether a class of the kind has the mixin, through its own class or a family's.
 constexpr bool HasMixin(znItemKind kind, znItemMixin mixin) {
   for (; kind != znItemKind::Item; kind = RowOf(kind).family)
-    for (znItemMixin own = RowOf(kind).mixin; own != znItemMixin::none;
-         own = kMixinParents[static_cast<std::size_t>(own)])
+    for (znItemMixin own = RowOf(kind).mixin; own != znItemMixin::none; own = ParentOf(own))
       if (own == mixin) return true;
   return false;
 }

@@ -113,7 +113,9 @@ TEST_F(ItemKinds, EachItemIsItsKindAndItsFamiliesAndHasItsMixins) {
       // The tests and casts agree with the class hierarchy, mixins included.
       EXPECT_EQ(target.byClass(&item) != nullptr, expected) << target.name;
       EXPECT_EQ(target.asPtr(&item), target.byClass(&item)) << target.name;
-      if (expected) EXPECT_EQ(target.as(item), target.byClass(&item)) << target.name;
+      if (expected) {
+        EXPECT_EQ(target.as(item), target.byClass(&item)) << target.name;
+      }
     }
   }
   EXPECT_FALSE(Is<znPoint>(static_cast<const znItem*>(nullptr)));
