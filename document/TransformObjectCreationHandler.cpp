@@ -7,6 +7,7 @@
 #include "document/znCircle.h"
 #include "document/znConic.h"
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znLocus.h"
 #include "document/znParametricCurve.h"
@@ -80,7 +81,7 @@ std::shared_ptr<znItem> TransformObjectCreationHandler::MakeImage(
     case gk_draggable_parametric_curve: image = Curve<znParametricCurve>(created); break;
     case gk_central_conic: {
       // Only a conic item's image is a conic item.
-      const auto conic = std::dynamic_pointer_cast<znConic>(sourceItem);
+      const auto conic = AsPtr<znConic>(sourceItem);
       if (!conic) return nullptr;
       image = std::make_shared<znConic>(created);
       moves = conic->GetConicKind() == znConicKind::parabola ? 4 : 6;

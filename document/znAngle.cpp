@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znLineLineAngleAttachment.h"
 
@@ -176,7 +177,7 @@ void znAngle::SetOrientation(bool orientation) {
 }
 
 std::shared_ptr<znLine> znAngle::GetLine(int index) const {
-  return std::dynamic_pointer_cast<znLine>(GetParent(index).lock());
+  return AsPtr<znLine>(GetParent(index).lock());
 }
 
 gobject_ptr znAngle::GetLineGeometry(int index) const {

@@ -4,12 +4,13 @@
 #include "document/znItemLookup.h"
 #include "document/znQuantityFamily.h"
 #include "geometry/solver/gderived_relation.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 
 namespace znAngleBisectorConstraintFile {
 
 const gangle_bisector* Bisector(const gobject_ptr& object) {
-  if (!object || object->kind() != gk_angle_bisector) return nullptr;
+  if (!object || !Is<gangle_bisector>(object)) return nullptr;
   return dynamic_cast<const gangle_bisector*>(object.Get());
 }
 

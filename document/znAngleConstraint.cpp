@@ -5,6 +5,7 @@
 
 #include "geometry/solver/gangle.h"
 #include "geometry/solver/gline.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 
 znAngleConstraint::znAngleConstraint(const tqAngleQuadrant& quadrant, const gobject_ptr& object,
@@ -22,7 +23,7 @@ void znAngleConstraint::Accept(znItemVisitor& visitor, const znItemHandle& self)
 
 bool znAngleConstraint::IsOppositeSector() const {
   const auto* angle = dynamic_cast<const gangle*>(relation.Relation().Get());
-  if (!angle || angle->kind() != gk_angle) return false;
+  if (!angle || !Is<gangle>(angle)) return false;
   const auto* first = dynamic_cast<const gline*>(angle->first_end());
   const auto* second = dynamic_cast<const gline*>(angle->second_end());
   if (!first || !second) return false;

@@ -7,6 +7,7 @@
 #include "geometry/mechanics/AppliedForce.h"
 #include "geometry/mechanics/AppliedForceAlongVector.h"
 #include "geometry/mechanics/FrictionForce.h"
+#include "geometry/solver/gobject_cast.h"
 
 znAppliedForce::znAppliedForce(const gobject_ptr& object, const znItemHandle& parent)
     : znMechanicsInput(object, parent, std::make_shared<znPointAttachment>()) {}
@@ -20,20 +21,15 @@ wxString znAppliedForce::GetTypeName() const {
 }
 
 AppliedForce* znAppliedForce::AsAppliedForce() const {
-  return object_ && object_->kind() == gk_applied_force ? static_cast<AppliedForce*>(object_.Get())
-                                                        : nullptr;
+  return As<AppliedForce>(object_.Get());
 }
 
 AppliedForceAlongVector* znAppliedForce::AsAppliedForceAlongVector() const {
-  return object_ && object_->kind() == gk_applied_force_along_vector
-             ? static_cast<AppliedForceAlongVector*>(object_.Get())
-             : nullptr;
+  return As<AppliedForceAlongVector>(object_.Get());
 }
 
 FrictionForce* znAppliedForce::AsFrictionForce() const {
-  return object_ && object_->kind() == gk_friction_force
-             ? static_cast<FrictionForce*>(object_.Get())
-             : nullptr;
+  return As<FrictionForce>(object_.Get());
 }
 
 znValuePtr znAppliedForce::RefreshValue() {

@@ -5,6 +5,7 @@
 
 #include "document/znPointAttachment.h"
 #include "geometry/mechanics/AppliedTorque.h"
+#include "geometry/solver/gobject_cast.h"
 
 znAppliedTorque::znAppliedTorque(const gobject_ptr& object, const znItemHandle& parent)
     : znMechanicsInput(object, parent, std::make_shared<znPointAttachment>()) {}
@@ -18,9 +19,7 @@ wxString znAppliedTorque::GetTypeName() const {
 }
 
 AppliedTorque* znAppliedTorque::AsAppliedTorque() const {
-  return object_ && object_->kind() == gk_applied_torque
-             ? static_cast<AppliedTorque*>(object_.Get())
-             : nullptr;
+  return As<AppliedTorque>(object_.Get());
 }
 
 znValuePtr znAppliedTorque::RefreshValue() {

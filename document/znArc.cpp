@@ -6,6 +6,7 @@
 
 #include <wx/intl.h>
 
+#include "document/znItemCast.h"
 #include "document/znPoint.h"
 #include "engine/simplify/ParametricGraph.h"
 #include "engine/simplify/SymScalarFunction.h"
@@ -20,7 +21,7 @@ namespace {
 
 bool ArcEndPosition(const znItemHandle& handle, s_point& position) {
   const auto item = handle.lock();
-  const auto* point = dynamic_cast<const znPoint*>(item.get());
+  const auto* point = AsPtr<const znPoint>(item.get());
   s_vector at(0, 0);
   if (!point || !point->GetNumericPosition(at)) return false;
   position = s_point(at.x, at.y);

@@ -5,16 +5,17 @@
 #include "document/znArc.h"
 #include "document/znCircle.h"
 #include "document/znCurveAttachment.h"
+#include "document/znItemCast.h"
 #include "document/znTwoPointAttachment.h"
 
 znArcDistance::znArcDistance(const znItemHandle& startPoint, const znItemHandle& endPoint,
                              const znItemHandle& arcItem)
     : znDistance(startPoint, endPoint), arc(arcItem) {
   const auto held = arc.lock();
-  const auto* arcOf = dynamic_cast<const znArc*>(held.get());
+  const auto* arcOf = AsPtr<const znArc>(held.get());
   if (!arcOf) return;
   const auto curve = arcOf->GetCurve().lock();
-  if (dynamic_cast<const znCircle*>(curve.get()) && curve->GetGeometry()) {
+  if (Is<znCircle>(curve) && curve->GetGeometry()) {
     // The label hangs on the arc alone (both entries of the parent list name it) and slides
     // along it.
     SetParent(arc, 0);
@@ -32,7 +33,7 @@ znArcDistance::~znArcDistance() = default;
 
 s_point znArcDistance::GetEndPoint(int index) const {
   const auto held = arc.lock();
-  const auto* arcOf = dynamic_cast<const znArc*>(held.get());
+  const auto* arcOf = AsPtr<const znArc>(held.get());
   s_point point(0, 0);
   if (!arcOf) return point;
   if (index == 0 && arcOf->GetStartPointPosition(point)) return point;

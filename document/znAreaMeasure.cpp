@@ -5,6 +5,7 @@
 
 #include "document/znCircle.h"
 #include "document/znConic.h"
+#include "document/znItemCast.h"
 #include "document/znNgon.h"
 #include "document/znPolygon.h"
 #include "geometry/numeric/s_ellipse.h"
@@ -27,16 +28,16 @@ ZQReal znAreaMeasure::ComputeNumericValue(figure_engine*) {
   const auto shape = GetParent(0).lock();
   const gobject_ptr object = shape ? shape->GetGeometry() : gobject_ptr();
   if (!object) return ZQReal(0);
-  if (dynamic_cast<znPolygon*>(shape.get()))
+  if (Is<znPolygon>(shape))
     if (const auto* polygon = As<gcurvilinear_polygon>(object.Get()))
       return ZQReal(std::abs(polygon->polygon_area()));
-  if (dynamic_cast<znCircle*>(shape.get()) && Is<gcircle>(object.Get())) {
+  if (Is<znCircle>(shape) && Is<gcircle>(object.Get())) {
     const double r = object->radius().value;
     return ZQReal(M_PI * r * r);
   }
-  if (dynamic_cast<znNgon*>(shape.get()))
+  if (Is<znNgon>(shape))
     if (const auto* ngon = As<gngon>(object.Get())) return ZQReal(ngon->area());
-  if (dynamic_cast<znConic*>(shape.get()))
+  if (Is<znConic>(shape))
     if (const auto* conic = dynamic_cast<const gcentral_conic*>(object.Get()))
       return conic->ellipse.area();
   return ZQReal(0);

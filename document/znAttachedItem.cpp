@@ -3,6 +3,7 @@
 #include "document/znAttachedItem.h"
 #include "document/znParentSerial.h"
 
+#include "document/znItemCast.h"
 #include "engine/core/QuirelleAssert.h"
 
 znAttachedItem::znAttachedItem() = default;
@@ -34,7 +35,7 @@ bool znAttachedItem::IsOrphaned() const {
 
 void znAttachedItem::CopyDisplayPropertiesFrom(const std::shared_ptr<znItem>& source) {
   znItem::CopyDisplayPropertiesFrom(source);
-  const auto* other = dynamic_cast<const znAttachedItem*>(source.get());
+  const auto* other = AsPtr<const znAttachedItem>(source.get());
   if (other && attachment_ && HasSameParents(*other))
     attachment_->CopyPlacementFrom(other->attachment_);
 }

@@ -4,6 +4,7 @@
 
 #include "document/znAttachedItem.h"
 #include "document/znCircle.h"
+#include "document/znItemCast.h"
 
 std::shared_ptr<znAttachedItemBehavior> znCircleCenterRadiusAttachment::Clone() const {
   return std::make_shared<znCircleCenterRadiusAttachment>(*this);
@@ -17,7 +18,7 @@ void znCircleCenterRadiusAttachment::AdjustNewPlacement() {
 bool znCircleCenterRadiusAttachment::GetEndPoint(const znAttachedItem& item, s_point& point,
                                                  int index) const {
   const auto parent = item.GetParent(0).lock();
-  const auto* circle = dynamic_cast<const znCircle*>(parent.get());
+  const auto* circle = AsPtr<const znCircle>(parent.get());
   if (!circle || (index != 0 && index != 1)) return false;
   point = index == 0 ? circle->GetCentre() : circle->GetRadiusPoint();
   return true;

@@ -2,6 +2,7 @@
 #include "document/znCongruenceConstraintManager.h"
 
 #include "document/znCongruenceConstraint.h"
+#include "document/znItemCast.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 
 gobject_ptr znCongruenceConstraintManager::MakeRelation(figure_engine& engine, gobject* a,
@@ -16,5 +17,5 @@ std::shared_ptr<znMultiConstraintBase> znCongruenceConstraintManager::MakeGroup(
 }
 
 znMultiConstraintBase* znCongruenceConstraintManager::AsGroup(znItem& item) const {
-  return dynamic_cast<znCongruenceConstraint*>(&item);
+  return AsPtr<znCongruenceConstraint>(&item);
 }

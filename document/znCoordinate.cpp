@@ -1,6 +1,7 @@
 // The base of the coordinate items.
 #include "document/znCoordinate.h"
 
+#include "document/znItemCast.h"
 #include "document/znPoint.h"
 #include "document/znPointAttachment.h"
 
@@ -20,7 +21,7 @@ void znCoordinate::GetPropertyMasks(znDisplayPropertyMask& extra,
 }
 
 std::shared_ptr<znPoint> znCoordinate::GetPoint() const {
-  return std::dynamic_pointer_cast<znPoint>(GetParent(0).lock());
+  return AsPtr<znPoint>(GetParent(0).lock());
 }
 
 gobject_ptr znCoordinate::GetPointGeometry() const {

@@ -4,6 +4,7 @@
 
 #include "document/znArc.h"
 #include "document/znAttachedItem.h"
+#include "document/znItemCast.h"
 #include "geometry/solver/gcurve.h"
 #include "geometry/solver/gobject_cast.h"
 
@@ -13,7 +14,7 @@ namespace znCurveAttachmentDetail {
 gobject_ptr CurveOf(const znAttachedItem& item) {
   auto parent = item.GetParent(0).lock();
   // An arc's own object is the approximation of its end points; its points lie on its curve.
-  if (const auto* arc = dynamic_cast<const znArc*>(parent.get())) parent = arc->GetCurve().lock();
+  if (const auto* arc = AsPtr<const znArc>(parent.get())) parent = arc->GetCurve().lock();
   gobject_ptr object = parent ? parent->GetGeometry() : gobject_ptr();
   if (!object) return gobject_ptr();
   const bool curve =

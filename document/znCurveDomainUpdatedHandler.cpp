@@ -4,12 +4,13 @@
 
 #include "document/znDoc.h"
 #include "document/znFunction.h"
+#include "document/znItemCast.h"
 #include "geometry/symbolic/SymGAbstractParametricCurve.h"
 
 void znCurveDomainUpdatedHandler::domain_updated(gobject& curve) {
   if (!document_) return;
   const auto item = document_->FindItem(&curve, false).lock();
-  auto* function = dynamic_cast<znFunction*>(item.get());
+  auto* function = AsPtr<znFunction>(item.get());
   const auto* twin = dynamic_cast<const SymGAbstractParametricCurve*>(&curve);
   if (!function || !twin) return;
   function->domainMinimum = twin->DomainStart();

@@ -1,6 +1,7 @@
 // A direction measure.
 #include "document/znDirectionMeasure.h"
 
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znQuantityResult.h"
 #include "geometry/symbolic/SymFigureEngine.h"
@@ -40,7 +41,7 @@ znResult znDirectionMeasure::GetValue() {
 }
 
 ZQReal znDirectionMeasure::ComputeNumericValue(figure_engine*) {
-  const auto line = std::dynamic_pointer_cast<znLine>(GetParent(0).lock());
+  const auto line = AsPtr<znLine>(GetParent(0).lock());
   if (!line) return ZQReal(0);
   const s_vector d = line->GetDirection();
   // A d.x near 0 has an infinite reciprocal: a vertical line's slope is infinite, not an error.

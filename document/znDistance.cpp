@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znLineLineAttachment.h"
 #include "document/znPoint.h"
@@ -15,10 +16,10 @@ namespace znDistanceFile {
 std::shared_ptr<znAttachedItemBehavior> AttachmentFor(const znItemHandle& parent0,
                                                       const znItemHandle& parent1) {
   const std::shared_ptr<znItem> a = parent0.lock(), b = parent1.lock();
-  const bool pointA = dynamic_cast<znPoint*>(a.get()) != nullptr;
-  const bool pointB = dynamic_cast<znPoint*>(b.get()) != nullptr;
-  const bool lineA = dynamic_cast<znLine*>(a.get()) != nullptr;
-  const bool lineB = dynamic_cast<znLine*>(b.get()) != nullptr;
+  const bool pointA = Is<znPoint>(a);
+  const bool pointB = Is<znPoint>(b);
+  const bool lineA = Is<znLine>(a);
+  const bool lineB = Is<znLine>(b);
   if (pointA && pointB) return std::make_shared<znTwoPointAttachment>();
   if ((pointA && lineB) || (lineA && pointB)) return std::make_shared<znPointLineAttachment>();
   if (lineA && lineB) return std::make_shared<znLineLineAttachment>();

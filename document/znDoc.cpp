@@ -20,6 +20,7 @@
 #include "document/znEnvelope.h"
 #include "document/znHiddenItemsVisitor.h"
 #include "document/znHideAxesVisitor.h"
+#include "document/znItemCast.h"
 #include "document/znItemManager.h"
 #include "document/znItemSymbolicResult.h"
 #include "document/znItemTwoSymbolicResults.h"
@@ -107,16 +108,15 @@ class UpdateVariableBasedMeasurementsVisitor : public znItemVisitor {
   UpdateVariableBasedMeasurementsVisitor(figure_engine* engine, MechanicsModel* model)
       : engine_(engine), model_(model) {}
   void VisitItem(znItem& item, const znItemHandle&) override {
-    if (auto* mechanics = dynamic_cast<znMechanicsResult*>(&item); mechanics && model_) {
+    if (auto* mechanics = AsPtr<znMechanicsResult>(&item); mechanics && model_) {
       mechanics->UpdateOnVariableChange(model_);
       return;
     }
-    if (auto* measure = dynamic_cast<znVelocityAccelerationMeasure*>(&item)) {
+    if (auto* measure = AsPtr<znVelocityAccelerationMeasure>(&item)) {
       if (model_) measure->UpdateOnVariableChange(model_);
       return;
     }
-    if (auto* result = dynamic_cast<znItemSymbolicResult*>(&item))
-      result->OnSettingsChanged(engine_);
+    if (auto* result = AsPtr<znItemSymbolicResult>(&item)) result->OnSettingsChanged(engine_);
   }
 
  private:
@@ -433,7 +433,7 @@ bool znDoc::UpdateSymbolicResult(const znItemHandle& handle, bool force) {
   if (!item) return false;
   // A resultant acceleration's own update lets the next recomputation run again, unless a
   // symbolic velocity-acceleration measure derives the accelerations anyway.
-  if (mechanicsModel && dynamic_cast<znResultantAcceleration*>(item.get()))
+  if (mechanicsModel && Is<znResultantAcceleration>(item))
     mechanicsModel->symbolicAccelerations = HaveSymbolicAccelerations();
   znDocUpdateSymbolicResultsVisitor visitor(this, force ? 1 : 0, 3);
   item->Accept(visitor, handle);
@@ -731,8 +731,7 @@ int znDoc::SetItemHidden(const znItemHandle& handle, bool hide) {
   copy.SetVisible(!hide);
   item->SetDisplayProperties(copy);
   // The views' cached pictures of a hidden or shown envelope are stale.
-  if (const auto* envelope = dynamic_cast<const znEnvelope*>(item.get()))
-    envelope->NotifyListeners(handle);
+  if (const auto* envelope = AsPtr<const znEnvelope>(item.get())) envelope->NotifyListeners(handle);
   Modify(true);
   undo.discard = 0;
   return 1;

@@ -17,6 +17,7 @@
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
 #include "document/znFindSelectionTypeVisitor.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znSelectionTypeTests.h"
 #include "engine/nodes/NodeKind.h"
@@ -29,8 +30,8 @@ namespace znDocAddAngleLocal {
 
 // The numeric lines of two live line items; false when either is not one.
 bool NumericLines(const znItemHandle& a, const znItemHandle& b, s_line& first, s_line& second) {
-  const auto lineA = std::dynamic_pointer_cast<znLine>(a.lock());
-  const auto lineB = std::dynamic_pointer_cast<znLine>(b.lock());
+  const auto lineA = AsPtr<znLine>(a.lock());
+  const auto lineB = AsPtr<znLine>(b.lock());
   if (!lineA || !lineB || !lineA->GetGeometry() || !lineB->GetGeometry()) return false;
   first = lineA->GetLineGeometry();
   second = lineB->GetLineGeometry();

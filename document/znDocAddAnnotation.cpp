@@ -24,6 +24,7 @@
 #include "document/znDocFindEquivalentVectorVisitor.h"
 #include "document/znDocUndo.h"
 #include "document/znFindSelectionTypeVisitor.h"
+#include "document/znItemCast.h"
 #include "document/znParallelAnnotation.h"
 #include "document/znSelectionTypeTests.h"
 #include "document/znVectorCoefficientAnnotation.h"
@@ -143,7 +144,7 @@ std::shared_ptr<znItem> znDoc::AddArcDistanceAnnotation(const znItemHandle& arc,
   znSelectionType type;
   ClassifyItems(type, arc);
   if (!IsArcDistanceSelection(type) || !itemSet) return nullptr;
-  const auto item = std::dynamic_pointer_cast<znArc>(arc.lock());
+  const auto item = AsPtr<znArc>(arc.lock());
   if (!item) return nullptr;
   const gobject_ptr object = item->GetGeometry();
   if (!object) return nullptr;

@@ -7,6 +7,7 @@
 #include "document/znDocConstructionScope.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
 #include "geometry/numeric/s_line.h"
@@ -24,8 +25,8 @@ void RemoveAuxiliary(znDoc& document, const std::shared_ptr<znItem>& auxiliary) 
 // The given line and point, when they are a line item and a point item.
 bool LineAndPoint(const znItemHandle& line, const znItemHandle& point,
                   std::shared_ptr<znLine>& lineItem, std::shared_ptr<znPoint>& pointItem) {
-  lineItem = std::dynamic_pointer_cast<znLine>(line.lock());
-  pointItem = std::dynamic_pointer_cast<znPoint>(point.lock());
+  lineItem = AsPtr<znLine>(line.lock());
+  pointItem = AsPtr<znPoint>(point.lock());
   return lineItem && pointItem && lineItem->GetGeometry() && pointItem->GetGeometry();
 }
 
@@ -53,9 +54,7 @@ std::shared_ptr<znItem> znDoc::AddMidpoint(const znItemHandle& a, const znItemHa
   if (!itemSet || !GetEngine()) return nullptr;
   znDocConstructionScope scope(this, wxGetTranslation("Add Midpoint"));
   // The middle of two points only.
-  if (!std::dynamic_pointer_cast<znPoint>(a.lock()) ||
-      !std::dynamic_pointer_cast<znPoint>(b.lock()))
-    return nullptr;
+  if (!Is<znPoint>(a.lock()) || !Is<znPoint>(b.lock())) return nullptr;
   // Started where it belongs: from anywhere else the solve may move a or b to suit it.
   const s_point from = a.lock()->GetAnchorPoint(), to = b.lock()->GetAnchorPoint();
   const s_point middle((from.x + to.x) / ZQReal(2), (from.y + to.y) / ZQReal(2));

@@ -6,6 +6,7 @@
 #include "document/znDocAddScope.h"
 #include "document/znFunction.h"
 #include "document/znFunctionEquationConstraint.h"
+#include "document/znItemCast.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/solver/gcurve.h"
 #include "geometry/symbolic/SymVector.h"
@@ -21,7 +22,7 @@ SymScalar Symbol(const wchar_t* name) {
 std::shared_ptr<znItem> znDoc::AddFunctionEquationConstraint(const znItemHandle& function,
                                                              znValuePtr& value, int form) {
   using namespace znDocAddFunctionEquationLocal;
-  const auto curveItem = std::dynamic_pointer_cast<znFunction>(function.lock());
+  const auto curveItem = AsPtr<znFunction>(function.lock());
   const gobject_ptr object = curveItem ? curveItem->GetGeometry() : gobject_ptr();
   if (!object || !dynamic_cast<gcurve*>(object.Get()) || !itemSet || !GetEngine()) return nullptr;
   std::shared_ptr<znItem> result;

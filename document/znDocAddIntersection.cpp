@@ -7,6 +7,7 @@
 #include "document/znDoc.h"
 #include "document/znDocConstructionScope.h"
 #include "document/znDocFindEquivalentIntersectionVisitor.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/numeric/point_kernels.h"
@@ -48,12 +49,12 @@ std::shared_ptr<znItem> znDoc::AddIntersection(const znItemHandle& a, const znIt
   if (!itemSet || !GetEngine()) return nullptr;
   const auto first = a.lock(), second = b.lock();
   if (!first || !second) return nullptr;
-  const auto circleA = std::dynamic_pointer_cast<znCircle>(first);
-  const auto circleB = std::dynamic_pointer_cast<znCircle>(second);
-  const auto lineA = std::dynamic_pointer_cast<znLine>(first);
-  const auto lineB = std::dynamic_pointer_cast<znLine>(second);
-  const auto conicA = std::dynamic_pointer_cast<znConic>(first);
-  const auto conicB = std::dynamic_pointer_cast<znConic>(second);
+  const auto circleA = AsPtr<znCircle>(first);
+  const auto circleB = AsPtr<znCircle>(second);
+  const auto lineA = AsPtr<znLine>(first);
+  const auto lineB = AsPtr<znLine>(second);
+  const auto conicA = AsPtr<znConic>(first);
+  const auto conicB = AsPtr<znConic>(second);
   // One lock: the nested point and incidence adds solve once, at its end, and the results are
   // refreshed then.
   znDocConstructionScope scope(this, wxGetTranslation("Add Intersection"));

@@ -9,6 +9,7 @@
 #include "document/znDocFindEquivalentLocusVisitor.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
+#include "document/znItemCast.h"
 #include "document/znLocus.h"
 #include "engine/nodes/RValue.h"
 #include "geometry/solver/gcircle.h"
@@ -48,7 +49,7 @@ std::shared_ptr<znItem> Branch(znDoc& document, const gobject_ptr& circle,
                                const ZQReal& end, bool update, bool& changed) {
   znDoc::FindEquivalentLocusVisitor search(circle.Get(), variable, branch);
   document.Accept(search, false);
-  if (const auto found = std::dynamic_pointer_cast<znLocus>(search.GetFound().lock())) {
+  if (const auto found = AsPtr<znLocus>(search.GetFound().lock())) {
     if (document.SetItemHidden(found, false) != 0) changed = true;
     if (update && TakeRange(document, *found, variable, start, end)) changed = true;
     return found;
@@ -86,7 +87,7 @@ std::shared_ptr<znItem> znDoc::AddLocus(const znItemHandle& traced, const SymSca
   } else if (Is<gpoint>(object.Get()) || dynamic_cast<gline*>(object.Get())) {
     FindEquivalentLocusVisitor search(object.Get(), variable, -1);
     Accept(search, false);
-    if (const auto found = std::dynamic_pointer_cast<znLocus>(search.GetFound().lock())) {
+    if (const auto found = AsPtr<znLocus>(search.GetFound().lock())) {
       const bool shown = SetItemHidden(found, false) != 0;
       changed = TakeRange(*this, *found, variable, start, end) || shown;
       result = found;

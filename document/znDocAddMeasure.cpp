@@ -21,6 +21,7 @@
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
 #include "document/znFindSelectionTypeVisitor.h"
+#include "document/znItemCast.h"
 #include "document/znSelectionTypeTests.h"
 #include "document/znVectorCoefficientMeasure.h"
 
@@ -154,7 +155,7 @@ std::shared_ptr<znItem> znDoc::AddArcDistanceMeasure(const znItemHandle& arc, in
   znSelectionType type;
   ClassifyItems(type, arc);
   if (!IsArcDistanceSelection(type)) return nullptr;
-  const auto item = std::dynamic_pointer_cast<znArc>(arc.lock());
+  const auto item = AsPtr<znArc>(arc.lock());
   if (!item || !itemSet) return nullptr;
   const gobject_ptr object = item->GetGeometry();
   if (!object) return nullptr;

@@ -32,6 +32,7 @@
 #include "geometry/mechanics/Motor.h"
 #include "geometry/mechanics/RotationalSpringDamperActuatorForceObject.h"
 #include "geometry/mechanics/SpringDamperActuatorForceObject.h"
+#include "geometry/solver/gobject_cast.h"
 
 namespace znDocAddMechanicsFile {
 
@@ -111,7 +112,7 @@ std::shared_ptr<znItem> znDoc::AddMass(const znItemHandle& point, const znValueP
   SymScalar mass;
   if (!ScalarOf(value, mass)) return nullptr;
   const gobject_ptr object = TargetOf(point, IsPointSelection);
-  if (!object || object->kind() != gk_point) return nullptr;
+  if (!object || !Is<gpoint>(object)) return nullptr;
   return AddInput<znMass>(*this, wxGetTranslation("Add Mass"),
                           gobject_ptr(new MassObject(object, mass)), point);
 }
@@ -161,12 +162,12 @@ std::shared_ptr<znItem> znDoc::AddAppliedForce(const znItemHandle& item, const z
       TargetOf(item, [](const znSelectionType& t) { return IsAppliedForceSelection(t, false); });
   if (!object) return nullptr;
   gobject_ptr force;
-  if (object->kind() == gk_point) {
+  if (Is<gpoint>(object)) {
     // A free force vector: a scalar has no direction to give it.
     SymVector vector;
     if (!VectorOf(value, vector)) return nullptr;
     force = gobject_ptr(new AppliedForce(object, vector));
-  } else if (object->kind() == gk_vector) {
+  } else if (Is<gvector>(object)) {
     SymScalar magnitude;
     if (!ScalarOf(value, magnitude)) return nullptr;
     force = gobject_ptr(new AppliedForceAlongVector(object, magnitude));
@@ -183,7 +184,7 @@ std::shared_ptr<znItem> znDoc::AddFrictionForce(const znItemHandle& point,
   if (!ScalarOf(value, law)) return nullptr;
   const gobject_ptr object =
       TargetOf(point, [](const znSelectionType& t) { return IsAppliedForceSelection(t, false); });
-  if (!object || object->kind() != gk_point) return nullptr;
+  if (!object || !Is<gpoint>(object)) return nullptr;
   znDocAddScope scope(this, wxGetTranslation("Add Applied Force"));
   // The law's speed symbol is the model's, so the model comes first.
   MechanicsModel* model = EnsureMechanicsModel();
@@ -216,7 +217,7 @@ std::shared_ptr<znItem> znDoc::AddSpringDamperActuator(const znItemHandle& a, co
   const gobject_ptr p = first ? first->GetGeometry() : gobject_ptr();
   const gobject_ptr q = second ? second->GetGeometry() : gobject_ptr();
   if (!p || !q || p.Get() == q.Get()) return nullptr;
-  const bool points = p->kind() == gk_point && q->kind() == gk_point;
+  const bool points = Is<gpoint>(p) && Is<gpoint>(q);
   if (!points && !(p->is_linear() && q->is_linear())) return nullptr;
   znDocAddScope scope(this, wxGetTranslation("Add Spring-Damper-Actuator"));
   MechanicsModel* model = EnsureMechanicsModel();

@@ -11,6 +11,7 @@
 #include "document/znDocFindEquivalentVectorVisitor.h"
 #include "document/znFindSelectionTypeVisitor.h"
 #include "document/znIncidence.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znMidpointConstraint.h"
 #include "document/znParallelConstraintManager.h"
@@ -22,6 +23,7 @@
 #include "document/znTangency.h"
 #include "document/znVectorCoefficientConstraint.h"
 #include "engine/simplify/SymExpressionScalar.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gsegment.h"
 
@@ -51,9 +53,7 @@ std::shared_ptr<znItem> Reuse(znDoc& document, Search& search) {
 }
 
 bool IsCurveKind(const gobject& object) {
-  const std::int32_t k = object.kind();
-  return k == gk_function || k == gk_polar_function ||
-         (k >= gk_locus && k <= gk_draggable_parametric_curve);
+  return InFamily(object, graph_family::curve);
 }
 
 // Sets the flag for the add's life and puts the caller's value back on every path.
@@ -176,7 +176,7 @@ std::shared_ptr<znItem> znDoc::AddTangency(const znItemHandle& a, const znItemHa
       relation =
           engine->add_curve_tangent(objects[static_cast<std::size_t>(curveIndex)].Get(),
                                     contactObject.Get(), objects[curveIndex == 0 ? 1 : 0].Get());
-  } else if (objects[0]->kind() == gk_central_conic) {
+  } else if (Is<gcentral_conic>(objects[0])) {
     relation = engine->add_tangency(objects[1].Get(), objects[0].Get());
   } else {
     relation = engine->add_tangency(objects[0].Get(), objects[1].Get());
@@ -202,7 +202,7 @@ std::shared_ptr<znItem> znDoc::AddCoefficientConstraint(const znItemHandle& vect
   znSelectionType type;
   ClassifyItems(type, vector);
   if (!HasAnyCode(type, {11, 3})) return nullptr;
-  const auto item = std::dynamic_pointer_cast<znVector>(vector.lock());
+  const auto item = AsPtr<znVector>(vector.lock());
   if (!item) return nullptr;
   const gobject_ptr object = item->GetGeometry();
   const auto* ends = dynamic_cast<const gsegment*>(object.Get());
@@ -230,7 +230,7 @@ std::shared_ptr<znItem> znDoc::AddPointProportionality(const znItemHandle& path,
   znSelectionType type;
   ClassifyItems(type, path, point);
   if (!HasAnyCode(type, {20, 19})) return nullptr;
-  if (!std::dynamic_pointer_cast<znPoint>(point.lock())) return nullptr;
+  if (!Is<znPoint>(point.lock())) return nullptr;
   std::vector<std::shared_ptr<znItem>> items;
   std::vector<gobject_ptr> objects;
   if (!Objects({&path, &point}, items, objects) || !itemSet || !GetEngine()) return nullptr;

@@ -10,6 +10,7 @@
 #include "document/znDocUndo.h"
 #include "document/znFindSelectionTypeVisitor.h"
 #include "document/znFindShapeMeasureVisitor.h"
+#include "document/znItemCast.h"
 #include "document/znNgon.h"
 #include "document/znPerimeterMeasure.h"
 #include "document/znPolygon.h"
@@ -26,12 +27,9 @@ wxString StepName(const znSelectionType& type, const std::shared_ptr<znItem>& it
     if (type.Has(5)) return wxGetTranslation("Add Conic Area Measure");
     return wxGetTranslation("Add Area Measure");
   }
-  if (std::dynamic_pointer_cast<znPolygon>(item))
-    return wxGetTranslation("Add Polygon Perimeter Measure");
-  if (std::dynamic_pointer_cast<znCircle>(item))
-    return wxGetTranslation("Add Circle Perimeter Measure");
-  if (std::dynamic_pointer_cast<znNgon>(item))
-    return wxGetTranslation("Add Ngon Perimeter Measure");
+  if (Is<znPolygon>(item)) return wxGetTranslation("Add Polygon Perimeter Measure");
+  if (Is<znCircle>(item)) return wxGetTranslation("Add Circle Perimeter Measure");
+  if (Is<znNgon>(item)) return wxGetTranslation("Add Ngon Perimeter Measure");
   return wxGetTranslation("Add Perimeter Measure");
 }
 

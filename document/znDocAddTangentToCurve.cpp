@@ -7,8 +7,10 @@
 #include "document/znDoc.h"
 #include "document/znDocConstructionScope.h"
 #include "document/znDocFindEquivalentIncidenceVisitor.h"
+#include "document/znItemCast.h"
 #include "document/znPoint.h"
 #include "geometry/numeric/s_line.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 
 namespace znDocAddTangentToCurveLocal {
@@ -16,19 +18,9 @@ namespace znDocAddTangentToCurveLocal {
 enum class TangentCase { none, circle, conic, curve };
 
 TangentCase CaseOf(const gobject* object) {
-  if (!object) return TangentCase::none;
-  switch (object->kind()) {
-    case gk_circle: return TangentCase::circle;
-    case gk_central_conic: return TangentCase::conic;
-    case gk_function:
-    case gk_polar_function:
-    case gk_locus:
-    case gk_envelope:
-    case gk_circle_envelope:
-    case gk_parametric_curve:
-    case gk_draggable_parametric_curve: return TangentCase::curve;
-    default: return TangentCase::none;
-  }
+  if (Is<gcircle>(object)) return TangentCase::circle;
+  if (Is<gcentral_conic>(object)) return TangentCase::conic;
+  return InFamily(object, graph_family::curve) ? TangentCase::curve : TangentCase::none;
 }
 
 void RemoveObject(znDoc& document, const std::shared_ptr<znItem>& item) {
@@ -47,18 +39,18 @@ std::shared_ptr<znItem> znDoc::AddTangentToCurve(const znItemHandle& curve,
   const TangentCase kind = CaseOf(object.Get());
   // A curve without a tangent (a line, a point) is refused before anything is placed.
   if (kind == TangentCase::none || !itemSet || !GetEngine()) return nullptr;
-  const auto circleItem = std::dynamic_pointer_cast<znCircle>(curveItem);
-  const auto conicItem = std::dynamic_pointer_cast<znConic>(curveItem);
+  const auto circleItem = AsPtr<znCircle>(curveItem);
+  const auto conicItem = AsPtr<znConic>(curveItem);
   if ((kind == TangentCase::circle && !circleItem) || (kind == TangentCase::conic && !conicItem))
     return nullptr;
   znDocConstructionScope scope(this, wxGetTranslation("Add Tangent to Curve"));
   std::shared_ptr<znItem> placed;
-  if (!std::dynamic_pointer_cast<znPoint>(point)) {
+  if (!Is<znPoint>(point)) {
     s_vector at(0, 0);
     s_point position = curveItem->GetAnchorPoint();
     if (curveItem->GetNumericPosition(at)) position = s_point(at.x, at.y);
     placed = AddPoint(position, 1, ZQReal(0));
-    if (!std::dynamic_pointer_cast<znPoint>(placed)) return nullptr;
+    if (!Is<znPoint>(placed)) return nullptr;
     point = placed;
     AddIncidence(curveItem, point);
   }

@@ -16,13 +16,14 @@
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
 #include "document/znItem.h"
+#include "document/znItemCast.h"
 
 namespace znDocConvertItemsFile {
 
 // The new item's label stands where the old one's stood.
 void CopyPlacement(const std::shared_ptr<znItem>& from, const std::shared_ptr<znItem>& to) {
-  auto* source = dynamic_cast<znAttachedItem*>(from.get());
-  auto* target = dynamic_cast<znAttachedItem*>(to.get());
+  auto* source = AsPtr<znAttachedItem>(from.get());
+  auto* target = AsPtr<znAttachedItem>(to.get());
   if (!source || !target || source == target) return;
   if (!source->GetAttachment() || !target->GetAttachment()) return;
   target->SetPosition(source->GetStoredPosition(), true);

@@ -10,6 +10,7 @@
 #include "document/znDisplayProperties.h"
 #include "document/znDistanceMeasure.h"
 #include "document/znEquationMeasure.h"
+#include "document/znItemCast.h"
 #include "document/znItemSymbolicResult.h"
 #include "document/znItemTwoSymbolicResults.h"
 #include "document/znPerimeterMeasure.h"
@@ -43,9 +44,9 @@ void znDoc::ConvertMeasurementVisitor::Finish() {
     if (!old.nameHint.ToString().empty() && !(generator.GetName() == old.nameHint))
       generator.SetName(old.nameHint);
   };
-  if (auto* result = dynamic_cast<znItemSymbolicResult*>(added.get())) {
+  if (auto* result = AsPtr<znItemSymbolicResult>(added.get())) {
     rename(result->generator, settings);
-  } else if (auto* results = dynamic_cast<znItemTwoSymbolicResults*>(added.get())) {
+  } else if (auto* results = AsPtr<znItemTwoSymbolicResults>(added.get())) {
     rename(results->first, settings);
     rename(results->second, secondSettings);
   }
@@ -170,6 +171,5 @@ void znDoc::ConvertMeasurementVisitor::VisitVelocityAccelerationMeasure(
   item.first.ReleaseName();
   item.second.ReleaseName();
   added = document_->AddVelocityAccelerationMeasure(parent, targetMode, nullptr, &settings, false);
-  if (added)
-    dynamic_cast<znVelocityAccelerationMeasure&>(*added).SetResultSettings(secondSettings, 1);
+  if (added) As<znVelocityAccelerationMeasure>(*added).SetResultSettings(secondSettings, 1);
 }

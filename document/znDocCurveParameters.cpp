@@ -13,6 +13,7 @@
 #include "document/znDocUndo.h"
 #include "document/znFunction.h"
 #include "document/znFunctionEquationConstraint.h"
+#include "document/znItemCast.h"
 #include "document/znLocus.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVVariable.h"
@@ -86,7 +87,7 @@ void Finish(znDoc& document, znDocUndo& undo, bool changed, bool updateViews) {
 bool znDoc::SetCurveT(const znItemHandle& item, const wxString& text, bool updateViews) {
   using namespace znDocCurveParametersFile;
   znDocUndo undo(this, wxGetTranslation("Set Curve T"));
-  const auto locus = std::dynamic_pointer_cast<znLocus>(item.lock());
+  const auto locus = AsPtr<znLocus>(item.lock());
   const bool held = locus && itemSet && itemSet->FindShared(locus.get());
   const gobject_ptr relation = held ? locus->GetGeometry() : gobject_ptr();
   SymScalar current;
@@ -111,10 +112,10 @@ namespace znDocCurveParametersFile {
 bool SetEnd(znDoc& document, const znItemHandle& item, const wxString& text, bool updateViews,
             bool start) {
   znDocUndo undo(&document, wxGetTranslation(start ? "Set Curve Start" : "Set Curve End"));
-  const auto curve = std::dynamic_pointer_cast<znFunction>(item.lock());
+  const auto curve = AsPtr<znFunction>(item.lock());
   wxString typed = text;
   // A function graph's empty end is 0.
-  if (typed.empty() && std::dynamic_pointer_cast<znCartesianFunction>(curve)) typed = "0";
+  if (typed.empty() && Is<znCartesianFunction>(curve)) typed = "0";
   ZQReal value;
   bool changed = false;
   if (curve && ParseNumber(typed, value)) {
@@ -144,7 +145,7 @@ bool znDoc::SetCurveParameters(const znItemHandle& item, const wxString& t, cons
   const bool newT = SetCurveT(item, t, false);
   const bool newStart = SetCurveStart(item, start, false);
   const bool newEnd = SetCurveEnd(item, end, false);
-  const auto curve = std::dynamic_pointer_cast<znFunction>(item.lock());
+  const auto curve = AsPtr<znFunction>(item.lock());
   if (!(newT || newStart || newEnd) || !curve) return false;
   if (auto* relation = dynamic_cast<SymGAbstractParametricCurve*>(curve->GetGeometry().Get())) {
     relation->SetDomain(curve->domainMinimum, curve->domainMaximum);
@@ -170,7 +171,7 @@ bool znDoc::SetFunctionValues(const znItemHandle& item, const SymScalar& first,
                               bool updateViews) {
   using namespace znDocCurveParametersFile;
   const bool domain = SetCurveParameters(item, wxString(), start, end, updateViews);
-  const auto function = std::dynamic_pointer_cast<znFunction>(item.lock());
+  const auto function = AsPtr<znFunction>(item.lock());
   if (!function) return domain;
   FindConstraintForFunctionVisitor search(function);
   Accept(search, false);

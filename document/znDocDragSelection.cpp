@@ -6,6 +6,7 @@
 #include "document/znDocOnDragEndVisitor.h"
 #include "document/znDocUndo.h"
 #include "document/znItem.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znPointTrace.h"
 #include "geometry/numeric/s_line.h"
@@ -43,7 +44,7 @@ void znDoc::DragSelection(const s_point& modelFrom, const s_point& modelTo, cons
 
 bool znDoc::DragSelectionBy(const znItemHandle& handle, const s_line& to, const s_point& anchor) {
   const std::shared_ptr<znItem> item = handle.lock();
-  const auto* line = dynamic_cast<const znLine*>(item.get());
+  const auto* line = AsPtr<const znLine>(item.get());
   figure_engine* figure = GetEngine();
   if (!line || !figure) return false;
   znDocUndo undo(this, wxGetTranslation("Drag Selection"));

@@ -7,6 +7,7 @@
 #include "document/znCircle.h"
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"
@@ -35,7 +36,7 @@ void CurrentCoefficients(const znItemHandle& curve, int kind, bool slope,
                          std::vector<double>& starts) {
   const std::shared_ptr<znItem> item = curve.lock();
   std::vector<double> found;
-  if (const auto* line = dynamic_cast<const znLine*>(item.get()); line && kind == 2) {
+  if (const auto* line = AsPtr<const znLine>(item.get()); line && kind == 2) {
     const s_line at = line->GetLineGeometry();
     const double a = at.normal.x.value, b = at.normal.y.value, c = at.c.value;
     const double n = std::hypot(a, b);
@@ -43,7 +44,7 @@ void CurrentCoefficients(const znItemHandle& curve, int kind, bool slope,
       found = {-a / b, -c / b};
     else if (!slope && n > 0)
       found = {a / n, b / n, c / n};
-  } else if (const auto* circle = dynamic_cast<const znCircle*>(item.get()); circle && kind == 1) {
+  } else if (const auto* circle = AsPtr<const znCircle>(item.get()); circle && kind == 1) {
     s_vector centre, first, second;
     if (circle->GetNumericCircle(centre, first, second)) {
       const double x = centre.x.value, y = centre.y.value;

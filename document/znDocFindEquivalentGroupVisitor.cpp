@@ -3,26 +3,28 @@
 
 #include "document/znCongruenceAnnotation.h"
 #include "document/znCongruenceConstraint.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znParallelAnnotation.h"
 #include "document/znParallelConstraint.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 
 namespace znDocFindEquivalentGroupFile {
 
 // A segment item with the key's end points.
 bool SameSegment(const gobject_ptr& key, const std::shared_ptr<znItem>& item) {
-  if (!key || key->kind() != gk_segment || !dynamic_cast<znLineSegment*>(item.get())) return false;
+  if (!key || !Is<gsegment>(key) || !Is<znLineSegment>(item)) return false;
   return znLineSegment(key).HasSameEndPoints(*item);
 }
 
 // For a segment key its equal segments; for another line-like key the line item on it.
 bool SameLine(const gobject_ptr& key, const std::shared_ptr<znItem>& item) {
   if (!key || !item) return false;
-  if (key->kind() == gk_segment) return SameSegment(key, item);
+  if (Is<gsegment>(key)) return SameSegment(key, item);
   const std::int32_t kind = key->kind();
   if (kind != gk_line && kind != gk_vector) return false;
-  return dynamic_cast<znLine*>(item.get()) && item->GetGeometry() == key;
+  return Is<znLine>(item) && item->GetGeometry() == key;
 }
 
 template <class Match>

@@ -4,6 +4,7 @@
 #include "document/znCircle.h"
 #include "document/znIncidence.h"
 #include "geometry/solver/gcircle.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 
 void znDoc::FindEquivalentIncidenceVisitor::VisitIncidence(znIncidence& item,
@@ -15,7 +16,7 @@ void znDoc::FindEquivalentIncidenceVisitor::VisitIncidence(znIncidence& item,
 void znDoc::FindEquivalentIncidenceVisitor::VisitCircle(znCircle& item, const znItemHandle& self) {
   if (found_.lock() || !a_ || !b_) return;
   const gobject_ptr object = item.GetGeometry();
-  if (!object || object->kind() != gk_circle) return;
+  if (!object || !Is<gcircle>(object)) return;
   const auto* circle = dynamic_cast<const gcircle*>(object.Get());
   if (!circle || !circle->incidence_edge) return;
   if (znIncidence(gobject_ptr(circle->incidence_edge.Get())).Joins(a_.Get(), b_.Get()))

@@ -6,6 +6,7 @@
 
 #include "document/znIncidence.h"
 #include "geometry/solver/gcircle.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gsegment.h"
 
@@ -18,7 +19,7 @@ void AddEnds(const gobject_ptr& object, std::vector<gobject_ptr>& on) {
     if (segment->end2) on.push_back(segment->end2);
   }
   if (const auto* circle = dynamic_cast<const gcircle*>(object.Get());
-      circle && object->kind() == gk_circle && circle->incidence_edge)
+      circle && Is<gcircle>(object) && circle->incidence_edge)
     if (const gobject_ptr point = znIncidence(gobject_ptr(circle->incidence_edge.Get())).GetPoint())
       on.push_back(point);
 }

@@ -2,9 +2,10 @@
 #include "document/znDocGetItemsAttachedToVisitor.h"
 
 #include "document/znAttachedItem.h"
+#include "document/znItemCast.h"
 
 void znDoc::GetItemsAttachedToVisitor::VisitItem(znItem& item, const znItemHandle& self) {
-  const auto* attached = dynamic_cast<const znAttachedItem*>(&item);
+  const auto* attached = AsPtr<const znAttachedItem>(&item);
   const std::shared_ptr<znItem> target = target_.lock();
   // A gone target matches nothing, not every gone parent.
   if (!attached || !target) return;

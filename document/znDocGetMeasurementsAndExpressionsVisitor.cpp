@@ -5,6 +5,7 @@
 #include "document/znAreaPerimeterMeasure.h"
 #include "document/znExpression.h"
 #include "document/znItem.h"
+#include "document/znItemCast.h"
 #include "document/znItemSymbolicResult.h"
 #include "document/znQuantityItem.h"
 
@@ -15,9 +16,9 @@ class NumericMode {
  public:
   NumericMode(znItem& item, bool active) {
     if (!active) return;
-    if (auto* quantity = dynamic_cast<znQuantityItem*>(&item)) mode_ = &quantity->resultMode;
-    if (auto* shape = dynamic_cast<znAreaPerimeterMeasure*>(&item)) mode_ = &shape->resultMode;
-    if (auto* expression = dynamic_cast<znExpression*>(&item)) mode_ = &expression->resultMode;
+    if (auto* quantity = AsPtr<znQuantityItem>(&item)) mode_ = &quantity->resultMode;
+    if (auto* shape = AsPtr<znAreaPerimeterMeasure>(&item)) mode_ = &shape->resultMode;
+    if (auto* expression = AsPtr<znExpression>(&item)) mode_ = &expression->resultMode;
     if (!mode_) return;
     saved_ = *mode_;
     *mode_ = 1;
@@ -61,7 +62,7 @@ void znDoc::GetMeasurementsAndExpressionsVisitor::Take(const znItemHandle& self,
                                                        bool vector) {
   using namespace znDocGetMeasurementsAndExpressionsVisitorFile;
   const std::shared_ptr<znItem> item = self.lock();
-  auto* results = dynamic_cast<znItemSymbolicResult*>(item.get());
+  auto* results = AsPtr<znItemSymbolicResult>(item.get());
   if (!results || !map || !Admits(results->GetValue(), vector)) return;
   const wxString name = results->GetValue().name.ToString();
   if (name.empty()) return;

@@ -4,6 +4,7 @@
 #include "document/znDocLabelIndex.h"
 
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znLabel.h"
 
 namespace {
@@ -22,7 +23,7 @@ class LabelIndexVisitor : public znItemVisitor {
 
 // The label's point (its parent 0); null when it has none or is no label.
 std::shared_ptr<znItem> LabelIndexPointOf(const znItemHandle& handle) {
-  const auto label = std::dynamic_pointer_cast<znLabel>(handle.lock());
+  const auto label = AsPtr<znLabel>(handle.lock());
   return label ? label->GetParent(0).lock() : nullptr;
 }
 
@@ -53,11 +54,11 @@ bool znDocLabelIndex::Find(const znItem* point, znItemHandle& label) {
 }
 
 void znDocLabelIndex::Entered(const std::shared_ptr<znItem>& item) {
-  if (dynamic_cast<const znLabel*>(item.get())) pending_.push_back(item);
+  if (Is<znLabel>(item)) pending_.push_back(item);
 }
 
 void znDocLabelIndex::Added(const znItem* point, const znItemHandle& label) {
-  if (!point || !std::dynamic_pointer_cast<znLabel>(label.lock())) return;
+  if (!point || !Is<znLabel>(label.lock())) return;
   const auto [entry, added] = labels_.emplace(point, label);
   if (!added && LabelIndexPointOf(entry->second).get() != point) entry->second = label;
 }

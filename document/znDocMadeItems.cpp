@@ -7,6 +7,7 @@
 #include "document/znDocFindEquivalentAxisVisitor.h"
 #include "document/znDocLabelIndex.h"
 #include "document/znExpressionText.h"
+#include "document/znItemCast.h"
 #include "document/znLabel.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
@@ -91,7 +92,7 @@ void znDoc::ApplyTransform(const gobject_ptr& transform, const std::shared_ptr<z
 
 void znDoc::ApplyTransformToItems(const znItemHandle& transform,
                                   const std::vector<znItemHandle>& items) {
-  const auto item = std::dynamic_pointer_cast<znTransform>(transform.lock());
+  const auto item = AsPtr<znTransform>(transform.lock());
   if (!item) return;
   znTransform::SelectObjects(items, true);
   ApplyTransform(item->GetGeometry(), item);

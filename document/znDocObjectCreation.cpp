@@ -1,6 +1,7 @@
 // Items for the objects the engine creates by itself: its points and segments.
 #include "document/znCreatedItemCollector.h"
 #include "document/znDoc.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 
 namespace znDocObjectCreationFile {
@@ -24,9 +25,9 @@ void znDoc::OnObjectCreated(const gobject_ptr& created) {
   if (!created || !itemSet) return;
   const znDocObjectCreationFile::InsideSolve inside(*this);
   std::shared_ptr<znItem> item;
-  if (created->kind() == gk_point)
+  if (Is<gpoint>(created))
     item = AddPointForObject(created, true);
-  else if (created->kind() == gk_segment)
+  else if (Is<gsegment>(created))
     item = AddLineSegmentForObject(created, {});
   znCreatedItemCollector::Note(item);
 }

@@ -5,6 +5,7 @@
 #include "document/znDocItemRemover.h"
 #include "document/znDocUpdateObjectTraceVisitor.h"
 #include "document/znFindSelectionTypeVisitor.h"
+#include "document/znItemCast.h"
 #include "document/znPoint.h"
 #include "document/znPointTrace.h"
 #include "document/znSelectionTypeTests.h"
@@ -38,7 +39,7 @@ std::shared_ptr<znItem> znDoc::AddPointTrace(const znItemHandle& point) {
 }
 
 void znDoc::UpdatePointTrace(const znItemHandle& point) {
-  const auto item = std::dynamic_pointer_cast<znPoint>(point.lock());
+  const auto item = AsPtr<znPoint>(point.lock());
   if (!item || !item->GetGeometry()) return;
   const znDisplayProperties* own = item->GetDisplayProperties();
   const bool traced =

@@ -12,6 +12,7 @@
 #include "document/znExpression.h"
 #include "document/znExpressionText.h"
 #include "document/znItem.h"
+#include "document/znItemCast.h"
 #include "document/znItemSymbolicResult.h"
 #include "document/znItemTwoSymbolicResults.h"
 #include "document/znItemVisitor.h"
@@ -47,9 +48,9 @@ bool znDoc::RenameResult(const znItemHandle& item, const wxString& text, std::in
   SymScalar parsed;
   if (!ParseVariableText(text, parsed)) return false;
   znResultGenerator* generator = nullptr;
-  if (auto* result = dynamic_cast<znItemSymbolicResult*>(locked.get())) {
+  if (auto* result = AsPtr<znItemSymbolicResult>(locked.get())) {
     generator = &result->generator;
-  } else if (auto* results = dynamic_cast<znItemTwoSymbolicResults*>(locked.get())) {
+  } else if (auto* results = AsPtr<znItemTwoSymbolicResults>(locked.get())) {
     generator = number == 1 ? &results->first : &results->second;
   } else {
     const gobject_ptr object = locked->GetGeometry();
@@ -59,7 +60,7 @@ bool znDoc::RenameResult(const znItemHandle& item, const wxString& text, std::in
   if (text == old) return false;
   if (!generator->SetName(ZQName(CEString(text.ToStdWstring())))) return false;
   if (!old.empty()) RenameInExpressions(old, text);
-  if (auto* equation = dynamic_cast<znEquation*>(locked.get())) equation->RefreshEquationDisplay();
+  if (auto* equation = AsPtr<znEquation>(locked.get())) equation->RefreshEquationDisplay();
   if (!old.empty()) {
     znDocRenamePlotAndTableResultsVisitor boxes(old, text);
     Accept(boxes, false);
@@ -76,7 +77,7 @@ bool znDoc::RenameInExpressions(const wxString& from, const wxString& to) {
   Accept(expressions, false);
   bool changed = false;
   for (const znItemHandle& handle : expressions.items) {
-    const auto expression = std::dynamic_pointer_cast<znExpression>(handle.lock());
+    const auto expression = AsPtr<znExpression>(handle.lock());
     if (!expression) continue;
     const std::vector<std::wstring> listed = expression->FormulaNames();
     const std::set<wxString> names(listed.begin(), listed.end());

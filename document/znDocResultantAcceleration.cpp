@@ -6,6 +6,7 @@
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
 #include "document/znFindSelectionTypeVisitor.h"
+#include "document/znItemCast.h"
 #include "document/znResultantAcceleration.h"
 #include "document/znSelectionTypeTests.h"
 #include "geometry/mechanics/FreeConstraint.h"
@@ -24,7 +25,7 @@ std::shared_ptr<znResultantAcceleration> FindAcceleration(znDoc& document,
                                                           const gobject_ptr& relation) {
   znDoc::FindEquivalentResultantAccelerationVisitor search(relation);
   document.Accept(search, false);
-  return std::dynamic_pointer_cast<znResultantAcceleration>(search.GetFound().lock());
+  return AsPtr<znResultantAcceleration>(search.GetFound().lock());
 }
 
 }  // namespace znDocResultantAccelerationFile

@@ -8,6 +8,7 @@
 #include "document/znDocUpdateRealEquationsVisitor.h"
 #include "document/znExpression.h"
 #include "document/znExpressionDependencyGraph.h"
+#include "document/znItemCast.h"
 #include "document/znResultNameIndex.h"
 #include "engine/core/QuirelleAssert.h"
 
@@ -53,7 +54,7 @@ bool znDoc::UpdateExpressionResults(bool force) {
   bool changed = false;
   for (const znItemHandle& handle : order) {
     const auto item = handle.lock();
-    auto* expression = dynamic_cast<znExpression*>(item.get());
+    auto* expression = AsPtr<znExpression>(item.get());
     if (!expression) continue;
     expression->names = &names;
     changed = UpdateSymbolicResult(handle, force) || changed;

@@ -18,6 +18,7 @@
 #include "document/znDocFindLinesOrCirclesIncidentVisitor.h"
 #include "document/znDocGetAnnotationParentsVisitor.h"
 #include "document/znFindShapeMeasureVisitor.h"
+#include "document/znItemCast.h"
 #include "document/znItemVisitorFanOut.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
@@ -33,7 +34,7 @@ gobject_ptr ObjectOf(const znItemHandle& handle) {
 }
 
 bool IsStraight(const znItemHandle& handle) {
-  return dynamic_cast<znLine*>(handle.lock().get()) != nullptr;
+  return Is<znLine>(handle.lock());
 }
 
 // Whether a search of the kind over every item finds nothing.
@@ -203,7 +204,7 @@ void znDoc::ComputeSelectionCapabilities() {
   }
   // Incidence: a point and another object, not yet joined.
   if (IsIncidenceSelection(type) && pairObjects) {
-    const bool firstIsPoint = dynamic_cast<znPoint*>(first.lock().get()) != nullptr;
+    const bool firstIsPoint = Is<znPoint>(first.lock());
     const gobject_ptr point = firstIsPoint ? a : b;
     const gobject_ptr other = firstIsPoint ? b : a;
     if (!WouldDuplicateIntersection(point, other) &&
@@ -240,7 +241,7 @@ void znDoc::ComputeSelectionCapabilities() {
   if (type.Has(12) && pairObjects && noneFound(perpendiculars) && canAddPairAngle()) bits.Set(47);
   // Point proportional: the point first.
   if (IsPointProportionalSelection(type) && pairObjects) {
-    const bool firstIsPoint = dynamic_cast<znPoint*>(first.lock().get()) != nullptr;
+    const bool firstIsPoint = Is<znPoint>(first.lock());
     const gobject_ptr point = firstIsPoint ? a : b;
     const gobject_ptr path = firstIsPoint ? b : a;
     // The engine would take a trial animation of the point along the path.
@@ -269,7 +270,7 @@ void znDoc::ComputeSelectionCapabilities() {
   if (type.Has(7) && object) {
     if (NoneEqual<FindEquivalentVectorAnnotationVisitor>(*this, object)) bits.Set(64);
     if (NoneEqual<FindEquivalentVectorMeasureVisitor>(*this, object)) bits.Set(66);
-    auto* vector = dynamic_cast<znLine*>(single.lock().get());
+    auto* vector = AsPtr<znLine>(single.lock().get());
     gobject* tail = vector ? vector->GetFirstPointObject() : nullptr;
     gobject* head = vector ? vector->GetSecondPointObject() : nullptr;
     if (NoneEqual<FindEquivalentVectorConstraintVisitor>(*this, object) && tail && head &&

@@ -8,6 +8,7 @@
 #include "document/znAttachedItemBehavior.h"
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
+#include "document/znItemCast.h"
 #include "document/znItemManager.h"
 #include "geometry/numeric/transform.h"
 
@@ -25,7 +26,7 @@ void znDoc::ScaleSelection(double factor) {
     const std::shared_ptr<znItem> item = handle.lock();
     if (!item) continue;
     if (const gobject_ptr object = item->GetGeometry()) object->apply_transform(scaling);
-    if (const auto* attached = dynamic_cast<const znAttachedItem*>(item.get()))
+    if (const auto* attached = AsPtr<const znAttachedItem>(item.get()))
       if (const auto behavior = attached->GetAttachment()) behavior->Scale(ZQReal(factor));
   }
 }

@@ -5,6 +5,7 @@
 
 #include "document/znDoc.h"
 #include "document/znFindSelectionTypeVisitor.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 
 namespace {
@@ -23,7 +24,7 @@ class UpdateVisitor : public znItemVisitor {
 // The items bound to a selected segment's two ends; false when the item is no segment.
 bool SegmentEnds(znDoc& document, const znItemHandle& item, znItemHandle& first,
                  znItemHandle& second) {
-  const auto segment = std::dynamic_pointer_cast<znLineSegment>(item.lock());
+  const auto segment = AsPtr<znLineSegment>(item.lock());
   if (!segment) return false;
   first = document.FindItem(segment->GetFirstPointObject(), false);
   second = document.FindItem(segment->GetSecondPointObject(), false);

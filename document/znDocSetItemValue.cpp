@@ -16,6 +16,7 @@
 #include "document/znDocUndo.h"
 #include "document/znExpression.h"
 #include "document/znItem.h"
+#include "document/znItemCast.h"
 #include "document/znItemSymbolicResult.h"
 #include "document/znNgon.h"
 #include "document/znParentSerial.h"
@@ -56,8 +57,7 @@ bool znDoc::SetItemValue(const znItemHandle& item, const znValuePtr& value, std:
   const SymExpression typed = GetValueExpression(value, 0);
   if (locked->GetConstraintKind() != znConstraintKind::none && ExpressionNamesOutput(typed))
     return false;
-  if (dynamic_cast<const znExpression*>(locked.get()) && ExpressionNamesVectorOutput(typed))
-    return false;
+  if (Is<znExpression>(locked) && ExpressionNamesVectorOutput(typed)) return false;
   znDocSetItemValueVisitor visitor(this, value, updateViews, part);
   locked->Accept(visitor, item);
   // A value the operation refused is no success: the caller keeps the editor open.
@@ -111,7 +111,7 @@ int SetScalarRelation(SymFigureEngine& engine, gobject* relation, const SymExpre
 bool znDoc::SetDistanceConstraintValue(const znItemHandle& item, const SymExpression& value,
                                        bool updateViews) {
   using namespace znDocSetItemValueFile;
-  const auto constraint = std::dynamic_pointer_cast<znDistanceConstraint>(item.lock());
+  const auto constraint = AsPtr<znDistanceConstraint>(item.lock());
   const wxString current = constraint ? constraint->GetValueText() : wxString();
   return SetRelationValueStep(
       item, wxGetTranslation("Set Distance Constraint Value"), {gk_distance}, updateViews,
@@ -121,7 +121,7 @@ bool znDoc::SetDistanceConstraintValue(const znItemHandle& item, const SymExpres
 bool znDoc::SetCircleRadiusConstraintValue(const znItemHandle& item, const SymExpression& value,
                                            bool updateViews) {
   using namespace znDocSetItemValueFile;
-  const auto constraint = std::dynamic_pointer_cast<znCircleRadiusConstraint>(item.lock());
+  const auto constraint = AsPtr<znCircleRadiusConstraint>(item.lock());
   const wxString current = constraint ? constraint->GetValueText() : wxString();
   return SetRelationValueStep(
       item, wxGetTranslation("Set Circle Radius Constraint Value"), {gk_radius}, updateViews,
@@ -131,7 +131,7 @@ bool znDoc::SetCircleRadiusConstraintValue(const znItemHandle& item, const SymEx
 bool znDoc::SetDirectionConstraintValue(const znItemHandle& item, const SymExpression& value,
                                         bool updateViews) {
   using namespace znDocSetItemValueFile;
-  const auto constraint = std::dynamic_pointer_cast<znDirectionConstraint>(item.lock());
+  const auto constraint = AsPtr<znDirectionConstraint>(item.lock());
   const wxString current = constraint ? constraint->GetValueText() : wxString();
   const bool angle = constraint && constraint->IsAngleMode();
   return SetRelationValueStep(item, wxGetTranslation("Set Direction Constraint Value"),
@@ -146,7 +146,7 @@ bool znDoc::SetDirectionConstraintValue(const znItemHandle& item, const SymExpre
 bool znDoc::SetCoordinateConstraintValue(const znItemHandle& item, const SymExpression& value,
                                          bool updateViews) {
   using namespace znDocSetItemValueFile;
-  const auto constraint = std::dynamic_pointer_cast<znCoordinateConstraint>(item.lock());
+  const auto constraint = AsPtr<znCoordinateConstraint>(item.lock());
   return SetRelationValueStep(
       item, wxGetTranslation("Set Coordinate Constraint Value"), {gk_coordinates}, updateViews,
       [&](gobject* relation) {
@@ -162,7 +162,7 @@ bool znDoc::SetCoordinateConstraintValue(const znItemHandle& item, const SymExpr
 bool znDoc::SetPointProportionalValue(const znItemHandle& item, const SymExpression& value,
                                       bool updateViews) {
   using namespace znDocSetItemValueFile;
-  const auto constraint = std::dynamic_pointer_cast<znPointProportional>(item.lock());
+  const auto constraint = AsPtr<znPointProportional>(item.lock());
   const wxString current = constraint ? constraint->GetValueText() : wxString();
   return SetRelationValueStep(
       item, wxGetTranslation("Set Point Proportional Value"), {gk_animation, gk_proportional_point},
@@ -173,7 +173,7 @@ bool znDoc::SetPointProportionalValue(const znItemHandle& item, const SymExpress
 bool znDoc::SetCoefficientValue(const znItemHandle& item, const SymExpression& value,
                                 bool updateViews) {
   using namespace znDocSetItemValueFile;
-  const auto constraint = std::dynamic_pointer_cast<znVectorCoefficientConstraint>(item.lock());
+  const auto constraint = AsPtr<znVectorCoefficientConstraint>(item.lock());
   return SetRelationValueStep(item, wxGetTranslation("Set Coefficient Value"),
                               {gk_vector_difference}, updateViews, [&](gobject* relation) {
                                 if (!IsVectorOrPoint(value) || !constraint) return -1;
@@ -212,7 +212,7 @@ namespace znDocSetItemValueFile {
 bool ReplaceCount(znDoc& document, const znItemHandle& item, const wxString& stepName,
                   std::int32_t kind, const SymExpression& value, bool updateViews) {
   znDocUndo undo(&document, stepName);
-  const auto collection = std::dynamic_pointer_cast<znPolyLineCollection>(item.lock());
+  const auto collection = AsPtr<znPolyLineCollection>(item.lock());
   const bool held =
       collection && document.itemSet && document.itemSet->FindShared(collection.get());
   const gobject_ptr relation = held ? collection->GetGeometry() : gobject_ptr();
@@ -237,7 +237,7 @@ bool ReplaceCount(znDoc& document, const znItemHandle& item, const wxString& ste
       document.MarkResultsDirty();
       document.Resolve();
       for (const std::shared_ptr<znItem>& created : made.Items()) {
-        if (dynamic_cast<znPoint*>(created.get()))
+        if (Is<znPoint>(created))
           collection->pointMembers.push_back(created);
         else
           collection->segmentMembers.push_back(created);

@@ -13,6 +13,7 @@
 #include "document/znEquationConstraint.h"
 #include "document/znExpression.h"
 #include "document/znFunctionEquationConstraint.h"
+#include "document/znItemCast.h"
 #include "document/znMass.h"
 #include "document/znMoment.h"
 #include "document/znNgon.h"
@@ -126,7 +127,7 @@ bool znDocSetItemValueVisitor::TakeReplacedNumber(SymScalar& value, const ZQReal
 
 bool znDocSetItemValueVisitor::CountValue(const znItem& item, SymExpression& out) const {
   const SymExpression value = ValueIn(false);
-  const auto* collection = dynamic_cast<const znPolyLineCollection*>(&item);
+  const auto* collection = AsPtr<const znPolyLineCollection>(&item);
   if (!value.HoldsScalar() || !collection) return false;
   SymScalar count = value.Object()->AsScalar();
   TakeReplacedNumber(count, collection->GetCountValue());

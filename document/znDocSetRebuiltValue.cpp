@@ -13,9 +13,11 @@
 #include "document/znEquationConstraint.h"
 #include "document/znFunction.h"
 #include "document/znFunctionEquationConstraint.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "geometry/solver/ZQObjectCreationHandler.h"
 #include "geometry/solver/edge.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymFunctionEquation.h"
 
@@ -64,7 +66,7 @@ void Finish(znDoc& document, znDocUndo& undo, bool changed, bool updateViews) {
 
 bool znDoc::HasEquivalentAngleConstraint(const znItemHandle& item,
                                          const tqAngleQuadrant& quadrant) {
-  const auto angle = std::dynamic_pointer_cast<znAngleConstraint>(item.lock());
+  const auto angle = AsPtr<znAngleConstraint>(item.lock());
   if (!angle) return false;
   const gobject_ptr a = angle->GetLineGeometry(0), b = angle->GetLineGeometry(1);
   FindEquivalentAngleConstraintVisitor search(this, quadrant, a, b);
@@ -77,11 +79,11 @@ bool znDoc::SetAngleConstraintValue(const znItemHandle& item, const SymExpressio
                                     const tqAngleQuadrant& quadrant, bool updateViews) {
   using namespace znDocSetRebuiltValueFile;
   znDocUndo undo(this, wxGetTranslation("Set Angle Constraint Value"));
-  const auto angle = std::dynamic_pointer_cast<znAngleConstraint>(item.lock());
+  const auto angle = AsPtr<znAngleConstraint>(item.lock());
   const bool held = angle && itemSet && itemSet->FindShared(angle.get());
   const gobject_ptr relation = held ? angle->GetGeometry() : gobject_ptr();
   bool changed = false;
-  if (relation && relation->kind() == gk_angle && GetEngine()) {
+  if (relation && Is<gangle>(relation) && GetEngine()) {
     znDocResolveConstraints lock(this);
     const SymExpression shown = GetValueExpression(angle->GetValueObject(), 0);
     const SymScalar current = shown.HoldsScalar() ? shown.Object()->AsScalar() : SymScalar();
@@ -117,7 +119,7 @@ bool znDoc::SetAngleConstraintValue(const znItemHandle& item, const SymExpressio
 
 bool znDoc::SetAngleConstraintValue(const znItemHandle& item, const SymExpression& value,
                                     bool updateViews) {
-  const auto angle = std::dynamic_pointer_cast<znAngleConstraint>(item.lock());
+  const auto angle = AsPtr<znAngleConstraint>(item.lock());
   if (!angle) return false;
   return SetAngleConstraintValue(item, value, angle->GetQuadrant(), updateViews);
 }
@@ -131,7 +133,7 @@ bool znDoc::SetEquationConstraintValue(const znItemHandle& item, const SymExpres
                                        bool updateViews) {
   using namespace znDocSetRebuiltValueFile;
   znDocUndo undo(this, wxGetTranslation("Set Equation Constraint Value"));
-  const auto equation = std::dynamic_pointer_cast<znEquationConstraint>(item.lock());
+  const auto equation = AsPtr<znEquationConstraint>(item.lock());
   const bool held = equation && itemSet && itemSet->FindShared(equation.get());
   const gobject_ptr relation = held ? equation->GetGeometry() : gobject_ptr();
   const auto* ends = relation ? dynamic_cast<const edge*>(relation.Get()) : nullptr;
@@ -167,7 +169,7 @@ bool znDoc::SetFunctionEquationConstraintValue(const znItemHandle& item, const S
                                                int functionKind, bool updateViews) {
   using namespace znDocSetRebuiltValueFile;
   znDocUndo undo(this, wxGetTranslation("Set Function Equation Constraint Value"));
-  const auto constraint = std::dynamic_pointer_cast<znFunctionEquationConstraint>(item.lock());
+  const auto constraint = AsPtr<znFunctionEquationConstraint>(item.lock());
   const bool held = constraint && itemSet && itemSet->FindShared(constraint.get());
   const gobject_ptr relation = held ? constraint->GetGeometry() : gobject_ptr();
   const auto* ends = relation ? dynamic_cast<const edge*>(relation.Get()) : nullptr;
@@ -182,8 +184,7 @@ bool znDoc::SetFunctionEquationConstraintValue(const znItemHandle& item, const S
     SymScalar x, y;
     const bool pair =
         value.Kind() == SymExpressionKind::Vector || value.Kind() == SymExpressionKind::Point;
-    if (old && relation->kind() == gk_parametric_equations && pair &&
-        value.Object()->Components(x, y) &&
+    if (old && Is<SymParametricEquations>(relation) && pair && value.Object()->Components(x, y) &&
         (TextOf(x) != TextOf(old->XBody()) || TextOf(y) != TextOf(old->YBody()))) {
       znDocResolveConstraints lock(this);
       const SymScalar t = old->Parameter(), oldX = old->XBody(), oldY = old->YBody();
@@ -194,7 +195,7 @@ bool znDoc::SetFunctionEquationConstraintValue(const znItemHandle& item, const S
     }
   } else {
     const auto* old = dynamic_cast<const SymFunctionEquation*>(relation.Get());
-    if (old && relation->kind() == gk_function_equation && value.HoldsScalar()) {
+    if (old && Is<SymFunctionEquation>(relation) && value.HoldsScalar()) {
       const SymScalar variable = old->Variable(), oldBody = old->Body();
       const SymExpression consolidated =
           znFunctionEquationConstraint::ConsolidateVariables(value, variable);

@@ -4,6 +4,7 @@
 #include "document/znDoc.h"
 #include "document/znDocLabelIndex.h"
 #include "document/znHiddenItemsVisitor.h"
+#include "document/znItemCast.h"
 
 void znDoc::UnmarkConflictObject(const znItemHandle& item) {
   TrialRestore(item);
@@ -24,7 +25,7 @@ void znDoc::ReplaceParentInItems(std::list<znItemHandle> items, const znItemHand
   const std::shared_ptr<znItem> old = from.lock();
   if (!old) return;
   for (const znItemHandle& handle : items) {
-    const auto attached = std::dynamic_pointer_cast<znAttachedItem>(handle.lock());
+    const auto attached = AsPtr<znAttachedItem>(handle.lock());
     if (!attached) continue;
     for (int i = 0; i < attached->GetParentCount(); ++i)
       if (attached->GetParent(i).lock() == old) attached->SetParent(to, i);

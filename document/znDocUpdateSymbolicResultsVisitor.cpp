@@ -4,13 +4,14 @@
 #include "document/znDifferentialEquation.h"
 #include "document/znDoc.h"
 #include "document/znExpression.h"
+#include "document/znItemCast.h"
 #include "document/znItemSymbolicResult.h"
 #include "document/znMechanicsResult.h"
 #include "document/znVelocityAccelerationMeasure.h"
 #include "geometry/symbolic/SymVariableContext.h"
 
 void znDocUpdateSymbolicResultsVisitor::VisitItem(znItem& item, const znItemHandle&) {
-  auto* result = dynamic_cast<znItemSymbolicResult*>(&item);
+  auto* result = AsPtr<znItemSymbolicResult>(&item);
   if (!result || !document_) return;
   const int bit = result->pass == znItemSymbolicResult::Pass::expression ? 2 : 1;
   if ((pass_ & bit) == 0) return;
@@ -23,9 +24,9 @@ void znDocUpdateSymbolicResultsVisitor::VisitItem(znItem& item, const znItemHand
   // An update that delivered no value changed nothing.
   figure_engine* engine = document_->GetEngine();
   // The mechanics results compute with the document's model instead.
-  if (auto* mechanics = dynamic_cast<znMechanicsResult*>(result)) {
+  if (auto* mechanics = AsPtr<znMechanicsResult>(&item)) {
     if (mechanics->Update(document_->GetMechanicsModel())) changed = true;
-  } else if (auto* equations = dynamic_cast<znDifferentialEquation*>(result)) {
+  } else if (auto* equations = AsPtr<znDifferentialEquation>(&item)) {
     if (equations->UpdateFromModel(document_->GetMechanicsModel())) changed = true;
   } else if (result->UpdateSymbolicResult(engine)) {
     changed = true;

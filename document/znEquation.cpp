@@ -6,6 +6,7 @@
 
 #include "document/znCircle.h"
 #include "document/znConic.h"
+#include "document/znItemCast.h"
 #include "document/znPointAttachment.h"
 #include "document/znThreePointAttachment.h"
 #include "engine/nodes/InequalityRValue.h"
@@ -28,7 +29,7 @@ znEquation::znEquation(const znItemHandle& curve, std::int32_t equationForm) : f
   SetParent(curve, 0);
   // A circle or a conic gives its frame: the label keeps its place as the curve grows.
   const auto parent = curve.lock();
-  if (dynamic_cast<const znCircle*>(parent.get()) || dynamic_cast<const znConic*>(parent.get()))
+  if (Is<znCircle>(parent) || Is<znConic>(parent))
     SetAttachment(std::make_shared<znThreePointAttachment>());
   else
     SetAttachment(std::make_shared<znPointAttachment>());

@@ -10,6 +10,7 @@
 #include "document/CircularReferencesMarker.h"
 #include "document/znDoc.h"
 #include "document/znExpressionLookup.h"
+#include "document/znItemCast.h"
 #include "document/znResultNameIndex.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/parser/AlgebraParser.h"

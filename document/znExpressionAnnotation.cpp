@@ -6,6 +6,8 @@
 
 #include <wx/intl.h>
 
+#include "document/znItemCast.h"
+
 znExpressionAnnotation::znExpressionAnnotation(double x, double y, const MUIObjectPtr& formula,
                                                const gobject_ptr& object)
     : pageX(x), pageY(y), formula_(formula), object_(object) {}
@@ -50,7 +52,7 @@ void znExpressionAnnotation::MoveBy(const s_vector& offset) {
 
 bool znExpressionAnnotation::IsEquivalentTo(const znItemHandle& other) const {
   const std::shared_ptr<znItem> item = other.lock();
-  const auto* annotation = dynamic_cast<const znExpressionAnnotation*>(item.get());
+  const auto* annotation = AsPtr<const znExpressionAnnotation>(item.get());
   if (!annotation || annotation == this) return false;
   const auto cell = [](double v) { return std::trunc(v / 0.01); };
   return cell(pageX) == cell(annotation->pageX) && cell(pageY) == cell(annotation->pageY);

@@ -2,13 +2,14 @@
 #include "document/znFindShapeMeasureVisitor.h"
 
 #include "document/znAreaMeasure.h"
+#include "document/znItemCast.h"
 #include "document/znPerimeterMeasure.h"
 
 void znFindShapeMeasureVisitor::VisitItem(znItem& item, const znItemHandle& self) {
   if (found_.lock() || !shape_) return;
-  auto* measure = dynamic_cast<znAreaPerimeterMeasure*>(&item);
+  auto* measure = AsPtr<znAreaPerimeterMeasure>(&item);
   if (!measure) return;
-  const bool isArea = dynamic_cast<znAreaMeasure*>(&item) != nullptr;
+  const bool isArea = Is<znAreaMeasure>(&item);
   if (isArea != area_) return;
   const gobject_ptr object = measure->GetShapeGeometry();
   if (object && object.Get() == shape_.Get()) found_ = self;

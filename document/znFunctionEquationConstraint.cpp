@@ -5,11 +5,13 @@
 #include <wx/intl.h>
 
 #include "document/znFunction.h"
+#include "document/znItemCast.h"
 #include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "engine/simplify/SymScalarLookupMap.h"
 #include "engine/simplify/VariableConsolidationFunctional.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymFunctionEquation.h"
 
@@ -50,7 +52,7 @@ bool znFunctionEquationConstraint::ReplaceGeometry(const gobject_ptr& edge) {
 
 void znFunctionEquationConstraint::TakeEquation(const gobject& edge) {
   const auto* equationEdge = dynamic_cast<const SymFunctionEquation*>(&edge);
-  if (edge.kind() != gk_function_equation || !equationEdge) return;
+  if (!Is<SymFunctionEquation>(edge) || !equationEdge) return;
   value = SymExpression(equationEdge->Body());
   dirty = true;
 }
@@ -77,13 +79,13 @@ void znFunctionEquationConstraint::BuildEquation() {
 
 int znFunctionEquationConstraint::GetFunctionKind() const {
   const auto parent = GetParent(0).lock();
-  const auto* curve = dynamic_cast<const znFunction*>(parent.get());
+  const auto* curve = AsPtr<const znFunction>(parent.get());
   return curve ? curve->GetFunctionKind() : 4;
 }
 
 void znFunctionEquationConstraint::ForwardDrag(const s_point& point, bool withoutClearance) {
   const auto parent = GetParent(0).lock();
-  auto* curve = dynamic_cast<znFunction*>(parent.get());
+  auto* curve = AsPtr<znFunction>(parent.get());
   if (!curve) return;
   curve->dragging = withoutClearance;
   SetPosition(point, withoutClearance);
@@ -113,7 +115,7 @@ znParametricFunctionEquationConstraint::znParametricFunctionEquationConstraint(
 
 void znParametricFunctionEquationConstraint::TakeEquation(const gobject& edge) {
   const auto* equations = dynamic_cast<const SymParametricEquations*>(&edge);
-  if (edge.kind() != gk_parametric_equations || !equations) return;
+  if (!Is<SymParametricEquations>(edge) || !equations) return;
   value = SymExpression::MakeVector(SymExpression(equations->XBody()),
                                     SymExpression(equations->YBody()));
   dirty = true;

@@ -58,12 +58,14 @@ class znFunctionEquationConstraint : public znEquation {
 
 class znCartesianFunctionEquationConstraint : public znFunctionEquationConstraint {
  public:
+  QUIRELLE_ITEM_OWN_KIND(CartesianFunctionEquationConstraint)
   using znFunctionEquationConstraint::znFunctionEquationConstraint;
   wxString GetDependentLetter() const override;
 };
 
 class znPolarFunctionEquationConstraint : public znFunctionEquationConstraint {
  public:
+  QUIRELLE_ITEM_OWN_KIND(PolarFunctionEquationConstraint)
   using znFunctionEquationConstraint::znFunctionEquationConstraint;
   wxString GetDependentLetter() const override;
 };
@@ -71,6 +73,7 @@ class znPolarFunctionEquationConstraint : public znFunctionEquationConstraint {
 // Its value is the pair (x, y) of the curve's coordinates.
 class znParametricFunctionEquationConstraint : public znFunctionEquationConstraint {
  public:
+  QUIRELLE_ITEM_OWN_KIND(ParametricFunctionEquationConstraint)
   znParametricFunctionEquationConstraint(const gobject_ptr& edge, const znItemHandle& curve,
                                          const SymExpression& value, std::int32_t mode);
   wxString GetDependentLetter() const override { return wxString(); }

@@ -6,6 +6,7 @@
 
 class znFunctionEquationMeasure : public znEquationMeasure {
  public:
+  QUIRELLE_ITEM_OWN_KIND(FunctionEquationMeasure)
   znFunctionEquationMeasure(znDoc& document, const znItemHandle& curve, std::int32_t equationForm,
                             std::int32_t resultKind, std::int32_t style);
   bool CanConvertToConstraint() const override { return false; }

@@ -4,6 +4,7 @@
 
 #include "document/znAttachedItem.h"
 #include "document/znFunction.h"
+#include "document/znItemCast.h"
 
 std::shared_ptr<znAttachedItemBehavior> znFunctionEquationMeasureAttachment::Clone() const {
   return std::make_shared<znFunctionEquationMeasureAttachment>(*this);
@@ -12,7 +13,7 @@ std::shared_ptr<znAttachedItemBehavior> znFunctionEquationMeasureAttachment::Clo
 bool znFunctionEquationMeasureAttachment::CurvePoint(const znAttachedItem& item,
                                                      s_point& point) const {
   const auto parent = item.GetParent(0).lock();
-  const auto* function = dynamic_cast<const znFunction*>(parent.get());
+  const auto* function = AsPtr<const znFunction>(parent.get());
   SymScalar variable, x, y;
   if (!function || !function->GetVariable(variable) || !function->GetFirstComponent(x) ||
       !function->GetSecondComponent(y))

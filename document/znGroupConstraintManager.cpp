@@ -6,6 +6,7 @@
 #include "document/znDoc.h"
 #include "document/znDocItemRemover.h"
 #include "document/znDocUndo.h"
+#include "document/znItemCast.h"
 
 namespace znGroupConstraintManagerFile {
 
@@ -16,7 +17,7 @@ class CollectGroupsVisitor : public znItemVisitor {
       : asGroup_(asGroup), groups_(groups) {}
   void VisitItem(znItem& item, const znItemHandle& self) override {
     if (!asGroup_(item)) return;
-    if (auto shared = std::dynamic_pointer_cast<znMultiConstraintBase>(self.lock()))
+    if (auto shared = AsPtr<znMultiConstraintBase>(self.lock()))
       groups_.push_back(std::move(shared));
   }
 

@@ -7,18 +7,18 @@
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gcurve.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 
 namespace znIncidenceFile {
 
 const edge* PointCurveEdge(const gobject_ptr& relation) {
-  if (!relation || (relation->kind() != gk_incidence && relation->kind() != gk_on_curve))
-    return nullptr;
+  if (!relation || (!Is<gincidence>(relation) && !Is<gon_curve>(relation))) return nullptr;
   return dynamic_cast<const edge*>(relation.Get());
 }
 
 bool IsPointObject(const gobject* object) {
-  return object && object->kind() == gk_point;
+  return object && Is<gpoint>(object);
 }
 
 }  // namespace znIncidenceFile
@@ -106,8 +106,7 @@ bool znIncidence::GetTangentLine(s_line& line) const {
       if (!path) return false;
       line = path->tangent_line(point, parameter);
       // Loci keep the engine's own scale; function graphs and conics take a unit normal.
-      if (curve->kind() != gk_locus && curve->kind() != gk_envelope &&
-          curve->kind() != gk_circle_envelope)
+      if (!Is<SymGLocus>(curve) && !Is<SymGEnvelope>(curve) && !Is<SymGCircleEnvelope>(curve))
         line.normalize();
       return true;
     }

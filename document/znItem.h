@@ -12,6 +12,7 @@
 #include "document/results/znResultSettings.h"
 #include "document/znDisplayProperties.h"
 #include "document/znDisplayPropertyMask.h"
+#include "document/znItemKinds.h"
 #include "document/znItemVisitor.h"
 #include "document/znSelectionMark.h"
 #include "engine/core/ZQReal.h"
@@ -55,6 +56,10 @@ class znItem {
 
   // Calls the visit of the item's own class with this item and its handle.
   virtual void Accept(znItemVisitor& visitor, const znItemHandle& self) = 0;
+  // The class's kind in the kind list: the kind whose visit Accept calls, unless the class names
+  // its own (QUIRELLE_ITEM_OWN_KIND); Item for a class outside the list. Is and As
+  // (document/znItemCast.h) ask it.
+  virtual znItemKind GetItemKind() const;
   virtual void SetDisplayProperties(const znDisplayProperties& properties);
   // Annotation classes keep some properties for the next item of their class.
   virtual void RememberDisplayProperties(const znDisplayProperties& properties);

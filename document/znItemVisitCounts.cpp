@@ -2,6 +2,7 @@
 #include "document/znItemVisitCounts.h"
 
 #include "document/znItem.h"
+#include "document/znItemCast.h"
 #include "document/znItemSymbolicResult.h"
 #include "engine/core/QuirelleAssert.h"
 
@@ -13,10 +14,10 @@ class VisitTally final : public znItemVisitor {
   VisitTally(std::array<std::size_t, znItemVisitor::kVisits>& counts, int step)
       : counts_(counts), step_(step) {}
   void VisitItem(znItem&, const znItemHandle&) override { Count(znItemVisitCounts::kItem); }
-#define QUIRELLE_ITEM_VISIT_TALLY(visit, fallback, state)                 \
-  void Visit##visit(zn##visit& item, const znItemHandle& self) override { \
-    Count(znItemVisitCounts::k##visit);                                   \
-    znItemVisitor::Visit##visit(item, self);                              \
+#define QUIRELLE_ITEM_VISIT_TALLY(kind, cls, family, fallback, mixin, element) \
+  void Visit##kind(cls& item, const znItemHandle& self) override {             \
+    Count(znItemVisitCounts::k##kind);                                         \
+    znItemVisitor::Visit##kind(item, self);                                    \
   }
   QUIRELLE_ITEM_VISITS(QUIRELLE_ITEM_VISIT_TALLY)
 #undef QUIRELLE_ITEM_VISIT_TALLY
@@ -35,12 +36,13 @@ class VisitTally final : public znItemVisitor {
 
 }  // namespace
 
-static_assert(znItemVisitCounts::kVelocityAccelerationMeasure + 1 == znItemVisitor::kVisits);
+// The last family closes the list of visits.
+static_assert(znItemVisitCounts::kPerpendicular + 1 == znItemVisitor::kVisits);
 
 void znItemVisitCounts::Tally(znItem& item, const znItemHandle& self, int step) {
   VisitTally tally(counts_, step);
   item.Accept(tally, self);
-  if (!dynamic_cast<const znItemSymbolicResult*>(&item)) return;
+  if (!Is<znItemSymbolicResult>(&item)) return;
   QUIRELLE_ASSERT(step > 0 || results_ > 0);
   results_ = step > 0 ? results_ + 1 : results_ - 1;
 }

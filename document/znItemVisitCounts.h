@@ -12,7 +12,7 @@ class znItemVisitCounts {
   // One per visit: the catch-all first, then the visits in the interface's order.
   enum Visit : int {
     kItem,
-#define QUIRELLE_ITEM_VISIT_ENUM(visit, fallback, state) k##visit,
+#define QUIRELLE_ITEM_VISIT_ENUM(kind, cls, family, fallback, mixin, element) k##kind,
     QUIRELLE_ITEM_VISITS(QUIRELLE_ITEM_VISIT_ENUM)
 #undef QUIRELLE_ITEM_VISIT_ENUM
   };

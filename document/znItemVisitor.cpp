@@ -1,7 +1,7 @@
-// The item visitor: one visit per item class, each falling back to its family's visit and then
-// to the catch-all VisitItem.
+// The item visitor's default visits: each hands the item on as its family's class.
 #include "document/znItemVisitor.h"
 
+#include "document/znAngle.h"
 #include "document/znAngleAnnotation.h"
 #include "document/znAngleBisectorConstraint.h"
 #include "document/znAngleConstraint.h"
@@ -9,29 +9,37 @@
 #include "document/znAppliedForce.h"
 #include "document/znAppliedTorque.h"
 #include "document/znArc.h"
+#include "document/znArcDistance.h"
 #include "document/znArcDistanceAnnotation.h"
 #include "document/znArcDistanceMeasure.h"
 #include "document/znAreaMeasure.h"
+#include "document/znAreaPerimeterMeasure.h"
+#include "document/znAttachedItem.h"
 #include "document/znCartesianFunction.h"
 #include "document/znCircle.h"
+#include "document/znCircleRadius.h"
 #include "document/znCircleRadiusAnnotation.h"
 #include "document/znCircleRadiusConstraint.h"
 #include "document/znCircleRadiusMeasure.h"
 #include "document/znCongruenceAnnotation.h"
 #include "document/znCongruenceConstraint.h"
 #include "document/znConic.h"
+#include "document/znCoordinate.h"
 #include "document/znCoordinateAnnotation.h"
 #include "document/znCoordinateConstraint.h"
 #include "document/znCoordinateMeasure.h"
 #include "document/znCurveApproximation.h"
 #include "document/znDifferentialEquation.h"
+#include "document/znDirection.h"
 #include "document/znDirectionAnnotation.h"
 #include "document/znDirectionConstraint.h"
 #include "document/znDirectionMeasure.h"
+#include "document/znDistance.h"
 #include "document/znDistanceAnnotation.h"
 #include "document/znDistanceConstraint.h"
 #include "document/znDistanceMeasure.h"
 #include "document/znEnvelope.h"
+#include "document/znEquation.h"
 #include "document/znEquationConstraint.h"
 #include "document/znEquationMeasure.h"
 #include "document/znExpression.h"
@@ -41,16 +49,21 @@
 #include "document/znItem.h"
 #include "document/znLabel.h"
 #include "document/znLine.h"
+#include "document/znLineCacheItem.h"
 #include "document/znLocus.h"
 #include "document/znMass.h"
 #include "document/znMath2D.h"
+#include "document/znMechanicsInput.h"
+#include "document/znMechanicsMeasure.h"
 #include "document/znMidpointConstraint.h"
 #include "document/znMoment.h"
+#include "document/znMultiConstraintBase.h"
 #include "document/znNgon.h"
 #include "document/znParallelAnnotation.h"
 #include "document/znParallelConstraint.h"
 #include "document/znParametricCurve.h"
 #include "document/znPerimeterMeasure.h"
+#include "document/znPerpendicular.h"
 #include "document/znPerpendicularAnnotation.h"
 #include "document/znPerpendicularBisectorConstraint.h"
 #include "document/znPerpendicularConstraint.h"
@@ -61,39 +74,30 @@
 #include "document/znPointProportional.h"
 #include "document/znPointTrace.h"
 #include "document/znPolarFunction.h"
+#include "document/znPolyLineCollection.h"
 #include "document/znPolygon.h"
+#include "document/znQuantityItem.h"
 #include "document/znReactionForceMeasure.h"
+#include "document/znResizeableBox.h"
 #include "document/znResultantAcceleration.h"
 #include "document/znSpringDamperActuator.h"
 #include "document/znTableBox.h"
 #include "document/znTangency.h"
 #include "document/znText.h"
+#include "document/znTicAnnotation.h"
 #include "document/znTransform.h"
+#include "document/znVectorCoefficient.h"
 #include "document/znVectorCoefficientAnnotation.h"
 #include "document/znVectorCoefficientConstraint.h"
 #include "document/znVectorCoefficientMeasure.h"
 #include "document/znVelocityAcceleration.h"
 #include "document/znVelocityAccelerationMeasure.h"
 
-#include "engine/core/QuirelleAssert.h"
-
 void znItemVisitor::VisitItem(znItem&, const znItemHandle&) {}
 
-// A built class is handed on as its base. A class still to come has no instances and so no
-// Accept calling its visit; until it arrives the item is found through its handle.
-#define QUIRELLE_DEFAULT_VISIT_built(visit, fallback)                           \
-  void znItemVisitor::Visit##visit(zn##visit& item, const znItemHandle& self) { \
-    Visit##fallback(item, self);                                                \
+#define QUIRELLE_DEFAULT_VISIT(kind, cls, family, fallback, mixin, element) \
+  void znItemVisitor::Visit##kind(cls& item, const znItemHandle& self) {    \
+    Visit##fallback(item, self);                                            \
   }
-#define QUIRELLE_DEFAULT_VISIT_pending(visit, fallback)                    \
-  void znItemVisitor::Visit##visit(zn##visit&, const znItemHandle& self) { \
-    const std::shared_ptr<znItem> item = self.lock();                      \
-    QUIRELLE_ASSERT(item);                                                 \
-    if (item) Visit##fallback(*item, self);                                \
-  }
-#define QUIRELLE_DEFAULT_VISIT(visit, fallback, state) \
-  QUIRELLE_DEFAULT_VISIT_##state(visit, fallback)
 QUIRELLE_ITEM_VISITS(QUIRELLE_DEFAULT_VISIT)
 #undef QUIRELLE_DEFAULT_VISIT
-#undef QUIRELLE_DEFAULT_VISIT_pending
-#undef QUIRELLE_DEFAULT_VISIT_built

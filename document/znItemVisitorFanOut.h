@@ -18,9 +18,9 @@ class znItemVisitorFanOut final : public znItemVisitor {
   void VisitItem(znItem& item, const znItemHandle& self) override {
     for (znItemVisitor* visitor : visitors_) visitor->VisitItem(item, self);
   }
-#define QUIRELLE_FAN_OUT_VISIT(visit, fallback, state)                           \
-  void Visit##visit(zn##visit& item, const znItemHandle& self) override {        \
-    for (znItemVisitor * visitor : visitors_) visitor->Visit##visit(item, self); \
+#define QUIRELLE_FAN_OUT_VISIT(kind, cls, family, fallback, mixin, element)     \
+  void Visit##kind(cls& item, const znItemHandle& self) override {              \
+    for (znItemVisitor * visitor : visitors_) visitor->Visit##kind(item, self); \
   }
   QUIRELLE_ITEM_VISITS(QUIRELLE_FAN_OUT_VISIT)
 #undef QUIRELLE_FAN_OUT_VISIT

@@ -6,6 +6,7 @@
 
 #include <wx/intl.h>
 
+#include "document/znItemCast.h"
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gobject_cast.h"
@@ -226,7 +227,7 @@ void znLineInfinite::GetPropertyMasks(znDisplayPropertyMask& extra,
 
 bool znLineInfinite::IsEquivalentTo(const znItemHandle& other) const {
   const std::shared_ptr<znItem> item = other.lock();
-  const auto* line = dynamic_cast<const znLineInfinite*>(item.get());
+  const auto* line = AsPtr<const znLineInfinite>(item.get());
   if (!line || line == this) return false;
   const s_line mine = GetLineGeometry(), theirs = line->GetLineGeometry();
   const ZQReal turn = angle_between(mine, theirs);

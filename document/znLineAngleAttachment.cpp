@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "document/znAttachedItem.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 
 znLineAngleAttachment::znLineAngleAttachment(std::int32_t reference)
@@ -31,7 +32,7 @@ void znLineAngleAttachment::CopyPlacementFrom(
 bool znLineAngleAttachment::GetAngleGeometry(const znAttachedItem& item,
                                              znAngleGeometry& record) const {
   const auto parent = item.GetParent(0).lock();
-  const auto* line = dynamic_cast<const znLine*>(parent.get());
+  const auto* line = AsPtr<const znLine>(parent.get());
   if (!line) return false;
   record.line1 = line->GetLineGeometry();
   const s_vector along = ArmVector(record.line1);
@@ -69,7 +70,7 @@ ZQReal znLineAngleAttachment::OffsetOf(const znAngleGeometry& record, ZQReal ray
 void znLineAngleAttachment::SlideAlongLine(const znAttachedItem& item,
                                            const s_vector& displacement) {
   const auto parent = item.GetParent(0).lock();
-  const auto* line = dynamic_cast<const znLine*>(parent.get());
+  const auto* line = AsPtr<const znLine>(parent.get());
   if (!line) return;
   shift += dot(displacement, ArmVector(line->GetLineGeometry()));
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "document/znAttachedItem.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 
 namespace znLineLineAngleAttachmentDetail {
@@ -35,8 +36,8 @@ bool znLineLineAngleAttachment::GetSector(const znAttachedItem& item,
                                           const tqAngleQuadrant& quadrant,
                                           znAngleGeometry& record) const {
   const auto first = item.GetParent(0).lock(), second = item.GetParent(1).lock();
-  const auto* line1 = dynamic_cast<const znLine*>(first.get());
-  const auto* line2 = dynamic_cast<const znLine*>(second.get());
+  const auto* line1 = AsPtr<const znLine>(first.get());
+  const auto* line2 = AsPtr<const znLine>(second.get());
   if (!line1 || !line2) return false;
   record.line1 = line1->GetLineGeometry();
   record.line2 = line2->GetLineGeometry();

@@ -3,6 +3,7 @@
 #include "document/znLineLineAttachment.h"
 
 #include "document/znAttachedItem.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "geometry/numeric/line_kernels.h"
 
@@ -14,8 +15,8 @@ bool znLineLineAttachment::GetEndPoint(const znAttachedItem& item, s_point& poin
                                        int index) const {
   const auto own = item.GetParent(index).lock();
   const auto other = item.GetParent((index + 1) % 2).lock();
-  const auto* line = dynamic_cast<const znLine*>(own.get());
-  const auto* otherLine = dynamic_cast<const znLine*>(other.get());
+  const auto* line = AsPtr<const znLine>(own.get());
+  const auto* otherLine = AsPtr<const znLine>(other.get());
   if (!line || !otherLine) return false;
   s_vector a(0, 0), b(0, 0);
   if (!line->GetNumericPosition(a) || !otherLine->GetNumericPosition(b)) return false;

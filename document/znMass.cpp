@@ -5,6 +5,7 @@
 
 #include "document/znPointAttachment.h"
 #include "geometry/mechanics/MassObject.h"
+#include "geometry/solver/gobject_cast.h"
 
 znMass::znMass(const gobject_ptr& object, const znItemHandle& point)
     : znMechanicsInput(object, point, std::make_shared<znPointAttachment>()) {}
@@ -18,7 +19,7 @@ wxString znMass::GetTypeName() const {
 }
 
 MassObject* znMass::GetMassObject() const {
-  return object_ && object_->kind() == gk_mass ? static_cast<MassObject*>(object_.Get()) : nullptr;
+  return As<MassObject>(object_.Get());
 }
 
 znValuePtr znMass::GetMass() {

@@ -5,6 +5,7 @@
 
 #include "document/znPointAttachment.h"
 #include "geometry/mechanics/MomentObject.h"
+#include "geometry/solver/gobject_cast.h"
 
 znMoment::znMoment(const gobject_ptr& object, const znItemHandle& body)
     : znMechanicsInput(object, body, std::make_shared<znPointAttachment>()) {}
@@ -18,8 +19,7 @@ wxString znMoment::GetTypeName() const {
 }
 
 MomentObject* znMoment::GetMomentObject() const {
-  return object_ && object_->kind() == gk_moment ? static_cast<MomentObject*>(object_.Get())
-                                                 : nullptr;
+  return As<MomentObject>(object_.Get());
 }
 
 znValuePtr znMoment::GetMoment() {

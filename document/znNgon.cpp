@@ -5,6 +5,7 @@
 #include <wx/intl.h>
 
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znPoint.h"
 #include "geometry/solver/gngon.h"
 #include "geometry/solver/gobject_cast.h"
@@ -61,7 +62,7 @@ void znNgon::Delete(znDoc& document) {
 namespace znNgonLocal {
 
 gobject_ptr PointObject(const znItemHandle& handle) {
-  const auto point = std::dynamic_pointer_cast<znPoint>(handle.lock());
+  const auto point = AsPtr<znPoint>(handle.lock());
   return point ? point->GetGeometry() : gobject_ptr();
 }
 

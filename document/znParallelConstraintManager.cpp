@@ -1,6 +1,7 @@
 // The manager of the parallel groups.
 #include "document/znParallelConstraintManager.h"
 
+#include "document/znItemCast.h"
 #include "document/znParallelConstraint.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 
@@ -16,5 +17,5 @@ std::shared_ptr<znMultiConstraintBase> znParallelConstraintManager::MakeGroup(
 }
 
 znMultiConstraintBase* znParallelConstraintManager::AsGroup(znItem& item) const {
-  return dynamic_cast<znParallelConstraint*>(&item);
+  return AsPtr<znParallelConstraint>(&item);
 }

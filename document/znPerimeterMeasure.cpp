@@ -6,6 +6,7 @@
 #include <wx/intl.h>
 
 #include "document/znCircle.h"
+#include "document/znItemCast.h"
 #include "document/znNgon.h"
 #include "document/znPolygon.h"
 #include "geometry/solver/gcircle.h"
@@ -26,12 +27,12 @@ ZQReal znPerimeterMeasure::ComputeNumericValue(figure_engine*) {
   const auto shape = GetParent(0).lock();
   const gobject_ptr object = shape ? shape->GetGeometry() : gobject_ptr();
   if (!object) return ZQReal(0);
-  if (dynamic_cast<znPolygon*>(shape.get()))
+  if (Is<znPolygon>(shape))
     if (const auto* polygon = As<gcurvilinear_polygon>(object.Get()))
       return ZQReal(polygon->polygon_perimeter());
-  if (dynamic_cast<znCircle*>(shape.get()) && Is<gcircle>(object.Get()))
+  if (Is<znCircle>(shape) && Is<gcircle>(object.Get()))
     return ZQReal(2 * M_PI * object->radius().value);
-  if (dynamic_cast<znNgon*>(shape.get()))
+  if (Is<znNgon>(shape))
     if (const auto* ngon = As<gngon>(object.Get())) {
       const double n = ngon->corner_count;
       return n > 0 ? ZQReal(n * 2 * ngon->circumradius() * std::sin(M_PI / n)) : ZQReal(0);

@@ -3,6 +3,7 @@
 
 #include <wx/intl.h>
 
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 
 znPerpendicular::znPerpendicular(const znItemHandle& line1, const znItemHandle& line2)
@@ -24,9 +25,9 @@ wxString znPerpendicular::GetTypeName() const {
 }
 
 std::shared_ptr<znLine> znPerpendicular::GetLineItem1() const {
-  return std::dynamic_pointer_cast<znLine>(line1_.lock());
+  return AsPtr<znLine>(line1_.lock());
 }
 
 std::shared_ptr<znLine> znPerpendicular::GetLineItem2() const {
-  return std::dynamic_pointer_cast<znLine>(line2_.lock());
+  return AsPtr<znLine>(line2_.lock());
 }

@@ -4,6 +4,7 @@
 #include <wx/intl.h>
 
 #include "geometry/solver/edge.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 
 znPerpendicularConstraint::znPerpendicularConstraint(const gobject_ptr& relation,
@@ -22,7 +23,7 @@ wxString znPerpendicularConstraint::GetTypeName() const {
 }
 
 bool znPerpendicularConstraint::Joins(const gobject* a, const gobject* b) const {
-  if (!relation_ || relation_->kind() != gk_angle) return false;
+  if (!relation_ || !Is<gangle>(relation_)) return false;
   const auto* joined = dynamic_cast<const edge*>(relation_.Get());
   return joined && joined->joins(a, b);
 }

@@ -3,8 +3,10 @@
 
 #include <wx/intl.h>
 
+#include "document/znItemCast.h"
 #include "document/znPoint.h"
 #include "geometry/mechanics/MechanicsModel.h"
+#include "geometry/solver/gobject_cast.h"
 
 znPinReactionMeasure::znPinReactionMeasure(const znResultSettings& settings,
                                            std::shared_ptr<znResultGenerator::Manager> manager,
@@ -27,7 +29,7 @@ void znPinReactionMeasure::ComputeSymbolic(znValuePtr& value, MechanicsModel* wi
   value.reset();
   changed = false;
   const gobject_ptr pin = ParentObject(0), body = ParentObject(1);
-  if (!with || !pin || !body || pin->kind() != gk_point) return;
+  if (!with || !pin || !body || !Is<gpoint>(pin)) return;
   bool available = false;
   SymExpression expression(with->PinReaction(pin, body, available));
   if (!available) return;
@@ -56,5 +58,5 @@ bool znPinReactionMeasure::IsAttachedTo(const gobject_ptr& a, const gobject_ptr&
 }
 
 bool znPinReactionMeasure::IsOnPoint() const {
-  return dynamic_cast<const znPoint*>(GetParent(0).lock().get()) != nullptr;
+  return Is<znPoint>(GetParent(0).lock());
 }

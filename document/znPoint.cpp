@@ -3,6 +3,8 @@
 
 #include <wx/intl.h>
 
+#include "document/znItemCast.h"
+
 znPoint::znPoint(const gobject_ptr& object) : object_(object) {}
 
 znPoint::~znPoint() = default;
@@ -41,7 +43,7 @@ bool znPoint::FindAnchorPoint(s_point& anchor) const {
 
 bool znPoint::IsEquivalentTo(const znItemHandle& other) const {
   const std::shared_ptr<znItem> item = other.lock();
-  const auto* point = dynamic_cast<const znPoint*>(item.get());
+  const auto* point = AsPtr<const znPoint>(item.get());
   return point && point != this && IsAtSamePosition(point->object_);
 }
 

@@ -3,6 +3,7 @@
 #include "document/znPointLineAttachment.h"
 
 #include "document/znAttachedItem.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
 #include "geometry/numeric/line_kernels.h"
@@ -14,9 +15,8 @@ std::shared_ptr<znAttachedItemBehavior> znPointLineAttachment::Clone() const {
 bool znPointLineAttachment::GetEndPoint(const znAttachedItem& item, s_point& point,
                                         int index) const {
   const auto parent = item.GetParent(index).lock();
-  if (dynamic_cast<const znPoint*>(parent.get()))
-    return znTwoPointAttachment::GetEndPoint(item, point, index);
-  const auto* line = dynamic_cast<const znLine*>(parent.get());
+  if (Is<znPoint>(parent)) return znTwoPointAttachment::GetEndPoint(item, point, index);
+  const auto* line = AsPtr<const znLine>(parent.get());
   if (!line) return false;
   s_point from(0, 0);
   if (!znTwoPointAttachment::GetEndPoint(item, from, (index + 1) % 2)) return false;

@@ -7,6 +7,7 @@
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gcurve.h"
 #include "geometry/solver/gellipse.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
@@ -14,8 +15,9 @@
 
 namespace znPointProportionalFile {
 
+// The curves drawn over a parameter range: every curve but the function graph.
 bool IsRangedCurve(std::int32_t kind) {
-  return kind == gk_polar_function || (kind >= gk_locus && kind <= gk_draggable_parametric_curve);
+  return family_of_kind(kind) == graph_family::curve && kind != gk_function;
 }
 
 // The circle's centre and radius; false without both points.
@@ -55,8 +57,7 @@ void znPointProportional::Accept(znItemVisitor& visitor, const znItemHandle& sel
 }
 
 bool znPointProportional::ReplaceGeometry(const gobject_ptr& object) {
-  if (!object || (object->kind() != gk_animation && object->kind() != gk_proportional_point))
-    return true;
+  if (!object || (!Is<ganimation>(object) && !Is<gproportionalpoint>(object))) return true;
   relation_ = object;
   const QuantitativeSymEdge* edge = SymEdge::ForRelation(object.Get());
   value_ = MakeValueObject(edge ? SymExpression(edge->Value()) : SymExpression());
@@ -85,7 +86,7 @@ bool znPointProportional::IsPlacing(const gobject* point, const gobject* path) c
 }
 
 s_point znPointProportional::GetPointPosition() const {
-  if (!point_ || point_->kind() != gk_point) return s_point(0, 0);
+  if (!point_ || !Is<gpoint>(point_)) return s_point(0, 0);
   return point_->position();
 }
 
@@ -144,12 +145,12 @@ s_vector znPointProportional::GetNormalAtPoint() const {
     ZQReal radius(0);
     return CircleOf(*path_, centre, radius) ? (p - centre).normalized() : s_vector(0, 0);
   }
-  if (kind == gk_line || kind == gk_segment || kind == gk_vector) return path_->as_line().normal;
+  if (family_of_kind(kind) == graph_family::straight) return path_->as_line().normal;
   const auto* curve = dynamic_cast<const gcurve*>(path_.Get());
   if (!curve) return s_vector(0, 0);
   if (kind == gk_function) return UnitNormal(curve->tangent_line(p, p.x));
   if (IsRangedCurve(kind)) {
-    if (!point_ || point_->kind() != gk_point) return s_vector(0, 0);
+    if (!point_ || !Is<gpoint>(point_)) return s_vector(0, 0);
     return curve->tangent_line(p, curve_parameter(*path_, *point_)).normal;
   }
   if (kind == gk_central_conic) {
@@ -175,7 +176,7 @@ s_vector znPointProportional::GetNormalAtStart() const {
   if (!path_) return s_vector(0, 0);
   const std::int32_t kind = path_->kind();
   if (kind == gk_circle) return s_vector(1, 0);
-  if (kind == gk_line || kind == gk_segment || kind == gk_vector) return path_->as_line().normal;
+  if (family_of_kind(kind) == graph_family::straight) return path_->as_line().normal;
   const auto* curve = dynamic_cast<const gcurve*>(path_.Get());
   if (!curve) return s_vector(0, 0);
   const s_point start = GetPathStart();

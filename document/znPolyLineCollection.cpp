@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
 #include "engine/nodes/RValue.h"
@@ -119,8 +120,7 @@ bool znPolyLineCollection::GetLabelSegment(s_point& first, s_point& second) cons
   }
   if (labelSegmentIndex_ < 0 || labelSegmentIndex_ >= static_cast<int>(segmentMembers.size()))
     return false;
-  const auto segment =
-      std::dynamic_pointer_cast<znLineSegment>(segmentMembers[labelSegmentIndex_].lock());
+  const auto segment = AsPtr<znLineSegment>(segmentMembers[labelSegmentIndex_].lock());
   return segment && segment->GetFirstPoint(first) && segment->GetSecondPoint(second);
 }
 
@@ -138,7 +138,7 @@ void znPolyLineCollection::Delete(znDoc&) {}
 void znPolyLineCollection::ReleaseSelectedVertices(znDoc& document) {
   if (!object_) return;
   for (const znItemHandle& handle : document.GetSelection()) {
-    const auto point = std::dynamic_pointer_cast<znPoint>(handle.lock());
+    const auto point = AsPtr<znPoint>(handle.lock());
     const gobject_ptr vertex = point ? point->GetGeometry() : gobject_ptr();
     const sorted_by_ce_type_gob_list* edges = vertex ? vertex->incident_edges() : nullptr;
     if (!edges) continue;
@@ -187,7 +187,7 @@ bool znPolyLineCollection::MatchesSides(const std::vector<znPolygonSideRecord>& 
   // joined in order around.
   std::vector<std::pair<gobject_ptr, gobject_ptr>> edges;
   for (const znItemHandle& member : segmentMembers)
-    if (const auto segment = std::dynamic_pointer_cast<znLineSegment>(member.lock()))
+    if (const auto segment = AsPtr<znLineSegment>(member.lock()))
       edges.emplace_back(segment->GetFirstPointObject(), segment->GetSecondPointObject());
   if (segmentMembers.empty())
     for (std::size_t i = 0; i < pointMembers.size(); ++i) {

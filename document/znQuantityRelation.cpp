@@ -1,6 +1,7 @@
 // The engine relation of a valued quantity constraint.
 #include "document/znQuantityRelation.h"
 
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymPoint.h"
@@ -10,7 +11,7 @@ namespace znQuantityRelationFile {
 
 // The relation's exact value as the constraint shows it: a point for coordinates.
 SymExpression ValueOf(gobject* relation) {
-  if (relation->kind() == gk_coordinates) {
+  if (Is<gcoordinates>(relation)) {
     const VectorSymEdge* edge = VectorSymEdge::ForRelation(relation);
     if (!edge || edge->ComponentCount() < 2) return SymExpression();
     return SymExpression(SymPoint(edge->Component(0), edge->Component(1)));

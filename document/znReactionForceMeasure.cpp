@@ -4,6 +4,7 @@
 #include <wx/intl.h>
 
 #include "geometry/mechanics/MechanicsModel.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 
 znReactionForceMeasure::znReactionForceMeasure(
@@ -23,8 +24,7 @@ wxString znReactionForceMeasure::GetTypeName() const {
 
 bool znReactionForceMeasure::IsVectorReaction() const {
   const gobject_ptr relation = ParentObject(0);
-  return relation && !QuantitativeSymEdge::ForRelation(relation.Get()) &&
-         relation->kind() != gk_incidence;
+  return relation && !QuantitativeSymEdge::ForRelation(relation.Get()) && !Is<gincidence>(relation);
 }
 
 void znReactionForceMeasure::ComputeSymbolic(znValuePtr& value, MechanicsModel* with, bool& changed,

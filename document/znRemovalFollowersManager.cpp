@@ -4,13 +4,14 @@
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
 #include "document/znFunctionEquationConstraint.h"
+#include "document/znItemCast.h"
 #include "document/znPointTrace.h"
 #include "document/znResultantAcceleration.h"
 
 void znFunctionEquationConstraintManager::BeforeRemoveItems(
     znDoc&, const std::list<znItemHandle>& selection, const std::shared_ptr<znDocUndo>&) {
   for (const znItemHandle& handle : selection) {
-    const auto equation = std::dynamic_pointer_cast<znFunctionEquationConstraint>(handle.lock());
+    const auto equation = AsPtr<znFunctionEquationConstraint>(handle.lock());
     if (!equation) continue;
     if (const auto curve = equation->GetParent(0).lock()) curve->SetSelected(true);
   }
@@ -19,7 +20,7 @@ void znFunctionEquationConstraintManager::BeforeRemoveItems(
 void znPointTraceManager::BeforeRemoveItems(znDoc&, const std::list<znItemHandle>& selection,
                                             const std::shared_ptr<znDocUndo>&) {
   for (const znItemHandle& handle : selection) {
-    const auto trace = std::dynamic_pointer_cast<znPointTrace>(handle.lock());
+    const auto trace = AsPtr<znPointTrace>(handle.lock());
     if (!trace) continue;
     const auto point = trace->GetParent(0).lock();
     if (!point) continue;
@@ -34,7 +35,7 @@ void znResultantAccelerationManager::BeforeRemoveItems(znDoc& document,
                                                        const std::shared_ptr<znDocUndo>& undo) {
   std::list<znItemHandle> kept;
   for (const znItemHandle& handle : selection) {
-    const auto acceleration = std::dynamic_pointer_cast<znResultantAcceleration>(handle.lock());
+    const auto acceleration = AsPtr<znResultantAcceleration>(handle.lock());
     if (!acceleration) continue;
     if (acceleration->visible && !document.finalRemoval) {
       acceleration->visible = false;
@@ -51,6 +52,6 @@ void znResultantAccelerationManager::BeforeRemoveItems(znDoc& document,
 }
 
 void znResultantAccelerationManager::OnItemRemoved(znDoc&, const std::shared_ptr<znItem>& item) {
-  if (const auto acceleration = std::dynamic_pointer_cast<znResultantAcceleration>(item))
+  if (const auto acceleration = AsPtr<znResultantAcceleration>(item))
     acceleration->ClearParentFreed();
 }

@@ -7,6 +7,8 @@
 
 #include <wx/utils.h>
 
+#include "document/znItemCast.h"
+
 znResizeableBox::znResizeableBox(const wxRealRect& r, const gobject_ptr& object)
     : rectangle(r), aspectRatio(r.height != 0 ? r.width / r.height : 0), object_(object) {}
 
@@ -53,7 +55,7 @@ void znResizeableBox::ApplyAspect(wxRealRect& r) const {
 
 bool znResizeableBox::IsEquivalentTo(const znItemHandle& other) const {
   const std::shared_ptr<znItem> item = other.lock();
-  const auto* box = dynamic_cast<const znResizeableBox*>(item.get());
+  const auto* box = AsPtr<const znResizeableBox>(item.get());
   if (!box || box == this) return false;
   return rectangle.EqualsAtScale(box->rectangle, 0.0001);
 }

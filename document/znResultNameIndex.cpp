@@ -3,6 +3,7 @@
 #include "document/znResultNameIndex.h"
 
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znItemSymbolicResult.h"
 
 namespace {
@@ -12,7 +13,7 @@ class ResultNameIndexVisitor : public znItemVisitor {
   explicit ResultNameIndexVisitor(std::unordered_map<std::wstring, znItemSymbolicResult*>& items)
       : items_(items) {}
   void VisitItem(znItem& item, const znItemHandle&) override {
-    if (auto* result = dynamic_cast<znItemSymbolicResult*>(&item))
+    if (auto* result = AsPtr<znItemSymbolicResult>(&item))
       items_.emplace(result->generator.Name().ToString(), result);
   }
 

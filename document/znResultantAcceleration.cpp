@@ -4,10 +4,12 @@
 #include <wx/intl.h>
 
 #include "document/znCoordinateConstraint.h"
+#include "document/znItemCast.h"
 #include "document/znPointOffsetAttachment.h"
 #include "document/znVectorCoefficientConstraint.h"
 #include "geometry/mechanics/FreeConstraint.h"
 #include "geometry/mechanics/MechanicsModel.h"
+#include "geometry/solver/gobject_cast.h"
 
 znResultantAcceleration::znResultantAcceleration(
     const gobject_ptr& freeConstraint, const znResultSettings& settings,
@@ -100,14 +102,13 @@ SymExpression znResultantAcceleration::GetNumericExpression() {
 }
 
 FreeConstraint* znResultantAcceleration::GetFreeConstraint() const {
-  return free_ && free_->kind() == gk_free_constraint ? static_cast<FreeConstraint*>(free_.Get())
-                                                      : nullptr;
+  return As<FreeConstraint>(free_.Get());
 }
 
 bool znResultantAcceleration::IsVectorTarget() const {
   const auto parent = GetParent(0).lock();
-  return parent && (dynamic_cast<const znCoordinateConstraint*>(parent.get()) ||
-                    dynamic_cast<const znVectorCoefficientConstraint*>(parent.get()));
+  return parent &&
+         (Is<znCoordinateConstraint>(parent) || Is<znVectorCoefficientConstraint>(parent));
 }
 
 bool znResultantAcceleration::IsAttachedTo(const gobject_ptr& object) const {

@@ -6,6 +6,7 @@
 #include "document/znSpringDamperActuatorAttachment.h"
 #include "geometry/mechanics/RotationalSpringDamperActuatorForceObject.h"
 #include "geometry/mechanics/SpringDamperActuatorForceObject.h"
+#include "geometry/solver/gobject_cast.h"
 
 znSpringDamperActuator::znSpringDamperActuator(const gobject_ptr& force, const znItemHandle& first,
                                                const znItemHandle& second,
@@ -19,9 +20,7 @@ wxString znSpringDamperActuator::GetTypeName() const {
 }
 
 SpringDamperActuatorForceObject* znSpringDamperActuator::GetLinearForceObject() const {
-  return object_ && object_->kind() == gk_spring_damper_actuator_force
-             ? static_cast<SpringDamperActuatorForceObject*>(object_.Get())
-             : nullptr;
+  return As<SpringDamperActuatorForceObject>(object_.Get());
 }
 
 RotationalSpringDamperActuatorForceObject* znSpringDamperActuator::GetRotationalForceObject()
@@ -136,7 +135,5 @@ wxString znSpringDamperActuatorRotational::GetTypeName() const {
 
 RotationalSpringDamperActuatorForceObject*
 znSpringDamperActuatorRotational::GetRotationalForceObject() const {
-  return object_ && object_->kind() == gk_rotational_spring_damper_actuator_force
-             ? static_cast<RotationalSpringDamperActuatorForceObject*>(object_.Get())
-             : nullptr;
+  return As<RotationalSpringDamperActuatorForceObject>(object_.Get());
 }

@@ -1,6 +1,7 @@
 // The placement of a spring-damper-actuator's three labels.
 #include "document/znSpringDamperActuatorAttachment.h"
 
+#include "document/znItemCast.h"
 #include "document/znLineLineAngleAttachment.h"
 #include "document/znSpringDamperActuator.h"
 #include "document/znTwoPointAttachment.h"
@@ -18,7 +19,7 @@ znAttachedItemBehavior* znSpringDamperActuatorAttachment::Part(std::int32_t part
 }
 
 std::int32_t znSpringDamperActuatorAttachment::CurrentPart(const znAttachedItem& item) {
-  const auto* owner = dynamic_cast<const znSpringDamperActuator*>(&item);
+  const auto* owner = AsPtr<const znSpringDamperActuator>(&item);
   return owner ? owner->currentPart : -1;
 }
 

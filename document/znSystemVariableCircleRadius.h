@@ -7,6 +7,7 @@
 
 class znSystemVariableCircleRadius : public znCircleRadius {
  public:
+  QUIRELLE_ITEM_OWN_KIND(SystemVariableCircleRadius)
   znSystemVariableCircleRadius(const znItemHandle& circle, const SymScalar& symbol);
   znQuantityRole GetRole() const override { return znQuantityRole::system_variable; }
   void Accept(znItemVisitor&, const znItemHandle&) override {}

@@ -7,6 +7,7 @@
 
 class znSystemVariableCoordinate : public znCoordinate {
  public:
+  QUIRELLE_ITEM_OWN_KIND(SystemVariableCoordinate)
   znSystemVariableCoordinate(const znItemHandle& point, const SymVector& symbols);
 
   znQuantityRole GetRole() const override { return znQuantityRole::system_variable; }

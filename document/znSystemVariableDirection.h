@@ -7,6 +7,7 @@
 
 class znSystemVariableDirection : public znDirection {
  public:
+  QUIRELLE_ITEM_OWN_KIND(SystemVariableDirection)
   // A direction angle, as the solver's direction symbols are.
   znSystemVariableDirection(const znItemHandle& line, const SymScalar& symbol);
 

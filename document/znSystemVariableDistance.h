@@ -7,6 +7,7 @@
 
 class znSystemVariableDistance : public znDistance {
  public:
+  QUIRELLE_ITEM_OWN_KIND(SystemVariableDistance)
   znSystemVariableDistance(const znItemHandle& parent0, const znItemHandle& parent1,
                            const SymScalar& symbol);
 

@@ -9,6 +9,7 @@
 #include "document/znDirectionMeasure.h"
 #include "document/znDistanceMeasure.h"
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
 #include "document/znSystemVariableCircleRadius.h"
@@ -153,7 +154,7 @@ bool znSystemVariableHandler::DrawItems(znSystemVariableItemRenderer& renderer) 
     }
   for (const auto& item : HiddenItems("angle")) {
     renderer.Draw(item, kRenderMode);
-    if (const auto direction = std::dynamic_pointer_cast<znSystemVariableDirection>(item))
+    if (const auto direction = AsPtr<znSystemVariableDirection>(item))
       if (const auto segment = direction->GetParent(0).lock()) renderer.Draw(segment, kRenderMode);
     drawn = true;
   }

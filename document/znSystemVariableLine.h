@@ -6,6 +6,7 @@
 
 class znSystemVariableLine : public znLineSegment {
  public:
+  QUIRELLE_ITEM_OWN_KIND(SystemVariableLine)
   explicit znSystemVariableLine(const gobject_ptr& segment) : znLineSegment(segment) {}
   // The category of system variables.
   int GetDisplayCategory() const override { return 24; }

@@ -6,6 +6,7 @@
 
 class znSystemVariablePointProportional : public znPointProportional {
  public:
+  QUIRELLE_ITEM_OWN_KIND(SystemVariablePointProportional)
   znSystemVariablePointProportional(const gobject_ptr& relation, const znItemHandle& point,
                                     const gobject_ptr& pointObject, const gobject_ptr& curve,
                                     const znValuePtr& value)

@@ -10,23 +10,21 @@
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gellipse.h"
 #include "geometry/solver/gmember_vertex.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 
 namespace znTangencyFile {
 
 bool IsLineLike(const gobject* o) {
-  return o && (o->kind() == gk_line || o->kind() == gk_segment || o->kind() == gk_vector);
+  return InFamily(o, graph_family::straight);
 }
 
 bool IsCurve(const gobject* o) {
-  if (!o) return false;
-  const std::int32_t k = o->kind();
-  return k == gk_function || k == gk_polar_function ||
-         (k >= gk_locus && k <= gk_draggable_parametric_curve);
+  return InFamily(o, graph_family::curve);
 }
 
 const gcircle* AsCircle(const gobject* o) {
-  return o && o->kind() == gk_circle ? dynamic_cast<const gcircle*>(o) : nullptr;
+  return As<gcircle>(o);
 }
 
 ZQReal RadiusOf(const gcircle& c) {
@@ -94,7 +92,7 @@ gobject_ptr znTangency::GetSecondObject() const {
 
 gobject_ptr znTangency::GetTangencyPoint() const {
   gobject* relation = GetEdge();
-  if (!relation || relation->kind() != gk_curve_tangent) return gobject_ptr();
+  if (!relation || !Is<gcurve_tangent>(relation)) return gobject_ptr();
   const auto* members = dynamic_cast<const gmember_vertex*>(relation);
   return members ? members->member2 : gobject_ptr();
 }
@@ -148,7 +146,7 @@ bool znTangency::ComputeMarkGeometry(znTangencyMarkGeometry& mark) const {
     return true;
   }
   if (IsCurve(first.Get()) || IsCurve(second.Get())) {
-    if (GetEdge()->kind() != gk_curve_tangent) return false;
+    if (!Is<gcurve_tangent>(GetEdge())) return false;
     const gobject_ptr point = GetTangencyPoint();
     out.tangent = second->as_line();
     out.contact = point ? point->position() : s_point(0, 0);
@@ -156,9 +154,9 @@ bool znTangency::ComputeMarkGeometry(znTangencyMarkGeometry& mark) const {
     mark = out;
     return false;
   }
-  const gobject* conic = first->kind() == gk_central_conic    ? first.Get()
-                         : second->kind() == gk_central_conic ? second.Get()
-                                                              : nullptr;
+  const gobject* conic = Is<gcentral_conic>(first)    ? first.Get()
+                         : Is<gcentral_conic>(second) ? second.Get()
+                                                      : nullptr;
   if (conic) {
     const gobject* line = IsLineLike(first.Get())    ? first.Get()
                           : IsLineLike(second.Get()) ? second.Get()

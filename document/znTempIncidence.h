@@ -7,6 +7,7 @@
 
 class znTempIncidence : public znIncidence {
  public:
+  QUIRELLE_ITEM_OWN_KIND(TempIncidence)
   znTempIncidence(const gobject_ptr& relation, const s_line& line);
   ~znTempIncidence() override;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znTransform.h"
 
 namespace znTransformConstraintManagerFile {
@@ -18,7 +19,7 @@ class CollectTransformsVisitor : public znItemVisitor {
 
  private:
   void Add(znTransform&, const znItemHandle& self) {
-    if (auto transform = std::dynamic_pointer_cast<znTransform>(self.lock()))
+    if (auto transform = AsPtr<znTransform>(self.lock()))
       transforms.push_back(std::move(transform));
   }
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "document/znAttachedItem.h"
+#include "document/znItemCast.h"
 #include "document/znPoint.h"
 
 std::shared_ptr<znAttachedItemBehavior> znTwoPointAttachment::Clone() const {
@@ -69,7 +70,7 @@ void znTwoPointAttachment::CopyPlacementFrom(const std::shared_ptr<znAttachedIte
 bool znTwoPointAttachment::GetEndPoint(const znAttachedItem& item, s_point& point,
                                        int index) const {
   const auto parent = item.GetParent(index).lock();
-  const auto* end = dynamic_cast<const znPoint*>(parent.get());
+  const auto* end = AsPtr<const znPoint>(parent.get());
   s_vector position(0, 0);
   if (!end || !end->GetNumericPosition(position)) return false;
   point = position;

@@ -1,6 +1,7 @@
 // The base of the vector-coefficient items.
 #include "document/znVectorCoefficient.h"
 
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znLineAngleAttachment.h"
 
@@ -12,7 +13,7 @@ znVectorCoefficient::znVectorCoefficient(const znItemHandle& vector) {
 znVectorCoefficient::~znVectorCoefficient() = default;
 
 std::shared_ptr<znVector> znVectorCoefficient::GetVector() const {
-  return std::dynamic_pointer_cast<znVector>(GetParent(0).lock());
+  return AsPtr<znVector>(GetParent(0).lock());
 }
 
 gobject_ptr znVectorCoefficient::GetVectorGeometry() const {

@@ -3,6 +3,7 @@
 
 #include <wx/intl.h>
 
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymVector.h"
 #include "geometry/symbolic/VectorSymEdge.h"
@@ -22,7 +23,7 @@ void znVectorCoefficientConstraint::Accept(znItemVisitor& visitor, const znItemH
 }
 
 bool znVectorCoefficientConstraint::ReplaceGeometry(const gobject_ptr& object) {
-  if (!object || object->kind() != gk_vector_difference) return true;
+  if (!object || !Is<gvector_difference>(object)) return true;
   relation_ = object;
   const VectorSymEdge* edge = VectorSymEdge::ForRelation(object.Get());
   value_ =

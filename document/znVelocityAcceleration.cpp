@@ -8,11 +8,13 @@
 #include "document/znCoordinateConstraint.h"
 #include "document/znDirectionConstraint.h"
 #include "document/znDistanceConstraint.h"
+#include "document/znItemCast.h"
 #include "document/znPointOffsetAttachment.h"
 #include "document/znPointProportional.h"
 #include "document/znVectorCoefficientConstraint.h"
 #include "geometry/mechanics/AppliedVelocity.h"
 #include "geometry/mechanics/Motor.h"
+#include "geometry/solver/gobject_cast.h"
 
 namespace znVelocityAccelerationFile {
 
@@ -38,13 +40,13 @@ wxString znVelocityAcceleration::GetTypeName() const {
 
 bool znVelocityAcceleration::GetValues(SymExpression& velocity, SymExpression& acceleration) const {
   if (!object_) return false;
-  if (object_->kind() == gk_motor) {
+  if (Is<Motor>(object_)) {
     const auto* motor = static_cast<const Motor*>(object_.Get());
     velocity = SymExpression(motor->Velocity());
     acceleration = SymExpression(motor->AccelerationValue());
     return true;
   }
-  if (object_->kind() == gk_applied_velocity) {
+  if (Is<AppliedVelocity>(object_)) {
     const auto* applied = static_cast<const AppliedVelocity*>(object_.Get());
     velocity = SymExpression(applied->Velocity());
     acceleration = SymExpression(applied->Acceleration());
@@ -57,14 +59,14 @@ bool znVelocityAcceleration::SetValues(const SymExpression& velocity,
                                        const SymExpression& acceleration) {
   using namespace znVelocityAccelerationFile;
   if (!object_) return false;
-  if (object_->kind() == gk_motor) {
+  if (Is<Motor>(object_)) {
     if (!velocity.HoldsScalar() || !acceleration.HoldsScalar()) return false;
     auto* motor = static_cast<Motor*>(object_.Get());
     motor->SetVelocity(velocity.Object()->AsScalar());
     motor->SetAcceleration(acceleration.Object()->AsScalar());
     return true;
   }
-  if (object_->kind() == gk_applied_velocity) {
+  if (Is<AppliedVelocity>(object_)) {
     SymScalar vx, vy, ax, ay;
     if (!VectorParts(velocity, vx, vy) || !VectorParts(acceleration, ax, ay)) return false;
     auto* applied = static_cast<AppliedVelocity*>(object_.Get());
@@ -78,10 +80,10 @@ bool znVelocityAcceleration::SetValues(const SymExpression& velocity,
 void znVelocityAcceleration::OnObjectChanged(const gobject_ptr& old,
                                              const gobject_ptr& replacement) {
   if (!object_ || !old) return;
-  if (object_->kind() == gk_motor) {
+  if (Is<Motor>(object_)) {
     auto* motor = static_cast<Motor*>(object_.Get());
     if (motor->Target() == old.Get()) motor->SetTarget(replacement);
-  } else if (object_->kind() == gk_applied_velocity) {
+  } else if (Is<AppliedVelocity>(object_)) {
     auto* applied = static_cast<AppliedVelocity*>(object_.Get());
     if (applied->Target() == old.Get()) applied->SetTarget(replacement);
   }
@@ -90,24 +92,22 @@ void znVelocityAcceleration::OnObjectChanged(const gobject_ptr& old,
 bool znVelocityAcceleration::IsAngularTarget(const znItemHandle& item) {
   const auto live = item.lock();
   if (!live) return false;
-  if (dynamic_cast<const znAngleConstraint*>(live.get())) return true;
-  const auto* direction = dynamic_cast<const znDirectionConstraint*>(live.get());
+  if (Is<znAngleConstraint>(live)) return true;
+  const auto* direction = AsPtr<const znDirectionConstraint>(live.get());
   return direction && direction->mode == znDirection::angle;
 }
 
 bool znVelocityAcceleration::IsLinearTarget(const znItemHandle& item) {
   const auto live = item.lock();
   if (!live) return false;
-  if (dynamic_cast<const znCircleRadiusConstraint*>(live.get()) ||
-      dynamic_cast<const znDistanceConstraint*>(live.get()) ||
-      dynamic_cast<const znPointProportional*>(live.get()))
+  if (Is<znCircleRadiusConstraint>(live) || Is<znDistanceConstraint>(live) ||
+      Is<znPointProportional>(live))
     return true;
-  const auto* direction = dynamic_cast<const znDirectionConstraint*>(live.get());
+  const auto* direction = AsPtr<const znDirectionConstraint>(live.get());
   return direction && direction->mode == znDirection::slope;
 }
 
 bool znVelocityAcceleration::IsVectorTarget(const znItemHandle& item) {
   const auto live = item.lock();
-  return live && (dynamic_cast<const znCoordinateConstraint*>(live.get()) ||
-                  dynamic_cast<const znVectorCoefficientConstraint*>(live.get()));
+  return live && (Is<znCoordinateConstraint>(live) || Is<znVectorCoefficientConstraint>(live));
 }

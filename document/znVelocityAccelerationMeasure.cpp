@@ -10,6 +10,7 @@
 #include "document/znCoordinateMeasure.h"
 #include "document/znDirectionMeasure.h"
 #include "document/znDistanceMeasure.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znPerimeterMeasure.h"
 #include "document/znPoint.h"
@@ -40,20 +41,20 @@ Quantity QuantityOf(const std::shared_ptr<znItem>& parent) {
   Quantity q;
   znItem* item = parent.get();
   if (!item) return q;
-  if (auto* m = dynamic_cast<znCoordinateMeasure*>(item)) {
+  if (auto* m = AsPtr<znCoordinateMeasure>(item)) {
     q.kind = Quantity::point;
     q.a = ParentOf(*m, 0);
-  } else if (auto* v = dynamic_cast<znVectorCoefficientMeasure*>(item)) {
+  } else if (auto* v = AsPtr<znVectorCoefficientMeasure>(item)) {
     q.kind = Quantity::vector;
     q.a = ParentOf(*v, 0);
-  } else if (dynamic_cast<znPoint*>(item)) {
+  } else if (Is<znPoint>(item)) {
     q.kind = Quantity::point;
     q.a = item->GetGeometry();
-  } else if (auto* d = dynamic_cast<znDistanceMeasure*>(item)) {
+  } else if (auto* d = AsPtr<znDistanceMeasure>(item)) {
     q.kind = Quantity::distance;
     q.a = ParentOf(*d, 0);
     q.b = ParentOf(*d, 1);
-  } else if (auto* angle = dynamic_cast<znAngleMeasure*>(item)) {
+  } else if (auto* angle = AsPtr<znAngleMeasure>(item)) {
     q.kind = Quantity::angle;
     q.a = angle->GetLineGeometry(0);
     q.b = angle->GetLineGeometry(1);
@@ -65,19 +66,19 @@ Quantity QuantityOf(const std::shared_ptr<znItem>& parent) {
       q.sideB = s1;
     }
     q.swapped = angle->GetQuadrant().swap;
-  } else if (auto* area = dynamic_cast<znAreaMeasure*>(item)) {
+  } else if (auto* area = AsPtr<znAreaMeasure>(item)) {
     q.kind = Quantity::area;
     q.a = area->GetShapeGeometry();
-  } else if (auto* perimeter = dynamic_cast<znPerimeterMeasure*>(item)) {
+  } else if (auto* perimeter = AsPtr<znPerimeterMeasure>(item)) {
     q.kind = Quantity::perimeter;
     q.a = perimeter->GetShapeGeometry();
-  } else if (auto* radius = dynamic_cast<znCircleRadiusMeasure*>(item)) {
+  } else if (auto* radius = AsPtr<znCircleRadiusMeasure>(item)) {
     q.kind = Quantity::radius;
     q.a = radius->GetCircleGeometry();
-  } else if (auto* direction = dynamic_cast<znDirectionMeasure*>(item)) {
+  } else if (auto* direction = AsPtr<znDirectionMeasure>(item)) {
     q.kind = Quantity::direction;
     q.a = direction->GetLineGeometry();
-  } else if (dynamic_cast<znLine*>(item)) {
+  } else if (Is<znLine>(item)) {
     q.kind = Quantity::line;
     q.a = item->GetGeometry();
   }
@@ -347,12 +348,11 @@ void znVelocityAccelerationMeasure::GetResults(MechanicsModel* with, znResult& v
 
 bool znVelocityAccelerationMeasure::IsVectorNumeric() const {
   const auto parent = GetParent(0).lock();
-  return dynamic_cast<const znCoordinateMeasure*>(parent.get()) ||
-         dynamic_cast<const znPoint*>(parent.get());
+  return Is<znCoordinateMeasure>(parent) || Is<znPoint>(parent);
 }
 
 bool znVelocityAccelerationMeasure::IsOnPoint() const {
-  return dynamic_cast<const znPoint*>(GetParent(0).lock().get()) != nullptr;
+  return Is<znPoint>(GetParent(0).lock());
 }
 
 bool znVelocityAccelerationMeasure::IsAttachedTo(const std::shared_ptr<znItem>& item) const {

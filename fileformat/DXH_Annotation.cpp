@@ -5,6 +5,7 @@
 #include "document/znAngle.h"
 #include "document/znDirection.h"
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "engine/parser/ParseMathMLPresentation.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 
@@ -53,7 +54,7 @@ std::shared_ptr<znItem> DXH_DirectionAnnotation::Build(znDoc& document) {
 }
 
 void DXH_DirectionAnnotation::AfterBuild(const std::shared_ptr<znItem>& item) {
-  if (auto* direction = dynamic_cast<znDirection*>(item.get())) direction->SetShift(slide_);
+  if (auto* direction = AsPtr<znDirection>(item.get())) direction->SetShift(slide_);
 }
 
 void DXH_AngleAnnotation::ReadKind(znXMLAttributeMap& attributes) {

@@ -5,6 +5,7 @@
 #include "document/znDoc.h"
 #include "document/znFunction.h"
 #include "document/znFunctionRequest.h"
+#include "document/znItemCast.h"
 #include "engine/nodes/SymGenericFunction.h"
 #include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/SymExpressionObject.h"
@@ -67,7 +68,7 @@ std::shared_ptr<znItem> DXH_Function::Build(znDoc& document) {
 }
 
 void DXH_Function::AfterBuild(const std::shared_ptr<znItem>& item) {
-  auto* function = dynamic_cast<znFunction*>(item.get());
+  auto* function = AsPtr<znFunction>(item.get());
   if (!function) return;
   function->anchor = place_;
   function->anchorValid = true;

@@ -3,6 +3,7 @@
 
 #include "document/results/znValueObject.h"
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znItemSymbolicResult.h"
 #include "engine/layout/MUIObject.h"
 #include "engine/nodes/MathLayoutOptions.h"
@@ -56,7 +57,7 @@ std::shared_ptr<znItem> DXH_Expression::Build(znDoc& document) {
 }
 
 void DXH_Expression::AfterBuild(const std::shared_ptr<znItem>& item) {
-  auto* result = dynamic_cast<znItemSymbolicResult*>(item.get());
+  auto* result = AsPtr<znItemSymbolicResult>(item.get());
   if (result && !name_.empty()) result->generator.SetName(ZQName(CEString(name_)));
 }
 

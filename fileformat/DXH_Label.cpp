@@ -3,6 +3,7 @@
 
 #include "document/znAttachedItem.h"
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znPoint.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 
@@ -23,7 +24,7 @@ void DXH_Label::EndElement(const std::wstring& name, std::wstring) {
   if (!label && Reader().CountReferences(znDocXml::kParentReference) == 1) {
     // A point its add left without a label takes the one the file gives it.
     const auto parent = Reader().FindItemById(Reader().GetReference(znDocXml::kParentReference, 0));
-    if (std::dynamic_pointer_cast<znPoint>(parent)) Document()->AddPointLabel(parent);
+    if (Is<znPoint>(parent)) Document()->AddPointLabel(parent);
     label = Reader().FindLabelOfParent().lock();
   }
   if (!label) {

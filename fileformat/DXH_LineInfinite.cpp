@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "geometry/numeric/s_line.h"
@@ -16,7 +17,7 @@ void DXH_LineInfinite::StartElement(const std::wstring& name, znXMLAttributeMap&
                     ParseReal(attributes[e::b], ZQReal(0.0)),
                     ParseReal(attributes[e::c], ZQReal(0.0)));
   const std::shared_ptr<znItem> item = document->AddLineInfinite(line, {});
-  if (auto* infinite = dynamic_cast<znLineInfinite*>(item.get())) {
+  if (auto* infinite = AsPtr<znLineInfinite>(item.get())) {
     infinite->hasReadCoefficients = true;
     infinite->readCoefficients = line;
     infinite->readLine = infinite->GetLineGeometry();

@@ -8,6 +8,7 @@
 #include "document/znDoc.h"
 #include "document/znEquationMeasure.h"
 #include "document/znFunctionEquationMeasureAttachment.h"
+#include "document/znItemCast.h"
 #include "document/znItemSymbolicResult.h"
 #include "document/znLine.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
@@ -70,7 +71,7 @@ DXH_Measure::AddArguments DXH_Measure::Arguments(bool angle) {
 }
 
 void DXH_Measure::AfterBuild(const std::shared_ptr<znItem>& item) {
-  auto* result = dynamic_cast<znItemSymbolicResult*>(item.get());
+  auto* result = AsPtr<znItemSymbolicResult>(item.get());
   if (result && !name_.empty()) result->generator.SetName(ZQName(CEString(name_)));
 }
 
@@ -122,7 +123,7 @@ std::shared_ptr<znItem> DXH_DirectionMeasure::Build(znDoc& document) {
 
 void DXH_DirectionMeasure::AfterBuild(const std::shared_ptr<znItem>& item) {
   DXH_Measure::AfterBuild(item);
-  if (auto* direction = dynamic_cast<znDirection*>(item.get())) direction->SetShift(slide_);
+  if (auto* direction = AsPtr<znDirection>(item.get())) direction->SetShift(slide_);
 }
 
 void DXH_AngleMeasure::ReadMeasureKind(znXMLAttributeMap& attributes) {
@@ -140,7 +141,7 @@ std::shared_ptr<znItem> DXH_AngleMeasure::Build(znDoc& document) {
 
 void DXH_AngleMeasure::AfterBuild(const std::shared_ptr<znItem>& item) {
   DXH_Measure::AfterBuild(item);
-  auto* angle = dynamic_cast<znAngleMeasure*>(item.get());
+  auto* angle = AsPtr<znAngleMeasure>(item.get());
   if (!angle) return;
   arc_.ApplyRadius(item);
   angle->sideSign0 = side0_;
@@ -223,7 +224,7 @@ std::shared_ptr<znItem> DXH_EquationMeasure::Build(znDoc& document) {
 
 void DXH_EquationMeasure::AfterBuild(const std::shared_ptr<znItem>& item) {
   DXH_Measure::AfterBuild(item);
-  auto* measure = dynamic_cast<znEquationMeasure*>(item.get());
+  auto* measure = AsPtr<znEquationMeasure>(item.get());
   if (!measure || older_) return;
   if (auto hang = std::dynamic_pointer_cast<znFunctionEquationMeasureAttachment>(
           measure->GetAttachment())) {

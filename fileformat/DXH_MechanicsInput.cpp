@@ -2,9 +2,11 @@
 #include "fileformat/DXH_MechanicsInput.h"
 
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znSpringDamperActuator.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
+#include "geometry/solver/gobject_cast.h"
 
 namespace {
 namespace DXH_MechanicsInputParts {
@@ -38,7 +40,7 @@ std::shared_ptr<znItem> DXH_AppliedForce::Add(znDoc& document,
                                               const znValuePtr& value) {
   // A friction force is written as the scalar law at its point, a form no other force has.
   const gobject_ptr target = parent ? parent->GetGeometry() : gobject_ptr();
-  if (target && target->kind() == gk_point && GetValueExpression(value, 0).HoldsScalar())
+  if (target && Is<gpoint>(target) && GetValueExpression(value, 0).HoldsScalar())
     return document.AddFrictionForce(parent, value);
   return document.AddAppliedForce(parent, value);
 }
@@ -96,7 +98,7 @@ std::shared_ptr<znItem> DXH_SpringDamperActuator::Build(znDoc& document) {
 }
 
 void DXH_SpringDamperActuator::AfterBuild(const std::shared_ptr<znItem>& item) {
-  auto* element = dynamic_cast<znSpringDamperActuator*>(item.get());
+  auto* element = AsPtr<znSpringDamperActuator>(item.get());
   if (!element) return;
   for (int i = 0; i < 3; ++i)
     if (parts_[i].given) element->SetStoredSymbolPosition(parts_[i].place, i + 1);

@@ -2,6 +2,7 @@
 #include "fileformat/DXH_MechanicsOutput.h"
 
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znVelocityAccelerationMeasure.h"
 #include "engine/nodes/variable_array.h"
 #include "engine/simplify/SymExpressionObject.h"
@@ -92,7 +93,7 @@ std::shared_ptr<znItem> DXH_VelocityAccelerationMeasure::Build(znDoc& document) 
 }
 
 void DXH_VelocityAccelerationMeasure::AfterBuild(const std::shared_ptr<znItem>& item) {
-  auto* measure = dynamic_cast<znVelocityAccelerationMeasure*>(item.get());
+  auto* measure = AsPtr<znVelocityAccelerationMeasure>(item.get());
   if (!measure) return;
   // The add named both results afresh, and the first's stored name may be the one the add
   // gave the second: it is taken again once the second has its own.

@@ -6,6 +6,7 @@
 
 #include "document/znDoc.h"
 #include "document/znImageManager.h"
+#include "document/znItemCast.h"
 #include "document/znPicture.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 
@@ -62,7 +63,7 @@ void DXH_Picture::EndElement(const std::wstring& name, std::wstring content) {
   }
   settings_.data = wxString(content).Trim(true).Trim(false);
   const auto item = Document()->AddPicture(settings_);
-  const auto picture = std::dynamic_pointer_cast<znPicture>(item);
+  const auto picture = AsPtr<znPicture>(item);
   if (!picture) {
     Reader().CountDropped(name);
     return;

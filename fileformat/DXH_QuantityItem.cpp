@@ -3,6 +3,7 @@
 
 #include "document/znAngle.h"
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 
 void DXH_QuantityItem::StartElement(const std::wstring&, znXMLAttributeMap& attributes) {
@@ -76,7 +77,7 @@ tqAngleQuadrant DXH_QuantityItem::AngleArc::Quadrant() const {
 }
 
 void DXH_QuantityItem::AngleArc::ApplyRadius(const std::shared_ptr<znItem>& item) const {
-  auto* angle = dynamic_cast<znAngle*>(item.get());
+  auto* angle = AsPtr<znAngle>(item.get());
   if (!angle || !hasRadius) return;
   angle->arcRadius = radius;
   angle->arcRadiusSet = true;

@@ -3,6 +3,7 @@
 
 #include "document/tqAngleQuadrant.h"
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znMultiConstraintBase.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 
@@ -78,7 +79,7 @@ std::shared_ptr<znItem> DXH_GroupConstraint::Build(znDoc& document) {
 }
 
 void DXH_GroupConstraint::AfterBuild(const std::shared_ptr<znItem>& item) {
-  auto* group = dynamic_cast<znMultiConstraintBase*>(item.get());
+  auto* group = AsPtr<znMultiConstraintBase>(item.get());
   if (group && groupNumber_ >= 0) group->markNumber = groupNumber_;
 }
 

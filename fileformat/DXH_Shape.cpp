@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znPointTrace.h"
 #include "document/znPolyLineCollection.h"
 #include "document/znPolygonSideRecord.h"
@@ -48,7 +49,7 @@ std::shared_ptr<znItem> DXH_Polygon::Build(znDoc& document) {
     if (polygon)
       for (const znPolygonSideRecord& side : sides)
         if (side.kind != znPolygonSideRecord::straight)
-          if (const auto carrier = std::dynamic_pointer_cast<znPolyLineCollection>(side.via.lock());
+          if (const auto carrier = AsPtr<znPolyLineCollection>(side.via.lock());
               carrier && carrier->MatchesSides(sides))
             carrier->polygon = polygon;
   } else {
@@ -121,5 +122,5 @@ std::shared_ptr<znItem> DXH_PointTrace::Build(znDoc& document) {
 }
 
 void DXH_PointTrace::AfterBuild(const std::shared_ptr<znItem>& item) {
-  if (auto* trace = dynamic_cast<znPointTrace*>(item.get())) trace->record.ReadText(traceData_);
+  if (auto* trace = AsPtr<znPointTrace>(item.get())) trace->record.ReadText(traceData_);
 }

@@ -5,6 +5,7 @@
 
 #include "document/znBoxSettings.h"
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znText.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 
@@ -46,7 +47,7 @@ void DXH_Text::StartElement(const std::wstring& name, znXMLAttributeMap& attribu
 }
 
 void DXH_Text::EndElement(const std::wstring&, std::wstring content) {
-  const auto text = std::dynamic_pointer_cast<znText>(item_);
+  const auto text = AsPtr<znText>(item_);
   item_.reset();
   if (!Document() || !text) return;
   if (!text->SetHtml(content)) text->text = wxString(content).Trim(true).Trim(false);

@@ -2,8 +2,10 @@
 #include "fileformat/DXH_Transform.h"
 
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znTransform.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 
@@ -82,7 +84,7 @@ void DXH_CentralTransform::ReadKind(znXMLAttributeMap& attributes) {
 }
 
 bool DXH_CentralTransform::Takes(const gobject& object) const {
-  return object.kind() == gk_point;
+  return Is<gpoint>(object);
 }
 
 gobject_ptr DXH_CentralTransform::MakeObject(SymFigureEngine& engine, gobject* defining) {
@@ -95,7 +97,7 @@ gobject_ptr DXH_CentralTransform::MakeObject(SymFigureEngine& engine, gobject* d
 std::shared_ptr<znTransform> DXH_CentralTransform::MakeItem(
     const gobject_ptr& object, const std::shared_ptr<znItem>& defining) {
   auto item = MakeCentralItem(object, defining, value_);
-  if (auto* central = dynamic_cast<znCentralTransform*>(item.get()); central && mode_ >= 0)
+  if (auto* central = AsPtr<znCentralTransform>(item.get()); central && mode_ >= 0)
     central->SetValueMode(mode_);
   return item;
 }
@@ -123,8 +125,7 @@ std::shared_ptr<znTransform> DXH_Rotation::MakeCentralItem(const gobject_ptr& ob
 }
 
 bool DXH_Reflection::Takes(const gobject& object) const {
-  const auto kind = object.kind();
-  return kind == gk_line || kind == gk_segment || kind == gk_vector;
+  return InFamily(object, graph_family::straight);
 }
 
 gobject_ptr DXH_Reflection::MakeObject(SymFigureEngine& engine, gobject* defining) {
@@ -137,7 +138,7 @@ std::shared_ptr<znTransform> DXH_Reflection::MakeItem(const gobject_ptr& object,
 }
 
 bool DXH_Translation::Takes(const gobject& object) const {
-  return object.kind() == gk_vector;
+  return Is<gvector>(object);
 }
 
 gobject_ptr DXH_Translation::MakeObject(SymFigureEngine& engine, gobject* defining) {

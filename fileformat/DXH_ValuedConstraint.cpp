@@ -7,6 +7,7 @@
 #include "document/znAngle.h"
 #include "document/znDirection.h"
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "geometry/solver/gangle.h"
 #include "geometry/solver/gobject_cast.h"
@@ -58,7 +59,7 @@ std::shared_ptr<znItem> DXH_DirectionConstraint::Build(znDoc& document) {
 }
 
 void DXH_DirectionConstraint::AfterBuild(const std::shared_ptr<znItem>& item) {
-  if (auto* direction = dynamic_cast<znDirection*>(item.get())) direction->SetShift(slide_);
+  if (auto* direction = AsPtr<znDirection>(item.get())) direction->SetShift(slide_);
 }
 
 void DXH_AngleConstraint::ReadKind(znXMLAttributeMap& attributes) {
@@ -86,7 +87,7 @@ void DXH_AngleConstraint::AfterBuild(const std::shared_ptr<znItem>& item) {
   }
   arc_.ApplyRadius(item);
   // The arms stand in the sector the relation's flags give, as the mark's drawing would set them.
-  if (auto* angle = dynamic_cast<znAngle*>(item.get())) {
+  if (auto* angle = AsPtr<znAngle>(item.get())) {
     const bool orientation = !angle->IsOppositeSector();
     if (angle->GetOrientation() != orientation) angle->SetOrientation(orientation);
   }

@@ -10,6 +10,7 @@
 
 #include "document/znAttachedItem.h"
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znItemSymbolicResult.h"
 #include "fileformat/znDocXmlFontCodes.h"
 
@@ -113,7 +114,7 @@ int znDocXmlParser::znDocXmlHandler::ReadAttachMode(znXMLAttributeMap& attribute
 }
 
 bool znDocXmlParser::znDocXmlHandler::ApplyAttachMode(const std::shared_ptr<znItem>& item) {
-  auto* attached = dynamic_cast<znAttachedItem*>(item.get());
+  auto* attached = AsPtr<znAttachedItem>(item.get());
   if (attachMode == -1 || !attached) return false;
   // The mode alone: the position the file gives follows and is taken in this mode.
   attached->SetAttachMode(
@@ -123,7 +124,7 @@ bool znDocXmlParser::znDocXmlHandler::ApplyAttachMode(const std::shared_ptr<znIt
 
 bool znDocXmlParser::znDocXmlHandler::PlaceAttachedItem(const std::shared_ptr<znItem>& item,
                                                         const s_point& point) {
-  auto* attached = dynamic_cast<znAttachedItem*>(item.get());
+  auto* attached = AsPtr<znAttachedItem>(item.get());
   if (!attached) return false;
   attached->SetStoredPosition(point);
   return true;
@@ -141,7 +142,7 @@ bool znDocXmlParser::znDocXmlHandler::ApplyDisplayProperties(
 
 bool znDocXmlParser::znDocXmlHandler::ApplyResultSettings(const std::shared_ptr<znItem>& item) {
   if (!item || !reader_.AreResultSettingsPending()) return false;
-  auto* results = dynamic_cast<znItemSymbolicResult*>(item.get());
+  auto* results = AsPtr<znItemSymbolicResult>(item.get());
   if (!results) return false;
   results->generator.settings = reader_.GetPendingResultSettings();
   return true;

@@ -204,7 +204,7 @@ class znDocXmlOutputVisitor : public znItemVisitor {
                                        const znItemHandle& self) override;
   void VisitSpringDamperActuatorRotational(znSpringDamperActuatorRotational& item,
                                            const znItemHandle& self) override;
-  void VisitSpringDamperActuator(znSpringDamperActuator& item, const znItemHandle& self);
+  void VisitSpringDamperActuator(znSpringDamperActuator& item, const znItemHandle& self) override;
   void VisitPinReactionMeasure(znPinReactionMeasure& item, const znItemHandle& self) override;
   void VisitReactionForceMeasure(znReactionForceMeasure& item, const znItemHandle& self) override;
   void VisitResultantAcceleration(znResultantAcceleration& item, const znItemHandle& self) override;

@@ -11,6 +11,7 @@
 #include "document/znCartesianFunction.h"
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
+#include "document/znItemCast.h"
 #include "document/znPoint.h"
 #include "view/znDrawView.h"
 
@@ -18,9 +19,9 @@ namespace znDrawViewAreaUnderArcLocal {
 
 // The first selected item as an arc of an untransformed Cartesian graph; null otherwise.
 std::shared_ptr<znArc> ArcOfAGraph(znDoc& document) {
-  auto arc = std::dynamic_pointer_cast<znArc>(document.GetFirstSelectedItem().lock());
+  auto arc = AsPtr<znArc>(document.GetFirstSelectedItem().lock());
   if (!arc) return nullptr;
-  auto graph = std::dynamic_pointer_cast<znCartesianFunction>(arc->GetCurve().lock());
+  auto graph = AsPtr<znCartesianFunction>(arc->GetCurve().lock());
   if (!graph || graph->transformFlag) return nullptr;
   return arc;
 }
@@ -34,8 +35,8 @@ bool znDrawView::ConstructAreaUnderArc(bool checkOnly) {
   const std::shared_ptr<znArc> arc = ArcOfAGraph(*document);
   if (!arc) return false;
   if (checkOnly) return true;
-  const auto p1 = std::dynamic_pointer_cast<znPoint>(arc->GetStartPoint().lock());
-  const auto p2 = std::dynamic_pointer_cast<znPoint>(arc->GetEndPoint().lock());
+  const auto p1 = AsPtr<znPoint>(arc->GetStartPoint().lock());
+  const auto p2 = AsPtr<znPoint>(arc->GetEndPoint().lock());
   if (!p1 || !p2) return true;
   s_point at1, at2;
   p1->GetNumericPosition(at1);

@@ -16,6 +16,7 @@
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
 #include "document/znItem.h"
+#include "document/znItemCast.h"
 #include "document/znResizeableBox.h"
 #include "fileformat/znDocIO.h"
 #include "render/drawing/znCustomDataClipboard.h"
@@ -62,7 +63,7 @@ void znDrawViewClipboardFile::RescaleAttachmentsVisitor::VisitItem(znItem& item,
   const std::shared_ptr<znItem> locked = self.lock();
   for (const std::weak_ptr<znItem>& handle : pasted_)
     if (handle.lock() == locked) return;
-  auto* attached = dynamic_cast<znAttachedItem*>(&item);
+  auto* attached = AsPtr<znAttachedItem>(&item);
   if (!attached) return;
   if (const auto attachment = attached->GetAttachment()) attachment->Scale(ratio_);
 }
@@ -267,8 +268,7 @@ bool znDrawView::PasteImage(const wxImage& image) {
   const s_point b = geometry->DeviceToPage(topLeft + wxSize(w, h));
   settings.rectangle = wxRealRect(std::min(a.x.value, b.x.value), std::min(a.y.value, b.y.value),
                                   std::abs(b.x.value - a.x.value), std::abs(b.y.value - a.y.value));
-  const auto picture =
-      std::dynamic_pointer_cast<znResizeableBox>(document->AddPastedPicture(settings, image));
+  const auto picture = AsPtr<znResizeableBox>(document->AddPastedPicture(settings, image));
   if (!picture) return false;
   // The document sizes a picture as its image; the paste fits it to the canvas.
   picture->SetRect(settings.rectangle);

@@ -42,14 +42,22 @@ bool znDrawView::StartTargetEdit(const std::shared_ptr<znEditRequest>& request,
   if (!GetDoc() || !GetGeometry()) return false;
   const bool continuesCommand = undo != nullptr;
   ModeHandle mode;
-  const int kind = request->GetKind();
-  if (kind < 2 || kind > 6) return StartPlainTextEdit(request, undo, resolveScope, typed);
+  const znEditKind kind = request->GetKind();
+  if (!HasEditorMode(kind)) return StartPlainTextEdit(request, undo, resolveScope, typed);
   if (resetToSelect) SetSelectMode();
   switch (kind) {
-    case 2: mode = std::make_shared<EditSymbolicMode>(this, request, continuesCommand); break;
-    case 3: mode = std::make_shared<EditLabelMode>(this, request, continuesCommand); break;
-    case 4: mode = std::make_shared<EditExpressionMode>(this, request, continuesCommand); break;
-    case 5: mode = std::make_shared<EditAnnotationMode>(this, request, continuesCommand); break;
+    case znEditKind::symbolic:
+      mode = std::make_shared<EditSymbolicMode>(this, request, continuesCommand);
+      break;
+    case znEditKind::label:
+      mode = std::make_shared<EditLabelMode>(this, request, continuesCommand);
+      break;
+    case znEditKind::expression:
+      mode = std::make_shared<EditExpressionMode>(this, request, continuesCommand);
+      break;
+    case znEditKind::annotation:
+      mode = std::make_shared<EditAnnotationMode>(this, request, continuesCommand);
+      break;
     default: mode = std::make_shared<EditOutputNameMode>(this, request, continuesCommand); break;
   }
   PushMode(mode);

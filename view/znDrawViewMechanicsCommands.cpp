@@ -18,6 +18,7 @@
 #include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/mechanics/znSpringDamperActuatorParams.h"
 #include "geometry/solver/figure_engine.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/symbolic/SymVector.h"
 #include "render/renderers/znSpringDamperActuatorDialog.h"
 #include "view/generators/znGeneratorValues.h"
@@ -241,7 +242,7 @@ void znDrawView::OnSpringDamperActuatorCommand(int id) {
   const gobject_ptr p = a ? a->GetGeometry() : gobject_ptr();
   const gobject_ptr q = b ? b->GetGeometry() : gobject_ptr();
   if (!p || !q) return;
-  const bool points = p->kind() == gk_point && q->kind() == gk_point;
+  const bool points = Is<gpoint>(p) && Is<gpoint>(q);
   if (!points && !(p->is_linear() && q->is_linear())) return;
   znSpringDamperActuatorDialog* dialog = znSpringDamperActuatorDialog::Get();
   if (!dialog) return;

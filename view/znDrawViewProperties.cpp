@@ -10,6 +10,7 @@
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
 #include "document/znItem.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znPlotBox.h"
 #include "document/znTableBox.h"
@@ -43,7 +44,7 @@ bool znDrawView::EditBoxProperties(const std::shared_ptr<znItem>& item) {
   znDisplayProperties record = *item->GetDisplayProperties();
   const wxString prefix = wxGetTranslation("Properties of ");
   std::shared_ptr<znPlotData> edited;
-  if (const auto plot = std::dynamic_pointer_cast<znPlotBox>(item)) {
+  if (const auto plot = AsPtr<znPlotBox>(item)) {
     const std::shared_ptr<znPlotData> data = plot->GetPlotData();
     if (!data) return false;
     znPlotDisplayProperties properties = record.GetPlotProperties(plot->GetDisplayCategory());
@@ -56,7 +57,7 @@ bool znDrawView::EditBoxProperties(const std::shared_ptr<znItem>& item) {
       return false;
     plot->SetPlotData(edited);
     record.SetPlotProperties(properties);
-  } else if (const auto table = std::dynamic_pointer_cast<znTableBox>(item)) {
+  } else if (const auto table = AsPtr<znTableBox>(item)) {
     const std::shared_ptr<znPlotData> data = table->GetTableData();
     if (!data) return false;
     znTableDisplayProperties properties = record.GetTableProperties(table->GetDisplayCategory());
@@ -160,7 +161,7 @@ void znDrawView::OnPropertiesCommand(wxCommandEvent&) {
     }
     document->ApplyVisibilityCondition(handle);
     document->UpdatePointTrace(handle);
-    if (std::dynamic_pointer_cast<znLineAxis>(item)) gridDirty = true;
+    if (Is<znLineAxis>(item)) gridDirty = true;
     document->Modify(true);
     applied = true;
   }

@@ -6,6 +6,7 @@
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
 #include "document/znItem.h"
+#include "document/znItemCast.h"
 #include "document/znPlotBox.h"
 #include "document/znSpringDamperActuator.h"
 #include "document/znTableBox.h"
@@ -262,7 +263,7 @@ void znDrawView::OnUpdateCurveDomain(wxUpdateUIEvent& event) {
 void znDrawView::EditSpringDamperActuator(const znItemHandle& handle) {
   znDoc* document = GetDoc();
   znPropertiesDialogs* dialogs = znPropertiesDialogs::Get();
-  const auto item = std::dynamic_pointer_cast<znSpringDamperActuator>(handle.lock());
+  const auto item = AsPtr<znSpringDamperActuator>(handle.lock());
   if (!document || !dialogs || !item) return;
   znSpringDamperActuatorParams params;
   item->GetParams(params);

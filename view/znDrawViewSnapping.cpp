@@ -5,10 +5,12 @@
 
 #include "document/znDoc.h"
 #include "document/znFunction.h"
+#include "document/znItemCast.h"
 #include "document/znItemVisitor.h"
 #include "document/znLabel.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gobject.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/FindNearestOnCurve.h"
@@ -99,7 +101,7 @@ void znDrawView::AddSnapCurve(const gobject_ptr& object, int& count, gobject_ptr
         second = object;
         count = 2;
       }
-    } else if (object->kind() == gk_segment && region.contains(object->point_at(ZQReal(0.5)))) {
+    } else if (Is<gsegment>(object) && region.contains(object->point_at(ZQReal(0.5)))) {
       // The segment aimed at, by its middle, is the one the point goes onto.
       first = object;
     }
@@ -171,7 +173,7 @@ s_point znDrawView::SnapPoint(const TargetList& targets, const s_point& at, cons
   // The piece's line goes with it, the tangent of the incidence preview.
   if (code == 5 && onCurves && !targets.empty() && targets.front()) {
     const znItemHandle item = targets.front()->item;
-    const auto function = std::dynamic_pointer_cast<znFunction>(item.lock());
+    const auto function = AsPtr<znFunction>(item.lock());
     if (function && dynamic_cast<znFunctionImage*>(images.GetFor(*function))) {
       s_point foot = at;
       if (FindNearestOnCurve(item, at, &foot, &snapLine)) return foot;
@@ -215,7 +217,7 @@ void znDrawView::PlaceNewPointLabel(const std::shared_ptr<znItem>& point, const 
   znDoc* document = GetDoc();
   znViewGeometry* geometry = GetGeometry();
   if (!document || !geometry || !point || !canvas) return;
-  const auto label = std::dynamic_pointer_cast<znLabel>(document->FindLabelForPoint(point).lock());
+  const auto label = AsPtr<znLabel>(document->FindLabelForPoint(point).lock());
   if (!label) return;
   const wxRect window = canvas->GetRect();
   const wxPoint middle((2 * window.x + window.width - 1) / 2,

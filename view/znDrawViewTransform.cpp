@@ -6,6 +6,7 @@
 #include "document/znAttachedItemBehavior.h"
 #include "document/znDoc.h"
 #include "document/znDocEvents.h"
+#include "document/znItemCast.h"
 #include "document/znItemVisitor.h"
 #include "document/znLine.h"
 #include "geometry/solver/gbasic_geomobj.h"
@@ -15,7 +16,7 @@
 namespace znDrawViewTransform_cpp {
 
 void ScaleAttachment(znItem& item, double ratio) {
-  auto* attached = dynamic_cast<znAttachedItem*>(&item);
+  auto* attached = AsPtr<znAttachedItem>(&item);
   if (!attached) return;
   if (const auto attachment = attached->GetAttachment()) attachment->Scale(ratio);
 }

@@ -16,9 +16,10 @@ znEditRequestCallback::znEditRequestCallback(std::shared_ptr<znEditRequest> edit
       resolveScope(std::move(lock)) {}
 
 void znEditRequestCallback::EditDone(wxTextEditInPlace* editor, int keyCode) {
-  const int kind = request ? request->GetKind() : -1;
-  if (keyCode == wxTextEditInPlace::kCommitted && kind != 3 && kind != 5 && document && editor &&
-      request->item.lock()) {
+  // The plain field sets no label's or annotation's text.
+  const znEditKind kind = request ? request->GetKind() : znEditKind::plain_text;
+  if (keyCode == wxTextEditInPlace::kCommitted && kind != znEditKind::label &&
+      kind != znEditKind::annotation && document && editor && request->item.lock()) {
     document->SetItemText(request->item, editor->GetText(), true);
     document->UpdateAllViews();
   }

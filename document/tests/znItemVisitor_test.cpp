@@ -46,7 +46,8 @@ TEST_F(Items, EveryVisitFallsBackToTheCatchAll) {
   for (const auto& item : all) item->Accept(recorder, item);
   ASSERT_EQ(recorder.seen.size(), all.size());
   for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(recorder.seen[i], all[i].get()) << i;
-  EXPECT_EQ(znItemVisitor::kVisits, 81);
+  // The catch-all, a visit per kind and one per family.
+  EXPECT_EQ(znItemVisitor::kVisits, 104);
 }
 
 TEST_F(Items, TheThreeLineKindsFallBackThroughVisitLine) {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 
+#include "document/znItemCast.h"
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/numeric/s_segment.h"
 
@@ -33,6 +34,6 @@ bool NearestOnLineCache(const znSegmentList& segments, const s_point& point, s_p
 bool FindNearestOnCurve(const znItemHandle& item, const s_point& point, s_point* foot,
                         s_line* line) {
   const std::shared_ptr<znItem> locked = item.lock();
-  const auto* curve = dynamic_cast<const znLineCacheItem*>(locked.get());
+  const auto* curve = AsPtr<const znLineCacheItem>(locked.get());
   return curve && NearestOnLineCache(curve->GetCache(), point, foot, line);
 }

@@ -6,12 +6,13 @@
 
 #include "document/znDoc.h"
 #include "document/znEquationConstraint.h"
+#include "document/znItemCast.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 
 bool IsLineEQValidator::Test(const SymExpression& value) {
   Store(false);
-  const auto constraint = std::dynamic_pointer_cast<znEquationConstraint>(item_.lock());
+  const auto constraint = AsPtr<znEquationConstraint>(item_.lock());
   if (!constraint) return false;
   if (constraint->form != znEquation::kImplicit) {
     message_ = wxGetTranslation("Input must be an implicit equation.");

@@ -3,6 +3,7 @@
 #include "render/renderers/znAngleAnnotationImage.h"
 
 #include "document/znAngleAnnotation.h"
+#include "document/znItemCast.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/znAngleTarget.h"
 #include "view/geometry/znViewGeometry.h"
@@ -29,7 +30,7 @@ wxRect znAngleAnnotationImage::DrawValueLabel(tqDC* dc, const znViewGeometry* ge
                                               znAngle& item, tqMathStyle& style) {
   wxRect rect(0, 0, 0, 0);
   if (!dc || !dc->GetDC() || !geometry) return rect;
-  auto* annotation = dynamic_cast<znAngleAnnotation*>(&item);
+  auto* annotation = AsPtr<znAngleAnnotation>(&item);
   if (!annotation) return rect;
   const MUIObjectPtr layout = annotation->GetExpression();
   if (!layout.Get() || layout->IsEmpty()) return rect;

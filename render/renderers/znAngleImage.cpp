@@ -13,6 +13,7 @@
 
 #include "document/znAngle.h"
 #include "document/znDisplayProperties.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znLineLineAngleAttachment.h"
 #include "render/drawing/tqDC.h"
@@ -93,7 +94,7 @@ bool ReferenceMidpoint(const znAngle& item, s_point& midpoint) {
 }  // namespace znAngleImage_cpp
 
 std::shared_ptr<znAngle> znAngleImage::LockAngle(const znItemHandle& item) {
-  return std::dynamic_pointer_cast<znAngle>(item.lock());
+  return AsPtr<znAngle>(item.lock());
 }
 
 int znAngleImage::GetPenCategory(znAngle&) const {

@@ -3,9 +3,10 @@
 #include "render/renderers/znAngleTarget.h"
 
 #include "document/znAngle.h"
+#include "document/znItemCast.h"
 
 bool znAngleItemTarget::IsSelected() const {
-  const auto angle = std::dynamic_pointer_cast<znAngle>(item.lock());
+  const auto angle = AsPtr<znAngle>(item.lock());
   if (!angle) return false;
   if (index == 1) return angle->arcGrabbed;
   if (index == 2) return angle->IsOwnSelected();
@@ -13,7 +14,7 @@ bool znAngleItemTarget::IsSelected() const {
 }
 
 void znAngleItemTarget::SetSelected(bool selected) {
-  const auto angle = std::dynamic_pointer_cast<znAngle>(item.lock());
+  const auto angle = AsPtr<znAngle>(item.lock());
   if (!angle) return;
   if (index != 2) angle->arcGrabbed = selected;
   if (index != 1) angle->SetOwnSelected(selected);

@@ -6,6 +6,7 @@
 
 #include "document/znAppliedForce.h"
 #include "document/znDisplayProperties.h"
+#include "document/znItemCast.h"
 #include "geometry/mechanics/AppliedForce.h"
 #include "geometry/mechanics/AppliedForceAlongVector.h"
 #include "geometry/mechanics/FrictionForce.h"
@@ -66,6 +67,6 @@ void znAppliedForceImage::Draw(tqDC* dc, const znViewGeometry* geometry,
 }
 
 wxString znAppliedForceImage::ValueText(znItem& item) const {
-  auto* force = dynamic_cast<znAppliedForce*>(&item);
+  auto* force = AsPtr<znAppliedForce>(&item);
   return force ? force->GetValueText() : wxString();
 }

@@ -6,6 +6,7 @@
 
 #include "document/znAppliedTorque.h"
 #include "document/znDisplayProperties.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "geometry/numeric/transform.h"
 #include "render/drawing/tqDC.h"
@@ -43,18 +44,17 @@ void znAppliedTorqueImage::Draw(tqDC* dc, const znViewGeometry* geometry,
   if (!dc || !dc->GetDC() || !geometry) return;
   const auto torque = LockAs<znAppliedTorque>(handle);
   if (!torque || !torque->AsAppliedTorque()) return;
-  const auto line = std::dynamic_pointer_cast<znLine>(torque->GetParent(0).lock());
+  const auto line = AsPtr<znLine>(torque->GetParent(0).lock());
   if (!line) return;
   torque->RefreshValue();
   s_point centre(0, 0);
   s_vector along(0, 0);
   s_point first, second;
-  if (dynamic_cast<znLineSegment*>(line.get()) && line->GetFirstPoint(first) &&
-      line->GetSecondPoint(second)) {
+  if (Is<znLineSegment>(line) && line->GetFirstPoint(first) && line->GetSecondPoint(second)) {
     centre = s_point(ZQReal((first.x.value + second.x.value) / 2),
                      ZQReal((first.y.value + second.y.value) / 2));
     along = second - first;
-  } else if (!dynamic_cast<znLineSegment*>(line.get())) {
+  } else if (!Is<znLineSegment>(line)) {
     line->FindAnchorPoint(centre);
     along = line->GetDirection();
   }
@@ -71,6 +71,6 @@ void znAppliedTorqueImage::Draw(tqDC* dc, const znViewGeometry* geometry,
 }
 
 wxString znAppliedTorqueImage::ValueText(znItem& item) const {
-  auto* torque = dynamic_cast<znAppliedTorque*>(&item);
+  auto* torque = AsPtr<znAppliedTorque>(&item);
   return torque ? torque->GetValueText() : wxString();
 }

@@ -15,10 +15,12 @@
 
 #include "document/znArc.h"
 #include "document/znArcDistance.h"
+#include "document/znItemCast.h"
 #include "engine/simplify/Graph.h"
 #include "engine/simplify/OffsetGraph.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gcircle.h"
+#include "geometry/solver/gobject_cast.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znLineCacheGraphDrawTarget.h"
@@ -77,8 +79,8 @@ void znArcDistanceImage::Draw(tqDC* dc, const znViewGeometry* geometry, const zn
 }
 
 std::shared_ptr<znArc> znArcDistanceImage::GetMeasuredArc(const znDistance& item) {
-  const auto* distance = dynamic_cast<const znArcDistance*>(&item);
-  return distance ? std::dynamic_pointer_cast<znArc>(distance->arc.lock()) : nullptr;
+  const auto* distance = AsPtr<const znArcDistance>(&item);
+  return distance ? AsPtr<znArc>(distance->arc.lock()) : nullptr;
 }
 
 const gcircle* znArcDistanceImage::GetArcCircle(const znDistance& item) {
@@ -88,8 +90,7 @@ const gcircle* znArcDistanceImage::GetArcCircle(const znDistance& item) {
   if (!curve) return nullptr;
   const gobject_ptr object = curve->GetGeometry();
   const auto* circle = dynamic_cast<const gcircle*>(object.Get());
-  if (!circle || circle->kind() != gk_circle || !circle->centre || !circle->radius_point)
-    return nullptr;
+  if (!circle || !Is<gcircle>(circle) || !circle->centre || !circle->radius_point) return nullptr;
   return circle;
 }
 

@@ -10,6 +10,7 @@
 
 #include "document/znAreaMeasure.h"
 #include "document/znDisplayProperties.h"
+#include "document/znItemCast.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znOutputNameTarget.h"
@@ -70,7 +71,7 @@ void znAreaPerimeterMeasureImage::DrawWithCategory(tqDC* dc, const znViewGeometr
   const s_point p2 = Turned(p0, p1, -kInteriorAngle);
   const s_point p3 = Turned(p0, p4, kInteriorAngle);
   const wxColour colour = measure->GetDisplayProperties()->GetLineColour(category);
-  const bool area = dynamic_cast<znAreaMeasure*>(measure.get()) != nullptr;
+  const bool area = Is<znAreaMeasure>(measure);
   const wxBrush brush(colour, area ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
   dc->SetBrush(brush);
   const s_point pentagon[] = {p0, p1, p2, p3, p4};

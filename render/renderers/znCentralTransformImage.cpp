@@ -3,6 +3,7 @@
 // value's editor, and a typed value must be a plain number or an expression of variables.
 #include "render/renderers/znCentralTransformImage.h"
 
+#include "document/znItemCast.h"
 #include "document/znPoint.h"
 #include "document/znTransform.h"
 #include "render/drawing/tqDC.h"
@@ -13,7 +14,7 @@
 
 void znCentralTransformImage::DrawMark(tqDC* dc, const znViewGeometry* geometry,
                                        znTransform& transform) {
-  auto* central = dynamic_cast<znCentralTransform*>(&transform);
+  auto* central = AsPtr<znCentralTransform>(&transform);
   if (!central) return;
   tqMathStyle style = MakeItemMathStyle(*central, geometry);
   style.mode = central->GetValueMode();
@@ -22,7 +23,7 @@ void znCentralTransformImage::DrawMark(tqDC* dc, const znViewGeometry* geometry,
   DrawResultLabelAt(dc, central->GetValueResult(), LabelAnchor(dc, position), style,
                     GetLabelFlags());
   // Without its centre point the transform still shows its value.
-  const auto centre = std::dynamic_pointer_cast<znPoint>(central->GetParent(0).lock());
+  const auto centre = AsPtr<znPoint>(central->GetParent(0).lock());
   if (!centre) return;
   dc->SetTargetKey(0);
   DrawSymbol(dc, geometry, *central, centre->GetAnchorPoint());
@@ -31,7 +32,7 @@ void znCentralTransformImage::DrawMark(tqDC* dc, const znViewGeometry* geometry,
 void znCentralTransformImage::CreateTarget(std::shared_ptr<znItemTarget>& target,
                                            const znItemHandle& item, const wxRect& bounds, int) {
   target.reset();
-  const auto central = std::dynamic_pointer_cast<znCentralTransform>(LockItem(item));
+  const auto central = AsPtr<znCentralTransform>(LockItem(item));
   if (!central) return;
   auto request = std::make_shared<znEditRequestSymbolic>();
   request->SetItem(item);

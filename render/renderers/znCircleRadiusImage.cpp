@@ -11,6 +11,7 @@
 
 #include "document/znCircleRadius.h"
 #include "document/znDisplayProperties.h"
+#include "document/znItemCast.h"
 #include "geometry/solver/gobject.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/ItemStyle.h"
@@ -45,7 +46,7 @@ int HeadLength(int charWidth) {
 }  // namespace znCircleRadiusImage_cpp
 
 std::shared_ptr<znCircleRadius> znCircleRadiusImage::LockRadius(const znItemHandle& item) {
-  return std::dynamic_pointer_cast<znCircleRadius>(item.lock());
+  return AsPtr<znCircleRadius>(item.lock());
 }
 
 void znCircleRadiusImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) {

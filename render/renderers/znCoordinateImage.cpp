@@ -4,13 +4,14 @@
 #include "render/renderers/znCoordinateImage.h"
 
 #include "document/znCoordinate.h"
+#include "document/znItemCast.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znResultLabel.h"
 #include "view/geometry/znViewGeometry.h"
 
 std::shared_ptr<znCoordinate> znCoordinateImage::LockCoordinate(const znItemHandle& item) {
-  return std::dynamic_pointer_cast<znCoordinate>(item.lock());
+  return AsPtr<znCoordinate>(item.lock());
 }
 
 void znCoordinateImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) {

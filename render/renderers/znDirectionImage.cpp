@@ -11,6 +11,7 @@
 
 #include "document/znDirection.h"
 #include "document/znDisplayProperties.h"
+#include "document/znItemCast.h"
 #include "document/znLineLineAngleAttachment.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/ItemStyle.h"
@@ -48,7 +49,7 @@ s_vector Aim(const s_point& tip, const s_point& from) {
 }  // namespace znDirectionImage_cpp
 
 std::shared_ptr<znDirection> znDirectionImage::LockDirection(const znItemHandle& item) {
-  return std::dynamic_pointer_cast<znDirection>(item.lock());
+  return AsPtr<znDirection>(item.lock());
 }
 
 void znDirectionImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) {

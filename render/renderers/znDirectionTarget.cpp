@@ -3,9 +3,10 @@
 #include "render/renderers/znDirectionTarget.h"
 
 #include "document/znDirection.h"
+#include "document/znItemCast.h"
 
 bool znDirectionItemTarget::IsSelected() const {
-  const auto direction = std::dynamic_pointer_cast<znDirection>(item.lock());
+  const auto direction = AsPtr<znDirection>(item.lock());
   if (!direction) return false;
   if (index == 1) return direction->markerGrabbed;
   if (index == 2) return direction->IsOwnSelected();
@@ -13,7 +14,7 @@ bool znDirectionItemTarget::IsSelected() const {
 }
 
 void znDirectionItemTarget::SetSelected(bool selected) {
-  const auto direction = std::dynamic_pointer_cast<znDirection>(item.lock());
+  const auto direction = AsPtr<znDirection>(item.lock());
   if (!direction) return;
   if (index != 2) direction->markerGrabbed = selected;
   if (index != 1) direction->SetOwnSelected(selected);

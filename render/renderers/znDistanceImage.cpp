@@ -10,6 +10,7 @@
 
 #include "document/znDisplayProperties.h"
 #include "document/znDistance.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znTwoPointAttachment.h"
 #include "geometry/numeric/s_segment.h"
@@ -95,11 +96,11 @@ tqMathStyle LabelStyle(znDistance& distance, const znViewGeometry* geometry) {
 }  // namespace znDistanceImage_cpp
 
 std::shared_ptr<znDistance> znDistanceImage::LockDistance(const znItemHandle& item) {
-  return std::dynamic_pointer_cast<znDistance>(item.lock());
+  return AsPtr<znDistance>(item.lock());
 }
 
 std::shared_ptr<znLine> znDistanceImage::GetParentLine(const znDistance& item, int index) {
-  return std::dynamic_pointer_cast<znLine>(item.GetParent(index).lock());
+  return AsPtr<znLine>(item.GetParent(index).lock());
 }
 
 void znDistanceImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) {

@@ -11,12 +11,36 @@
 
 class znViewGeometry;
 
+// Which editor an edit request opens. The five kinds with an editor mode of their own keep their
+// codes; any other code opens the toolkit's plain text field.
+enum class znEditKind : std::int32_t {
+  plain_text = 0,
+  symbolic = 2,
+  label = 3,
+  expression = 4,
+  annotation = 5,
+  output_name = 6,
+};
+
+// Whether the kind opens an editor mode of its own rather than the plain text field.
+constexpr bool HasEditorMode(znEditKind kind) {
+  switch (kind) {
+    case znEditKind::symbolic:
+    case znEditKind::label:
+    case znEditKind::expression:
+    case znEditKind::annotation:
+    case znEditKind::output_name: return true;
+    case znEditKind::plain_text: break;
+  }
+  return false;
+}
+
 class znEditRequest {
  public:
   virtual ~znEditRequest() = default;
 
-  // Which editor opens: 2 to 6 for the kinds below.
-  virtual int GetKind() const = 0;
+  // Which editor opens.
+  virtual znEditKind GetKind() const = 0;
   // The item's text font scaled to the view; the toolkit's normal font once the item is gone.
   virtual wxFont GetFont(const znViewGeometry* geometry) const;
 
@@ -37,14 +61,14 @@ class znEditRequest {
 };
 
 // The kinds differ only in their answer, which names the editor mode that opens.
-template <int Kind>
+template <znEditKind Kind>
 class znEditRequestOfKind : public znEditRequest {
  public:
-  int GetKind() const override { return Kind; }
+  znEditKind GetKind() const override { return Kind; }
 };
 
-class znEditRequestSymbolic : public znEditRequestOfKind<2> {};
-class znEditRequestLabel : public znEditRequestOfKind<3> {};
-class znEditRequestExpression : public znEditRequestOfKind<4> {};
-class znEditRequestAnnotation : public znEditRequestOfKind<5> {};
-class znEditRequestOutputName : public znEditRequestOfKind<6> {};
+class znEditRequestSymbolic : public znEditRequestOfKind<znEditKind::symbolic> {};
+class znEditRequestLabel : public znEditRequestOfKind<znEditKind::label> {};
+class znEditRequestExpression : public znEditRequestOfKind<znEditKind::expression> {};
+class znEditRequestAnnotation : public znEditRequestOfKind<znEditKind::annotation> {};
+class znEditRequestOutputName : public znEditRequestOfKind<znEditKind::output_name> {};

@@ -3,13 +3,14 @@
 #include "render/renderers/znEquationImage.h"
 
 #include "document/znEquation.h"
+#include "document/znItemCast.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znResultLabel.h"
 #include "view/geometry/znViewGeometry.h"
 
 void znEquationImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) {
-  const auto equation = std::dynamic_pointer_cast<znEquation>(LockItem(item));
+  const auto equation = AsPtr<znEquation>(LockItem(item));
   if (!equation || !dc) return;
   dc->SetTargetKey(1);
   DrawEquation(dc, geometry, *equation);

@@ -7,6 +7,7 @@
 #include <wx/pen.h>
 
 #include "document/znIncidence.h"
+#include "document/znItemCast.h"
 #include "geometry/numeric/s_line.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqPenBrushScope.h"
@@ -15,7 +16,7 @@
 
 znIncidenceImage::ModelSymbol::ModelSymbol(const znItemHandle& item, const znViewGeometry& geometry,
                                            int size) {
-  const auto incidence = std::dynamic_pointer_cast<znIncidence>(item.lock());
+  const auto incidence = AsPtr<znIncidence>(item.lock());
   if (!incidence) return;
   s_point at(0, 0);
   ZQReal parameter(0);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "document/znDisplayProperties.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "geometry/symbolic/SymGSegment.h"
 #include "render/drawing/tqDC.h"
@@ -55,7 +56,7 @@ void znLineSegmentImage::DrawSegmentItem(tqDC* dc, const znViewGeometry* geometr
 int znLineSegmentImage::PickRank(znItem* item, const znViewGeometry* geometry,
                                  const wxRect& testRect) {
   const int code = znItemImage::PickRank(item, geometry, testRect);
-  auto* segment = dynamic_cast<znLineSegment*>(item);
+  auto* segment = AsPtr<znLineSegment>(item);
   s_point first, second;
   if (!segment || !geometry || !segment->GetFirstPoint(first) || !segment->GetSecondPoint(second))
     return code;

@@ -7,6 +7,7 @@
 
 #include "document/znDisplayProperties.h"
 #include "document/znIncidence.h"
+#include "document/znItemCast.h"
 #include "document/znMechanicsMeasure.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/ItemStyle.h"
@@ -31,9 +32,9 @@ void znMechanicsMeasureImage::DrawWithCategory(tqDC* dc, const znViewGeometry* g
   const s_point own = measure->GetPosition(false);
   s_point anchor = own;
   const auto parent = measure->GetParent(0).lock();
-  if (const auto* attached = dynamic_cast<const znAttachedItem*>(parent.get())) {
+  if (const auto* attached = AsPtr<const znAttachedItem>(parent.get())) {
     anchor = attached->GetPosition(false) + s_vector(own.x, own.y);
-  } else if (const auto* incidence = dynamic_cast<const znIncidence*>(parent.get())) {
+  } else if (const auto* incidence = AsPtr<const znIncidence>(parent.get())) {
     s_point at(0, 0);
     ZQReal parameter(0);
     anchor =

@@ -3,35 +3,36 @@
 #include "render/renderers/znMemberItemTarget.h"
 
 #include "document/znCongruenceAnnotation.h"
+#include "document/znItemCast.h"
 #include "document/znMultiConstraintBase.h"
 #include "document/znParallelAnnotation.h"
 
 bool znMemberItemTarget::IsSelected() const {
-  const auto group = std::dynamic_pointer_cast<znMultiConstraintBase>(item.lock());
+  const auto group = AsPtr<znMultiConstraintBase>(item.lock());
   return group && group->IsMemberSelected(index - 1);
 }
 
 void znMemberItemTarget::SetSelected(bool selected) {
-  if (const auto group = std::dynamic_pointer_cast<znMultiConstraintBase>(item.lock()))
+  if (const auto group = AsPtr<znMultiConstraintBase>(item.lock()))
     group->SetMemberSelected(index - 1, selected);
 }
 
 bool znCongruenceAnnotationItemTarget::IsSelected() const {
-  const auto annotation = std::dynamic_pointer_cast<znCongruenceAnnotation>(item.lock());
+  const auto annotation = AsPtr<znCongruenceAnnotation>(item.lock());
   return annotation && annotation->IsSelected();
 }
 
 void znCongruenceAnnotationItemTarget::SetSelected(bool selected) {
-  if (const auto annotation = std::dynamic_pointer_cast<znCongruenceAnnotation>(item.lock()))
+  if (const auto annotation = AsPtr<znCongruenceAnnotation>(item.lock()))
     annotation->SetSelected(selected);
 }
 
 bool znParallelAnnotationItemTarget::IsSelected() const {
-  const auto annotation = std::dynamic_pointer_cast<znParallelAnnotation>(item.lock());
+  const auto annotation = AsPtr<znParallelAnnotation>(item.lock());
   return annotation && annotation->IsSelected();
 }
 
 void znParallelAnnotationItemTarget::SetSelected(bool selected) {
-  if (const auto annotation = std::dynamic_pointer_cast<znParallelAnnotation>(item.lock()))
+  if (const auto annotation = AsPtr<znParallelAnnotation>(item.lock()))
     annotation->SetSelected(selected);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "document/znDisplayProperties.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znMoment.h"
 #include "render/drawing/tqDC.h"
@@ -70,13 +71,13 @@ void znMomentImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemH
   if (!parent) return;
   s_point q(0, 0);
   s_vector along(0, 0), span(0, 0);
-  if (const auto* segment = dynamic_cast<const znLineSegment*>(parent.get())) {
+  if (const auto* segment = AsPtr<const znLineSegment>(parent.get())) {
     s_point first(0, 0), second(0, 0);
     if (segment->GetFirstPoint(first) && segment->GetSecondPoint(second)) {
       q = s_point((first.x.value + second.x.value) / 2, (first.y.value + second.y.value) / 2);
       along = span = second - first;
     }
-  } else if (const auto* line = dynamic_cast<const znLine*>(parent.get())) {
+  } else if (const auto* line = AsPtr<const znLine>(parent.get())) {
     line->FindAnchorPoint(q);
     along = line->GetDirection();
   }

@@ -8,6 +8,7 @@
 #include <wx/pen.h>
 
 #include "document/znDisplayProperties.h"
+#include "document/znItemCast.h"
 #include "document/znNgon.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqPenBrushScope.h"
@@ -20,7 +21,7 @@ void znNgonImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHan
 
 void znNgonImage::DrawFill(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) {
   if (!dc || !dc->GetDC() || !geometry) return;
-  const std::shared_ptr<znNgon> ngon = std::dynamic_pointer_cast<znNgon>(item.lock());
+  const std::shared_ptr<znNgon> ngon = AsPtr<znNgon>(item.lock());
   if (!ngon) return;
   // The vertex items hold the corners in order from vertex 0; one that has gone is left out
   // rather than drawn at the origin.

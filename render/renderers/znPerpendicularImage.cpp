@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "document/znDisplayProperties.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znPerpendicular.h"
 #include "geometry/numeric/line_kernels.h"
@@ -21,7 +22,7 @@ ZQReal znPerpendicularImage::GetMarkSize(tqDC* dc, const znViewGeometry* geometr
 
 bool znPerpendicularImage::GetLines(const znItemHandle& item, std::shared_ptr<znLine>& first,
                                     std::shared_ptr<znLine>& second) {
-  const auto perpendicular = std::dynamic_pointer_cast<znPerpendicular>(item.lock());
+  const auto perpendicular = AsPtr<znPerpendicular>(item.lock());
   if (!perpendicular) return false;
   first = perpendicular->GetLineItem1();
   second = perpendicular->GetLineItem2();
@@ -41,7 +42,7 @@ bool znPerpendicularImage::GetCorner(const znItemHandle& item, s_point& corner) 
 }
 
 bool znPerpendicularImage::SetQuadrant(const znItemHandle& item, const tqAngleQuadrant& quadrant) {
-  const auto perpendicular = std::dynamic_pointer_cast<znPerpendicular>(item.lock());
+  const auto perpendicular = AsPtr<znPerpendicular>(item.lock());
   if (!perpendicular) return false;
   perpendicular->markSide1 = quadrant.firstSide;
   perpendicular->markSide2 = quadrant.secondSide;
@@ -50,7 +51,7 @@ bool znPerpendicularImage::SetQuadrant(const znItemHandle& item, const tqAngleQu
 }
 
 bool znPerpendicularImage::GetQuadrant(const znItemHandle& item, tqAngleQuadrant& quadrant) {
-  const auto perpendicular = std::dynamic_pointer_cast<znPerpendicular>(item.lock());
+  const auto perpendicular = AsPtr<znPerpendicular>(item.lock());
   if (!perpendicular) return false;
   quadrant =
       tqAngleQuadrant(perpendicular->markSide1, perpendicular->markSide2, perpendicular->markFlag);

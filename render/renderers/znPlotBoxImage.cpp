@@ -11,6 +11,7 @@
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
+#include "document/znItemCast.h"
 #include "document/znPlotBox.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/znBoxEditors.h"
@@ -30,7 +31,7 @@ void znPlotBoxItemTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& requ
                                             znDoc* document, const znViewGeometry* geometry) {
   request.reset();
   znDocUndo undo(document, wxGetTranslation("Edit Plot"));
-  const auto plot = std::dynamic_pointer_cast<znPlotBox>(item.lock());
+  const auto plot = AsPtr<znPlotBox>(item.lock());
   znBoxEditors* editors = znBoxEditors::Get();
   if (!plot || !editors || !plot->GetPlotData()) return;
   const std::shared_ptr<znPlotData> original = plot->GetPlotData();

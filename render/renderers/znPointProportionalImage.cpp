@@ -61,7 +61,7 @@ znPointProportionalImage::Mark znPointProportionalImage::MakeMark(const znPointP
   const s_vector n1 = UnitNormal(d), n2 = UnitNormal(v);
   const std::int32_t kind = item.GetPathObject() ? item.GetPathObject()->kind() : -1;
   // On a straight path the mark stays on one side of it.
-  const bool straight = kind == gk_line || kind == gk_segment || kind == gk_vector;
+  const bool straight = family_of_kind(kind) == graph_family::straight;
   const bool flip = straight && a.x.value > item.GetPathEnd().x.value;
   const s_point x1 = flip ? a - l3 * d : a + l3 * d;
   const s_point x2 = flip ? p - l3 * v : p + l3 * v;

@@ -2,6 +2,7 @@
 // ellipsis (3), each with its own selection; any other index stands for the whole item.
 #include "render/renderers/znPolyLineCollectionItemTarget.h"
 
+#include "document/znItemCast.h"
 #include "document/znPolyLineCollection.h"
 #include "geometry/solver/gobject.h"
 
@@ -19,14 +20,14 @@ bool znPolyLineCollectionItemTarget::IsPartSelected(const znPolyLineCollection& 
 }
 
 bool znPolyLineCollectionItemTarget::IsSelected() const {
-  const auto collection = std::dynamic_pointer_cast<znPolyLineCollection>(item.lock());
+  const auto collection = AsPtr<znPolyLineCollection>(item.lock());
   if (!collection) return false;
   if (index >= 1 && index <= 3) return IsPartSelected(*collection, index);
   return collection->IsCompanionSelected() || collection->ownSelected;
 }
 
 void znPolyLineCollectionItemTarget::SetSelected(bool selected) {
-  const auto collection = std::dynamic_pointer_cast<znPolyLineCollection>(item.lock());
+  const auto collection = AsPtr<znPolyLineCollection>(item.lock());
   if (!collection) return;
   switch (index) {
     case 1:

@@ -1,5 +1,4 @@
-// The one list of item kinds and their renderers: each kind of the document's kind list, the
-// renderer class that draws it and the target index of its in-place editable value.
+// The renderer of each item kind, and the kind of an item's own class.
 #include "render/renderers/znRendererRows.h"
 
 #include <cstring>
@@ -16,20 +15,6 @@ constexpr znRendererRow kRows[] = {
 #undef QUIRELLE_RENDERER_ROW
 };
 constexpr znRendererRow kNoRow = {"none", "none", -1, false};
-
-// The renderer list names the document's kinds in the document's order, one row each.
-constexpr std::string_view kDocumentKinds[] = {
-#define QUIRELLE_DOCUMENT_KIND(visit, fallback, state) #visit,
-    QUIRELLE_ITEM_VISITS(QUIRELLE_DOCUMENT_KIND)
-#undef QUIRELLE_DOCUMENT_KIND
-};
-constexpr bool RowsFollowTheDocumentKinds() {
-  if (std::size(kRows) != std::size(kDocumentKinds)) return false;
-  for (std::size_t i = 0; i < std::size(kRows); ++i)
-    if (kDocumentKinds[i] != std::string_view(kRows[i].kind)) return false;
-  return true;
-}
-static_assert(RowsFollowTheDocumentKinds(), "one renderer row per document kind, in its order");
 
 class KindVisitor : public znItemVisitor {
  public:

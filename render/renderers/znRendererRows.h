@@ -1,12 +1,13 @@
-// The one list of item kinds and their renderers: each kind of the document's kind list, the
-// renderer class that draws it and the target index of its in-place editable value.
+// The renderer of each item kind: for each kind of the document's kind list, the renderer class
+// that draws it and the target index of its in-place editable value.
 #pragma once
 
 #include <cstdint>
 
 #include "document/znItemVisitor.h"
 
-// X(kind, renderer, editIndex, state): kind is the visit of the document's list (same order),
+// X(kind, renderer, editIndex, state): kind is a kind of QUIRELLE_ITEM_KINDS, in its order (the
+// lists' test holds them together),
 // renderer the class that draws it (none: the kind is never drawn), editIndex what its
 // EditTargetIndex answers (-1 when it has no in-place value), state whether the renderer is
 // built or arrives later (pending). Kinds that share a renderer name it on each row.

@@ -8,6 +8,7 @@
 
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znResizeableBox.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/znItemIcons.h"
@@ -25,12 +26,12 @@ bool NoHandleDragged(const znResizeableBox& box) {
 }  // namespace znResizeableBoxImage_cpp
 
 bool znResizeableBoxItemTarget::IsSelected() const {
-  const auto box = std::dynamic_pointer_cast<znResizeableBox>(item.lock());
+  const auto box = AsPtr<znResizeableBox>(item.lock());
   return box && box->edgeFlags == znResizeableBoxImage::GripCode(index);
 }
 
 void znResizeableBoxItemTarget::SetSelected(bool selected) {
-  if (const auto box = std::dynamic_pointer_cast<znResizeableBox>(item.lock()))
+  if (const auto box = AsPtr<znResizeableBox>(item.lock()))
     box->edgeFlags = selected ? znResizeableBoxImage::GripCode(index) : 0;
 }
 
@@ -75,7 +76,7 @@ void znResizeableBoxImage::DrawContent(tqDC*, const znViewGeometry*, const znIte
 void znResizeableBoxImage::Draw(tqDC* dc, const znViewGeometry* geometry,
                                 const znItemHandle& item) {
   if (!dc || !geometry) return;
-  const auto box = std::dynamic_pointer_cast<znResizeableBox>(LockItem(item));
+  const auto box = AsPtr<znResizeableBox>(LockItem(item));
   if (!box) return;
   wxPoint c1, c2;
   const wxRect r = DeviceRect(*box, *geometry, &c1, &c2);
@@ -115,7 +116,7 @@ void znResizeableBoxImage::Draw(tqDC* dc, const znViewGeometry* geometry,
 
 bool znResizeableBoxImage::GetHighlightColour(const znItemHandle& item, int index, int* width,
                                               wxColour* colour) {
-  const auto box = std::dynamic_pointer_cast<znResizeableBox>(LockItem(item));
+  const auto box = AsPtr<znResizeableBox>(LockItem(item));
   if (!box) return false;
   if (!box->IsSelected() && box->highlight == -1) return false;
   // A search or error highlight keeps its colour while the box is selected.
@@ -138,6 +139,6 @@ bool znResizeableBoxImage::GetHighlightColour(const znItemHandle& item, int inde
 void znResizeableBoxImage::CreateTarget(std::shared_ptr<znItemTarget>& target,
                                         const znItemHandle& item, const wxRect&, int index) {
   target.reset();
-  if (index == kPinIndex && std::dynamic_pointer_cast<znResizeableBox>(LockItem(item)))
+  if (index == kPinIndex && Is<znResizeableBox>(LockItem(item)))
     target = std::make_shared<znResizeableBoxPinTarget>(item);
 }

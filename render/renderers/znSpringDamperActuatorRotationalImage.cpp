@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "document/znItemCast.h"
 #include "document/znSpringDamperActuator.h"
 #include "geometry/numeric/s_line.h"
 #include "geometry/solver/gline.h"
@@ -46,7 +47,7 @@ bool znSpringDamperActuatorRotationalImage::FindEnds(tqDC* dc, const znViewGeome
                                                      znSpringDamperActuator& item,
                                                      Ends& ends) const {
   using namespace znSpringDamperActuatorRotationalImage_cpp;
-  const auto* rotational = dynamic_cast<const znSpringDamperActuatorRotational*>(&item);
+  const auto* rotational = AsPtr<const znSpringDamperActuatorRotational>(&item);
   if (!rotational) return false;
   const gline* lines[2] = {nullptr, nullptr};
   std::shared_ptr<znItem> parents[2];

@@ -6,6 +6,7 @@
 #include <wx/intl.h>
 
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znSpringDamperActuator.h"
 #include "render/renderers/znSpringDamperActuatorDialog.h"
 #include "render/renderers/znSpringDamperActuatorImage.h"
@@ -17,7 +18,7 @@ void znSpringDamperActuatorTarget::CreateEditRequest(std::shared_ptr<znEditReque
     return;
   }
   out.reset();
-  const auto element = std::dynamic_pointer_cast<znSpringDamperActuator>(item.lock());
+  const auto element = AsPtr<znSpringDamperActuator>(item.lock());
   znSpringDamperActuatorDialog* dialog = znSpringDamperActuatorDialog::Get();
   if (!element || !document || !dialog) return;
   // No defaults made here: they would add figure variables even when the dialog is cancelled.

@@ -11,6 +11,7 @@
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
+#include "document/znItemCast.h"
 #include "document/znTableBox.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/znBoxEditors.h"
@@ -30,7 +31,7 @@ void znTableBoxItemTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& req
                                              znDoc* document, const znViewGeometry*) {
   request.reset();
   znDocUndo undo(document, wxGetTranslation("Edit Table"));
-  const auto table = std::dynamic_pointer_cast<znTableBox>(item.lock());
+  const auto table = AsPtr<znTableBox>(item.lock());
   znBoxEditors* editors = znBoxEditors::Get();
   if (!table || !editors || !table->GetTableData()) return;
   const std::shared_ptr<znPlotData> data = table->GetTableData();

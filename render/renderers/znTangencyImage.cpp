@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "document/tqAngleQuadrant.h"
+#include "document/znItemCast.h"
 #include "document/znTangency.h"
 
 namespace znTangencyImage_cpp {
@@ -32,7 +33,7 @@ s_vector UnitArm(const s_line& line, bool forward) {
 bool znTangencyImage::GetTangencyGeometry(const znItemHandle& item,
                                           znTangencyMarkGeometry& geometry) {
   using namespace znTangencyImage_cpp;
-  const auto tangency = std::dynamic_pointer_cast<znTangency>(item.lock());
+  const auto tangency = AsPtr<znTangency>(item.lock());
   if (!tangency) return false;
   // The item leaves a record it cannot fill as it was: a contact left unset tells.
   znTangencyMarkGeometry record;
@@ -79,14 +80,14 @@ bool znTangencyImage::ComputeMark(tqDC* dc, const znViewGeometry* geometry,
 }
 
 bool znTangencyImage::SetQuadrant(const znItemHandle& item, const tqAngleQuadrant& quadrant) {
-  const auto tangency = std::dynamic_pointer_cast<znTangency>(item.lock());
+  const auto tangency = AsPtr<znTangency>(item.lock());
   if (!tangency) return false;
   tangency->markQuadrant = quadrant;
   return true;
 }
 
 bool znTangencyImage::GetQuadrant(const znItemHandle& item, tqAngleQuadrant& quadrant) {
-  const auto tangency = std::dynamic_pointer_cast<znTangency>(item.lock());
+  const auto tangency = AsPtr<znTangency>(item.lock());
   if (!tangency) return false;
   quadrant = tangency->markQuadrant;
   return true;

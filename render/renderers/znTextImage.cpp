@@ -15,6 +15,7 @@
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
+#include "document/znItemCast.h"
 #include "document/znText.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/znBoxEditors.h"
@@ -44,7 +45,7 @@ void znTextItemTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& request
                                          const znViewGeometry* geometry) {
   request.reset();
   znDocUndo undo(document, wxGetTranslation("Edit Text"));
-  const auto text = std::dynamic_pointer_cast<znText>(item.lock());
+  const auto text = AsPtr<znText>(item.lock());
   znBoxEditors* editors = znBoxEditors::Get();
   if (!text || !geometry || !editors) return;
   // The box's pixels at 100 %, both corners held.

@@ -3,16 +3,17 @@
 #include "render/renderers/znVelocityAccelerationImage.h"
 
 #include "document/results/znValueObject.h"
+#include "document/znItemCast.h"
 #include "document/znVelocityAcceleration.h"
 #include "engine/simplify/SymExpression.h"
 #include "render/renderers/znEditRequest.h"
 
 bool znVelocityAccelerationImage::FindLines(znItem& item, Lines& lines) const {
-  auto* read = dynamic_cast<znVelocityAcceleration*>(&item);
+  auto* read = AsPtr<znVelocityAcceleration>(&item);
   if (!read) return false;
   SymExpression velocity, acceleration;
   if (!read->GetValues(velocity, acceleration)) return false;
-  const auto parent = std::dynamic_pointer_cast<znAttachedItem>(read->GetParent(0).lock());
+  const auto parent = AsPtr<znAttachedItem>(read->GetParent(0).lock());
   if (!parent) return false;
   lines.velocity = znResult(MakeValueObject(velocity), znResult::kComplete);
   lines.acceleration = znResult(MakeValueObject(acceleration), znResult::kComplete);
@@ -21,13 +22,13 @@ bool znVelocityAccelerationImage::FindLines(znItem& item, Lines& lines) const {
 }
 
 std::int32_t* znVelocityAccelerationImage::PickedLine(znItem& item) const {
-  auto* read = dynamic_cast<znVelocityAcceleration*>(&item);
+  auto* read = AsPtr<znVelocityAcceleration>(&item);
   return read ? &read->chosenResult : nullptr;
 }
 
 std::shared_ptr<znEditRequest> znVelocityAccelerationImage::MakeRequest(znItem& item,
                                                                         int index) const {
-  auto* read = dynamic_cast<znVelocityAcceleration*>(&item);
+  auto* read = AsPtr<znVelocityAcceleration>(&item);
   if (!read) return nullptr;
   auto request = std::make_shared<znEditRequestSymbolic>();
   SymExpression velocity, acceleration;

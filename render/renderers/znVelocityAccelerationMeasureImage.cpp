@@ -2,19 +2,20 @@
 // place; a click edits the output's name.
 #include "render/renderers/znVelocityAccelerationMeasureImage.h"
 
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
 #include "document/znVelocityAccelerationMeasure.h"
 #include "render/renderers/znEditRequest.h"
 
 bool znVelocityAccelerationMeasureImage::FindLines(znItem& item, Lines& lines) const {
-  auto* measure = dynamic_cast<znVelocityAccelerationMeasure*>(&item);
+  auto* measure = AsPtr<znVelocityAccelerationMeasure>(&item);
   if (!measure) return false;
   measure->GetResults(measure->model, lines.velocity, lines.acceleration, false);
   const std::shared_ptr<znItem> parent = measure->GetParent(0).lock();
-  if (auto* attached = dynamic_cast<znAttachedItem*>(parent.get()))
+  if (auto* attached = AsPtr<znAttachedItem>(parent.get()))
     lines.position = attached->GetPosition(false) + measure->GetPosition(false);
-  else if (dynamic_cast<znPoint*>(parent.get()) || dynamic_cast<znLine*>(parent.get()))
+  else if (Is<znPoint>(parent) || Is<znLine>(parent))
     lines.position = measure->GetPosition(false);
   else
     return false;
@@ -22,12 +23,12 @@ bool znVelocityAccelerationMeasureImage::FindLines(znItem& item, Lines& lines) c
 }
 
 std::int32_t* znVelocityAccelerationMeasureImage::PickedLine(znItem& item) const {
-  auto* measure = dynamic_cast<znVelocityAccelerationMeasure*>(&item);
+  auto* measure = AsPtr<znVelocityAccelerationMeasure>(&item);
   return measure ? &measure->chosenResult : nullptr;
 }
 
 std::shared_ptr<znEditRequest> znVelocityAccelerationMeasureImage::MakeRequest(znItem& item,
                                                                                int) const {
-  if (!dynamic_cast<znVelocityAccelerationMeasure*>(&item)) return nullptr;
+  if (!Is<znVelocityAccelerationMeasure>(&item)) return nullptr;
   return std::make_shared<znEditRequestOutputName>();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "geometry/numeric/line_kernels.h"
 
@@ -31,8 +32,8 @@ bool ChooseAngleOrientation(const znItemHandle& first, const znItemHandle& secon
                             tqAngleQuadrant& quadrant, const s_point& reference, std::int32_t taken,
                             bool allowTaken) {
   using namespace znAngleOrientationLocal;
-  const auto a = std::dynamic_pointer_cast<znLine>(first.lock());
-  const auto b = std::dynamic_pointer_cast<znLine>(second.lock());
+  const auto a = AsPtr<znLine>(first.lock());
+  const auto b = AsPtr<znLine>(second.lock());
   if (!a || !b || !a->GetGeometry() || !b->GetGeometry()) return false;
   const s_line lineA = a->GetLineGeometry(), lineB = b->GetLineGeometry();
   line_meeting status = line_meeting::crossing;

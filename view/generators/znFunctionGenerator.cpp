@@ -5,6 +5,7 @@
 #include "document/znDoc.h"
 #include "document/znFunction.h"
 #include "document/znFunctionRequest.h"
+#include "document/znItemCast.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/simplify/SymExpression.h"
 #include "engine/simplify/SymExpressionObject.h"
@@ -48,7 +49,7 @@ znDrawView::FunctionEquationConstraintGenerator::FunctionEquationConstraintGener
       flag_(flag) {}
 
 znItemHandle znDrawView::FunctionEquationConstraintGenerator::Generate(znDoc& document) {
-  const auto function = std::dynamic_pointer_cast<znFunction>(function_.lock());
+  const auto function = AsPtr<znFunction>(function_.lock());
   if (!function) return znItemHandle();
   SymScalar first, second;
   function->GetFirstComponent(first);

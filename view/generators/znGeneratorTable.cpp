@@ -10,6 +10,7 @@
 #include "document/znAngleMode.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
+#include "document/znItemCast.h"
 #include "document/znPoint.h"
 #include "document/znSelectionType.h"
 #include "engine/nodes/SymScalar.h"
@@ -189,7 +190,7 @@ Item TangentAtNewPoint(znDoc& d, Gen&, const Items& i) {
 // The point of the pair is the tangent's point, whichever was selected first.
 Item TangentAtPoint(znDoc& d, Gen&, const Items& i) {
   const std::shared_ptr<znItem> first = i[0].lock();
-  const bool firstIsPoint = dynamic_cast<znPoint*>(first.get()) != nullptr;
+  const bool firstIsPoint = Is<znPoint>(first);
   std::shared_ptr<znItem> point = firstIsPoint ? first : i[1].lock();
   return d.AddTangentToCurve(firstIsPoint ? i[1] : i[0], point);
 }
@@ -229,7 +230,7 @@ Item PerpendicularBisector(znDoc& d, Gen&, const Items& i) {
   return d.AddPerpendicularBisector(i[0], i[1]);
 }
 bool IsPointItem(const znItemHandle& item) {
-  return dynamic_cast<znPoint*>(item.lock().get()) != nullptr;
+  return Is<znPoint>(item.lock());
 }
 Item ParallelLine(znDoc& d, Gen&, const Items& i) {
   return IsPointItem(i[0]) ? d.AddParallelLine(i[1], i[0]) : d.AddParallelLine(i[0], i[1]);

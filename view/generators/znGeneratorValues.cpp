@@ -9,6 +9,7 @@
 #include "document/znAngleMode.h"
 #include "document/znCircle.h"
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
 #include "engine/nodes/MathLayoutOptions.h"
@@ -54,14 +55,14 @@ namespace znGeneratorValuesLocal {
 bool PointOf(const znItemHandle& handle, s_point& out) {
   const std::shared_ptr<znItem> item = handle.lock();
   s_vector position(0, 0);
-  if (!dynamic_cast<znPoint*>(item.get()) || !item->GetNumericPosition(position)) return false;
+  if (!Is<znPoint>(item) || !item->GetNumericPosition(position)) return false;
   out = s_point(position.x, position.y);
   return true;
 }
 
 // The line with a unit normal; false for anything but a line item.
 bool LineOf(const znItemHandle& handle, double& a, double& b, double& c) {
-  const auto line = std::dynamic_pointer_cast<znLine>(handle.lock());
+  const auto line = AsPtr<znLine>(handle.lock());
   if (!line || !line->GetGeometry()) return false;
   const s_line l = line->GetLineGeometry();
   const double n = std::hypot(l.normal.x.value, l.normal.y.value);
@@ -97,8 +98,8 @@ double CurrentDistance(const znItemHandle& first, const znItemHandle& second) {
 
 double CurrentAngle(const znItemHandle& first, const znItemHandle& second,
                     const tqAngleQuadrant& quadrant) {
-  const auto a = std::dynamic_pointer_cast<znLine>(first.lock());
-  const auto b = std::dynamic_pointer_cast<znLine>(second.lock());
+  const auto a = AsPtr<znLine>(first.lock());
+  const auto b = AsPtr<znLine>(second.lock());
   if (!a || !b || !a->GetGeometry() || !b->GetGeometry()) return 0;
   const auto arms = quadrant.GetArmDirections(a->GetLineGeometry(), b->GetLineGeometry());
   const s_vector& u = arms.first;
@@ -111,7 +112,7 @@ double CurrentAngle(const znItemHandle& first, const znItemHandle& second,
 }
 
 double CurrentDirection(const znItemHandle& handle, int directionForm) {
-  const auto line = std::dynamic_pointer_cast<znLine>(handle.lock());
+  const auto line = AsPtr<znLine>(handle.lock());
   if (!line || !line->GetGeometry()) return 0;
   const s_vector d = line->GetDirection();
   if (directionForm == 0)
@@ -122,7 +123,7 @@ double CurrentDirection(const znItemHandle& handle, int directionForm) {
 }
 
 double CurrentRadius(const znItemHandle& handle) {
-  const auto circle = std::dynamic_pointer_cast<znCircle>(handle.lock());
+  const auto circle = AsPtr<znCircle>(handle.lock());
   if (!circle || !circle->GetGeometry()) return 0;
   const s_point c = circle->GetCentre(), r = circle->GetRadiusPoint();
   return znGeneratorValuesLocal::Finite(std::hypot((r.x - c.x).value, (r.y - c.y).value));
@@ -130,7 +131,7 @@ double CurrentRadius(const znItemHandle& handle) {
 
 double CurrentRatio(const znItemHandle& path, const znItemHandle& point) {
   using namespace znGeneratorValuesLocal;
-  const auto segment = std::dynamic_pointer_cast<znLineSegment>(path.lock());
+  const auto segment = AsPtr<znLineSegment>(path.lock());
   s_point p, s, e;
   if (!segment || !PointOf(point, p) || !segment->GetFirstPoint(s) || !segment->GetSecondPoint(e))
     return 0;

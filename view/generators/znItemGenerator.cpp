@@ -7,6 +7,7 @@
 #include "document/znDistance.h"
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
+#include "document/znItemCast.h"
 #include "document/znPoint.h"
 #include "document/znSelectionTypeTests.h"
 #include "view/generators/znItemGenerators.h"
@@ -34,8 +35,8 @@ bool TakeGeneratorItems(znDoc& document, znGeneratorAccessor accessor,
       return true;
     case znGeneratorAccessor::pointAndOther: {
       if (document.GetSelectionCount() != 2 || !document.GetSelectedPair(a, b)) return false;
-      const bool firstPoint = dynamic_cast<znPoint*>(a.lock().get()) != nullptr;
-      const bool secondPoint = dynamic_cast<znPoint*>(b.lock().get()) != nullptr;
+      const bool firstPoint = Is<znPoint>(a.lock());
+      const bool secondPoint = Is<znPoint>(b.lock());
       if (firstPoint == secondPoint) return false;
       items = firstPoint ? std::vector<znItemHandle>{a, b} : std::vector<znItemHandle>{b, a};
       return true;
@@ -117,8 +118,7 @@ std::shared_ptr<znDocUndo> znDrawView::ItemGenerator::MakeUndoScope(znDoc* docum
 }
 
 bool znDrawView::DistanceGenerator::BothParentsArePoints(const znItemHandle& handle) {
-  auto* distance = dynamic_cast<znDistance*>(handle.lock().get());
+  auto* distance = AsPtr<znDistance>(handle.lock().get());
   if (!distance || distance->GetParentCount() != 2) return false;
-  return dynamic_cast<znPoint*>(distance->GetParent(0).lock().get()) &&
-         dynamic_cast<znPoint*>(distance->GetParent(1).lock().get());
+  return Is<znPoint>(distance->GetParent(0).lock()) && Is<znPoint>(distance->GetParent(1).lock());
 }

@@ -11,6 +11,7 @@
 #include "document/znCoordinate.h"
 #include "document/znDistance.h"
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znLabel.h"
 #include "document/znLineLineAngleAttachment.h"
 #include "document/znPoint.h"
@@ -26,7 +27,7 @@
 namespace znNewItemPlacementLocal {
 
 void PlaceStock(const znItemHandle& handle) {
-  auto* item = dynamic_cast<znAttachedItem*>(handle.lock().get());
+  auto* item = AsPtr<znAttachedItem>(handle.lock().get());
   if (!item) return;
   // No parent kind remembers a point on itself yet, so there is no hint to move to.
   item->AdjustNewPlacement();
@@ -44,7 +45,7 @@ double TextHeight(znItem& item, const znViewGeometry* geometry) {
 void PlaceAngle(znDrawView& view, const znItemHandle& handle) {
   znViewGeometry* geometry = view.GetGeometry();
   const std::shared_ptr<znItem> locked = handle.lock();
-  auto* angle = dynamic_cast<znAngle*>(locked.get());
+  auto* angle = AsPtr<znAngle>(locked.get());
   if (!view.GetDoc() || !geometry || !angle) return;
   auto attachment = std::dynamic_pointer_cast<znLineLineAngleAttachment>(angle->GetAttachment());
   if (!attachment) return;
@@ -61,7 +62,7 @@ void PlaceAngle(znDrawView& view, const znItemHandle& handle) {
 
 void PlaceDistance(znDrawView& view, const znItemHandle& handle) {
   const std::shared_ptr<znItem> locked = handle.lock();
-  auto* distance = dynamic_cast<znDistance*>(locked.get());
+  auto* distance = AsPtr<znDistance>(locked.get());
   if (!view.GetDoc() || !view.GetGeometry() || !distance) return;
   auto attachment = std::dynamic_pointer_cast<znTwoPointAttachment>(distance->GetAttachment());
   if (!attachment) return;
@@ -86,12 +87,12 @@ class PointDistributeScan : public znItemVisitor {
  public:
   explicit PointDistributeScan(const znItem* point) : point_(point) {}
   void VisitItem(znItem& item, const znItemHandle& self) override {
-    auto* attached = dynamic_cast<znAttachedItem*>(&item);
+    auto* attached = AsPtr<znAttachedItem>(&item);
     if (!attached || attached->GetParent(0).lock().get() != point_) return;
-    if (dynamic_cast<znLabel*>(&item)) {
+    if (Is<znLabel>(&item)) {
       found = true;
       labelPosition = attached->GetPosition(true);
-    } else if (dynamic_cast<znCoordinate*>(&item)) {
+    } else if (Is<znCoordinate>(&item)) {
       items.push_back(self);
     }
   }
@@ -104,14 +105,14 @@ class PointDistributeScan : public znItemVisitor {
 };
 
 void PlaceAroundPoint(znDrawView& view, const znItemHandle& handle) {
-  auto* item = dynamic_cast<znAttachedItem*>(handle.lock().get());
+  auto* item = AsPtr<znAttachedItem>(handle.lock().get());
   if (!item) return;
   if (!DistributeAroundPoint(view, item->GetParent(0))) item->AdjustNewPlacement();
 }
 
 void PlaceProportional(const znItemHandle& handle) {
   const std::shared_ptr<znItem> locked = handle.lock();
-  auto* point = dynamic_cast<znPointProportional*>(locked.get());
+  auto* point = AsPtr<znPointProportional>(locked.get());
   if (!point) return;
   if (auto attachment =
           std::dynamic_pointer_cast<znPointProportionalAttachment>(point->GetAttachment()))
@@ -125,8 +126,7 @@ bool DistributeAroundPoint(znDrawView& view, const znItemHandle& handle) {
   const std::shared_ptr<znItem> point = handle.lock();
   znDoc* document = view.GetDoc();
   s_vector at(0, 0);
-  if (!document || !view.GetGeometry() || !dynamic_cast<znPoint*>(point.get()) ||
-      !point->GetNumericPosition(at))
+  if (!document || !view.GetGeometry() || !Is<znPoint>(point) || !point->GetNumericPosition(at))
     return false;
   const s_point centre(at.x, at.y);
   PointDistributeScan scan(point.get());
@@ -138,7 +138,7 @@ bool DistributeAroundPoint(znDrawView& view, const znItemHandle& handle) {
   const double step = 2 * std::numbers::pi / static_cast<double>(scan.items.size() + 1);
   double angle = std::atan2(v.y.value, v.x.value) + step;
   for (const znItemHandle& entry : scan.items) {
-    auto* item = dynamic_cast<znAttachedItem*>(entry.lock().get());
+    auto* item = AsPtr<znAttachedItem>(entry.lock().get());
     if (!item) continue;
     const s_vector offset = item->GetPosition(true) - centre;
     double d = std::hypot(offset.x.value, offset.y.value);
@@ -156,7 +156,7 @@ long AngleLabelRadiusPixels(double angle, double textHeight) {
 
 int ChooseDistanceSide(znDrawView& view, const znItemHandle& handle) {
   const std::shared_ptr<znItem> locked = handle.lock();
-  auto* distance = dynamic_cast<znDistance*>(locked.get());
+  auto* distance = AsPtr<znDistance>(locked.get());
   znDoc* document = view.GetDoc();
   if (!distance || !document) return 0;
   znDrawView::DistanceGenerator::ChooseSideVisitor visitor(distance->GetParent(0),

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "document/znItemCast.h"
 #include "view/geometry/znViewGeometry.h"
 
 void znEnvelopeBufferSet::ZoomHandler::OnZoomChanged(int flags) {
@@ -31,7 +32,7 @@ std::shared_ptr<znImageBuffer> znEnvelopeBufferSet::Find(const znItemHandle& env
 
 void znEnvelopeBufferSet::Store(const std::shared_ptr<znImageBuffer>& buffer,
                                 const znItemHandle& envelope) {
-  if (const auto item = std::dynamic_pointer_cast<znEnvelope>(envelope.lock())) {
+  if (const auto item = AsPtr<znEnvelope>(envelope.lock())) {
     if (heard_.insert(envelope).second) item->AddListener(itemHandler_);
   }
   buffers_.erase(envelope);
@@ -46,7 +47,7 @@ bool znEnvelopeBufferSet::RemoveDependentsOf(const znItemHandle& item) {
   // Collected first: the map is not changed while it is walked.
   std::vector<Key> dependents;
   for (const auto& [key, buffer] : buffers_) {
-    const auto envelope = std::dynamic_pointer_cast<znEnvelope>(key.lock());
+    const auto envelope = AsPtr<znEnvelope>(key.lock());
     if (envelope && envelope->ContainsGeneratingItem(item)) dependents.push_back(key);
   }
   for (const Key& key : dependents) buffers_.erase(key);

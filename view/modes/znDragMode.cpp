@@ -8,6 +8,7 @@
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
 #include "document/znItem.h"
+#include "document/znItemCast.h"
 #include "document/znPointTrace.h"
 #include "view/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
@@ -85,8 +86,7 @@ bool znDragMode::DragStep(const wxPoint& from, const wxPoint& to) {
   if (undo) undo->discard = 0;
   ++steps;
   if (const std::shared_ptr<znItem> first = document->GetFirstSelectedItem().lock())
-    if (dynamic_cast<znAttachedItem*>(first.get()))
-      view->ShowModelPosition(first->GetAnchorPoint());
+    if (Is<znAttachedItem>(first)) view->ShowModelPosition(first->GetAnchorPoint());
   document->UpdatePointTraces();
   return true;
 }

@@ -16,6 +16,7 @@
 #include "geometry/numeric/conic_kernels.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gcentral_conic.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/solver/gsegment.h"
@@ -82,7 +83,7 @@ void znDrawCentralConicMode::OnLeftDown(wxMouseEvent& event) {
     if (view) view->ReleaseMouse(false);
     return;
   }
-  if (!rubberPoint || rubberPoint->kind() != gk_point || !view || !view->GetGeometry()) return;
+  if (!rubberPoint || !Is<gpoint>(rubberPoint) || !view || !view->GetGeometry()) return;
   const gobject_ptr next(new gpoint(s_point(0, 0)));
   const s_point at = view->GetGeometry()->DeviceToModel(event.GetPosition());
   if (firstFocus) {
@@ -141,7 +142,7 @@ bool znDrawCentralConicMode::CreateConic(wxMouseEvent& event) {
 
 void znDrawCentralConicMode::DrawSegmentPreview(tqDC* dc) {
   using namespace znDrawCentralConicModeFile;
-  if (!previewSegment || previewSegment->kind() != gk_segment) return;
+  if (!previewSegment || !Is<gsegment>(previewSegment)) return;
   znItemImage* renderer = view->images.Get(znRendererKind::LineSegment);
   if (!renderer) return;
   const auto segment = std::make_shared<znLineSegment>(previewSegment);
@@ -155,8 +156,8 @@ void znDrawCentralConicMode::DrawSegmentPreview(tqDC* dc) {
 void znDrawCentralConicMode::DrawOverlay(tqDC* dc, znViewGeometry* geometry) {
   if (view && view->GetGeometry()) {
     auto* conic = dynamic_cast<gcentral_conic*>(previewConic.Get());
-    if (conic && firstFocus && secondFocus && rubberPoint && firstFocus->kind() == gk_point &&
-        secondFocus->kind() == gk_point && rubberPoint->kind() == gk_point) {
+    if (conic && firstFocus && secondFocus && rubberPoint && Is<gpoint>(firstFocus) &&
+        Is<gpoint>(secondFocus) && Is<gpoint>(rubberPoint)) {
       // The free preview is in no engine: its value follows the rubber point here.
       conic->ellipse =
           conic_from_foci_and_point(firstFocus->position(), secondFocus->position(),

@@ -13,6 +13,7 @@
 #include "document/znDocUndo.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gcircle.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gpoint.h"
 #include "render/renderers/znItemImage.h"
@@ -75,7 +76,7 @@ void znDrawCircleMode::OnLeftDown(wxMouseEvent& event) {
     if (view) view->ReleaseMouse(false);
     return;
   }
-  if (!rubberPoint || rubberPoint->kind() != gk_point || !view || !view->GetGeometry()) return;
+  if (!rubberPoint || !Is<gpoint>(rubberPoint) || !view || !view->GetGeometry()) return;
   const gobject_ptr next(new gpoint(s_point(0, 0)));
   preview = gobject_ptr(new gcircle(rubberPoint.Get(), next.Get()));
   centre = rubberPoint;
@@ -116,7 +117,7 @@ bool znDrawCircleMode::CreateItem(wxMouseEvent& event) {
 void znDrawCircleMode::DrawOverlay(tqDC* dc, znViewGeometry* geometry) {
   if (centre && view && view->GetGeometry()) {
     RefreshPreview();
-    if (preview && preview->kind() == gk_circle)
+    if (preview && Is<gcircle>(preview))
       if (znItemImage* renderer = view->images.Get(znRendererKind::Circle))
         renderer->Draw(dc, view->GetGeometry(), std::make_shared<znCircle>(preview));
     DrawPreviewPoint(dc, centre, 1);

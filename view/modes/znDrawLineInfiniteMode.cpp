@@ -10,6 +10,7 @@
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "document/znPoint.h"
 #include "geometry/numeric/line_kernels.h"
@@ -84,7 +85,7 @@ void znDrawLineInfiniteMode::OnMouse(wxMouseEvent& event) {
   if (znDoc* document = view->GetDoc()) {
     const bool hovered = static_cast<bool>(hoveredPoint);
     hoveredPoint = document->FindPointInRegion(region).lock();
-    if (hoveredPoint && dynamic_cast<znPoint*>(hoveredPoint.get())) {
+    if (hoveredPoint && Is<znPoint>(hoveredPoint)) {
       s_point position(0, 0);
       if (hoveredPoint->FindAnchorPoint(position)) at = position;
       if (!hoveredPoint->IsSelected()) {

@@ -11,6 +11,7 @@
 #include "document/znDocUndo.h"
 #include "document/znLine.h"
 #include "geometry/numeric/s_region.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/solver/gsegment.h"
@@ -74,7 +75,7 @@ void znDrawLineMode::OnMouse(wxMouseEvent& event) {
 }
 
 void znDrawLineMode::StartSegment(wxMouseEvent& event) {
-  if (!rubberPoint || rubberPoint->kind() != gk_point || !view || !view->GetGeometry()) return;
+  if (!rubberPoint || !Is<gpoint>(rubberPoint) || !view || !view->GetGeometry()) return;
   const gobject_ptr next(new gpoint(s_point(0, 0)));
   preview = MakePreview(rubberPoint.Get(), next.Get());
   startPoint = rubberPoint;
@@ -120,7 +121,7 @@ bool znDrawLineMode::CreateSegment(wxMouseEvent& event) {
 
 void znDrawLineMode::DrawOverlay(tqDC* dc, znViewGeometry* geometry) {
   if (startPoint && preview && view && view->GetGeometry()) {
-    if (preview->kind() == gk_segment)
+    if (Is<gsegment>(preview))
       if (znItemImage* renderer = view->images.Get(znRendererKind::LineSegment))
         renderer->Draw(dc, view->GetGeometry(), std::make_shared<znLineSegment>(preview));
     DrawPreviewPoint(dc, startPoint, 1);

@@ -14,6 +14,7 @@
 #include "geometry/numeric/s_ellipse.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gcentral_conic.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gpoint.h"
 #include "render/renderers/znItemImage.h"
@@ -68,7 +69,7 @@ void znDrawParabolaMode::OnLeftDown(wxMouseEvent& event) {
     if (view) view->ReleaseMouse(false);
     return;
   }
-  if (!rubberPoint || rubberPoint->kind() != gk_point || !view || !view->GetGeometry()) return;
+  if (!rubberPoint || !Is<gpoint>(rubberPoint) || !view || !view->GetGeometry()) return;
   const gobject_ptr next(new gpoint(s_point(0, 0)));
   previewConic = gobject_ptr(new gcentral_conic(rubberPoint.Get(), next.Get()));
   firstPoint = rubberPoint;
@@ -105,7 +106,7 @@ bool znDrawParabolaMode::CreateParabola(wxMouseEvent& event) {
 void znDrawParabolaMode::DrawOverlay(tqDC* dc, znViewGeometry* geometry) {
   if (firstPoint && view && view->GetGeometry()) {
     auto* conic = dynamic_cast<gcentral_conic*>(previewConic.Get());
-    if (conic && firstPoint->kind() == gk_point && rubberPoint && rubberPoint->kind() == gk_point) {
+    if (conic && Is<gpoint>(firstPoint) && rubberPoint && Is<gpoint>(rubberPoint)) {
       // The free preview is in no engine: the pointer is its focus, the first point its vertex.
       conic->ellipse = s_ellipse(rubberPoint->position(), firstPoint->position());
       conic->set_c(gobject::c_known, true);

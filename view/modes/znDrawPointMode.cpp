@@ -11,8 +11,10 @@
 #include "document/znDocItemRemover.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
+#include "document/znItemCast.h"
 #include "document/znPoint.h"
 #include "geometry/numeric/s_region.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gpoint.h"
 #include "render/renderers/znItemImage.h"
@@ -101,7 +103,7 @@ std::shared_ptr<znItem> znDrawPointMode::PlacePoint(const wxPoint& device, bool*
   undo.discard = 0;
   if (made) *made = fresh;
   // A point that was there keeps its label where it is.
-  if (fresh && dynamic_cast<znPoint*>(result.get())) {
+  if (fresh && Is<znPoint>(result)) {
     s_point anchor(0, 0);
     if (result->FindAnchorPoint(anchor)) view->PlaceNewPointLabel(result, anchor);
   }
@@ -149,7 +151,7 @@ std::shared_ptr<znItem> znDrawPointMode::MakeFromPlacedPoints(const wxString& na
 }
 
 void znDrawPointMode::DrawPreviewPoint(tqDC* dc, const gobject_ptr& object, int flags) {
-  if (!dc || !object || object->kind() != gk_point || !view || !view->GetGeometry()) return;
+  if (!dc || !object || !Is<gpoint>(object) || !view || !view->GetGeometry()) return;
   znItemImage* renderer = view->images.Get(znRendererKind::Point);
   if (!renderer) return;
   const auto preview = std::make_shared<znPoint>(object);

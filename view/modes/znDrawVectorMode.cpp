@@ -5,6 +5,7 @@
 
 #include "document/znDoc.h"
 #include "document/znLine.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gsegment.h"
 #include "render/renderers/znItemImage.h"
@@ -34,8 +35,7 @@ std::shared_ptr<znItem> znDrawVectorMode::AddStraightItem(const znItemHandle& st
 
 void znDrawVectorMode::DrawOverlay(tqDC* dc, znViewGeometry* geometry) {
   znDrawLineMode::DrawOverlay(dc, geometry);
-  if (!startPoint || !preview || preview->kind() != gk_vector || !view || !view->GetGeometry())
-    return;
+  if (!startPoint || !preview || !Is<gvector>(preview) || !view || !view->GetGeometry()) return;
   if (znItemImage* renderer = view->images.Get(znRendererKind::Vector))
     renderer->Draw(dc, view->GetGeometry(), std::make_shared<znVector>(preview));
 }

@@ -6,6 +6,7 @@
 #include <wx/intl.h>
 
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znLabel.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/parser/FormulaEditor.h"
@@ -16,7 +17,7 @@
 znEditLabelMode::znEditLabelMode(znDrawView* owner, std::shared_ptr<znEditRequest> edited,
                                  bool continues)
     : znEditMode(owner, std::move(edited), continues) {
-  if (const auto label = std::dynamic_pointer_cast<znLabel>(GetItem())) {
+  if (const auto label = AsPtr<znLabel>(GetItem())) {
     const wxString name = label->GetParentName();
     if (!name.empty())
       initialValue =

@@ -6,6 +6,7 @@
 
 #include "document/znDoc.h"
 #include "document/znItem.h"
+#include "document/znItemCast.h"
 #include "document/znItemSymbolicResult.h"
 #include "document/znItemTwoSymbolicResults.h"
 #include "engine/parser/FormulaEditor.h"
@@ -20,10 +21,10 @@ znEditOutputNameMode::znEditOutputNameMode(znDrawView* owner, std::shared_ptr<zn
   initialValue.Clear();
   const std::shared_ptr<znItem> item = GetItem();
   ZQName name;
-  if (const auto* result = dynamic_cast<const znItemSymbolicResult*>(item.get())) {
+  if (const auto* result = AsPtr<const znItemSymbolicResult>(item.get())) {
     name = result->generator.GetName();
     originalName = result->GetNameString();
-  } else if (const auto* pair = dynamic_cast<const znItemTwoSymbolicResults*>(item.get())) {
+  } else if (const auto* pair = AsPtr<const znItemTwoSymbolicResults>(item.get())) {
     // Value index 1 is the first result, as the rename numbers them.
     const bool first = request && request->index == 1;
     name = first ? pair->first.GetName() : pair->second.GetName();

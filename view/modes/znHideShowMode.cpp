@@ -8,6 +8,7 @@
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
 #include "document/znEnvelope.h"
+#include "document/znItemCast.h"
 #include "render/renderers/znItemTarget.h"
 #include "view/modes/znVisibilityConditionAsker.h"
 #include "view/znCanvas.h"
@@ -88,7 +89,7 @@ void znHideShowMode::ToggleItem(const znItemHandle& handle) {
       document->ApplyVisibilityCondition(handle);
       // An envelope's cached pictures are of its old visibility; SetItemHidden tells them
       // itself.
-      if (const auto* envelope = dynamic_cast<const znEnvelope*>(item.get()))
+      if (const auto* envelope = AsPtr<const znEnvelope>(item.get()))
         envelope->NotifyListeners(handle);
     }
     if (wantVisible != visible) document->SetItemHidden(handle, !wantVisible);

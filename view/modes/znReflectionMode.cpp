@@ -4,6 +4,7 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "view/generators/znTransformGenerators.h"
 #include "view/modes/znDrawLineInfiniteMode.h"
@@ -26,7 +27,7 @@ void znReflectionMode::DrawOverlay(tqDC* dc, znViewGeometry* geometry) {
 }
 
 bool znReflectionMode::AcceptsDefiningItem(const znItemHandle& item) {
-  return dynamic_cast<znLine*>(item.lock().get()) != nullptr;
+  return Is<znLine>(item.lock());
 }
 
 void znReflectionMode::OnMouse(wxMouseEvent& event) {

@@ -8,6 +8,7 @@
 #include "document/znCongruenceConstraint.h"
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
+#include "document/znItemCast.h"
 #include "document/znParallelConstraint.h"
 #include "render/renderers/znItemTarget.h"
 #include "view/modes/znHighlightConflictingConstraintsVisitor.h"
@@ -61,8 +62,7 @@ bool znResolveConstraintConflictMode::IsTrialRelaxed(const znItemHandle& item) c
 bool znResolveConstraintConflictMode::CanRelaxAddedConstraint(const znItemHandle& handle) {
   const auto item = handle.lock();
   return item && item->GetConstraintKind() != znConstraintKind::none &&
-         !dynamic_cast<znParallelConstraint*>(item.get()) &&
-         !dynamic_cast<znCongruenceConstraint*>(item.get());
+         !Is<znParallelConstraint>(item) && !Is<znCongruenceConstraint>(item);
 }
 
 int znResolveConstraintConflictMode::CountOtherConflicts() {

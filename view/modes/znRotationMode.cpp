@@ -4,6 +4,7 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
+#include "document/znItemCast.h"
 #include "document/znPoint.h"
 #include "view/generators/znTransformGenerators.h"
 #include "view/modes/znDrawPointMode.h"
@@ -24,7 +25,7 @@ void znRotationMode::DrawOverlay(tqDC* dc, znViewGeometry* geometry) {
 }
 
 bool znRotationMode::AcceptsDefiningItem(const znItemHandle& item) {
-  return dynamic_cast<znPoint*>(item.lock().get()) != nullptr;
+  return Is<znPoint>(item.lock());
 }
 
 void znRotationMode::OnMouse(wxMouseEvent& event) {

@@ -10,6 +10,7 @@
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
 #include "document/znFunction.h"
+#include "document/znItemCast.h"
 #include "document/znLocus.h"
 #include "view/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
@@ -24,13 +25,13 @@ znSelectFunctionHelper::znSelectFunctionHelper(znDrawView* view, const znItemHan
 znSelectFunctionHelper::~znSelectFunctionHelper() = default;
 
 bool znSelectFunctionHelper::IsCandidate(const znItem& item) {
-  return dynamic_cast<const znFunction*>(&item) && !dynamic_cast<const znLocus*>(&item);
+  return Is<znFunction>(&item) && !Is<znLocus>(&item);
 }
 
 s_point znSelectFunctionHelper::ProjectOntoGraph(const s_point& p) const {
   const std::shared_ptr<znItem> item = item_.lock();
   const gobject_ptr curve =
-      dynamic_cast<const znFunction*>(item.get()) ? item->GetGeometry() : gobject_ptr();
+      AsPtr<const znFunction>(item.get()) ? item->GetGeometry() : gobject_ptr();
   if (!curve) return p;
   int flag = 0;
   return curve->nearest_point(p, flag);
@@ -49,7 +50,7 @@ bool znSelectFunctionHelper::NearGraph(znDrawView* view, const wxPoint& at) cons
 bool znSelectFunctionHelper::OnMouse(znDrawView* view, wxMouseEvent& event) {
   znDoc* document = view ? view->GetDoc() : nullptr;
   const std::shared_ptr<znItem> item = item_.lock();
-  if (!document || !view->GetGeometry() || !dynamic_cast<znFunction*>(item.get())) return false;
+  if (!document || !view->GetGeometry() || !Is<znFunction>(item)) return false;
   const wxPoint at = event.GetPosition();
   if (event.Dragging() && event.LeftIsDown() && !event.LeftDClick() && armed) {
     if (!undo) undo = std::make_shared<znDocUndo>(document, wxGetTranslation("Drag Selection"));

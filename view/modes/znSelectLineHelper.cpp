@@ -9,6 +9,7 @@
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "geometry/numeric/line_kernels.h"
 #include "render/drawing/tqDC.h"
@@ -42,7 +43,7 @@ znSelectLineHelper::znSelectLineHelper(znDrawView* view, const znItemHandle& ite
                                        const wxPoint& click)
     : item_(item) {
   const std::shared_ptr<znItem> locked = item.lock();
-  if (dynamic_cast<znLineAxis*>(locked.get())) isLine = 0;
+  if (Is<znLineAxis>(locked)) isLine = 0;
   if (znViewGeometry* geometry = view ? view->GetGeometry() : nullptr) {
     anchor = ProjectOntoLine(geometry->DeviceToModel(click));
     dragPoint = anchor;
@@ -53,13 +54,13 @@ znSelectLineHelper::znSelectLineHelper(znDrawView* view, const znItemHandle& ite
 znSelectLineHelper::~znSelectLineHelper() = default;
 
 bool znSelectLineHelper::IsCandidate(const znItem& item, int documentType) {
-  if (dynamic_cast<const znLineInfinite*>(&item)) return true;
-  return documentType == 1 && dynamic_cast<const znLineAxis*>(&item);
+  if (Is<znLineInfinite>(&item)) return true;
+  return documentType == 1 && Is<znLineAxis>(&item);
 }
 
 s_point znSelectLineHelper::ProjectOntoLine(const s_point& p) const {
   const std::shared_ptr<znItem> item = item_.lock();
-  const auto* line = dynamic_cast<const znLine*>(item.get());
+  const auto* line = AsPtr<const znLine>(item.get());
   if (!line) return p;
   return foot_of_perpendicular(p, line->GetLineGeometry());
 }
@@ -133,7 +134,7 @@ void znSelectLineHelper::OnIdle(znDrawView* view) {
   znViewGeometry* geometry = view ? view->GetGeometry() : nullptr;
   if (processedValid && pointer != processed && document && geometry) {
     const std::shared_ptr<znItem> item = item_.lock();
-    const auto* line = dynamic_cast<const znLine*>(item.get());
+    const auto* line = AsPtr<const znLine>(item.get());
     if (state == kTurning && line) {
       const s_line to =
           line_through(anchor, geometry->DeviceToModel(pointer), line->GetLineGeometry());
@@ -144,7 +145,7 @@ void znSelectLineHelper::OnIdle(znDrawView* view) {
       const s_point oldPage = geometry->DeviceToPage(processed);
       const s_point newPage = geometry->DeviceToPage(pointer);
       bool drag = true;
-      if (const auto* axis = dynamic_cast<const znLineAxis*>(line)) {
+      if (const auto* axis = AsPtr<const znLineAxis>(line)) {
         const bool alongX = axis->GetAxis() == 0;
         const double from = (alongX ? oldModel.x : oldModel.y).value;
         const double to = (alongX ? newModel.x : newModel.y).value;
@@ -171,7 +172,7 @@ void znSelectLineHelper::OnIdle(znDrawView* view) {
 
 void znSelectLineHelper::DrawOverlay(znDrawView*, tqDC* dc, znViewGeometry* geometry) {
   const std::shared_ptr<znItem> item = item_.lock();
-  const auto* line = dynamic_cast<const znLine*>(item.get());
+  const auto* line = AsPtr<const znLine>(item.get());
   if (!line || !dc || !dc->GetDC() || !geometry) return;
   const s_line l = line->GetLineGeometry();
   const wxPoint p = geometry->ModelToDevice(foot_of_perpendicular(anchor, l));

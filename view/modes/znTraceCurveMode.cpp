@@ -9,6 +9,7 @@
 
 #include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
+#include "document/znItemCast.h"
 #include "document/znParametricCurve.h"
 #include "document/znPoint.h"
 #include "document/znPolarFunction.h"
@@ -116,7 +117,7 @@ void znTraceCurveMode::SetCurve(const znItemHandle& item) {
   switch (family_of_kind(object->kind())) {
     case graph_family::round: curveKind = kCircle; break;
     case graph_family::curve:
-      curveKind = object->kind() == gk_function ? kFunctionGraph : kParametric;
+      curveKind = Is<SymGFunction>(object) ? kFunctionGraph : kParametric;
       break;
     case graph_family::conic:
       switch (ConicTypeOf(*object)) {
@@ -145,7 +146,7 @@ void znTraceCurveMode::ProjectOnCurve(s_point& point, ZQReal& parameter) const {
 znItemHandle znTraceCurveMode::FindPointItem(const znDrawView::TargetList& targets) {
   znItemHandle found;
   for (const auto& target : targets)
-    if (target && dynamic_cast<znPoint*>(target->item.lock().get())) found = target->item;
+    if (target && Is<znPoint>(target->item.lock())) found = target->item;
   return found;
 }
 
@@ -266,7 +267,7 @@ void znTraceCurveMode::OnLeftDown(wxMouseEvent& event) {
     return;
   }
   startItem = under;
-  if (!rubberPoint || rubberPoint->kind() != gk_point || !view->GetGeometry()) return;
+  if (!rubberPoint || !Is<gpoint>(rubberPoint) || !view->GetGeometry()) return;
   startPoint = rubberPoint;
   rubberPoint = gobject_ptr(new gpoint(s_point(0, 0)));
   startPosition = view->GetGeometry()->DeviceToModel(event.GetPosition());
@@ -291,8 +292,7 @@ void znTraceCurveMode::FinishTrace() {
   const auto item = curve.lock();
   // An open curve traced back to its start gives nothing, but a curve that has a whole range.
   const bool whole = equal && row.wholeRangeWhenEqual &&
-                     (std::dynamic_pointer_cast<znParametricCurve>(item) ||
-                      std::dynamic_pointer_cast<znPolarFunction>(item));
+                     (Is<znParametricCurve>(item) || Is<znPolarFunction>(item));
   if (!item || (equal && !row.closed && !whole)) {
     Cancel();
     return;

@@ -5,6 +5,7 @@
 
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
+#include "document/znItemCast.h"
 #include "document/znTransform.h"
 #include "geometry/numeric/s_region.h"
 #include "render/renderers/znItemTarget.h"
@@ -65,7 +66,7 @@ znItemHandle znTransformMode::PickDefiningItem(wxMouseEvent& event) {
     UseDefiningItem(item);
     return item;
   }
-  if (dynamic_cast<znTransform*>(item.get())) {
+  if (Is<znTransform>(item)) {
     item->SetSelected(true);
     document->OnSelectionChanged();
     document->ApplyTransformToItems(item, items);

@@ -4,6 +4,7 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
+#include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "geometry/solver/gpoint.h"
 #include "view/generators/znTransformGenerators.h"
@@ -27,7 +28,7 @@ void znTranslationMode::DrawOverlay(tqDC* dc, znViewGeometry* geometry) {
 }
 
 bool znTranslationMode::AcceptsDefiningItem(const znItemHandle& item) {
-  return dynamic_cast<znVector*>(item.lock().get()) != nullptr;
+  return Is<znVector>(item.lock());
 }
 
 void znTranslationMode::OnMouse(wxMouseEvent& event) {
@@ -35,7 +36,7 @@ void znTranslationMode::OnMouse(wxMouseEvent& event) {
   if (drawingVector) {
     vectorMode->OnMouse(event);
     if (const auto made = vectorMode->lastVector) {
-      if (dynamic_cast<znVector*>(made.get()))
+      if (Is<znVector>(made))
         UseDefiningItem(made);
       else
         drawingVector = false;

@@ -32,7 +32,7 @@ class PlainTextEditTest : public FigureViewTest {
   }
   template <int Kind>
   std::shared_ptr<znEditRequest> Request() {
-    auto request = std::make_shared<znEditRequestOfKind<Kind>>();
+    auto request = std::make_shared<znEditRequestOfKind<static_cast<znEditKind>(Kind)>>();
     request->SetItem(label);
     request->rect = wxRect(300, 280, 30, 16);
     request->SetText(label->GetParentName());

@@ -338,7 +338,7 @@ TEST_F(znAngleImageTest, TheConstraintEditsItsValueFromLabelOrArcAndTheMeasureIt
   EXPECT_EQ(request, nullptr);
   label->CreateEditRequest(request, &document, &geometry);
   ASSERT_NE(request, nullptr);
-  EXPECT_EQ(request->GetKind(), 2);
+  EXPECT_EQ(request->GetKind(), znEditKind::symbolic);
   EXPECT_TRUE(request->isAngle);
   EXPECT_EQ(request->text, item->GetValueText());
   EXPECT_EQ(request->text.substr(0, 6), L"0.3333");
@@ -352,7 +352,7 @@ TEST_F(znAngleImageTest, TheConstraintEditsItsValueFromLabelOrArcAndTheMeasureIt
   measureImage.CreateTarget(label, measure, wxRect(), 2);
   label->CreateEditRequest(request, &document);
   ASSERT_NE(request, nullptr);
-  EXPECT_EQ(request->GetKind(), 6);
+  EXPECT_EQ(request->GetKind(), znEditKind::output_name);
   measureImage.CreateTarget(arc, measure, wxRect(), 1);
   arc->CreateEditRequest(request, &document);
   EXPECT_EQ(request, nullptr);
@@ -367,7 +367,7 @@ TEST_F(znAngleImageTest, TheConstraintEditsItsValueFromLabelOrArcAndTheMeasureIt
   annotationImage.CreateTarget(label, annotation, wxRect(), 2);
   label->CreateEditRequest(request, &document);
   ASSERT_NE(request, nullptr);
-  EXPECT_EQ(request->GetKind(), 5);
+  EXPECT_EQ(request->GetKind(), znEditKind::annotation);
   EXPECT_TRUE(request->isAngle);
 
   // The constraint's checks: a finite scalar of a sensible size, no equation, no measurement's

@@ -214,7 +214,7 @@ TEST_F(AppliedLoadImageTest, ArrowAndLabelBothOpenTheSymbolicEditorOnTheValue) {
       std::shared_ptr<znEditRequest> request;
       target->CreateEditRequest(request, &document);
       ASSERT_NE(request, nullptr);
-      EXPECT_EQ(request->GetKind(), 2);
+      EXPECT_EQ(request->GetKind(), znEditKind::symbolic);
       EXPECT_EQ(request->text, c.text);
       EXPECT_EQ(request->rect, wxRect(1, 2, 3, 4));
     }

@@ -160,7 +160,7 @@ TEST_F(znArcDistanceImageTest, TheAnnotationEditsFromItsLabelAndTheMeasureItsNam
   EXPECT_EQ(request, nullptr);
   label->CreateEditRequest(request, &document);
   ASSERT_NE(request, nullptr);
-  EXPECT_EQ(request->GetKind(), 5);
+  EXPECT_EQ(request->GetKind(), znEditKind::annotation);
   EXPECT_EQ(request->rect, wxRect(1, 2, 3, 4));
   const tqExtentRecorder shapes = Record([&] { annotationImage.Draw(&dc, &geometry, annotation); });
   EXPECT_FALSE(shapes.GetKeyBounds(1).IsEmpty());
@@ -170,7 +170,7 @@ TEST_F(znArcDistanceImageTest, TheAnnotationEditsFromItsLabelAndTheMeasureItsNam
   image.CreateTarget(name, annotation, wxRect(), 0);
   name->CreateEditRequest(request, &document);
   ASSERT_NE(request, nullptr);
-  EXPECT_EQ(request->GetKind(), 6);
+  EXPECT_EQ(request->GetKind(), znEditKind::output_name);
 }
 
 // On a curve other than a circle the dimension is the curve offset through the label, with heads

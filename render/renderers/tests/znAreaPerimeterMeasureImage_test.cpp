@@ -95,7 +95,7 @@ TEST_F(znAreaPerimeterMeasureImageTest, AClickEditsTheOutputNameAndOtherItemsDra
     std::shared_ptr<znEditRequest> request;
     target->CreateEditRequest(request, &document);
     ASSERT_NE(request, nullptr);
-    EXPECT_EQ(request->GetKind(), 6);
+    EXPECT_EQ(request->GetKind(), znEditKind::output_name);
     EXPECT_EQ(request->rect, bounds);
     EXPECT_EQ(request->item.lock(), item);
   }

@@ -198,7 +198,7 @@ TEST_F(znCircleRadiusImageTest, HidingTheSymbolLeavesOnlyTheLabelStillEditable) 
   std::shared_ptr<znEditRequest> request;
   made->CreateEditRequest(request, &document, &geometry);
   ASSERT_NE(request, nullptr);
-  EXPECT_EQ(request->GetKind(), 2);
+  EXPECT_EQ(request->GetKind(), znEditKind::symbolic);
   EXPECT_EQ(request->text, L"5");
   EXPECT_EQ(request->rect, shapes.GetKeyBounds(1));
 }

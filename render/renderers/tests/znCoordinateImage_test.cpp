@@ -112,12 +112,12 @@ TEST_F(znCoordinateImageTest, TheLabelsOpenPairEditorsAndTheMeasuresItsName) {
   struct Case {
     znItemImage& image;
     std::shared_ptr<znItem> item;
-    int kind;
+    znEditKind kind;
     bool pair;
     int editKey;
-  } cases[] = {{constraintImage, constraint, 2, true, 1},
-               {annotationImage, annotation, 5, true, 1},
-               {measureImage, measure, 6, false, -1}};
+  } cases[] = {{constraintImage, constraint, znEditKind::symbolic, true, 1},
+               {annotationImage, annotation, znEditKind::annotation, true, 1},
+               {measureImage, measure, znEditKind::output_name, false, -1}};
   const wxRect bounds(10, 20, 30, 40);
   for (const Case& c : cases) {
     EXPECT_EQ(c.image.EditTargetIndex(), c.editKey);

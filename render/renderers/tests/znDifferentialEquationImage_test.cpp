@@ -76,7 +76,7 @@ TEST_F(DifferentialEquationImageTest, TheLabelIsCentredOnTheBoxPlaceUnderTheCurr
   std::shared_ptr<znEditRequest> request;
   target->CreateEditRequest(request, &document);
   ASSERT_NE(request, nullptr);
-  EXPECT_EQ(request->GetKind(), 6);
+  EXPECT_EQ(request->GetKind(), znEditKind::output_name);
 }
 
 }  // namespace znDifferentialEquationImage_test

@@ -108,7 +108,7 @@ TEST_F(znDilationImageTest, EveryClickOpensTheFactorEditorAndTypedFactorsAreChec
     std::shared_ptr<znEditRequest> request;
     target->CreateEditRequest(request, &document);
     ASSERT_NE(request, nullptr);
-    EXPECT_EQ(request->GetKind(), 2);
+    EXPECT_EQ(request->GetKind(), znEditKind::symbolic);
     EXPECT_FALSE(request->isAngle);
     EXPECT_EQ(request->rect, bounds);
     EXPECT_EQ(request->text, L"1.5");

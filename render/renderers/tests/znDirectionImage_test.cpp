@@ -219,7 +219,7 @@ TEST_F(znDirectionImageTest, TheLabelOpensAnAngleEditorWithFifteenDigitsAndTheMa
   EXPECT_EQ(request, nullptr);
   label->CreateEditRequest(request, &document, &geometry);
   ASSERT_NE(request, nullptr);
-  EXPECT_EQ(request->GetKind(), 2);
+  EXPECT_EQ(request->GetKind(), znEditKind::symbolic);
   EXPECT_TRUE(request->isAngle);
   EXPECT_EQ(request->text, L"0.333333333333333");
   EXPECT_EQ(request->rect, wxRect(5, 6, 7, 8));
@@ -231,7 +231,7 @@ TEST_F(znDirectionImageTest, TheLabelOpensAnAngleEditorWithFifteenDigitsAndTheMa
   measureImage.CreateTarget(label, measure, wxRect(), 2);
   label->CreateEditRequest(request, &document);
   ASSERT_NE(request, nullptr);
-  EXPECT_EQ(request->GetKind(), 6);
+  EXPECT_EQ(request->GetKind(), znEditKind::output_name);
   measureImage.CreateTarget(mark, measure, wxRect(), 1);
   mark->CreateEditRequest(request, &document);
   EXPECT_EQ(request, nullptr);

@@ -370,7 +370,7 @@ TEST_F(znDistanceImageTest, TheConstraintsLabelOpensTheValueEditorAndTheDimensio
   EXPECT_EQ(request, nullptr);
   label->CreateEditRequest(request, &document, &geometry);
   ASSERT_NE(request, nullptr);
-  EXPECT_EQ(request->GetKind(), 2);
+  EXPECT_EQ(request->GetKind(), znEditKind::symbolic);
   EXPECT_EQ(request->text, L"10");
   EXPECT_EQ(request->rect, shapes.GetKeyBounds(1));
   EXPECT_EQ(request->item.lock(), item);
@@ -385,7 +385,7 @@ TEST_F(znDistanceImageTest, TheConstraintsLabelOpensTheValueEditorAndTheDimensio
     ASSERT_NE(measureTarget, nullptr);
     measureTarget->CreateEditRequest(request, &document);
     ASSERT_NE(request, nullptr);
-    EXPECT_EQ(request->GetKind(), 6);
+    EXPECT_EQ(request->GetKind(), znEditKind::output_name);
   }
   EXPECT_EQ(measureImage.EditTargetIndex(), -1);
   znDistanceAnnotationImage annotationImage;
@@ -398,7 +398,7 @@ TEST_F(znDistanceImageTest, TheConstraintsLabelOpensTheValueEditorAndTheDimensio
     annotationTarget->CreateEditRequest(request, &document);
     EXPECT_EQ(request != nullptr, key == 1);
     if (request) {
-      EXPECT_EQ(request->GetKind(), 5);
+      EXPECT_EQ(request->GetKind(), znEditKind::annotation);
     }
   }
   // Targets of another class's item are refused.

@@ -16,7 +16,8 @@ TEST_F(znEditRequestTest, ANewRequestIsEmptyAndEachKindAnswersItsNumber) {
       std::make_shared<znEditRequestOutputName>()};
   int kind = 2;
   for (const auto& request : requests) {
-    EXPECT_EQ(request->GetKind(), kind++);
+    EXPECT_EQ(static_cast<int>(request->GetKind()), kind++);
+    EXPECT_TRUE(HasEditorMode(request->GetKind()));
     EXPECT_EQ(request->index, -1);
     EXPECT_EQ(request->rect, wxRect(0, 0, 0, 0));
     EXPECT_TRUE(request->text.empty());
@@ -25,6 +26,8 @@ TEST_F(znEditRequestTest, ANewRequestIsEmptyAndEachKindAnswersItsNumber) {
     EXPECT_FALSE(request->isAngle);
     EXPECT_TRUE(request->item.expired());
   }
+  // Any other code opens the plain text field.
+  for (const int other : {0, 1, 7}) EXPECT_FALSE(HasEditorMode(static_cast<znEditKind>(other)));
 }
 
 TEST_F(znEditRequestTest, TheFontIsTheItemsScaledOrTheStockOnceItIsGone) {

@@ -102,8 +102,9 @@ TEST_F(znEquationImageTest, AConstraintOpensTheSymbolicEditorAndAMeasureItsNameW
     const struct {
       znItemImage* image;
       std::shared_ptr<znItem> item;
-      int kind;
-    } cases[] = {{&constraintImage, constraint, 2}, {&measureImage, measure, 6}};
+      znEditKind kind;
+    } cases[] = {{&constraintImage, constraint, znEditKind::symbolic},
+                 {&measureImage, measure, znEditKind::output_name}};
     for (const auto& c : cases) {
       std::shared_ptr<znItemTarget> target;
       c.image->CreateTarget(target, c.item, bounds, index);

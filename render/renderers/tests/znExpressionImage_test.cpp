@@ -118,11 +118,14 @@ TEST_F(znExpressionImageTest, TheFormulasTargetOpensItsEditorWithItsText) {
     znItemImage* image;
     std::shared_ptr<znItem> item;
     int index;
-    int kind;  // 0: a target without an editor
+    bool editable;  // false: a target without an editor
+    znEditKind kind;
   } cases[] = {
-      {&annotationImage, annotation, 2, 5}, {&annotationImage, annotation, 1, 0},
-      {&expressionImage, expression, 1, 4}, {&expressionImage, expression, 2, 6},
-      {&expressionImage, expression, 3, 0},
+      {&annotationImage, annotation, 2, true, znEditKind::annotation},
+      {&annotationImage, annotation, 1, false, znEditKind::plain_text},
+      {&expressionImage, expression, 1, true, znEditKind::expression},
+      {&expressionImage, expression, 2, true, znEditKind::output_name},
+      {&expressionImage, expression, 3, false, znEditKind::plain_text},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.index);
@@ -132,7 +135,7 @@ TEST_F(znExpressionImageTest, TheFormulasTargetOpensItsEditorWithItsText) {
     EXPECT_EQ(target->index, -1);
     std::shared_ptr<znEditRequest> request;
     target->CreateEditRequest(request, &document);
-    if (c.kind == 0) {
+    if (!c.editable) {
       EXPECT_EQ(request, nullptr);
       continue;
     }
@@ -140,7 +143,7 @@ TEST_F(znExpressionImageTest, TheFormulasTargetOpensItsEditorWithItsText) {
     EXPECT_EQ(request->GetKind(), c.kind);
     EXPECT_EQ(request->rect, bounds);
     EXPECT_EQ(request->item.lock(), c.item);
-    EXPECT_EQ(request->text, c.index == 2 && c.kind == 5 ? L"a+b" : L"2+3");
+    EXPECT_EQ(request->text, c.index == 2 && c.kind == znEditKind::annotation ? L"a+b" : L"2+3");
   }
   // Another item's, or a gone one's, is no target.
   std::shared_ptr<znItemTarget> target;

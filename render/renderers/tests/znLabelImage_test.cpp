@@ -46,7 +46,7 @@ TEST_F(znLabelImageTest, AClickOnALabelOpensTheNameEditorOverItsText) {
   std::shared_ptr<znEditRequest> request;
   target->CreateEditRequest(request, &document, &geometry);
   ASSERT_TRUE(request);
-  EXPECT_EQ(request->GetKind(), 3);
+  EXPECT_EQ(request->GetKind(), znEditKind::label);
   EXPECT_EQ(request->text, "AB");
   EXPECT_EQ(request->rect, bounds);
   EXPECT_EQ(request->item.lock(), label);

@@ -75,7 +75,7 @@ TEST_F(znMassImageTest, TheDiscSitsOnItsPointAndTheValueBelowItClearOfTheDisc) {
   std::shared_ptr<znEditRequest> request;
   target->CreateEditRequest(request, &document);
   ASSERT_NE(request, nullptr);
-  EXPECT_EQ(request->GetKind(), 2);
+  EXPECT_EQ(request->GetKind(), znEditKind::symbolic);
   EXPECT_EQ(request->text, typed->GetMassText());
   EXPECT_EQ(massImage.EditTargetIndex(), 1);
 }
@@ -173,7 +173,7 @@ TEST_F(znMassImageTest, AReactionMeasuresArrowPointsUpLeftOfItsLabelAndAClickEdi
   std::shared_ptr<znEditRequest> request;
   target->CreateEditRequest(request, &document);
   ASSERT_NE(request, nullptr);
-  EXPECT_EQ(request->GetKind(), 6);
+  EXPECT_EQ(request->GetKind(), znEditKind::output_name);
 }
 
 // A measure on an incidence stands at the incidence's point plus its own offset; on an

@@ -123,7 +123,7 @@ TEST_F(znPointProportionalImageTest, TheLabelEditsTheRatioAndTheMarkEditsNothing
   std::shared_ptr<znEditRequest> request;
   label->CreateEditRequest(request, &document);
   ASSERT_NE(request, nullptr);
-  EXPECT_EQ(request->GetKind(), 2);
+  EXPECT_EQ(request->GetKind(), znEditKind::symbolic);
   EXPECT_EQ(request->rect, bounds);
   EXPECT_EQ(request->text, ratio->GetValueText());
   EXPECT_FALSE(request->text.empty());

@@ -80,7 +80,7 @@ TEST_F(ResultantAccelerationImageTest, AClickEditsTheOutputName) {
   std::shared_ptr<znEditRequest> request;
   target->CreateEditRequest(request, &document);
   ASSERT_NE(request, nullptr);
-  EXPECT_EQ(request->GetKind(), 6);
+  EXPECT_EQ(request->GetKind(), znEditKind::output_name);
   EXPECT_EQ(request->rect, wxRect(1, 2, 3, 4));
   EXPECT_EQ(image.EditTargetIndex(), -1);
 }

@@ -118,7 +118,7 @@ TEST_F(znRotationImageTest, EveryClickOpensTheAngleEditorAndEquationsAreRefused)
     std::shared_ptr<znEditRequest> request;
     target->CreateEditRequest(request, &document);
     ASSERT_NE(request, nullptr);
-    EXPECT_EQ(request->GetKind(), 2);
+    EXPECT_EQ(request->GetKind(), znEditKind::symbolic);
     EXPECT_TRUE(request->isAngle);
     EXPECT_EQ(request->rect, bounds);
     EXPECT_EQ(request->item.lock(), rotation);

@@ -261,7 +261,7 @@ TEST_F(SpringDamperActuatorImageTest, ALabelEditsItsValueAndThePickedLabelIsFram
     std::shared_ptr<znEditRequest> request;
     target->CreateEditRequest(request, &document);
     ASSERT_NE(request, nullptr);
-    EXPECT_EQ(request->GetKind(), 2);
+    EXPECT_EQ(request->GetKind(), znEditKind::symbolic);
     EXPECT_EQ(request->index, c.index);
     EXPECT_EQ(request->text, c.text);
     EXPECT_EQ(request->rect, wxRect(10, 20, 30, 40));

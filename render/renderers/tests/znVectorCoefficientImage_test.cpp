@@ -55,14 +55,14 @@ TEST_F(znVectorCoefficientImageTest, EachLabelIsDrawnUnderIndexOneAndOpensItsRol
   struct Case {
     znItemImage& image;
     std::shared_ptr<znItem> item;
-    int kind;  // of the edit request
+    znEditKind kind;  // of the edit request
     int editIndex;
-  } cases[] = {{measureImage, measure, 6, -1},
-               {annotationImage, annotation, 5, 1},
-               {constraintImage, constraint, 2, 1}};
+  } cases[] = {{measureImage, measure, znEditKind::output_name, -1},
+               {annotationImage, annotation, znEditKind::annotation, 1},
+               {constraintImage, constraint, znEditKind::symbolic, 1}};
   const wxRect bounds(10, 20, 30, 40);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
+    SCOPED_TRACE(static_cast<int>(c.kind));
     const tqExtentRecorder shapes = Record([&] { c.image.Draw(&dc, &geometry, c.item); });
     EXPECT_FALSE(shapes.GetKeyBounds(1).IsEmpty());
     EXPECT_EQ(c.image.EditTargetIndex(), c.editIndex);

@@ -157,7 +157,7 @@ TEST_F(VelocityLinesImageTest, EachLineEditsItsValueTheMotorsScalarsTheAppliedVe
     std::shared_ptr<znEditRequest> request;
     target->CreateEditRequest(request, &document);
     ASSERT_NE(request, nullptr);
-    EXPECT_EQ(request->GetKind(), 2);
+    EXPECT_EQ(request->GetKind(), znEditKind::symbolic);
     EXPECT_EQ(request->index, c.line);
     EXPECT_EQ(request->text, c.text);
   }
@@ -188,7 +188,7 @@ TEST_F(VelocityLinesImageTest, AMeasuredVelocityIsDrawnAtItsPointAndEditsItsOutp
   std::shared_ptr<znEditRequest> request;
   target->CreateEditRequest(request, &document);
   ASSERT_NE(request, nullptr);
-  EXPECT_EQ(request->GetKind(), 6);
+  EXPECT_EQ(request->GetKind(), znEditKind::output_name);
   EXPECT_EQ(request->index, 2);
   // The read-out draws nothing for an item of the measure's class.
   Calls().clear();

@@ -282,7 +282,7 @@ TEST_F(SelectModeTest, ADoubleClickOrTypingStartsTheEditor) {
   SendMouse(wxEVT_LEFT_UP, ConstraintSpot());
   ASSERT_EQ(starts.size(), 1u);
   ASSERT_NE(starts[0].request, nullptr);
-  EXPECT_EQ(starts[0].request->GetKind(), 2);
+  EXPECT_EQ(starts[0].request->GetKind(), znEditKind::symbolic);
   EXPECT_EQ(starts[0].request->item.lock(), constraint);
   EXPECT_EQ(starts[0].typed, 0);
 
@@ -315,7 +315,7 @@ TEST_F(SelectModeTest, ADoubleClickOrTypingStartsTheEditor) {
   ASSERT_EQ(starts.size(), 1u);
   ASSERT_NE(starts[0].request, nullptr);
   EXPECT_EQ(starts[0].request->item.lock(), constraint);
-  EXPECT_EQ(starts[0].request->GetKind(), 2);
+  EXPECT_EQ(starts[0].request->GetKind(), znEditKind::symbolic);
   EXPECT_EQ(starts[0].typed, wxChar('7'));
   EXPECT_EQ(starts[0].undo, nullptr);
   EXPECT_FALSE(starts[0].resetToSelect);
