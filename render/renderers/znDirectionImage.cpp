@@ -81,6 +81,33 @@ void znDirectionImage::DrawItem(tqDC* dc, const znViewGeometry* geometry,
   DrawMark(mark, dc, direction.get(), GetItemCharWidth(dc, geometry, *direction));
 }
 
+void znDirectionImage::LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) {
+  if (!dc || !dc->GetDC() || !geometry) return;
+  const std::shared_ptr<znDirection> direction = LockDirection(item);
+  if (!direction) return;
+  // The style DrawItem draws the label in.
+  tqMathStyle style = MakeItemMathStyle(*direction, geometry);
+  style.mode = direction->GetResultMode();
+  wxSize size;
+  if (!LabelSize(dc, geometry, item, style, size)) return;
+  const ZQReal radius = MarkLength(geometry, dc, *direction) + MarginInModel(geometry);
+  const s_vector model = geometry->DeviceToModelVector(s_vector(size.x, size.y));
+  if (auto attachment =
+          std::dynamic_pointer_cast<znLineLineAngleAttachment>(direction->GetAttachment()))
+    attachment->extraRadius = radius;
+  direction->SetLabelExtent(
+      s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value))));
+}
+
+bool znDirectionImage::LabelSize(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
+                                 tqMathStyle& style, wxSize& size) {
+  if (!dc || !dc->GetDC() || !geometry) return false;
+  const std::shared_ptr<znDirection> direction = LockDirection(item);
+  if (!direction) return false;
+  size = GetResultLabelSize(dc, direction->GetValue(), style, GetLabelFlags());
+  return true;
+}
+
 wxRect znDirectionImage::DrawLabel(tqDC* dc, const znViewGeometry* geometry,
                                    const znItemHandle& item, tqMathStyle& style) {
   if (!dc || !dc->GetDC() || !geometry) return wxRect(0, 0, 0, 0);
@@ -88,14 +115,6 @@ wxRect znDirectionImage::DrawLabel(tqDC* dc, const znViewGeometry* geometry,
   if (!direction) return wxRect(0, 0, 0, 0);
   const znResult result = direction->GetValue();
   const int flags = GetLabelFlags();
-  const ZQReal radius = MarkLength(geometry, dc, *direction) + MarginInModel(geometry);
-  const wxSize size = GetResultLabelSize(dc, result, style, flags);
-  const s_vector model = geometry->DeviceToModelVector(s_vector(size.x, size.y));
-  if (auto attachment =
-          std::dynamic_pointer_cast<znLineLineAngleAttachment>(direction->GetAttachment()))
-    attachment->extraRadius = radius;
-  direction->SetLabelExtent(
-      s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value))));
   dc->SetTargetKey(2);
   const s_point anchor = direction->GetPosition(false);
   const wxRect rect = MeasureResultLabel(dc, result, geometry->ModelToDevice(anchor), style, flags);

@@ -17,6 +17,8 @@ class znDirectionImage : public znItemImage {
       : znDirectionImage(znRendererKind::none, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
+  // The label's model size and, on the attachment, the mark's reach, kept for the placement.
+  void LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   // The mark (index 1) and the label (index 2) are outlined by their own selection flags.
   bool GetHighlightColour(const znItemHandle& item, int index, int* width,
                           wxColour* colour) override;
@@ -30,6 +32,9 @@ class znDirectionImage : public znItemImage {
   // keeps the label's model size and its attachment the mark's radius.
   virtual wxRect DrawLabel(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
                            tqMathStyle& style);
+  // The device size DrawLabel draws in; false when it draws nothing.
+  virtual bool LabelSize(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
+                         tqMathStyle& style, wxSize& size);
   virtual int GetLabelFlags() const { return 0; }
 
   void DrawItem(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item);
