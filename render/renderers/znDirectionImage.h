@@ -44,6 +44,9 @@ class znDirectionImage : public znItemImage {
   // is no mark. Switches the item's crowded state as its chord passes four head lengths.
   static bool LayoutMark(znDirection& item, tqDC* dc, const znViewGeometry* geometry, ZQReal length,
                          znDirectionMark& mark);
+  // The same from the crowded state given, which it switches instead of the item's.
+  static bool LayoutMark(znDirection& item, tqDC* dc, const znViewGeometry* geometry, ZQReal length,
+                         znDirectionMark& mark, bool& crowded);
   static void DrawMark(const znDirectionMark& mark, tqDC* dc, znItem* item, int charWidth);
 
  protected:
