@@ -1,5 +1,5 @@
-// Tests of the label layout the angle, circle-radius and direction renderers keep on their items:
-// a paint only reads it, and the layout stores what the paint then draws.
+// Tests of the label layout the angle, circle-radius, direction and proportional-point renderers
+// keep on their items: a paint only reads it, and the layout stores what the paint then draws.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,7 +13,10 @@
 #include "document/znCircleRadius.h"
 #include "document/znDirection.h"
 #include "document/znLineLineAngleAttachment.h"
+#include "document/znPointProportional.h"
+#include "document/znPointProportionalAttachment.h"
 #include "engine/parser/AlgebraParser.h"
+#include "render/renderers/ItemStyle.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znAngleAnnotationImage.h"
 #include "render/renderers/znAngleConstraintImage.h"
@@ -22,6 +25,7 @@
 #include "render/renderers/znCircleRadiusConstraintImage.h"
 #include "render/renderers/znDirectionAnnotationImage.h"
 #include "render/renderers/znDirectionConstraintImage.h"
+#include "render/renderers/znPointProportionalImage.h"
 
 namespace LayOutPaint_test {
 
@@ -42,16 +46,23 @@ class LayOutPaintTest : public RendererFigure {
         Engine().add_circle(centre->GetGeometry().Get(), rim->GetGeometry().Get(), false));
     Settle();
   }
-  static std::shared_ptr<znLineLineAngleAttachment> Attachment(znAttachedItem& item) {
-    return std::dynamic_pointer_cast<znLineLineAngleAttachment>(item.GetAttachment());
+  // The attachment's reach from what it is attached to, which the layout sets; null without one.
+  static ZQReal* Reach(znAttachedItem& item) {
+    if (auto* lines = dynamic_cast<znLineLineAngleAttachment*>(item.GetAttachment().get()))
+      return &lines->extraRadius;
+    if (auto* path = dynamic_cast<znPointProportionalAttachment*>(item.GetAttachment().get()))
+      return &path->presetDistance;
+    return nullptr;
   }
   // What a layout may write: the label's model size, the attachment's reach, an angle's
-  // orientation, and the label position that follows from them.
+  // orientation, a direction mark's crowded state, and the label position that follows.
   static std::vector<double> Kept(znAttachedItem& item) {
     std::vector<double> kept{item.GetLabelExtent().x.value, item.GetLabelExtent().y.value,
                              item.GetPosition(false).x.value, item.GetPosition(false).y.value};
-    if (const auto attachment = Attachment(item)) kept.push_back(attachment->extraRadius.value);
+    if (const ZQReal* reach = Reach(item)) kept.push_back(reach->value);
     if (const auto* angle = dynamic_cast<znAngle*>(&item)) kept.push_back(angle->GetOrientation());
+    if (const auto* direction = dynamic_cast<znDirection*>(&item))
+      kept.push_back(direction->crowdedMark);
     return kept;
   }
   tqExtentRecorder Paint(znItemImage& image, const std::shared_ptr<znItem>& item) {
@@ -67,6 +78,7 @@ class LayOutPaintTest : public RendererFigure {
   znCircleRadiusAnnotationImage radiusAnnotation;
   znDirectionConstraintImage directionConstraint;
   znDirectionAnnotationImage directionAnnotation;
+  znPointProportionalImage proportional;
 };
 
 TEST_F(LayOutPaintTest, PaintsOnlyReadTheLayoutAndTheLayoutStoresTheDrawnLabelsSize) {
@@ -75,7 +87,9 @@ TEST_F(LayOutPaintTest, PaintsOnlyReadTheLayoutAndTheLayoutStoresTheDrawnLabelsS
     znItemImage* image;
     std::function<std::shared_ptr<znItem>()> add;
     int labelKey;
-    // The attachment's reach beyond the label's gap; negative: the item keeps none.
+    // Whether the item keeps its label's size.
+    bool sized;
+    // The attachment's reach the layout sets; negative: the item keeps none.
     std::function<double(znItem&)> reach;
   };
   const auto arc = [&](znItem& item) {
@@ -89,50 +103,62 @@ TEST_F(LayOutPaintTest, PaintsOnlyReadTheLayoutAndTheLayoutStoresTheDrawnLabelsS
         .value;
   };
   const auto none = [](znItem&) { return -1.0; };
+  const auto offPoint = [&](znItem& item) {
+    return 5 * geometry.PixelsToModel(GetItemCharWidth(&dc, &geometry, item)).value;
+  };
   const Case cases[] = {
       {"angle measure", &angleMeasure,
        [&] {
          Lines();
          return document.AddAngleMeasure(Quadrant(), first, second, 1, nullptr, nullptr, false);
        },
-       2, arc},
+       2, true, arc},
       {"angle constraint", &angleConstraint,
        [&] {
          Lines();
          return document.AddAngleConstraint(Number(0.7), first, second, Quadrant());
        },
-       2, arc},
+       2, true, arc},
       {"angle annotation", &angleAnnotation,
        [&] {
          Lines();
          return document.AddAngleAnnotation(Quadrant(), first, second,
                                             MUIObjectPtr(std::wstring(L"alpha")));
        },
-       2, arc},
+       2, true, arc},
       {"radius constraint", &radiusConstraint,
        [&] {
          FixedCircle();
          return document.AddCircleRadiusConstraint(circle, Number(5));
        },
-       1, none},
+       1, true, none},
       {"radius annotation", &radiusAnnotation,
        [&] {
          FixedCircle();
          return document.AddCircleRadiusAnnotation(circle, MUIObjectPtr(std::wstring(L"r")));
        },
-       1, none},
+       1, true, none},
       {"direction constraint", &directionConstraint,
        [&] {
          Lines();
          return document.AddDirectionConstraint(second, 1, Number(0.7));
        },
-       2, mark},
+       2, true, mark},
       {"direction annotation", &directionAnnotation,
        [&] {
          Lines();
          return document.AddDirectionAnnotation(second, 1, MUIObjectPtr(std::wstring(L"theta")));
        },
-       2, mark},
+       2, true, mark},
+      {"proportional point", &proportional,
+       [&] {
+         const auto a = Fixed(0, 0), b = Fixed(10, 0);
+         const auto path = Segment(a, b);
+         const auto point = Point(3, 1);
+         Settle();
+         return document.AddPointProportionality(path, point, Number(0.5));
+       },
+       1, false, offPoint},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -145,9 +171,13 @@ TEST_F(LayOutPaintTest, PaintsOnlyReadTheLayoutAndTheLayoutStoresTheDrawnLabelsS
     const s_vector unlikely(7, 7);
     if (auto* angleItem = dynamic_cast<znAngle*>(item.get())) angleItem->SetLabelExtent(unlikely);
     if (auto* radius = dynamic_cast<znCircleRadius*>(item.get())) radius->SetLabelExtent(unlikely);
-    if (auto* direction = dynamic_cast<znDirection*>(item.get()))
+    if (auto* direction = dynamic_cast<znDirection*>(item.get())) {
+      // The crowded state the layout would not leave, so that a paint that switches it shows.
+      c.image->LayOut(&dc, &geometry, item);
+      direction->crowdedMark = !direction->crowdedMark;
       direction->SetLabelExtent(unlikely);
-    if (const auto attachment = Attachment(*item)) attachment->extraRadius = 0.5;
+    }
+    if (ZQReal* reach = Reach(*item)) *reach = 0.5;
     auto* angle = dynamic_cast<znAngle*>(item.get());
     if (angle) angle->SetOrientation(angle->IsOppositeSector());
     const std::vector<double> before = Kept(*item);
@@ -161,14 +191,18 @@ TEST_F(LayOutPaintTest, PaintsOnlyReadTheLayoutAndTheLayoutStoresTheDrawnLabelsS
     const wxRect label = Paint(*c.image, item).GetKeyBounds(c.labelKey);
     ASSERT_FALSE(label.IsEmpty());
     // Model scale 10: the extent is the drawn label's size.
-    EXPECT_NEAR(10 * item->GetLabelExtent().x.value, label.width, 1);
-    EXPECT_NEAR(10 * item->GetLabelExtent().y.value, label.height, 1);
+    if (c.sized) {
+      EXPECT_NEAR(10 * item->GetLabelExtent().x.value, label.width, 1);
+      EXPECT_NEAR(10 * item->GetLabelExtent().y.value, label.height, 1);
+    }
     const double reach = c.reach(*item);
     if (reach >= 0) {
-      ASSERT_NE(Attachment(*item), nullptr);
-      EXPECT_DOUBLE_EQ(Attachment(*item)->extraRadius.value, reach);
+      ASSERT_NE(Reach(*item), nullptr);
+      EXPECT_DOUBLE_EQ(Reach(*item)->value, reach);
     }
-    if (angle) EXPECT_EQ(angle->GetOrientation(), !angle->IsOppositeSector());
+    if (angle) {
+      EXPECT_EQ(angle->GetOrientation(), !angle->IsOppositeSector());
+    }
     Paint(*c.image, item);
     EXPECT_EQ(Kept(*item), laidOut);
   }
