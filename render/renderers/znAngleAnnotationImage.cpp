@@ -34,11 +34,20 @@ wxRect znAngleAnnotationImage::DrawValueLabel(tqDC* dc, const znViewGeometry* ge
   if (!annotation) return rect;
   const MUIObjectPtr layout = annotation->GetExpression();
   if (!layout.Get() || layout->IsEmpty()) return rect;
-  wxSize size;
-  FormulaLabelSize(size, dc, layout, style);
-  const s_point anchor = PlaceLabel(item, geometry, dc, size, MarginInModel(geometry));
+  const s_point anchor = LabelAnchor(item);
   dc->SetTargetKey(2);
   DrawFormulaLabelAtPoint(rect, dc, layout, geometry->ModelToDeviceReal(anchor), style,
                           GetLabelFlags());
   return rect;
+}
+
+bool znAngleAnnotationImage::ValueLabelSize(tqDC* dc, const znViewGeometry* geometry, znAngle& item,
+                                            tqMathStyle& style, wxSize& size) {
+  if (!dc || !dc->GetDC() || !geometry) return false;
+  auto* annotation = dynamic_cast<znAngleAnnotation*>(&item);
+  if (!annotation) return false;
+  const MUIObjectPtr layout = annotation->GetExpression();
+  if (!layout.Get() || layout->IsEmpty()) return false;
+  FormulaLabelSize(size, dc, layout, style);
+  return true;
 }

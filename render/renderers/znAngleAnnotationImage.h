@@ -16,6 +16,8 @@ class znAngleAnnotationImage : public znAngleImage {
   // The formula; nothing without one.
   wxRect DrawValueLabel(tqDC* dc, const znViewGeometry* geometry, znAngle& item,
                         tqMathStyle& style) override;
+  bool ValueLabelSize(tqDC* dc, const znViewGeometry* geometry, znAngle& item, tqMathStyle& style,
+                      wxSize& size) override;
 
  protected:
   int GetPenCategory(znAngle& item) const override;

@@ -111,9 +111,6 @@ void znAngleImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHa
   const std::shared_ptr<znAngle> item = LockAngle(handle);
   if (!item) return;
   const znAngleImage_cpp::AnglePenScope saved(dc);
-  // The label and the arc stand in the sector the item holds.
-  const bool orientation = !item->IsOppositeSector();
-  if (item->GetOrientation() != orientation) item->SetOrientation(orientation);
   const int charWidth = GetItemCharWidth(dc, geometry, *item);
   const ZQReal radius = GetArcRadius(geometry, dc, *item);
   tqMathStyle style = MakeItemMathStyle(*item, geometry);
@@ -158,16 +155,37 @@ ZQReal znAngleImage::GetArcRadius(const znViewGeometry* geometry, tqDC* dc, znAn
   return geometry->PixelsToModel(pixels);
 }
 
-s_point znAngleImage::PlaceLabel(znAngle& item, const znViewGeometry* geometry, tqDC* dc,
-                                 const wxSize& size, ZQReal margin) {
-  const ZQReal reach = GetArcRadius(geometry, dc, item) + margin;
-  if (auto attachment = std::dynamic_pointer_cast<znLineLineAngleAttachment>(item.GetAttachment()))
+void znAngleImage::LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& handle) {
+  if (!dc || !dc->GetDC() || !geometry) return;
+  const std::shared_ptr<znAngle> item = LockAngle(handle);
+  if (!item) return;
+  // The label and the arc stand in the sector the item holds.
+  const bool orientation = !item->IsOppositeSector();
+  if (item->GetOrientation() != orientation) item->SetOrientation(orientation);
+  // The style Draw draws the label in.
+  tqMathStyle style = MakeItemMathStyle(*item, geometry);
+  style.mode = item->GetResultMode();
+  wxSize size;
+  if (!ValueLabelSize(dc, geometry, *item, style, size)) return;
+  const ZQReal reach = GetArcRadius(geometry, dc, *item) + MarginInModel(geometry);
+  if (auto attachment = std::dynamic_pointer_cast<znLineLineAngleAttachment>(item->GetAttachment()))
     attachment->extraRadius = reach;
   const s_vector model = geometry->DeviceToModelVector(s_vector(size.x, size.y));
-  item.SetLabelExtent(s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value))));
+  item->SetLabelExtent(
+      s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value))));
+}
+
+s_point znAngleImage::LabelAnchor(const znAngle& item) {
   s_point anchor = item.GetPosition(false);
   if (!item.LinesIntersect()) znAngleImage_cpp::ReferenceMidpoint(item, anchor);
   return anchor;
+}
+
+bool znAngleImage::ValueLabelSize(tqDC* dc, const znViewGeometry* geometry, znAngle& item,
+                                  tqMathStyle& style, wxSize& size) {
+  if (!dc || !dc->GetDC() || !geometry) return false;
+  size = GetResultLabelSize(dc, item.GetValue(), style, GetLabelFlags());
+  return true;
 }
 
 wxRect znAngleImage::DrawValueLabel(tqDC* dc, const znViewGeometry* geometry, znAngle& item,
@@ -175,8 +193,7 @@ wxRect znAngleImage::DrawValueLabel(tqDC* dc, const znViewGeometry* geometry, zn
   if (!dc || !dc->GetDC() || !geometry) return wxRect(0, 0, 0, 0);
   const znResult result = item.GetValue();
   const int flags = GetLabelFlags();
-  const wxSize size = GetResultLabelSize(dc, result, style, flags);
-  const s_point anchor = PlaceLabel(item, geometry, dc, size, MarginInModel(geometry));
+  const s_point anchor = LabelAnchor(item);
   dc->SetTargetKey(2);
   const wxRect rect = MeasureResultLabel(dc, result, geometry->ModelToDevice(anchor), style, flags);
   DrawResultLabelAt(dc, result, geometry->ModelToDeviceReal(anchor), style, flags);

@@ -18,6 +18,8 @@ class znAngleImage : public znItemImage {
   enum MarkMode : int { applied = 0, dragged = 1, proposed = 2 };
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
+  // The sector's orientation, the label's model size and, on the attachment, the mark's radius.
+  void LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   // The arc (index 1) and the label (index 2) are outlined by their own selection flags.
   bool GetHighlightColour(const znItemHandle& item, int index, int* width,
                           wxColour* colour) override;
@@ -29,9 +31,12 @@ class znAngleImage : public znItemImage {
 
   virtual int GetLabelFlags() const = 0;
   // The value label under key 2 (the item's result); its device rectangle, all zeros when
-  // nothing is drawn. The item keeps the label's model size, its attachment the mark's radius.
+  // nothing is drawn.
   virtual wxRect DrawValueLabel(tqDC* dc, const znViewGeometry* geometry, znAngle& item,
                                 tqMathStyle& style);
+  // The device size DrawValueLabel draws in; false when it draws nothing.
+  virtual bool ValueLabelSize(tqDC* dc, const znViewGeometry* geometry, znAngle& item,
+                              tqMathStyle& style, wxSize& size);
 
   // The arc's radius on the label's side: 3.33 character widths, more for tics; a model length.
   static ZQReal GetArcRadius(const znViewGeometry* geometry, tqDC* dc, znAngle& item);
@@ -58,8 +63,6 @@ class znAngleImage : public znItemImage {
   // The category whose pen draws the mark: measures' (4) unless the kind draws in its own.
   virtual int GetPenCategory(znAngle& item) const;
   // The label's anchor: the attachment's position, the lines' midpoint when they do not meet.
-  // Records the mark radius and the label's model size on the way.
-  static s_point PlaceLabel(znAngle& item, const znViewGeometry* geometry, tqDC* dc,
-                            const wxSize& size, ZQReal margin);
+  static s_point LabelAnchor(const znAngle& item);
   static std::shared_ptr<znAngle> LockAngle(const znItemHandle& item);
 };

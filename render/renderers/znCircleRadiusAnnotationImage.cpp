@@ -38,14 +38,21 @@ wxRect znCircleRadiusAnnotationImage::DrawLabel(tqDC* dc, const znViewGeometry* 
   if (!annotation) return rect;
   const MUIObjectPtr layout = annotation->GetExpression();
   if (!layout.Get() || layout->IsEmpty()) return rect;
-  wxSize size;
-  FormulaLabelSize(size, dc, layout, style);
-  const s_vector model = geometry->DeviceToModelVector(s_vector(size.x, size.y));
-  annotation->SetLabelExtent(
-      s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value))));
   dc->SetTargetKey(1);
   DrawFormulaLabelAtPoint(rect, dc, layout,
                           geometry->ModelToDeviceReal(annotation->GetPosition(false)), style,
                           GetLabelFlags());
   return rect;
+}
+
+bool znCircleRadiusAnnotationImage::LabelSize(tqDC* dc, const znViewGeometry* geometry,
+                                              const znItemHandle& item, tqMathStyle& style,
+                                              wxSize& size) {
+  if (!dc || !dc->GetDC() || !geometry) return false;
+  const auto annotation = LockAs<znCircleRadiusAnnotation>(item);
+  if (!annotation) return false;
+  const MUIObjectPtr layout = annotation->GetExpression();
+  if (!layout.Get() || layout->IsEmpty()) return false;
+  FormulaLabelSize(size, dc, layout, style);
+  return true;
 }

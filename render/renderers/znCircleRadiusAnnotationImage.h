@@ -17,4 +17,6 @@ class znCircleRadiusAnnotationImage : public znCircleRadiusImage {
   // The formula; empty, storing no size, without one.
   wxRect DrawLabel(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
                    tqMathStyle& style) override;
+  bool LabelSize(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
+                 tqMathStyle& style, wxSize& size) override;
 };

@@ -80,6 +80,30 @@ void znCircleRadiusImage::DrawWithCategory(tqDC* dc, const znViewGeometry* geome
     DrawOutside(dc, geometry, *radius, anchor, label);
 }
 
+void znCircleRadiusImage::LayOut(tqDC* dc, const znViewGeometry* geometry,
+                                 const znItemHandle& item) {
+  if (!dc || !dc->GetDC() || !geometry) return;
+  const std::shared_ptr<znCircleRadius> radius = LockRadius(item);
+  if (!radius) return;
+  // The style DrawWithCategory draws the label in.
+  tqMathStyle style = MakeItemMathStyle(*radius, geometry);
+  style.mode = radius->GetResultMode();
+  wxSize size;
+  if (!LabelSize(dc, geometry, item, style, size)) return;
+  const s_vector model = geometry->DeviceToModelVector(s_vector(size.x, size.y));
+  radius->SetLabelExtent(
+      s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value))));
+}
+
+bool znCircleRadiusImage::LabelSize(tqDC* dc, const znViewGeometry* geometry,
+                                    const znItemHandle& item, tqMathStyle& style, wxSize& size) {
+  if (!dc || !dc->GetDC() || !geometry) return false;
+  const std::shared_ptr<znCircleRadius> radius = LockRadius(item);
+  if (!radius) return false;
+  size = GetResultLabelSize(dc, radius->GetValue(), style, GetLabelFlags());
+  return true;
+}
+
 wxRect znCircleRadiusImage::DrawLabel(tqDC* dc, const znViewGeometry* geometry,
                                       const znItemHandle& item, tqMathStyle& style) {
   if (!dc || !dc->GetDC() || !geometry) return wxRect(0, 0, 0, 0);
@@ -87,10 +111,6 @@ wxRect znCircleRadiusImage::DrawLabel(tqDC* dc, const znViewGeometry* geometry,
   if (!radius) return wxRect(0, 0, 0, 0);
   const znResult result = radius->GetValue();
   const int flags = GetLabelFlags();
-  const wxSize size = GetResultLabelSize(dc, result, style, flags);
-  const s_vector model = geometry->DeviceToModelVector(s_vector(size.x, size.y));
-  radius->SetLabelExtent(
-      s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value))));
   dc->SetTargetKey(1);
   const s_point anchor = radius->GetPosition(false);
   const wxRect rect = MeasureResultLabel(dc, result, geometry->ModelToDevice(anchor), style, flags);

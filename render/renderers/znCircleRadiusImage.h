@@ -18,6 +18,8 @@ class znCircleRadiusImage : public znItemImage {
 
   // The mark in the measures' pen (category 4).
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
+  // The label's model size, which the item keeps for its placement.
+  void LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   // A plain target of any radius item.
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
                     const wxRect& bounds, int index) override;
@@ -27,6 +29,9 @@ class znCircleRadiusImage : public znItemImage {
   // keeps the label's model size.
   virtual wxRect DrawLabel(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
                            tqMathStyle& style);
+  // The device size DrawLabel draws in; false when it draws nothing.
+  virtual bool LabelSize(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
+                         tqMathStyle& style, wxSize& size);
 
   // The label, its icon and, unless the item hides its symbol, the mark in the category's pen,
   // its head filled in the item's own line colour.

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "document/znDirectionAnnotation.h"
-#include "document/znLineLineAngleAttachment.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/znDirectionTarget.h"
 #include "view/geometry/znViewGeometry.h"
@@ -32,17 +31,21 @@ wxRect znDirectionAnnotationImage::DrawLabel(tqDC* dc, const znViewGeometry* geo
   if (!annotation) return rect;
   const MUIObjectPtr layout = annotation->GetExpression();
   if (!layout.Get() || layout->IsEmpty()) return rect;
-  wxSize size;
-  FormulaLabelSize(size, dc, layout, style);
-  const s_vector model = geometry->DeviceToModelVector(s_vector(size.x, size.y));
-  if (auto attachment =
-          std::dynamic_pointer_cast<znLineLineAngleAttachment>(annotation->GetAttachment()))
-    attachment->extraRadius = MarkLength(geometry, dc, *annotation) + MarginInModel(geometry);
-  annotation->SetLabelExtent(
-      s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value))));
   dc->SetTargetKey(2);
   DrawFormulaLabelAtPoint(rect, dc, layout,
                           geometry->ModelToDeviceReal(annotation->GetPosition(false)), style,
                           GetLabelFlags());
   return rect;
+}
+
+bool znDirectionAnnotationImage::LabelSize(tqDC* dc, const znViewGeometry* geometry,
+                                           const znItemHandle& item, tqMathStyle& style,
+                                           wxSize& size) {
+  if (!dc || !dc->GetDC() || !geometry) return false;
+  const auto annotation = LockAs<znDirectionAnnotation>(item);
+  if (!annotation) return false;
+  const MUIObjectPtr layout = annotation->GetExpression();
+  if (!layout.Get() || layout->IsEmpty()) return false;
+  FormulaLabelSize(size, dc, layout, style);
+  return true;
 }

@@ -15,5 +15,7 @@ class znDirectionAnnotationImage : public znDirectionImage {
   // The formula; empty without one.
   wxRect DrawLabel(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
                    tqMathStyle& style) override;
+  bool LabelSize(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
+                 tqMathStyle& style, wxSize& size) override;
   int GetLabelFlags() const override { return kLabelCentred; }
 };

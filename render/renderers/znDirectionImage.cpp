@@ -76,10 +76,44 @@ void znDirectionImage::DrawItem(tqDC* dc, const znViewGeometry* geometry,
   if (properties.GetHideSymbol(direction->GetDisplayCategory())) return;
   dc->SetTargetKey(1);
   znDirectionMark mark;
-  if (!LayoutMark(*direction, dc, geometry, length, mark)) return;
+  // The crowded state the layout switched; the paint's own copy leaves it as it is.
+  bool crowded = direction->crowdedMark;
+  if (!LayoutMark(*direction, dc, geometry, length, mark, crowded)) return;
   dc->SetPen(MakeItemPen(properties, direction->GetDisplayCategory(), geometry));
   dc->SetBrush(*wxTRANSPARENT_BRUSH);
   DrawMark(mark, dc, direction.get(), GetItemCharWidth(dc, geometry, *direction));
+}
+
+void znDirectionImage::LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) {
+  if (!dc || !dc->GetDC() || !geometry) return;
+  const std::shared_ptr<znDirection> direction = LockDirection(item);
+  if (!direction) return;
+  // The style DrawItem draws the label in.
+  tqMathStyle style = MakeItemMathStyle(*direction, geometry);
+  style.mode = direction->GetResultMode();
+  wxSize size;
+  if (LabelSize(dc, geometry, item, style, size)) {
+    const ZQReal radius = MarkLength(geometry, dc, *direction) + MarginInModel(geometry);
+    const s_vector model = geometry->DeviceToModelVector(s_vector(size.x, size.y));
+    if (auto attachment =
+            std::dynamic_pointer_cast<znLineLineAngleAttachment>(direction->GetAttachment()))
+      attachment->extraRadius = radius;
+    direction->SetLabelExtent(
+        s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value))));
+  }
+  // A hidden mark keeps its crowded state, as DrawItem then builds none.
+  if (direction->GetDisplayProperties()->GetHideSymbol(direction->GetDisplayCategory())) return;
+  znDirectionMark mark;
+  LayoutMark(*direction, dc, geometry, MarkLength(geometry, dc, *direction), mark);
+}
+
+bool znDirectionImage::LabelSize(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
+                                 tqMathStyle& style, wxSize& size) {
+  if (!dc || !dc->GetDC() || !geometry) return false;
+  const std::shared_ptr<znDirection> direction = LockDirection(item);
+  if (!direction) return false;
+  size = GetResultLabelSize(dc, direction->GetValue(), style, GetLabelFlags());
+  return true;
 }
 
 wxRect znDirectionImage::DrawLabel(tqDC* dc, const znViewGeometry* geometry,
@@ -89,14 +123,6 @@ wxRect znDirectionImage::DrawLabel(tqDC* dc, const znViewGeometry* geometry,
   if (!direction) return wxRect(0, 0, 0, 0);
   const znResult result = direction->GetValue();
   const int flags = GetLabelFlags();
-  const ZQReal radius = MarkLength(geometry, dc, *direction) + MarginInModel(geometry);
-  const wxSize size = GetResultLabelSize(dc, result, style, flags);
-  const s_vector model = geometry->DeviceToModelVector(s_vector(size.x, size.y));
-  if (auto attachment =
-          std::dynamic_pointer_cast<znLineLineAngleAttachment>(direction->GetAttachment()))
-    attachment->extraRadius = radius;
-  direction->SetLabelExtent(
-      s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value))));
   dc->SetTargetKey(2);
   const s_point anchor = direction->GetPosition(false);
   const wxRect rect = MeasureResultLabel(dc, result, geometry->ModelToDevice(anchor), style, flags);
@@ -106,6 +132,14 @@ wxRect znDirectionImage::DrawLabel(tqDC* dc, const znViewGeometry* geometry,
 
 bool znDirectionImage::LayoutMark(znDirection& item, tqDC* dc, const znViewGeometry* geometry,
                                   ZQReal length, znDirectionMark& mark) {
+  bool crowded = item.crowdedMark;
+  if (!LayoutMark(item, dc, geometry, length, mark, crowded)) return false;
+  item.crowdedMark = crowded;
+  return true;
+}
+
+bool znDirectionImage::LayoutMark(znDirection& item, tqDC* dc, const znViewGeometry* geometry,
+                                  ZQReal length, znDirectionMark& mark, bool& crowded) {
   using namespace znDirectionImage_cpp;
   s_vector a, b;
   s_point v;
@@ -138,10 +172,10 @@ bool znDirectionImage::LayoutMark(znDirection& item, tqDC* dc, const znViewGeome
   // A line along the reference has no chord: its heads aim along the leader arcs.
   const double delta = chord > 0 ? sweep * h / chord : h / r;
   const s_vector ua = Along(a0), ub = Along(a1);
-  if (item.crowdedMark && 4 * h < chord) item.crowdedMark = false;
-  if (!item.crowdedMark && 4 * h > chord) item.crowdedMark = true;
+  if (crowded && 4 * h < chord) crowded = false;
+  if (!crowded && 4 * h > chord) crowded = true;
   const auto at = [&](const s_vector& direction) { return device(v + ZQReal(r) * direction); };
-  if (item.crowdedMark) {
+  if (crowded) {
     const double phi = std::tan(geometry->PixelsToModel(5.0 * charWidth).value / r);
     mark.p[3] = at(Rotated(ua, -phi));
     mark.p[4] = at(ua);

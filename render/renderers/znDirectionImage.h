@@ -17,6 +17,8 @@ class znDirectionImage : public znItemImage {
       : znDirectionImage(znRendererKind::none, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
+  // The label's model size and, on the attachment, the mark's reach, kept for the placement.
+  void LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   // The mark (index 1) and the label (index 2) are outlined by their own selection flags.
   bool GetHighlightColour(const znItemHandle& item, int index, int* width,
                           wxColour* colour) override;
@@ -30,6 +32,9 @@ class znDirectionImage : public znItemImage {
   // keeps the label's model size and its attachment the mark's radius.
   virtual wxRect DrawLabel(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
                            tqMathStyle& style);
+  // The device size DrawLabel draws in; false when it draws nothing.
+  virtual bool LabelSize(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
+                         tqMathStyle& style, wxSize& size);
   virtual int GetLabelFlags() const { return 0; }
 
   void DrawItem(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item);
@@ -39,6 +44,9 @@ class znDirectionImage : public znItemImage {
   // is no mark. Switches the item's crowded state as its chord passes four head lengths.
   static bool LayoutMark(znDirection& item, tqDC* dc, const znViewGeometry* geometry, ZQReal length,
                          znDirectionMark& mark);
+  // The same from the crowded state given, which it switches instead of the item's.
+  static bool LayoutMark(znDirection& item, tqDC* dc, const znViewGeometry* geometry, ZQReal length,
+                         znDirectionMark& mark, bool& crowded);
   static void DrawMark(const znDirectionMark& mark, tqDC* dc, znItem* item, int charWidth);
 
  protected:

@@ -72,6 +72,15 @@ znPointProportionalImage::Mark znPointProportionalImage::MakeMark(const znPointP
   return Mark{{a, x1, m1, t1}, {p, x2, m2, t2}};
 }
 
+void znPointProportionalImage::LayOut(tqDC* dc, const znViewGeometry* geometry,
+                                      const znItemHandle& item) {
+  if (!dc || !dc->GetDC() || !geometry) return;
+  const auto point = LockAs<znPointProportional>(item);
+  if (!point) return;
+  const double length = geometry->PixelsToModel(GetItemCharWidth(dc, geometry, *point)).value;
+  point->SetPresetDistance(ZQReal(5 * length));
+}
+
 void znPointProportionalImage::Draw(tqDC* dc, const znViewGeometry* geometry,
                                     const znItemHandle& item) {
   using namespace znPointProportionalImage_cpp;
@@ -80,8 +89,6 @@ void znPointProportionalImage::Draw(tqDC* dc, const znViewGeometry* geometry,
   if (!point) return;
   const int width = GetItemCharWidth(dc, geometry, *point);
   const double length = geometry->PixelsToModel(width).value;
-  // The attachment keeps the label five character widths off the point.
-  point->SetPresetDistance(ZQReal(5 * length));
   const Mark mark = MakeMark(*point, length);
 
   const tqPenBrushScope keep(dc);

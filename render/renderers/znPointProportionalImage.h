@@ -20,6 +20,8 @@ class znPointProportionalImage : public znItemImage {
       : znItemImage(znRendererKind::PointProportional, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
+  // The label's distance off the point, five character widths, kept on the attachment.
+  void LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
                     const wxRect& bounds, int index) override;
   // A finite scalar naming no measurement, never an equation.

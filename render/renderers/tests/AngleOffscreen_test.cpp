@@ -61,10 +61,8 @@ TEST_F(AngleOffscreenTest, TheArcAndTheExactValueAreInkedWhereTheyAreRecorded) {
       tqDC paint(&gc);
       paint.visibleRect = wxRect(0, 0, 800, 600);
       znAngleMeasureImage image;
-      // The first paint measures the label; the second stands it clear of the arc.
-      paint.IsDrawing = false;
-      image.Draw(&paint, &geometry, item);
-      paint.IsDrawing = true;
+      // The layout measures the label; the paint stands it clear of the arc.
+      image.LayOut(&paint, &geometry, item);
       paint.BeginExtentRecording(0);
       image.Draw(&paint, &geometry, item);
       paint.EndExtentRecording();

@@ -32,6 +32,8 @@ class QuantityZoomTest : public RendererFigure {
   // every point of the logged shapes and texts, then the size of each key's bounds.
   std::vector<double> Painted(znItemImage& image, const std::shared_ptr<znItem>& item) {
     target.Impl().calls.clear();
+    // Laid out for this zoom first, as the view does before every paint.
+    image.LayOut(&paint, &geometry, item);
     paint.BeginExtentRecording(0);
     image.Draw(&paint, &geometry, item);
     paint.EndExtentRecording();
@@ -101,10 +103,8 @@ TEST_F(QuantityZoomTest, AtZoomTwoEveryMarkGapAndHeadDoublesWithTheFont) {
     SolveAndUpdate();
     if (auto* quantity = dynamic_cast<znItemSymbolicResult*>(item.get())) Finished(*quantity);
     target.Impl().referencePoints = MakeItemFont(*item, &geometry).GetPointSize();
-    Painted(*k.image, item);  // the first paint stores the label's size
     const std::vector<double> single = Painted(*k.image, item);
     geometry.Zoom(2);
-    Painted(*k.image, item);
     const std::vector<double> twice = Painted(*k.image, item);
     geometry.Zoom(0.5);
     EXPECT_GT(single.size(), 4u) << "something was drawn";

@@ -183,9 +183,9 @@ TEST_F(znAngleImageTest, AnAlternateMarkShrinksTheArcAndTicsForceTheNormalForm) 
     EXPECT_FALSE(mark.split) << count;
     EXPECT_FALSE(item->smallMark);
   }
-  // A measure's paint puts its own orientation back: the label stands in the sector itself.
+  // A measure's layout puts its own orientation back: the label stands in the sector itself.
   item->SetOrientation(false);
-  Paint(measureImage, item);
+  measureImage.LayOut(&dc, &geometry, item);
   EXPECT_TRUE(item->GetOrientation());
 }
 

@@ -56,7 +56,7 @@ class znCircleRadiusImageTest : public RendererFigure {
   }
   void PlaceLabel(znItemImage& image, const std::shared_ptr<znCircleRadius>& item,
                   const s_point& at) {
-    Paint(image, item);
+    image.LayOut(&paint, &geometry, item);
     item->SetPosition(at, false);
   }
   std::vector<RadiusLine> Lines() const {
@@ -245,6 +245,7 @@ TEST_F(znCircleRadiusImageTest, AnAnnotationWithoutAFormulaStoresNoSizeButKeepsI
   annotation->SetLabelExtent(s_vector(7, 7));
   annotation->SetPosition(s_point(2, 1), false);
   znCircleRadiusAnnotationImage image;
+  image.LayOut(&paint, &geometry, annotation);
   const tqExtentRecorder shapes = Paint(image, annotation);
   EXPECT_TRUE(shapes.GetKeyBounds(1).IsEmpty());
   EXPECT_FALSE(shapes.GetKeyBounds(0).IsEmpty());
