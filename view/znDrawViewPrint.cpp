@@ -58,7 +58,9 @@ void znDrawView::PrintFigure(wxDC& dc, double scale, wxPrintout& printout) {
         paint->visibleRect = paper;
         paint->PushClip(paper);
       }
-      // Measured with drawing off, then drawn: every item and the grid once.
+      // Laid out for the printer's context as a paint is for the screen's, then measured with
+      // drawing off, then drawn: every item and the grid once.
+      LayOutFigure(*paint);
       for (const znDrawVisitor::Pass pass : {znDrawVisitor::measuring, znDrawVisitor::drawing}) {
         paint->IsDrawing = pass == znDrawVisitor::drawing;
         DrawGrid(*paint, true);
