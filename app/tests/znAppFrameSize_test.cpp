@@ -3,6 +3,7 @@
 
 #include <wx/display.h>
 #include <wx/fileconf.h>
+#include <wx/sstream.h>
 
 #include "app/tests/support/AppTestSession.h"
 #include "app/znApp.h"
@@ -26,7 +27,9 @@ TEST_F(FrameSizeTest, ASmallStoredSizeGivesTheScreenFullScreenAndNoLayout) {
       {true, 10, 300, true, 10, 300, false},
   };
   for (const auto& entry : kCases) {
-    auto* store = new wxFileConfig(L"", L"", L"", L"", wxCONFIG_USE_LOCAL_FILE);
+    // Read from an empty stream, the store has no file: nothing is left for the next run to read.
+    wxStringInputStream nothing(wxString{});
+    auto* store = new wxFileConfig(nothing);
     if (entry.stored) {
       store->Write(L"/Frame.Width", entry.width);
       store->Write(L"/Frame.Height", entry.height);
