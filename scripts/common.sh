@@ -135,10 +135,6 @@ quirelle_stage_done() {
   QUIRELLE_STAGE_CPU=$cpu
 }
 
-# The configuration users run, as scripts/run builds it and CI tests it: gcc at -O2.
-QUIRELLE_SHIPPED_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
-  "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++)
-
 # QUIRELLE_JOBS caps the parallelism on a shared machine.
 quirelle_jobs() {
   if [ -n "${QUIRELLE_JOBS:-}" ]; then echo "$QUIRELLE_JOBS"; else nproc 2>/dev/null || echo 2; fi
