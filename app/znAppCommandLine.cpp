@@ -5,6 +5,7 @@
 #include "app/znApp.h"
 #include "app/znCommandLineFlags.h"
 #include "app/znProgramDirectory.h"
+#include "fileformat/znDocIOOptions.h"
 #include "view/znDrawView.h"
 
 void znApp::OnInitCmdLine(wxCmdLineParser& parser) {
@@ -37,6 +38,9 @@ bool znApp::OnCmdLineParsed(wxCmdLineParser& parser) {
   if (parser.Found(L"z")) g_wheelDefaultMode = 0;
   znDrawView::zoomScalesGeometryDefault = g_wheelDefaultMode != 0;
   g_forceDisplayProperties = parser.Found(L"f");
+  // The file code reads its own record of x and f: it knows nothing of the command line.
+  znDocIOOptions::Get().writePlainFiles = xmlFiles_;
+  znDocIOOptions::Get().writeAllProperties = g_forceDisplayProperties;
   port_ = -1;
   wxString port;
   if (parser.Found(L"port", &port)) {

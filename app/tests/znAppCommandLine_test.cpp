@@ -15,6 +15,7 @@
 #include "app/znApp.h"
 #include "app/znCommandLineFlags.h"
 #include "app/znProgramDirectory.h"
+#include "fileformat/znDocIOOptions.h"
 
 namespace znAppCommandLine_test {
 
@@ -44,6 +45,7 @@ class CommandLineTest : public AppTestSession {
     g_useCurrentDirectory = false;
     g_forceDisplayProperties = false;
     g_wheelDefaultMode = 1;
+    znDocIOOptions::Get() = znDocIOOptions();
     ClearProgramDirectory();
   }
 
@@ -61,10 +63,12 @@ TEST_F(CommandLineTest, EachSwitchSetsItsFlag) {
       {L"-s", [](const znApp& a) { return a.SkipSplash(); }},
       {L"-t", [](const znApp& a) { return a.TestMenu(); }},
       {L"-x", [](const znApp& a) { return a.XmlFiles(); }},
+      {L"-x", [](const znApp&) { return znDocIOOptions::Get().writePlainFiles; }},
       {L"-r", [](const znApp& a) { return !a.UseResourceArchive(); }},
       {L"-z", [](const znApp&) { return g_wheelDefaultMode == 0; }},
       {L"-q", [](const znApp&) { return g_useCurrentDirectory; }},
       {L"-f", [](const znApp&) { return g_forceDisplayProperties; }},
+      {L"-f", [](const znApp&) { return znDocIOOptions::Get().writeAllProperties; }},
   };
   for (const auto& entry : kSwitches) {
     TearDown();

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,6 +31,7 @@
 #include "app/znFrame.h"
 #include "document/znDoc.h"
 #include "engine/core/tests/support/MissingConsumer.h"
+#include "fileformat/znDocIOOptions.h"
 #include "toolkit/ResourcePath.h"
 #include "toolkit/wxAuiNotebookEx.h"
 #include "toolkit/wxDocManagerEx.h"
@@ -148,6 +150,20 @@ TEST_F(Startup, SwitchXRegistersThePlainXmlTemplateFirst) {
   EXPECT_EQ(templates[1]->GetFileFilter(), L"*.vq");
   EXPECT_TRUE(templates[0]->IsVisible() && templates[1]->IsVisible());
   EXPECT_TRUE(app->XmlFiles());
+  // The switch reaches the file code: the figure saves under an .xml name as plain text.
+  // (Checked first: a refused save would wait in its message box.)
+  ASSERT_TRUE(znDocIOOptions::Get().writePlainFiles);
+  wxDocument* figure = app->DocManager()->GetCurrentDocument();
+  ASSERT_TRUE(figure);
+  const fs::path file =
+      fs::temp_directory_path() / ("quirelle-plain-" + std::to_string(getpid()) + ".xml");
+  ASSERT_TRUE(figure->OnSaveDocument(wxString(file.native())));
+  std::ifstream in(file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  fs::remove(file);
+  // UTF-16LE with its mark, as every plain figure is written.
+  ASSERT_GE(text.size(), 4u);
+  EXPECT_EQ(text.substr(0, 4), std::string("\xFF\xFE<\0", 4));
 }
 
 // Each named figure opens as a document of its own, a workbook's figures through the hidden
