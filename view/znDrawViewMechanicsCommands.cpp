@@ -20,10 +20,10 @@
 #include "geometry/solver/figure_engine.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/symbolic/SymVector.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znSpringDamperActuatorDialog.h"
 #include "view/generators/znGeneratorValues.h"
 #include "view/generators/znItemGenerator.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
 

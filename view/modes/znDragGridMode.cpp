@@ -6,7 +6,7 @@
 
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/modes/znModeId.h"
 #include "view/znCursorTable.h"
 #include "view/znDrawView.h"

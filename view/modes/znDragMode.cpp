@@ -10,7 +10,7 @@
 #include "document/znItem.h"
 #include "document/znItemCast.h"
 #include "document/znPointTrace.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
 
 namespace {

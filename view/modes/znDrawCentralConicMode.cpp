@@ -20,8 +20,8 @@
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/solver/gsegment.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znItemImage.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
 
 namespace znDrawCentralConicModeFile {

@@ -18,8 +18,8 @@
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gobject_kind.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znItemImage.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/modes/znDrawPointMode.h"
 #include "view/znDrawView.h"
 

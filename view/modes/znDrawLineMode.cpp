@@ -15,8 +15,8 @@
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/solver/gsegment.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znItemImage.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
 
 znDrawLineMode::znDrawLineMode(znDrawView* owner) : znDrawPointMode(owner) {}

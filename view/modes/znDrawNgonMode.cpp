@@ -9,8 +9,8 @@
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/generators/znNgonGenerator.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
 
 znDrawNgonMode::znDrawNgonMode(znDrawView* owner) : znDrawCircleMode(owner) {}

@@ -17,8 +17,8 @@
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gpoint.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znItemImage.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
 
 void ConstrainToAxis(wxMouseEvent& event, const wxPoint& anchor) {

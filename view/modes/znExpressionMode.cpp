@@ -4,8 +4,8 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
+#include "render/geometry/znViewGeometry.h"
 #include "view/generators/znExpressionGenerator.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/znCursorTable.h"
 #include "view/znDrawView.h"
 

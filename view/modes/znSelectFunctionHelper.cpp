@@ -12,7 +12,7 @@
 #include "document/znFunction.h"
 #include "document/znItemCast.h"
 #include "document/znLocus.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
 
 znSelectFunctionHelper::znSelectFunctionHelper(znDrawView* view, const znItemHandle& item,

@@ -13,7 +13,7 @@
 #include "document/znLine.h"
 #include "geometry/numeric/line_kernels.h"
 #include "render/drawing/tqDC.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "document/znBoxSettings.h"
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/modes/znBoxContentDialogs.h"
 #include "view/znCursorTable.h"
 #include "view/znDrawView.h"

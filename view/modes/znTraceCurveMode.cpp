@@ -19,11 +19,11 @@
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gpoint.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znCircleImage.h"
 #include "render/renderers/znConicImage.h"
 #include "render/renderers/znItemTarget.h"
 #include "render/renderers/znLineCacheItemImage.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
 
 namespace znTraceCurveModeFile {

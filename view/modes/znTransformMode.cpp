@@ -8,8 +8,8 @@
 #include "document/znItemCast.h"
 #include "document/znTransform.h"
 #include "geometry/numeric/s_region.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znItemTarget.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
 
 znTransformMode::znTransformMode(znDrawView* owner, const wxString& stepName)

@@ -10,8 +10,8 @@
 #include <wx/window.h>
 
 #include "document/znDoc.h"
+#include "render/geometry/znViewGeometry.h"
 #include "toolkit/wxDocManagerEx.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/modes/znModeId.h"
 #include "view/modes/znSelectMode.h"
 #include "view/tests/support/ViewWindowTest.h"

@@ -21,7 +21,7 @@
 #include "document/znPlotData.h"
 #include "document/znTableBox.h"
 #include "document/znText.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/modes/znBoxContentDialogs.h"
 #include "view/modes/znModeId.h"
 #include "view/modes/znPictureMode.h"

@@ -1,5 +1,5 @@
 // Conversions between model, page and device space, rounding, zoom, pan and model scale.
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "render/drawing/tests/support/RecordingDC.h"
 #include "render/drawing/tqDC.h"
-#include "view/geometry/tests/support/FakeWindowGeometry.h"
+#include "render/geometry/tests/support/FakeWindowGeometry.h"
 
 namespace znViewGeometry_test {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/simplify/SymExpression.h"
-#include "view/validators/Validator.h"
+#include "render/validators/Validator.h"
 
 class ValidatorManager {
  public:

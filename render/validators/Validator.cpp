@@ -1,5 +1,5 @@
 // The base of the checks a typed value passes before it is applied.
-#include "view/validators/Validator.h"
+#include "render/validators/Validator.h"
 
 #include <wx/defs.h>
 #include <wx/intl.h>

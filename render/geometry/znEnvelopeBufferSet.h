@@ -10,7 +10,7 @@
 #include "document/znEnvelope.h"
 #include "render/drawing/tqEnvelopeBufferCache.h"
 #include "render/drawing/znImageBuffer.h"
-#include "view/geometry/znZoomHandler.h"
+#include "render/geometry/znZoomHandler.h"
 
 class znViewGeometry;
 

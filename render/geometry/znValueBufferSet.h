@@ -14,7 +14,7 @@
 #include "render/drawing/znImageBuffer.h"
 #include "render/drawing/znLabelImageBuffer.h"
 #include "render/drawing/znNameImageBuffer.h"
-#include "view/geometry/znZoomHandler.h"
+#include "render/geometry/znZoomHandler.h"
 
 class znViewGeometry;
 

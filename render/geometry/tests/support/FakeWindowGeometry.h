@@ -1,7 +1,7 @@
 // A view geometry over a pretend window of a fixed client size, for tests without a canvas.
 #pragma once
 
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 
 class FakeWindowGeometry : public znViewGeometry {
  public:

@@ -1,5 +1,5 @@
 // An envelope's cached picture with its recorded shapes and anchors.
-#include "view/geometry/znEnvelopeImageBuffer.h"
+#include "render/geometry/znEnvelopeImageBuffer.h"
 
 znEnvelopeImageBuffer::~znEnvelopeImageBuffer() = default;
 

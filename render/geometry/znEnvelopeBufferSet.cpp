@@ -1,10 +1,10 @@
 // A canvas's cache of envelope pictures.
-#include "view/geometry/znEnvelopeBufferSet.h"
+#include "render/geometry/znEnvelopeBufferSet.h"
 
 #include <vector>
 
 #include "document/znItemCast.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 
 void znEnvelopeBufferSet::ZoomHandler::OnZoomChanged(int flags) {
   if (set_ && (flags & (znZoom::kZoomed | znZoom::kModelScaled))) set_->Clear();

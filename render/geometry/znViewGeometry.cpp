@@ -1,5 +1,5 @@
 // The model, page and device spaces of one drawing surface, its zooms, pan and visible region.
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 
 #include <wx/dc.h>
 #include <wx/window.h>

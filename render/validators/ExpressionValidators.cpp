@@ -1,5 +1,5 @@
 // The validators that judge a typed value by its kind and its number alone.
-#include "view/validators/ExpressionValidators.h"
+#include "render/validators/ExpressionValidators.h"
 
 #include <wx/intl.h>
 

@@ -1,6 +1,6 @@
 // Tests of the canvas's cache of envelope pictures: which geometry changes drop it, an envelope
 // telling it of a change, the envelopes that trace an item, and the picture's own record.
-#include "view/geometry/znEnvelopeBufferSet.h"
+#include "render/geometry/znEnvelopeBufferSet.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "document/znEnvelope.h"
-#include "view/geometry/tests/support/FakeWindowGeometry.h"
-#include "view/geometry/znEnvelopeImageBuffer.h"
-#include "view/geometry/znValueBufferSet.h"
+#include "render/geometry/tests/support/FakeWindowGeometry.h"
+#include "render/geometry/znEnvelopeImageBuffer.h"
+#include "render/geometry/znValueBufferSet.h"
 
 namespace znEnvelopeBufferSet_test {
 

@@ -10,7 +10,7 @@
 #include "geometry/numeric/s_region.h"
 #include "geometry/numeric/s_vector.h"
 #include "geometry/numeric/transform.h"
-#include "view/geometry/znZoomHandler.h"
+#include "render/geometry/znZoomHandler.h"
 
 class tqDC;
 class wxDC;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "view/validators/Validator.h"
+#include "render/validators/Validator.h"
 
 // A constant scalar's magnitude is 0 or within [1e-6, 1e7]; other values pass.
 class ScaleValidator : public Validator {

@@ -1,5 +1,5 @@
 // Runs an ordered chain of validators over one typed value and stops at the first failure.
-#include "view/validators/ValidatorManager.h"
+#include "render/validators/ValidatorManager.h"
 
 #include "engine/core/QuirelleAssert.h"
 

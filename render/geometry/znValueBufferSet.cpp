@@ -1,9 +1,9 @@
 // A canvas's cache of typeset value and name pictures.
-#include "view/geometry/znValueBufferSet.h"
+#include "render/geometry/znValueBufferSet.h"
 
 #include <cassert>
 
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 
 void znValueBufferSet::ZoomHandler::OnZoomChanged(int flags) {
   if (set_ && (flags & znZoom::kZoomed)) set_->Clear();

@@ -1,5 +1,5 @@
 // The expression validators over one table of typed inputs, and their messages in any locale.
-#include "view/validators/ExpressionValidators.h"
+#include "render/validators/ExpressionValidators.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // A chain of validators stops at its first failure and shows at most one message.
-#include "view/validators/ValidatorManager.h"
+#include "render/validators/ValidatorManager.h"
 
 #include <gtest/gtest.h>
 

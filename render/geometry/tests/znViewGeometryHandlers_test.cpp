@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "view/geometry/tests/support/FakeWindowGeometry.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/tests/support/FakeWindowGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 
 namespace znViewGeometryHandlers_test {
 

@@ -1,6 +1,6 @@
 // Tests of the canvas's cache of value, name and label pictures: what it keeps, what drops its
 // entries, and the drawing context painting values and names through it.
-#include "view/geometry/znValueBufferSet.h"
+#include "render/geometry/znValueBufferSet.h"
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
@@ -19,8 +19,8 @@
 #include "render/drawing/znLabelImageBuffer.h"
 #include "render/drawing/znMath2DImageBuffer.h"
 #include "render/drawing/znNameImageBuffer.h"
+#include "render/geometry/tests/support/FakeWindowGeometry.h"
 #include "toolkit/wxGCDCEx.h"
-#include "view/geometry/tests/support/FakeWindowGeometry.h"
 
 namespace znValueBufferSet_test {
 
