@@ -11,8 +11,8 @@
 #include "document/znDocUndo.h"
 #include "render/geometry/znViewGeometry.h"
 #include "view/modes/znBoxContentDialogs.h"
-#include "view/znCursorTable.h"
-#include "view/znDrawView.h"
+#include "view/modes/znCursorTable.h"
+#include "view/modes/znModeHost.h"
 
 wxString znTextMode::BodyOf(const wxString& html) {
   wxString body = html;

@@ -15,9 +15,9 @@
 #include "toolkit/tests/support/SourceFile.h"
 #include "toolkit/wxDocManagerEx.h"
 #include "toolkit/wxGCDCEx.h"
+#include "view/modes/znCursorTable.h"
 #include "view/tests/support/YieldUntil.h"
 #include "view/znCanvas.h"
-#include "view/znCursorTable.h"
 #include "view/znDrawView.h"
 
 wxString SourceResourceFolder() {

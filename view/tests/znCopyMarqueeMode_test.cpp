@@ -121,7 +121,8 @@ class WholeCanvasExport : public znFileExportMode {
   void OnRegion(const wxRect&) override {
     request.dpi = 96;
     request.type = 3;
-    view->RenderImage(request);
+    // The export needs the whole view, which made this mode.
+    static_cast<znDrawView*>(view)->RenderImage(request);
   }
   znImageExportRequest request;
 };

@@ -23,11 +23,11 @@
 #include "document/znText.h"
 #include "render/geometry/znViewGeometry.h"
 #include "view/modes/znBoxContentDialogs.h"
+#include "view/modes/znCursorTable.h"
 #include "view/modes/znModeId.h"
 #include "view/modes/znPictureMode.h"
 #include "view/modes/znTextMode.h"
 #include "view/tests/support/DrawModeTest.h"
-#include "view/znCursorTable.h"
 #include "view/znHasAlphaVisitor.h"
 
 namespace znResizeableBoxMode_test {

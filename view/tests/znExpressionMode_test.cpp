@@ -9,11 +9,11 @@
 #include "document/znExpressionAnnotation.h"
 #include "document/znItemVisitor.h"
 #include "engine/layout/MUIObject.h"
+#include "view/modes/znCursorTable.h"
 #include "view/modes/znEditMode.h"
 #include "view/modes/znExpressionMode.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/FigureViewTest.h"
-#include "view/znCursorTable.h"
 
 namespace znExpressionMode_test {
 

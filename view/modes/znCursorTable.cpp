@@ -1,5 +1,5 @@
 // The cursor table: image files, hot spots and the arrow fallback.
-#include "view/znCursorTable.h"
+#include "view/modes/znCursorTable.h"
 
 #include <algorithm>
 
