@@ -7,6 +7,7 @@
 
 #include "engine/core/ZQReal.h"
 #include "view/modes/znDrawPointMode.h"
+#include "view/modes/znModeHost.h"
 
 class znTraceCurveMode : public znDrawPointMode {
  public:
