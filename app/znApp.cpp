@@ -41,7 +41,7 @@
 #include "toolkit/wxDocManagerEx.h"
 #include "toolkit/wxHyperlinkFSHandler.h"
 #include "toolkit/wxXmlResourceEx.h"
-#include "view/znCursorTable.h"
+#include "view/modes/znCursorTable.h"
 #include "view/znDrawView.h"
 
 namespace znApp_cpp {

@@ -36,6 +36,8 @@
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 #include "render/drawing/tqBandedPainter.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/tests/support/FakeWindowGeometry.h"
+#include "render/geometry/znValueBufferSet.h"
 #include "render/renderers/znCircleImage.h"
 #include "render/renderers/znDistanceMeasureImage.h"
 #include "render/renderers/znFunctionImage.h"
@@ -43,8 +45,6 @@
 #include "render/renderers/znPointImage.h"
 #include "render/renderers/znPolygonImage.h"
 #include "toolkit/wxGCDCEx.h"
-#include "view/geometry/tests/support/FakeWindowGeometry.h"
-#include "view/geometry/znValueBufferSet.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "engine/parser/AlgebraParser.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqMathStyle.h"
+#include "render/geometry/znValueBufferSet.h"
 #include "toolkit/wxGCDCEx.h"
-#include "view/geometry/znValueBufferSet.h"
 
 namespace {
 

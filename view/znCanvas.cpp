@@ -8,10 +8,10 @@
 
 #include "render/drawing/tqBandedPainter.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znEnvelopeBufferSet.h"
+#include "render/geometry/znValueBufferSet.h"
+#include "render/geometry/znViewGeometry.h"
 #include "toolkit/wxGCDCEx.h"
-#include "view/geometry/znEnvelopeBufferSet.h"
-#include "view/geometry/znValueBufferSet.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
 
 // clang-format off

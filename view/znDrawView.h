@@ -24,6 +24,7 @@
 #include "toolkit/DrawingPageView.h"
 #include "toolkit/wxTextEditInPlace.h"
 #include "view/modes/znDrawViewMode.h"
+#include "view/modes/znModeHost.h"
 #include "view/znCanvas.h"
 #include "view/znFramePage.h"
 #include "view/znItemExtentStore.h"
@@ -79,7 +80,8 @@ wxDECLARE_EVENT(znEVT_SETTINGS_CHANGED, wxCommandEvent);
 class znDrawView : public wxView,
                    public DrawingPageView,
                    public znDocViewStateReader,
-                   public znAxisTicksView {
+                   public znAxisTicksView,
+                   public znModeHost {
  public:
   using Mode = znDrawViewMode;
   using ModeHandle = std::shared_ptr<Mode>;
@@ -122,16 +124,40 @@ class znDrawView : public wxView,
   }
 
   // Accessors.
-  znDoc* GetDoc() const;
+  znDoc* GetDoc() const override;
   znViewFrame* GetMainFrame() const;
   // The view's own geometry while printing or exporting overrides the canvas's.
-  znViewGeometry* GetGeometry() const;
-  znCanvas* GetCanvas() const { return canvas; }
-  void ReleaseMouse(bool force);
-  void FocusCanvas();
+  znViewGeometry* GetGeometry() const override;
+  znCanvas* GetCanvas() const override { return canvas; }
+  // What the modes ask of the view besides (znDrawViewModeHost.cpp; the generators they arm in
+  // view/generators/znDrawViewModeGenerators.cpp).
+  void AddPendingEvent(const wxEvent& event) override { wxView::AddPendingEvent(event); }
+  bool ControlDown() const override { return controlDown; }
+  bool ShiftDown() const override { return shiftDown; }
+  void SetFrameInputState(int state) override;
+  void SetVariablesPanelState(int kind) override;
+  wxWindow* GetFrameWindow() const override;
+  void DisplayHelp(const wxString& helpPage) override;
+  znItemImage* Renderer(znRendererKind kind) const override { return images.Get(kind); }
+  znItemImage* RendererFor(znItem& item) const override { return images.GetFor(item); }
+  void SetConflictModeAlive(bool alive) override { conflictModeAlive = alive; }
+  std::shared_ptr<znItem> RunArcGenerator(const znItemHandle& curve, const ZQReal& start,
+                                          const ZQReal& end, bool whole,
+                                          const std::shared_ptr<znItem>& startAt,
+                                          const std::shared_ptr<znItem>& endAt) override;
+  std::shared_ptr<znItem> RunCurveApproximationGenerator(
+      const znItemHandle& curve, const ZQReal& start, const ZQReal& end, bool whole,
+      const std::shared_ptr<znItem>& startAt, const std::shared_ptr<znItem>& endAt) override;
+  bool RunNgonGenerator(const znItemHandle& centre, const znItemHandle& vertex,
+                        std::shared_ptr<znItem>& polygon) override;
+  void RunExpressionGenerator(const s_point& pagePosition, bool annotation) override;
+  void RunTransformGenerator(Transform kind, const znItemHandle& defining,
+                             const std::vector<znItemHandle>& items) override;
+  void ReleaseMouse(bool force) override;
+  void FocusCanvas() override;
   // Paints the canvas at once, without waiting for the event loop.
   void PaintCanvasNow();
-  std::shared_ptr<tqDC> CreateClientDC(bool useValueBuffers, bool useEnvelopeBuffers);
+  std::shared_ptr<tqDC> CreateClientDC(bool useValueBuffers, bool useEnvelopeBuffers) override;
 
   // The view's update before a paint on the context: every item the paint draws is laid out
   // by its renderer for the context and the geometry (a distance label's size and clearance).
@@ -146,12 +172,12 @@ class znDrawView : public wxView,
   // The item's highlight from its recorded shapes, in its renderer's style; nothing while the
   // dc records. locked, when given, is the item, held already.
   void DrawItemHighlight(tqDC& dc, const znItemHandle& item, znItemImage& renderer,
-                         const znItem* locked = nullptr);
+                         const znItem* locked = nullptr) override;
 
   // Picking reads only the shapes of the last paint. The single best target under the box of
   // half size `half` around the point, topmost first; null when nothing is hit. Flag 2 includes
   // hidden items.
-  std::shared_ptr<znItemTarget> PickTarget(const wxPoint& at, int half, int flags);
+  std::shared_ptr<znItemTarget> PickTarget(const wxPoint& at, int half, int flags) override;
   // The document's items the last paint recorded near the rectangle, in drawing order (topmost
   // first when asked). While an item is visited, `visiting` (when given) holds its entry. With a
   // box, the visitor promises that an item none of whose shapes meets it (only their outlines,
@@ -168,7 +194,7 @@ class znDrawView : public wxView,
   // Every target whose outline lies under the box of `size` around the point, best first. It
   // changes nothing: a mode that must end its gesture first does so itself.
   std::list<std::shared_ptr<znItemTarget>> PickClosestTargets(const wxPoint& at, int size,
-                                                              int flags);
+                                                              int flags) override;
   // The marquee's query: mode 1 the parts wholly inside, else those touching.
   std::list<znPickedItem> FindItems(const wxRect& r, int mode) const {
     return itemExtents.FindItems(r, mode);
@@ -176,7 +202,7 @@ class znDrawView : public wxView,
 
   // The marquee's selection: every item whose shapes touch the device rectangle (mode 1: whose
   // shapes lie inside it) is selected and takes the rectangle's centre as its click position.
-  void SelectInRect(const wxRect& r, int mode);
+  void SelectInRect(const wxRect& r, int mode) override;
 
   // ---- In-place editing.
   // What an in-place edit starts from: the request (its item set), the step and the update lock
@@ -196,12 +222,12 @@ class znDrawView : public wxView,
   bool StartTargetEdit(const std::shared_ptr<znEditRequest>& request,
                        const std::shared_ptr<znDocUndo>& undo,
                        const std::shared_ptr<znDocResolveConstraints>& resolveScope,
-                       wxKeyEvent* typed, bool resetToSelect);
+                       wxKeyEvent* typed, bool resetToSelect) override;
   // The item's own value editor, found through the shapes of an immediate paint; false and
   // nothing changed when the item has no editable value drawn.
   bool EditNewItem(const znItemHandle& item, const std::shared_ptr<znDocUndo>& undo,
                    const std::shared_ptr<znDocResolveConstraints>& resolveScope, wxKeyEvent* typed,
-                   bool resetToSelect);
+                   bool resetToSelect) override;
   // Kinds without an edit mode: a plain text field at the request's place, holding the step and
   // the lock until it ends; true also when no field could be shown.
   bool StartPlainTextEdit(const std::shared_ptr<znEditRequest>& request,
@@ -326,45 +352,45 @@ class znDrawView : public wxView,
   // Envelopes marked to hide while dragging stay hidden from the first drag step to the end
   // (znDrawViewEnvelopes.cpp); their pictures are dropped at the start.
   void HideEnvelopesForDrag(bool dragFinished);
-  void SetEnvelopesHiddenForDrag(bool hidden) { HideEnvelopesForDrag(!hidden); }
+  void SetEnvelopesHiddenForDrag(bool hidden) override { HideEnvelopesForDrag(!hidden); }
   bool envelopesHiddenForDrag = false;
 
   // The page rectangle (millimetres) of every item as last painted; all zero when none.
   wxRect2DDouble GetFigurePageExtent();
 
   // The mode stack; its front is the current mode.
-  ModeHandle CurrentMode() const { return modes.empty() ? ModeHandle() : modes.front(); }
+  ModeHandle CurrentMode() const override { return modes.empty() ? ModeHandle() : modes.front(); }
   int GetCurrentModeId() const;
-  void PushMode(ModeHandle mode);
+  void PushMode(ModeHandle mode) override;
   // Requires a mode on the stack.
-  void PopMode();
+  void PopMode() override;
   void PopAllModes();
   // The only mode afterwards; choosing the current mode's tool again selects instead.
   void SetMode(ModeHandle mode);
-  void SetSelectMode();
-  void EndCurrentMode();
+  void SetSelectMode() override;
+  void EndCurrentMode() override;
   void ClearModifierFlags();
   // False when the frame holds the capture, without a canvas, or (unless forced) when the canvas
   // holds it already.
-  bool CaptureMouse(bool force);
+  bool CaptureMouse(bool force) override;
   // Whether the zoom keys, the wheel and the temporary drag scale the geometry rather than
   // zoom the view: Alt forces it, Control forbids it, else the program-wide default.
   bool IsMoveGeometry() const;
 
   // Status and cursor.
   void SetStatusPrompt(const wxString& text);
-  void SetCanvasCursor(const wxCursor* cursor);
+  void SetCanvasCursor(const wxCursor* cursor) override;
   // The model coordinates of the device point, or the model point itself, as "(x,y)" in field 2
   // of the main frame's status bar at the next idle event (setting a status text repaints the
   // whole window at once, so each motion would force a paint); nothing without a geometry for
   // the device point.
-  void ShowPointerPosition(const wxPoint& device);
-  void ShowModelPosition(const s_point& model);
+  void ShowPointerPosition(const wxPoint& device) override;
+  void ShowModelPosition(const s_point& model) override;
   // Sets the text the last call asked for; nothing without a frame.
   void ShowPendingPosition();
   wxString pendingPosition;
   // Has the output window list each result of the item; nothing before the window exists.
-  void ShowItemResults(const znItemHandle& item);
+  void ShowItemResults(const znItemHandle& item) override;
   // Zoom steps: the view's zoom about the window centre, or the geometry's scale as one undo
   // step, as IsMoveGeometry chooses.
   void ZoomButton(bool in);
@@ -429,15 +455,15 @@ class znDrawView : public wxView,
   void DrawPageBoundaries(tqDC& dc, const znDisplayProperties& boundary);
   void DrawGrid(tqDC& dc, bool clipToPage);
   // The scroll bars in page millimetres over the figure, the page and the visible area.
-  void UpdateScrollbars();
+  void UpdateScrollbars() override;
   void CentrePage();
   // The window's centre and visible ranges in model units, for function graphs without a
   // domain of their own; published before every paint.
   void PublishVisibleRanges();
   void SetViewOffset(const s_point& page, bool update);
   void SetViewZoom(double zoom, const s_point& centre, bool update);
-  void ScaleGeometryToDeviceRect(const wxRect& r);
-  bool ZoomToDeviceRectIfValid(const wxRect& r);
+  void ScaleGeometryToDeviceRect(const wxRect& r) override;
+  bool ZoomToDeviceRectIfValid(const wxRect& r) override;
   bool SetGeometryScale(double scale);
   double GetViewZoom() const;
   // How often the grid tile was drawn again, for tests and the benchmark.
@@ -462,11 +488,11 @@ class znDrawView : public wxView,
   bool RenderImage(znImageExportRequest& request);
   // Each false, after telling the user, when the file could not be written (none is left then).
   bool ExportImage(const wxString& file, int dpi, int type, wxDataObjectComposite* data,
-                   const wxRect& rect);
-  bool ExportSVG(const wxString& file, const wxRect& rect, double dpi);
-  bool ExportEPS(const wxString& file, const wxRect& rect);
+                   const wxRect& rect) override;
+  bool ExportSVG(const wxString& file, const wxRect& rect, double dpi) override;
+  bool ExportEPS(const wxString& file, const wxRect& rect) override;
   // This platform has no enhanced metafiles: nothing is written.
-  bool ExportEMF(const wxString& file, const wxRect& rect);
+  bool ExportEMF(const wxString& file, const wxRect& rect) override;
   // 1 when some item is drawn with transparency, else 2.
   int HasTransparency();
   // The region's figure as SVG bytes; empty when it could not be drawn.
@@ -475,7 +501,7 @@ class znDrawView : public wxView,
   void AddDrawingToDataObject(wxDataObjectComposite& composite);
   // The region as SVG (preferred) and a bitmap.
   void AddRegionToDataObject(wxDataObjectComposite& composite, const wxRect& rect);
-  void CopyRegionToClipboard(const wxRect& rect);
+  void CopyRegionToClipboard(const wxRect& rect) override;
   // The chosen SVG path with ".svg" unless it ends so in any letter case.
   static wxString SvgFileName(const wxString& chosen);
   // The culling rectangle of a rendering at `dpi`: floor(dpi / 72) times its size more on each
@@ -501,9 +527,9 @@ class znDrawView : public wxView,
   wxRect2DDouble GetFigureExtent();
   bool ExportApplet(const wxString& file, const wxString& pagePath, const wxRect& rect,
                     bool styleInline, const wxString& styleSheet, const wxString& script,
-                    bool pageFlag);
-  bool ExportLuaApplet(const wxString& file, const wxRect& rect);
-  bool ExportWidget(const wxString& bundle, const wxRect& rect);
+                    bool pageFlag) override;
+  bool ExportLuaApplet(const wxString& file, const wxRect& rect) override;
+  bool ExportWidget(const wxString& bundle, const wxRect& rect) override;
   // The settings' bounds and pixel bounds made the region's, stored into the document; nothing
   // for an empty rectangle.
   void SetAppBounds(const wxRect& rect);
@@ -525,7 +551,7 @@ class znDrawView : public wxView,
   void OnUpdateExportAnimation(wxUpdateUIEvent& event);
   // The frames written; the variable's record as it was afterwards, also after a cancel.
   int ExportAnimation(const wxString& file, int dpi, int iterations, double fps,
-                      const wxString& variableName, const wxRect& rect);
+                      const wxString& variableName, const wxRect& rect) override;
   // Installed (by tests), it replaces the progress dialog: false cancels before the frame.
   std::function<bool(int frame, int frames)> animationProgress;
   // Set by a copy of the selection: its rendering keeps the current mode.
@@ -609,10 +635,10 @@ class znDrawView : public wxView,
   void StartConflictResolution(std::shared_ptr<znDocConstraintAddedReport> report);
   // The lock of a running resolution: the frame's file and undo commands, the view's commands
   // and the output pane follow it.
-  void SetResolvingConflict(bool resolving);
+  void SetResolvingConflict(bool resolving) override;
   void UpdateOutputPaneForConflict(bool hide);
   // Hidden items are drawn and picked while set.
-  void SetShowHidden(bool show);
+  void SetShowHidden(bool show) override;
   bool conflictModeAlive = false;
   bool outputHiddenForConflict = false;
 
@@ -792,26 +818,24 @@ class znDrawView : public wxView,
   // 0x80 rotations, 0x100 translations, 0x200 dilatations, 0x400 reflections. The codes:
   // 0 nothing, 1 a point, 3 one line, segment, vector or circle, 4 two of them, 5 a conic or
   // curve among them, 6 a transform.
-  static constexpr int kPlacementSnapMask = 127;
-  using TargetList = std::list<std::shared_ptr<znItemTarget>>;
   int ClassifySnapTargets(const TargetList& targets, gobject_ptr& first, gobject_ptr& second,
-                          const s_region& region, int mask) const;
+                          const s_region& region, int mask) const override;
   // One more line, segment, vector or circle under the pointer.
   static void AddSnapCurve(const gobject_ptr& object, int& count, gobject_ptr& first,
                            gobject_ptr& second, const s_region& region, int mask);
   // Where a new point placed at `at` would lie on what the targets offer.
   s_point SnapPoint(const TargetList& targets, const s_point& at, const s_region& region,
-                    s_line& snapLine, bool onCurves);
+                    s_line& snapLine, bool onCurves) override;
   // The transformation modes' snapping: the shown objects under the model point decide.
   s_point SnapModelPoint(const s_point& at, const s_region& region);
   // Highlights the items a new point would attach to, and only those; the selection stays.
-  void HighlightSnapTargets(const TargetList& targets, const s_region& region, int mask);
-  void ClearSnapHighlight();
+  void HighlightSnapTargets(const TargetList& targets, const s_region& region, int mask) override;
+  void ClearSnapHighlight() override;
   // The new point's label beside it, on the side away from the window centre.
-  void PlaceNewPointLabel(const std::shared_ptr<znItem>& point, const s_point& position);
+  void PlaceNewPointLabel(const std::shared_ptr<znItem>& point, const s_point& position) override;
   // The incidence marks a point item not yet in the figure would get with the selected items.
   void DrawIncidenceToSelected(tqDC* dc, const std::shared_ptr<znItem>& preview,
-                               const s_line& line);
+                               const s_line& line) override;
   std::list<znItemHandle> snapHighlighted;
 
   // Set by the command-line switch that makes the zoom keys zoom the view.

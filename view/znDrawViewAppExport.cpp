@@ -18,9 +18,9 @@
 
 #include "document/results/znBackgroundEvaluate.h"
 #include "document/znDoc.h"
+#include "render/geometry/znViewGeometry.h"
 #include "toolkit/NewGuidString.h"
 #include "toolkit/ResourcePath.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/modes/znFileExportMode.h"
 #include "view/znAppExportRequest.h"
 #include "view/znCanvas.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "document/znDoc.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
 #include "view/znTickLabel.h"
 

@@ -7,7 +7,7 @@
 #include "document/znDoc.h"
 #include "document/znDocEvents.h"
 #include "document/znDocUndo.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/modes/znDragFromOutsideMode.h"
 #include "view/modes/znDragGridMode.h"
 #include "view/modes/znModeId.h"

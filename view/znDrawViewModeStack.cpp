@@ -4,7 +4,7 @@
 
 #include "document/znDoc.h"
 #include "engine/core/QuirelleAssert.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/modes/znSelectMode.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"

@@ -11,7 +11,7 @@
 #include "document/znItemVisitor.h"
 #include "document/znLine.h"
 #include "render/drawing/tqDC.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
 

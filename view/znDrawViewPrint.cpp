@@ -7,10 +7,10 @@
 
 #include "document/znDoc.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "toolkit/ScreenServices.h"
 #include "toolkit/wxPageSetupDialogDataEx.h"
 #include "toolkit/wxPrintPreviewEx.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/modes/znSelectMode.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"

@@ -13,11 +13,11 @@
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/FindNearestOnCurve.h"
 #include "render/renderers/znFunctionImage.h"
 #include "render/renderers/znItemTarget.h"
 #include "render/renderers/znLabelImage.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
 

@@ -6,8 +6,8 @@
 
 #include "document/znDoc.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
+#include "render/geometry/znViewGeometry.h"
 #include "toolkit/wxXmlOutputStream.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
 #include "view/znDrawViewXmlParser.h"

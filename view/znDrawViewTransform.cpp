@@ -10,7 +10,7 @@
 #include "document/znItemVisitor.h"
 #include "document/znLine.h"
 #include "geometry/solver/gbasic_geomobj.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
 
 namespace znDrawViewTransform_cpp {

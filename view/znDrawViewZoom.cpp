@@ -9,7 +9,7 @@
 #include "document/znDoc.h"
 #include "document/znDocEvents.h"
 #include "document/znDocUndo.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/modes/znZoomSelectMode.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"

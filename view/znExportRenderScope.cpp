@@ -3,7 +3,7 @@
 
 #include "document/znDoc.h"
 #include "document/znItem.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/modes/znSelectMode.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"

@@ -13,9 +13,9 @@
 #include "document/znLocus.h"
 #include "document/znPoint.h"
 #include "render/drawing/tqShapeSet.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znLineCacheItemImage.h"
 #include "toolkit/wxRectEx.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
 
 znExtentVisitor::znExtentVisitor(znDrawView* drawView, znDoc* doc, bool clipToWindow,

@@ -13,8 +13,8 @@
 #include "app/tests/support/FrameFigureSession.h"
 #include "document/znDoc.h"
 #include "fileformat/znDocIO.h"
+#include "render/geometry/znViewGeometry.h"
 #include "toolkit/wxDocManagerEx.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
 
 namespace znViewStateRoad_test {

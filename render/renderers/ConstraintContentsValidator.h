@@ -1,7 +1,7 @@
 // The check that a constraint's typed value names no measurement or expression of the document.
 #pragma once
 
-#include "view/validators/Validator.h"
+#include "render/validators/Validator.h"
 
 class znDoc;
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "document/znItemVisitor.h"
-#include "view/validators/Validator.h"
+#include "render/validators/Validator.h"
 
 class znDoc;
 

@@ -9,7 +9,7 @@
 
 #include "document/znItem.h"
 #include "render/drawing/tqDC.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 
 namespace ItemStyle_cpp {
 

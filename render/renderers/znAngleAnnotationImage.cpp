@@ -5,8 +5,8 @@
 #include "document/znAngleAnnotation.h"
 #include "document/znItemCast.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znAngleTarget.h"
-#include "view/geometry/znViewGeometry.h"
 
 int znAngleAnnotationImage::GetPenCategory(znAngle& item) const {
   return item.GetDisplayCategory();

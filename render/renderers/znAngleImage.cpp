@@ -17,10 +17,10 @@
 #include "document/znLine.h"
 #include "document/znLineLineAngleAttachment.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znAngleTarget.h"
 #include "render/renderers/znResultLabel.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znAngleImage_cpp {
 

@@ -12,7 +12,7 @@
 #include "geometry/mechanics/FrictionForce.h"
 #include "geometry/numeric/transform.h"
 #include "render/drawing/tqDC.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 
 const znAppliedLoadImage::Shape& znAppliedForceImage::ArrowShape() {
   static const Shape shape{{{0, 0},

@@ -10,7 +10,7 @@
 #include "document/znLine.h"
 #include "geometry/numeric/transform.h"
 #include "render/drawing/tqDC.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 
 namespace znAppliedTorqueImage_cpp {
 

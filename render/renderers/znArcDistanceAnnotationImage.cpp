@@ -7,8 +7,8 @@
 
 #include "document/znArcDistanceAnnotation.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znArcDistanceAnnotationImage_cpp {
 constexpr int kAnnotationCategory = 25;

@@ -22,10 +22,10 @@
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gobject_cast.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znLineCacheGraphDrawTarget.h"
 #include "render/renderers/znLineCacheItemImage.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znArcDistanceImage_cpp {
 

@@ -12,9 +12,9 @@
 #include "document/znDisplayProperties.h"
 #include "document/znItemCast.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znOutputNameTarget.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znAreaPerimeterMeasureImage_cpp {
 

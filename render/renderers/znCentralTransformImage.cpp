@@ -7,10 +7,10 @@
 #include "document/znPoint.h"
 #include "document/znTransform.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znResultLabel.h"
 #include "render/renderers/znValidatorList.h"
-#include "view/geometry/znViewGeometry.h"
 
 void znCentralTransformImage::DrawMark(tqDC* dc, const znViewGeometry* geometry,
                                        znTransform& transform) {

@@ -16,8 +16,8 @@
 #include "geometry/symbolic/SymGPoint.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqPenBrushScope.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znCircleImage_cpp {
 

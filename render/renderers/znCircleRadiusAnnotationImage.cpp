@@ -6,8 +6,8 @@
 
 #include "document/znCircleRadiusAnnotation.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znCircleRadiusTarget.h"
-#include "view/geometry/znViewGeometry.h"
 
 void znCircleRadiusAnnotationImage::Draw(tqDC* dc, const znViewGeometry* geometry,
                                          const znItemHandle& item) {

@@ -14,10 +14,10 @@
 #include "document/znItemCast.h"
 #include "geometry/solver/gobject.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znDistanceImage.h"
 #include "render/renderers/znResultLabel.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znCircleRadiusImage_cpp {
 

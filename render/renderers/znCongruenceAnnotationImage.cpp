@@ -5,9 +5,9 @@
 #include "document/znCongruenceAnnotation.h"
 #include "document/znDisplayProperties.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znMemberItemTarget.h"
-#include "view/geometry/znViewGeometry.h"
 
 void znCongruenceAnnotationImage::DrawWithLookup(tqDC* dc, const znViewGeometry* geometry,
                                                  const znItemHandle& item,

@@ -7,9 +7,9 @@
 #include "document/znCongruenceConstraint.h"
 #include "document/znDisplayProperties.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znMemberItemTarget.h"
-#include "view/geometry/znViewGeometry.h"
 
 void znCongruenceConstraintImage::DrawWithLookup(tqDC* dc, const znViewGeometry* geometry,
                                                  const znItemHandle& item,

@@ -17,8 +17,8 @@
 #include "render/drawing/ClosedConicPolygon.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqPenBrushScope.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znConicImage_cpp {
 

@@ -4,9 +4,9 @@
 
 #include "document/znCoordinateAnnotation.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znCoordinateTarget.h"
-#include "view/geometry/znViewGeometry.h"
 
 void znCoordinateAnnotationImage::Draw(tqDC* dc, const znViewGeometry* geometry,
                                        const znItemHandle& item) {

@@ -6,9 +6,9 @@
 #include "document/znCoordinate.h"
 #include "document/znItemCast.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znResultLabel.h"
-#include "view/geometry/znViewGeometry.h"
 
 std::shared_ptr<znCoordinate> znCoordinateImage::LockCoordinate(const znItemHandle& item) {
   return AsPtr<znCoordinate>(item.lock());

@@ -6,9 +6,9 @@
 
 #include "document/znDifferentialEquation.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znOutputNameTarget.h"
-#include "view/geometry/znViewGeometry.h"
 
 void znDifferentialEquationImage::Draw(tqDC* dc, const znViewGeometry* geometry,
                                        const znItemHandle& item) {

@@ -9,9 +9,9 @@
 #include "document/znDisplayProperties.h"
 #include "document/znTransform.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znCentralTransformTarget.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znDilationImage_cpp {
 

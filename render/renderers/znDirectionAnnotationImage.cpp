@@ -6,8 +6,8 @@
 
 #include "document/znDirectionAnnotation.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znDirectionTarget.h"
-#include "view/geometry/znViewGeometry.h"
 
 void znDirectionAnnotationImage::CreateTarget(std::shared_ptr<znItemTarget>& target,
                                               const znItemHandle& item, const wxRect& bounds,

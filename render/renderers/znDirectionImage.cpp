@@ -14,10 +14,10 @@
 #include "document/znItemCast.h"
 #include "document/znLineLineAngleAttachment.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znDirectionTarget.h"
 #include "render/renderers/znResultLabel.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znDirectionImage_cpp {
 

@@ -4,9 +4,9 @@
 
 #include "document/znDistanceAnnotation.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znDistanceTarget.h"
-#include "view/geometry/znViewGeometry.h"
 
 void znDistanceAnnotationImage::Draw(tqDC* dc, const znViewGeometry* geometry,
                                      const znItemHandle& item) {

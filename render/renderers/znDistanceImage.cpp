@@ -16,9 +16,9 @@
 #include "geometry/numeric/s_segment.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/znLabelImageBuffer.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znResultLabel.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znDistanceImage_cpp {
 

@@ -5,7 +5,7 @@
 #include "document/znEquationConstraint.h"
 #include "render/renderers/ConstraintContentsValidator.h"
 #include "render/renderers/IsLineEQValidator.h"
-#include "view/validators/ValidatorManager.h"
+#include "render/validators/ValidatorManager.h"
 
 void znEquationConstraintImage::CreateTarget(std::shared_ptr<znItemTarget>& target,
                                              const znItemHandle& item, const wxRect& bounds, int) {

@@ -5,9 +5,9 @@
 #include "document/znEquation.h"
 #include "document/znItemCast.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znResultLabel.h"
-#include "view/geometry/znViewGeometry.h"
 
 void znEquationImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) {
   const auto equation = AsPtr<znEquation>(LockItem(item));

@@ -6,10 +6,10 @@
 #include "engine/core/CEString.h"
 #include "engine/layout/MUIObject.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znResultLabel.h"
 #include "render/renderers/znViewPageModelMap.h"
-#include "view/geometry/znViewGeometry.h"
 
 void znExpressionAnnotationImage::Draw(tqDC* dc, const znViewGeometry* geometry,
                                        const znItemHandle& item) {

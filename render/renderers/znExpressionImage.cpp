@@ -7,10 +7,10 @@
 #include "document/znDisplayProperties.h"
 #include "document/znExpression.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znResultLabel.h"
 #include "render/renderers/znViewPageModelMap.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znExpressionImage_cpp {
 

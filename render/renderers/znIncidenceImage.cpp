@@ -11,8 +11,8 @@
 #include "geometry/numeric/s_line.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqPenBrushScope.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
-#include "view/geometry/znViewGeometry.h"
 
 znIncidenceImage::ModelSymbol::ModelSymbol(const znItemHandle& item, const znViewGeometry& geometry,
                                            int size) {

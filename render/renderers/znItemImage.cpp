@@ -5,8 +5,8 @@
 #include "document/znDisplayProperties.h"
 #include "document/znItem.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znItemIcons.h"
-#include "view/geometry/znViewGeometry.h"
 
 std::shared_ptr<znItem> znItemImage::LockItem(const znItemHandle& item) const {
   std::shared_ptr<znItem> locked = item.lock();

@@ -8,8 +8,8 @@
 #include "document/znDisplayProperties.h"
 #include "document/znLabel.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
-#include "view/geometry/znViewGeometry.h"
 
 wxFont MakeLabelFont(znItem& item, const znViewGeometry* geometry) {
   return MakeItemFont(item, geometry);

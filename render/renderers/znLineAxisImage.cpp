@@ -7,9 +7,9 @@
 #include "document/znDisplayProperties.h"
 #include "document/znLine.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znAxisTicksView.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znLineAxisImage_cpp {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "render/drawing/tqDC.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 
 namespace znLineCacheGraphDrawTarget_cpp {
 

@@ -11,9 +11,9 @@
 #include "engine/simplify/Graph.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqPenBrushScope.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znLineCacheGraphDrawTarget.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znLineCacheItemImage_cpp {
 

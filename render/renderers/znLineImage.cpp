@@ -7,8 +7,8 @@
 #include "document/znItem.h"
 #include "geometry/numeric/s_segment.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
-#include "view/geometry/znViewGeometry.h"
 
 znLineImage::SavedPenAndBrush::SavedPenAndBrush(tqDC* dc) : dc_(dc) {
   if (!dc_ || !dc_->GetDC()) return;

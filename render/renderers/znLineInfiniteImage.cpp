@@ -4,7 +4,7 @@
 #include "document/znLine.h"
 #include "geometry/symbolic/SymGLine.h"
 #include "render/drawing/tqDC.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 
 void znLineInfiniteImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) {
   if (!dc || !geometry) return;

@@ -10,8 +10,8 @@
 #include "document/znLine.h"
 #include "geometry/symbolic/SymGSegment.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
-#include "view/geometry/znViewGeometry.h"
 
 void znLineSegmentImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) {
   if (!dc || !geometry) return;

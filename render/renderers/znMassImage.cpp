@@ -7,9 +7,9 @@
 #include "document/znDisplayProperties.h"
 #include "document/znMass.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znMechanicsLabel.h"
-#include "view/geometry/znViewGeometry.h"
 
 void znMassImage::DrawDisc(tqDC* dc, const s_point& centre, ZQReal radius) {
   const double r = std::abs(radius.value);

@@ -4,8 +4,8 @@
 
 #include "document/znMath2D.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
-#include "view/geometry/znViewGeometry.h"
 
 void znMath2DImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) {
   if (!dc || !geometry) return;

@@ -10,10 +10,10 @@
 #include "document/znItemCast.h"
 #include "document/znMechanicsMeasure.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znOutputNameTarget.h"
 #include "render/renderers/znResultLabel.h"
-#include "view/geometry/znViewGeometry.h"
 
 void znMechanicsMeasureImage::Draw(tqDC* dc, const znViewGeometry* geometry,
                                    const znItemHandle& item) {

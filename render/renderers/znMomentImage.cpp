@@ -9,9 +9,9 @@
 #include "document/znLine.h"
 #include "document/znMoment.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znMechanicsLabel.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znMomentImage_cpp {
 

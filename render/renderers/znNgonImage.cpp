@@ -12,7 +12,7 @@
 #include "document/znNgon.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqPenBrushScope.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 
 void znNgonImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) {
   DrawFill(dc, geometry, item);

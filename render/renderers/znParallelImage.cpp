@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znParallelImage_cpp {
 constexpr double kChevronHalfAngle = 30;

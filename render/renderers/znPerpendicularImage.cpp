@@ -12,8 +12,8 @@
 #include "document/znPerpendicular.h"
 #include "geometry/numeric/line_kernels.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
-#include "view/geometry/znViewGeometry.h"
 
 ZQReal znPerpendicularImage::GetMarkSize(tqDC* dc, const znViewGeometry* geometry, znItem* item) {
   if (!dc || !geometry || !item) return 0;

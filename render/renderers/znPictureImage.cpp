@@ -10,8 +10,8 @@
 #include "document/znDocUndo.h"
 #include "document/znPicture.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "toolkit/wxImageEx.h"
-#include "view/geometry/znViewGeometry.h"
 
 void znPictureItemTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& request,
                                             znDoc* document, const znViewGeometry*) {

@@ -11,8 +11,8 @@
 #include "document/znPoint.h"
 #include "geometry/symbolic/SymGPoint.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znPointImage_cpp {
 

@@ -10,12 +10,12 @@
 #include "geometry/solver/gobject_kind.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqPenBrushScope.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ConstraintContentsValidator.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znResultLabel.h"
-#include "view/geometry/znViewGeometry.h"
-#include "view/validators/ExpressionValidators.h"
-#include "view/validators/ValidatorManager.h"
+#include "render/validators/ExpressionValidators.h"
+#include "render/validators/ValidatorManager.h"
 
 namespace znPointProportionalImage_cpp {
 

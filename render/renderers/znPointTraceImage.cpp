@@ -9,8 +9,8 @@
 
 #include "document/znPointTrace.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znPointTraceImage_cpp {
 

@@ -11,12 +11,12 @@
 #include "document/znDisplayProperties.h"
 #include "document/znPolyLineCollection.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znPolyLineCollectionItemTarget.h"
 #include "render/renderers/znTranslationImage.h"
-#include "view/geometry/znViewGeometry.h"
-#include "view/validators/ExpressionValidators.h"
-#include "view/validators/ValidatorManager.h"
+#include "render/validators/ExpressionValidators.h"
+#include "render/validators/ValidatorManager.h"
 
 void znPolyLineCollectionImage::Draw(tqDC* dc, const znViewGeometry* geometry,
                                      const znItemHandle& item) {

@@ -12,8 +12,8 @@
 #include "geometry/symbolic/SymTwinValues.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqPenBrushScope.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
-#include "view/geometry/znViewGeometry.h"
 
 void znPolygonImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) {
   if (!dc || !geometry) return;

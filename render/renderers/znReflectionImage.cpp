@@ -8,8 +8,8 @@
 #include "document/znTransform.h"
 #include "geometry/solver/gsegment.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
-#include "view/geometry/znViewGeometry.h"
 
 void znReflectionImage::DrawMark(tqDC* dc, const znViewGeometry* geometry, znTransform& transform) {
   const std::shared_ptr<znItem> mirror = transform.GetParent(0).lock();

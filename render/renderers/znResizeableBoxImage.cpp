@@ -11,10 +11,10 @@
 #include "document/znItemCast.h"
 #include "document/znResizeableBox.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znItemIcons.h"
 #include "render/renderers/znPinnedImage.h"
 #include "render/renderers/znViewPageModelMap.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znResizeableBoxImage_cpp {
 

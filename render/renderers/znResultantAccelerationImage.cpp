@@ -7,9 +7,9 @@
 #include "document/znDisplayProperties.h"
 #include "document/znResultantAcceleration.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znOutputNameTarget.h"
-#include "view/geometry/znViewGeometry.h"
 
 void znResultantAccelerationImage::Draw(tqDC* dc, const znViewGeometry* geometry,
                                         const znItemHandle& item) {

@@ -18,12 +18,12 @@
 #include "render/drawing/SvgIcons.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqPenBrushScope.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znEditRequest.h"
 #include "render/renderers/znResultLabel.h"
 #include "render/renderers/znSpringDamperActuatorTarget.h"
 #include "toolkit/ResourcePath.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znSpringDamperActuatorImage_cpp {
 

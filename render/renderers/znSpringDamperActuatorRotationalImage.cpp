@@ -10,8 +10,8 @@
 #include "geometry/solver/gline.h"
 #include "render/drawing/SampleBezier.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znSpringDamperActuatorRotationalImage_cpp {
 

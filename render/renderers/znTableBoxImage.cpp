@@ -14,10 +14,10 @@
 #include "document/znItemCast.h"
 #include "document/znTableBox.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znBoxEditors.h"
 #include "render/renderers/znBoxPainter.h"
 #include "render/renderers/znBoxTitle.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znTableBoxImage_cpp {
 

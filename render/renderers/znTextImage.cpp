@@ -18,10 +18,10 @@
 #include "document/znItemCast.h"
 #include "document/znText.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znBoxEditors.h"
 #include "toolkit/wxGCDCEx.h"
 #include "toolkit/wxRichTextXMLHandlerEx.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znTextImage_cpp {
 

@@ -12,8 +12,8 @@
 #include "document/znTransform.h"
 #include "geometry/solver/gsegment.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znTranslationImage_cpp {
 

@@ -4,8 +4,8 @@
 #include "engine/nodes/SymScalar.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "render/renderers/ConstraintContentsValidator.h"
-#include "view/validators/ExpressionValidators.h"
-#include "view/validators/ValidatorManager.h"
+#include "render/validators/ExpressionValidators.h"
+#include "render/validators/ValidatorManager.h"
 
 namespace znValidatorList_cpp {
 

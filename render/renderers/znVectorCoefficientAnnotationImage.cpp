@@ -4,9 +4,9 @@
 
 #include "document/znVectorCoefficientAnnotation.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znVectorCoefficientTarget.h"
-#include "view/geometry/znViewGeometry.h"
 
 void znVectorCoefficientAnnotationImage::Draw(tqDC* dc, const znViewGeometry* geometry,
                                               const znItemHandle& item) {

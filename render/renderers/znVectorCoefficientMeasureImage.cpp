@@ -5,9 +5,9 @@
 
 #include "document/znVectorCoefficient.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znOutputNameTarget.h"
-#include "view/geometry/znViewGeometry.h"
 
 void znVectorCoefficientMeasureImage::Draw(tqDC* dc, const znViewGeometry* geometry,
                                            const znItemHandle& item) {

@@ -10,8 +10,8 @@
 #include "geometry/symbolic/SymGVector.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqPenBrushScope.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
-#include "view/geometry/znViewGeometry.h"
 
 namespace znVectorImage_cpp {
 constexpr int kFilledHead = 1;

@@ -8,10 +8,10 @@
 #include "document/znDisplayProperties.h"
 #include "document/znItem.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znEditRequest.h"
 #include "render/renderers/znResultLabel.h"
-#include "view/geometry/znViewGeometry.h"
 
 void znVelocityLinesImage::Draw(tqDC* dc, const znViewGeometry* geometry,
                                 const znItemHandle& handle) {

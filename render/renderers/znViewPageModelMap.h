@@ -2,7 +2,7 @@
 #pragma once
 
 #include "document/znExpressionAnnotation.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 
 class znViewPageModelMap : public znPageModelMap {
  public:

@@ -18,9 +18,9 @@
 #include "document/znPointProportional.h"
 #include "document/znPointProportionalAttachment.h"
 #include "document/znTwoPointAttachment.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "view/generators/znChooseSideVisitor.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
 

@@ -5,12 +5,12 @@
 #include <cstdlib>
 
 #include <wx/intl.h>
+#include <wx/window.h>
 
 #include "document/znDoc.h"
 #include "render/drawing/tqDC.h"
-#include "view/znCanvas.h"
-#include "view/znCursorTable.h"
-#include "view/znDrawView.h"
+#include "view/modes/znCursorTable.h"
+#include "view/modes/znModeHost.h"
 
 void znCopyMarqueeMode::OnMouse(wxMouseEvent& event) {
   if (!view) return;
@@ -19,7 +19,7 @@ void znCopyMarqueeMode::OnMouse(wxMouseEvent& event) {
   if (event.LeftDown()) {
     if (started) {
       // The mode may leave the stack here: keep the view at hand.
-      znDrawView* owner = view;
+      znModeHost* owner = view;
       Finish();
       owner->OnUpdate(nullptr, nullptr);
       return;
@@ -36,7 +36,7 @@ void znCopyMarqueeMode::OnMouse(wxMouseEvent& event) {
     view->OnUpdate(nullptr, nullptr);
     return;
   }
-  znDrawView* owner = view;
+  znModeHost* owner = view;
   if (event.LeftUp() && dragging) Finish();
   owner->OnUpdate(nullptr, nullptr);
 }

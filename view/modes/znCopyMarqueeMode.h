@@ -9,7 +9,7 @@
 
 class znCopyMarqueeMode : public znDrawViewMode {
  public:
-  explicit znCopyMarqueeMode(znDrawView* owner) : znDrawViewMode(owner) {}
+  explicit znCopyMarqueeMode(znModeHost* owner) : znDrawViewMode(owner) {}
 
   void OnMouse(wxMouseEvent& event) override;
   wxString GetPrompt() override;

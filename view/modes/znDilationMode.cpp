@@ -3,10 +3,9 @@
 
 #include <wx/intl.h>
 
-#include "view/generators/znTransformGenerators.h"
-#include "view/znDrawView.h"
+#include "view/modes/znModeHost.h"
 
-znDilationMode::znDilationMode(znDrawView* owner)
+znDilationMode::znDilationMode(znModeHost* owner)
     : znRotationMode(owner, wxGetTranslation("Add Dilation")) {}
 
 wxString znDilationMode::GetPrompt() {
@@ -14,6 +13,5 @@ wxString znDilationMode::GetPrompt() {
 }
 
 void znDilationMode::RunTransformGenerator(const znItemHandle& centre) {
-  znDrawView::DilationGenerator generator(centre, items);
-  view->RunGenerator(generator);
+  view->RunTransformGenerator(znModeHost::Transform::Dilation, centre, items);
 }

@@ -5,7 +5,7 @@
 
 class znDilationMode : public znRotationMode {
  public:
-  explicit znDilationMode(znDrawView* owner);
+  explicit znDilationMode(znModeHost* owner);
 
   wxString GetPrompt() override;
   int GetModeId() override { return kDilationModeId; }

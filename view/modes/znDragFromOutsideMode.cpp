@@ -3,7 +3,7 @@
 
 #include <wx/event.h>
 
-#include "view/znDrawView.h"
+#include "view/modes/znModeHost.h"
 
 void znDragFromOutsideMode::OnMouse(wxMouseEvent& event) {
   if (!event.LeftIsDown() && view) view->PopMode();

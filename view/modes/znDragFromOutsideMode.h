@@ -6,7 +6,7 @@
 
 class znDragFromOutsideMode : public znDrawViewMode {
  public:
-  explicit znDragFromOutsideMode(znDrawView* owner) : znDrawViewMode(owner) {}
+  explicit znDragFromOutsideMode(znModeHost* owner) : znDrawViewMode(owner) {}
   // The first event without the left button pops the mode.
   void OnMouse(wxMouseEvent& event) override;
   int GetModeId() override { return kDragFromOutsideModeId; }

@@ -6,12 +6,12 @@
 
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
+#include "view/modes/znCursorTable.h"
+#include "view/modes/znModeHost.h"
 #include "view/modes/znModeId.h"
-#include "view/znCursorTable.h"
-#include "view/znDrawView.h"
 
-znDragGridMode::znDragGridMode(znDrawView* owner, bool pan, bool left)
+znDragGridMode::znDragGridMode(znModeHost* owner, bool pan, bool left)
     : znDrawViewMode(owner), panning(pan), leftButton(left) {
   Refresh();
 }

@@ -11,7 +11,7 @@ class znDocUndo;
 class znDragGridMode : public znDrawViewMode {
  public:
   // `leftButton` picks the button that drags (the panel commands); the right button otherwise.
-  znDragGridMode(znDrawView* owner, bool panning, bool leftButton);
+  znDragGridMode(znModeHost* owner, bool panning, bool leftButton);
   ~znDragGridMode() override;
 
   // Control switches a geometry move to panning while held.

@@ -10,8 +10,8 @@
 #include "document/znItem.h"
 #include "document/znItemCast.h"
 #include "document/znPointTrace.h"
-#include "view/geometry/znViewGeometry.h"
-#include "view/znDrawView.h"
+#include "render/geometry/znViewGeometry.h"
+#include "view/modes/znModeHost.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ class DragModeTraceRestart final : public znItemVisitor {
 
 }  // namespace
 
-znDragMode::znDragMode(znDrawView* owner, const wxPoint& start)
+znDragMode::znDragMode(znModeHost* owner, const wxPoint& start)
     : znDrawViewMode(owner), last(start), pointer(start) {
   if (view && view->GetDoc())
     undo = std::make_unique<znDocUndo>(view->GetDoc(), wxGetTranslation("Drag"));
@@ -82,7 +82,7 @@ bool znDragMode::DragStep(const wxPoint& from, const wxPoint& to) {
   if (!geometry || !document) return false;
   document->DragSelection(geometry->DeviceToModel(from), geometry->DeviceToModel(to),
                           geometry->DeviceToPage(from), geometry->DeviceToPage(to),
-                          view->controlDown ? 1 : 0);
+                          view->ControlDown() ? 1 : 0);
   if (undo) undo->discard = 0;
   ++steps;
   if (const std::shared_ptr<znItem> first = document->GetFirstSelectedItem().lock())

@@ -13,7 +13,7 @@ class znDocUndo;
 
 class znDragMode : public znDrawViewMode {
  public:
-  znDragMode(znDrawView* owner, const wxPoint& start);
+  znDragMode(znModeHost* owner, const wxPoint& start);
   // Ends the "Drag" step: stored when some step moved the selection.
   ~znDragMode() override;
 

@@ -3,10 +3,9 @@
 
 #include <wx/intl.h>
 
-#include "view/generators/znTracedItemGenerator.h"
-#include "view/znDrawView.h"
+#include "view/modes/znModeHost.h"
 
-znDrawArcMode::znDrawArcMode(znDrawView* owner) : znTraceCurveMode(owner) {}
+znDrawArcMode::znDrawArcMode(znModeHost* owner) : znTraceCurveMode(owner) {}
 
 znDrawArcMode::~znDrawArcMode() = default;
 
@@ -19,7 +18,5 @@ void znDrawArcMode::CreateFromTrace(const znItemHandle& traced, const ZQReal& st
                                     const std::shared_ptr<znItem>& startAt,
                                     const std::shared_ptr<znItem>& endAt) {
   if (!view) return;
-  znDrawView::ArcGenerator generator(traced, start, end, whole, startAt, endAt);
-  view->RunGenerator(generator);
-  lastArc = generator.created ? generator.made.lock() : nullptr;
+  lastArc = view->RunArcGenerator(traced, start, end, whole, startAt, endAt);
 }

@@ -5,7 +5,7 @@
 
 class znDrawArcMode : public znTraceCurveMode {
  public:
-  explicit znDrawArcMode(znDrawView* owner);
+  explicit znDrawArcMode(znModeHost* owner);
   ~znDrawArcMode() override;
 
   wxString GetPrompt() override;

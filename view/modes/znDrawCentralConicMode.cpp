@@ -20,9 +20,9 @@
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/solver/gsegment.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znItemImage.h"
-#include "view/geometry/znViewGeometry.h"
-#include "view/znDrawView.h"
+#include "view/modes/znModeHost.h"
 
 namespace znDrawCentralConicModeFile {
 
@@ -33,7 +33,7 @@ constexpr int kDragPixels = 6;
 
 }  // namespace znDrawCentralConicModeFile
 
-znDrawCentralConicMode::znDrawCentralConicMode(znDrawView* owner, int conicKind)
+znDrawCentralConicMode::znDrawCentralConicMode(znModeHost* owner, int conicKind)
     : znDrawPointMode(owner), kind(conicKind) {}
 
 znDrawCentralConicMode::~znDrawCentralConicMode() = default;
@@ -143,7 +143,7 @@ bool znDrawCentralConicMode::CreateConic(wxMouseEvent& event) {
 void znDrawCentralConicMode::DrawSegmentPreview(tqDC* dc) {
   using namespace znDrawCentralConicModeFile;
   if (!previewSegment || !Is<gsegment>(previewSegment)) return;
-  znItemImage* renderer = view->images.Get(znRendererKind::LineSegment);
+  znItemImage* renderer = view->Renderer(znRendererKind::LineSegment);
   if (!renderer) return;
   const auto segment = std::make_shared<znLineSegment>(previewSegment);
   znDisplayProperties* look = segment->GetDisplayProperties();
@@ -163,7 +163,7 @@ void znDrawCentralConicMode::DrawOverlay(tqDC* dc, znViewGeometry* geometry) {
           conic_from_foci_and_point(firstFocus->position(), secondFocus->position(),
                                     rubberPoint->position(), static_cast<conic_type>(kind));
       conic->set_c(gobject::c_known, true);
-      if (znItemImage* renderer = view->images.Get(znRendererKind::Conic))
+      if (znItemImage* renderer = view->Renderer(znRendererKind::Conic))
         renderer->Draw(dc, view->GetGeometry(), std::make_shared<znConic>(previewConic));
     }
     if (firstFocus) DrawPreviewPoint(dc, firstFocus, 1);

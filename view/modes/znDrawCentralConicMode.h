@@ -10,7 +10,7 @@
 class znDrawCentralConicMode : public znDrawPointMode {
  public:
   // The conic's kind: 0 an ellipse, 1 a hyperbola.
-  znDrawCentralConicMode(znDrawView* owner, int conicKind);
+  znDrawCentralConicMode(znModeHost* owner, int conicKind);
   ~znDrawCentralConicMode() override;
 
   bool TracksMouse() override { return true; }

@@ -16,11 +16,11 @@
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gpoint.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znItemImage.h"
-#include "view/geometry/znViewGeometry.h"
-#include "view/znDrawView.h"
+#include "view/modes/znModeHost.h"
 
-znDrawCircleMode::znDrawCircleMode(znDrawView* owner) : znDrawPointMode(owner) {}
+znDrawCircleMode::znDrawCircleMode(znModeHost* owner) : znDrawPointMode(owner) {}
 
 znDrawCircleMode::~znDrawCircleMode() = default;
 
@@ -118,7 +118,7 @@ void znDrawCircleMode::DrawOverlay(tqDC* dc, znViewGeometry* geometry) {
   if (centre && view && view->GetGeometry()) {
     RefreshPreview();
     if (preview && Is<gcircle>(preview))
-      if (znItemImage* renderer = view->images.Get(znRendererKind::Circle))
+      if (znItemImage* renderer = view->Renderer(znRendererKind::Circle))
         renderer->Draw(dc, view->GetGeometry(), std::make_shared<znCircle>(preview));
     DrawPreviewPoint(dc, centre, 1);
   }

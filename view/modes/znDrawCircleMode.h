@@ -11,7 +11,7 @@ class znDrawCircleMode : public znDrawPointMode {
   // A press that moves this far (in pixels) from the centre before its release is a drag.
   static constexpr int kDragPixels = 6;
 
-  explicit znDrawCircleMode(znDrawView* owner);
+  explicit znDrawCircleMode(znModeHost* owner);
   ~znDrawCircleMode() override;
 
   bool TracksMouse() override { return !dragging; }

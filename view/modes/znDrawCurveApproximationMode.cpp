@@ -3,10 +3,9 @@
 
 #include <wx/intl.h>
 
-#include "view/generators/znTracedItemGenerator.h"
-#include "view/znDrawView.h"
+#include "view/modes/znModeHost.h"
 
-znDrawCurveApproximationMode::znDrawCurveApproximationMode(znDrawView* owner)
+znDrawCurveApproximationMode::znDrawCurveApproximationMode(znModeHost* owner)
     : znTraceCurveMode(owner) {}
 
 znDrawCurveApproximationMode::~znDrawCurveApproximationMode() = default;
@@ -20,7 +19,6 @@ void znDrawCurveApproximationMode::CreateFromTrace(const znItemHandle& traced, c
                                                    const std::shared_ptr<znItem>& startAt,
                                                    const std::shared_ptr<znItem>& endAt) {
   if (!view) return;
-  znDrawView::CurveApproximationGenerator generator(traced, start, end, whole, startAt, endAt);
-  view->RunGenerator(generator);
-  lastApproximation = generator.created ? generator.made.lock() : nullptr;
+  lastApproximation =
+      view->RunCurveApproximationGenerator(traced, start, end, whole, startAt, endAt);
 }

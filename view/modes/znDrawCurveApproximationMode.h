@@ -6,7 +6,7 @@
 
 class znDrawCurveApproximationMode : public znTraceCurveMode {
  public:
-  explicit znDrawCurveApproximationMode(znDrawView* owner);
+  explicit znDrawCurveApproximationMode(znModeHost* owner);
   ~znDrawCurveApproximationMode() override;
 
   wxString GetPrompt() override;

@@ -18,12 +18,12 @@
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gobject_kind.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znItemImage.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/modes/znDrawPointMode.h"
-#include "view/znDrawView.h"
+#include "view/modes/znModeHost.h"
 
-znDrawLineInfiniteMode::znDrawLineInfiniteMode(znDrawView* owner) : znDrawViewMode(owner) {}
+znDrawLineInfiniteMode::znDrawLineInfiniteMode(znModeHost* owner) : znDrawViewMode(owner) {}
 
 znDrawLineInfiniteMode::~znDrawLineInfiniteMode() = default;
 
@@ -146,13 +146,13 @@ void znDrawLineInfiniteMode::DrawOverlay(tqDC* dc, znViewGeometry*) {
   znViewGeometry* geometry = view ? view->GetGeometry() : nullptr;
   if (!dc || !geometry || !preview || family_of_kind(preview->kind()) != graph_family::straight)
     return;
-  znItemImage* renderer = view->images.Get(znRendererKind::LineInfinite);
+  znItemImage* renderer = view->Renderer(znRendererKind::LineInfinite);
   if (!renderer) return;
   const auto item = std::make_shared<znLineInfinite>(preview);
   view->DrawIncidenceToSelected(dc, item, s_line());
   renderer->Draw(dc, geometry, item);
   const auto drawPoint = [&](const std::shared_ptr<znItem>& point) {
-    if (znItemImage* image = view->images.GetFor(*point)) {
+    if (znItemImage* image = view->RendererFor(*point)) {
       view->DrawItemHighlight(*dc, point, *image);
       image->Draw(dc, geometry, point);
     }

@@ -19,7 +19,7 @@ class znDrawLineInfiniteMode : public znDrawViewMode {
   static constexpr int kDragPixels = 6;
   static constexpr int kPickPixels = 10;
 
-  explicit znDrawLineInfiniteMode(znDrawView* owner);
+  explicit znDrawLineInfiniteMode(znModeHost* owner);
   ~znDrawLineInfiniteMode() override;
 
   bool TracksMouse() override { return state != kDragging; }

@@ -15,11 +15,11 @@
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/solver/gsegment.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znItemImage.h"
-#include "view/geometry/znViewGeometry.h"
-#include "view/znDrawView.h"
+#include "view/modes/znModeHost.h"
 
-znDrawLineMode::znDrawLineMode(znDrawView* owner) : znDrawPointMode(owner) {}
+znDrawLineMode::znDrawLineMode(znModeHost* owner) : znDrawPointMode(owner) {}
 
 znDrawLineMode::~znDrawLineMode() = default;
 
@@ -122,7 +122,7 @@ bool znDrawLineMode::CreateSegment(wxMouseEvent& event) {
 void znDrawLineMode::DrawOverlay(tqDC* dc, znViewGeometry* geometry) {
   if (startPoint && preview && view && view->GetGeometry()) {
     if (Is<gsegment>(preview))
-      if (znItemImage* renderer = view->images.Get(znRendererKind::LineSegment))
+      if (znItemImage* renderer = view->Renderer(znRendererKind::LineSegment))
         renderer->Draw(dc, view->GetGeometry(), std::make_shared<znLineSegment>(preview));
     DrawPreviewPoint(dc, startPoint, 1);
   }

@@ -12,7 +12,7 @@ class znDrawLineMode : public znDrawPointMode {
   // A press that moves this far (in pixels) before its release is a drag.
   static constexpr int kDragPixels = 6;
 
-  explicit znDrawLineMode(znDrawView* owner);
+  explicit znDrawLineMode(znModeHost* owner);
   ~znDrawLineMode() override;
 
   bool TracksMouse() override { return !dragging; }

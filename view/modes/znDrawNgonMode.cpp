@@ -9,11 +9,10 @@
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
-#include "view/generators/znNgonGenerator.h"
-#include "view/geometry/znViewGeometry.h"
-#include "view/znDrawView.h"
+#include "render/geometry/znViewGeometry.h"
+#include "view/modes/znModeHost.h"
 
-znDrawNgonMode::znDrawNgonMode(znDrawView* owner) : znDrawCircleMode(owner) {}
+znDrawNgonMode::znDrawNgonMode(znModeHost* owner) : znDrawCircleMode(owner) {}
 
 znDrawNgonMode::~znDrawNgonMode() = default;
 
@@ -36,10 +35,7 @@ bool znDrawNgonMode::CreateItem(wxMouseEvent& event) {
     lastNgon.reset();
     bool made = false;
     if (middle && vertex && middle != vertex) {
-      znDrawView::NgonGenerator generator(middle, vertex);
-      view->RunGenerator(generator);
-      made = generator.created != 0;
-      if (made) lastNgon = generator.polygon.lock();
+      made = view->RunNgonGenerator(middle, vertex, lastNgon);
     }
     centre = gobject_ptr();
     preview = gobject_ptr();

@@ -6,7 +6,7 @@
 
 class znDrawNgonMode : public znDrawCircleMode {
  public:
-  explicit znDrawNgonMode(znDrawView* owner);
+  explicit znDrawNgonMode(znModeHost* owner);
   ~znDrawNgonMode() override;
 
   wxString GetPrompt() override;

@@ -17,9 +17,9 @@
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gpoint.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znItemImage.h"
-#include "view/geometry/znViewGeometry.h"
-#include "view/znDrawView.h"
+#include "view/modes/znModeHost.h"
 
 namespace znDrawParabolaModeFile {
 
@@ -28,7 +28,7 @@ constexpr int kDragPixels = 6;
 
 }  // namespace znDrawParabolaModeFile
 
-znDrawParabolaMode::znDrawParabolaMode(znDrawView* owner) : znDrawPointMode(owner) {}
+znDrawParabolaMode::znDrawParabolaMode(znModeHost* owner) : znDrawPointMode(owner) {}
 
 znDrawParabolaMode::~znDrawParabolaMode() = default;
 
@@ -110,7 +110,7 @@ void znDrawParabolaMode::DrawOverlay(tqDC* dc, znViewGeometry* geometry) {
       // The free preview is in no engine: the pointer is its focus, the first point its vertex.
       conic->ellipse = s_ellipse(rubberPoint->position(), firstPoint->position());
       conic->set_c(gobject::c_known, true);
-      if (znItemImage* renderer = view->images.Get(znRendererKind::Conic))
+      if (znItemImage* renderer = view->Renderer(znRendererKind::Conic))
         renderer->Draw(dc, view->GetGeometry(), std::make_shared<znConic>(previewConic));
     }
     DrawPreviewPoint(dc, firstPoint, 1);

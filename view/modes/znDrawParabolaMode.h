@@ -8,7 +8,7 @@
 
 class znDrawParabolaMode : public znDrawPointMode {
  public:
-  explicit znDrawParabolaMode(znDrawView* owner);
+  explicit znDrawParabolaMode(znModeHost* owner);
   ~znDrawParabolaMode() override;
 
   bool TracksMouse() override { return true; }

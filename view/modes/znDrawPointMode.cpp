@@ -17,9 +17,9 @@
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gpoint.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znItemImage.h"
-#include "view/geometry/znViewGeometry.h"
-#include "view/znDrawView.h"
+#include "view/modes/znModeHost.h"
 
 void ConstrainToAxis(wxMouseEvent& event, const wxPoint& anchor) {
   if (std::abs(event.m_x - anchor.x) < std::abs(event.m_y - anchor.y))
@@ -28,7 +28,7 @@ void ConstrainToAxis(wxMouseEvent& event, const wxPoint& anchor) {
     event.m_y = anchor.y;
 }
 
-znDrawPointMode::znDrawPointMode(znDrawView* owner) : znDrawViewMode(owner) {}
+znDrawPointMode::znDrawPointMode(znModeHost* owner) : znDrawViewMode(owner) {}
 
 znDrawPointMode::~znDrawPointMode() = default;
 
@@ -87,7 +87,7 @@ std::shared_ptr<znItem> znDrawPointMode::PlacePoint(const wxPoint& device, bool*
   const auto targets = view->PickClosestTargets(geometry->ModelToDevice(at), kPickPixels, 0);
   gobject_ptr first, second;
   const int code =
-      view->ClassifySnapTargets(targets, first, second, region, znDrawView::kPlacementSnapMask);
+      view->ClassifySnapTargets(targets, first, second, region, znModeHost::kPlacementSnapMask);
   document->ClearSelection();
   if (code == 1) return document->FindItem(first.Get(), false).lock();
   // Placed where it already satisfies its incidences, so the solve moves nothing else: the
@@ -152,7 +152,7 @@ std::shared_ptr<znItem> znDrawPointMode::MakeFromPlacedPoints(const wxString& na
 
 void znDrawPointMode::DrawPreviewPoint(tqDC* dc, const gobject_ptr& object, int flags) {
   if (!dc || !object || !Is<gpoint>(object) || !view || !view->GetGeometry()) return;
-  znItemImage* renderer = view->images.Get(znRendererKind::Point);
+  znItemImage* renderer = view->Renderer(znRendererKind::Point);
   if (!renderer) return;
   const auto preview = std::make_shared<znPoint>(object);
   if (!(flags & 1)) view->DrawIncidenceToSelected(dc, preview, snapLine);

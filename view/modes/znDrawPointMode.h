@@ -22,7 +22,7 @@ class znDrawPointMode : public znDrawViewMode {
   // The pixels around the pointer that snapping and placement look at.
   static constexpr int kPickPixels = 10;
 
-  explicit znDrawPointMode(znDrawView* owner);
+  explicit znDrawPointMode(znModeHost* owner);
   ~znDrawPointMode() override;
 
   bool TracksMouse() override { return true; }

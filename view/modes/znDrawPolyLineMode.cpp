@@ -7,9 +7,9 @@
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
-#include "view/znDrawView.h"
+#include "view/modes/znModeHost.h"
 
-znDrawPolyLineMode::znDrawPolyLineMode(znDrawView* owner) : znDrawLineMode(owner) {}
+znDrawPolyLineMode::znDrawPolyLineMode(znModeHost* owner) : znDrawLineMode(owner) {}
 
 znDrawPolyLineMode::~znDrawPolyLineMode() = default;
 

@@ -8,7 +8,7 @@
 
 class znDrawPolyLineMode : public znDrawLineMode {
  public:
-  explicit znDrawPolyLineMode(znDrawView* owner);
+  explicit znDrawPolyLineMode(znModeHost* owner);
   ~znDrawPolyLineMode() override;
 
   wxString GetPrompt() override;

@@ -9,9 +9,9 @@
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gsegment.h"
 #include "render/renderers/znItemImage.h"
-#include "view/znDrawView.h"
+#include "view/modes/znModeHost.h"
 
-znDrawVectorMode::znDrawVectorMode(znDrawView* owner) : znDrawLineMode(owner) {}
+znDrawVectorMode::znDrawVectorMode(znModeHost* owner) : znDrawLineMode(owner) {}
 
 znDrawVectorMode::~znDrawVectorMode() = default;
 
@@ -36,6 +36,6 @@ std::shared_ptr<znItem> znDrawVectorMode::AddStraightItem(const znItemHandle& st
 void znDrawVectorMode::DrawOverlay(tqDC* dc, znViewGeometry* geometry) {
   znDrawLineMode::DrawOverlay(dc, geometry);
   if (!startPoint || !preview || !Is<gvector>(preview) || !view || !view->GetGeometry()) return;
-  if (znItemImage* renderer = view->images.Get(znRendererKind::Vector))
+  if (znItemImage* renderer = view->Renderer(znRendererKind::Vector))
     renderer->Draw(dc, view->GetGeometry(), std::make_shared<znVector>(preview));
 }

@@ -5,7 +5,7 @@
 
 class znDrawVectorMode : public znDrawLineMode {
  public:
-  explicit znDrawVectorMode(znDrawView* owner);
+  explicit znDrawVectorMode(znModeHost* owner);
   ~znDrawVectorMode() override;
 
   wxString GetPrompt() override;

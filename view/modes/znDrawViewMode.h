@@ -10,12 +10,12 @@ class wxCursor;
 class wxIdleEvent;
 class wxKeyEvent;
 class wxMouseEvent;
-class znDrawView;
+class znModeHost;
 class znViewGeometry;
 
 class znDrawViewMode {
  public:
-  explicit znDrawViewMode(znDrawView* owner) : view(owner) {}
+  explicit znDrawViewMode(znModeHost* owner) : view(owner) {}
   virtual ~znDrawViewMode();
   znDrawViewMode(const znDrawViewMode&) = delete;
   znDrawViewMode& operator=(const znDrawViewMode&) = delete;
@@ -48,5 +48,5 @@ class znDrawViewMode {
   virtual void OnEnd() {}
 
   // Not owned; never changes.
-  znDrawView* const view;
+  znModeHost* const view;
 };

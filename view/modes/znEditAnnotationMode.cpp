@@ -9,10 +9,10 @@
 #include "render/drawing/tqTextLabel.h"
 #include "render/renderers/znEditRequest.h"
 #include "view/modes/znItemMUIObjectVisitor.h"
+#include "view/modes/znModeHost.h"
 #include "view/modes/znModeId.h"
-#include "view/znDrawView.h"
 
-znEditAnnotationMode::znEditAnnotationMode(znDrawView* owner, std::shared_ptr<znEditRequest> edited,
+znEditAnnotationMode::znEditAnnotationMode(znModeHost* owner, std::shared_ptr<znEditRequest> edited,
                                            bool continues)
     : znEditSymbolicMode(owner, std::move(edited), continues) {
   if (const std::shared_ptr<znItem> item = GetItem()) {

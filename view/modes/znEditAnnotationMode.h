@@ -8,7 +8,7 @@
 
 class znEditAnnotationMode : public znEditSymbolicMode {
  public:
-  znEditAnnotationMode(znDrawView* view, std::shared_ptr<znEditRequest> request,
+  znEditAnnotationMode(znModeHost* view, std::shared_ptr<znEditRequest> request,
                        bool continuesCommand);
 
   int GetModeId() override;

@@ -10,10 +10,10 @@
 #include "engine/parser/FormulaEditor.h"
 #include "render/drawing/tqTextLabel.h"
 #include "render/renderers/znEditRequest.h"
+#include "view/modes/znModeHost.h"
 #include "view/modes/znModeId.h"
-#include "view/znDrawView.h"
 
-znEditExpressionMode::znEditExpressionMode(znDrawView* owner, std::shared_ptr<znEditRequest> edited,
+znEditExpressionMode::znEditExpressionMode(znModeHost* owner, std::shared_ptr<znEditRequest> edited,
                                            bool continues)
     : znEditAnnotationMode(owner, std::move(edited), continues) {
   OpenUndo(wxGetTranslation("Edit Expression"));

@@ -8,7 +8,7 @@
 
 class znEditExpressionMode : public znEditAnnotationMode {
  public:
-  znEditExpressionMode(znDrawView* view, std::shared_ptr<znEditRequest> request,
+  znEditExpressionMode(znModeHost* view, std::shared_ptr<znEditRequest> request,
                        bool continuesCommand);
 
   int GetModeId() override;

@@ -11,10 +11,10 @@
 #include "engine/nodes/SymScalar.h"
 #include "engine/parser/FormulaEditor.h"
 #include "render/renderers/znEditRequest.h"
+#include "view/modes/znModeHost.h"
 #include "view/modes/znModeId.h"
-#include "view/znDrawView.h"
 
-znEditLabelMode::znEditLabelMode(znDrawView* owner, std::shared_ptr<znEditRequest> edited,
+znEditLabelMode::znEditLabelMode(znModeHost* owner, std::shared_ptr<znEditRequest> edited,
                                  bool continues)
     : znEditMode(owner, std::move(edited), continues) {
   if (const auto label = AsPtr<znLabel>(GetItem())) {

@@ -7,7 +7,7 @@
 
 class znEditLabelMode : public znEditMode {
  public:
-  znEditLabelMode(znDrawView* view, std::shared_ptr<znEditRequest> request, bool continuesCommand);
+  znEditLabelMode(znModeHost* view, std::shared_ptr<znEditRequest> request, bool continuesCommand);
 
   int GetModeId() override;
   // Only the horizontal moves, deletions, characters and texts: a label has no structure.

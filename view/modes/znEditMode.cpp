@@ -4,6 +4,7 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
+#include <wx/window.h>
 #include <wx/xrc/xmlres.h>
 
 #include "document/znAngleMode.h"
@@ -15,14 +16,12 @@
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqMath2D.h"
 #include "render/drawing/tqTextLabel.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znEditRequest.h"
 #include "toolkit/ScreenServices.h"
-#include "view/geometry/znViewGeometry.h"
-#include "view/znCanvas.h"
-#include "view/znCursorTable.h"
-#include "view/znDrawView.h"
-#include "view/znViewFrame.h"
+#include "view/modes/znCursorTable.h"
+#include "view/modes/znModeHost.h"
 
 namespace znEditModeFile {
 
@@ -55,7 +54,7 @@ void znEditMode::CursorToggle::Notify() {
   if (owner->view) owner->view->OnUpdate(nullptr, nullptr);
 }
 
-znEditMode::znEditMode(znDrawView* owner, std::shared_ptr<znEditRequest> edited, bool continues)
+znEditMode::znEditMode(znModeHost* owner, std::shared_ptr<znEditRequest> edited, bool continues)
     : znDrawViewMode(owner), request(std::move(edited)), continuesCommand(continues) {
   if (request) {
     editRect = request->rect;
@@ -361,7 +360,7 @@ void znEditMode::OnActivate() {
   const std::shared_ptr<tqDC> dc = view->CreateClientDC(false, false);
   znViewGeometry* geometry = view->GetGeometry();
   if (!dc || !geometry || !DrawEditor(dc.get(), geometry, true)) return;
-  const znCanvas* canvas = view->GetCanvas();
+  const wxWindow* canvas = view->GetCanvas();
   if (!canvas) return;
   const wxSize client = canvas->GetClientSize();
   if (!wxRect(0, 0, client.x, client.y).Contains(editRect)) {
@@ -369,7 +368,7 @@ void znEditMode::OnActivate() {
     geometry->CentreOn(anchor);
     recentred = true;
   }
-  if (znViewFrame* frame = view->GetMainFrame()) frame->SetInputState(1);
+  view->SetFrameInputState(1);
 }
 
 void znEditMode::OnDeactivate() {
@@ -378,7 +377,7 @@ void znEditMode::OnDeactivate() {
     Commit(false);
     committed = true;
   }
-  if (znViewFrame* frame = view ? view->GetMainFrame() : nullptr) frame->SetInputState(0);
+  if (view) view->SetFrameInputState(0);
   if (recentred) {
     if (znViewGeometry* geometry = view ? view->GetGeometry() : nullptr)
       geometry->SetModelOrigin(savedOrigin);

@@ -76,7 +76,7 @@ class znEditMode : public znDrawViewMode {
 
   // `continuesCommand`: the edit nests in the step of the command that has just made the item,
   // which is then stored with the edit, or rolled back with it.
-  znEditMode(znDrawView* view, std::shared_ptr<znEditRequest> request, bool continuesCommand);
+  znEditMode(znModeHost* view, std::shared_ptr<znEditRequest> request, bool continuesCommand);
   ~znEditMode() override;
 
   void OnUndo(wxCommandEvent& event) override;

@@ -11,10 +11,10 @@
 #include "document/znItemTwoSymbolicResults.h"
 #include "engine/parser/FormulaEditor.h"
 #include "render/renderers/znEditRequest.h"
+#include "view/modes/znModeHost.h"
 #include "view/modes/znModeId.h"
-#include "view/znDrawView.h"
 
-znEditOutputNameMode::znEditOutputNameMode(znDrawView* owner, std::shared_ptr<znEditRequest> edited,
+znEditOutputNameMode::znEditOutputNameMode(znModeHost* owner, std::shared_ptr<znEditRequest> edited,
                                            bool continues)
     : znEditAnnotationMode(owner, std::move(edited), continues) {
   annotationLayout = MUIObjectPtr();

@@ -10,7 +10,7 @@
 
 class znEditOutputNameMode : public znEditAnnotationMode {
  public:
-  znEditOutputNameMode(znDrawView* view, std::shared_ptr<znEditRequest> request,
+  znEditOutputNameMode(znModeHost* view, std::shared_ptr<znEditRequest> request,
                        bool continuesCommand);
 
   int GetModeId() override;

@@ -21,10 +21,10 @@
 #include "render/drawing/tqMath2D.h"
 #include "render/renderers/znEditRequest.h"
 #include "render/renderers/znItemImage.h"
+#include "view/modes/znCursorTable.h"
 #include "view/modes/znItemValueVisitor.h"
+#include "view/modes/znModeHost.h"
 #include "view/modes/znModeId.h"
-#include "view/znCursorTable.h"
-#include "view/znDrawView.h"
 
 namespace znEditSymbolicModeFile {
 
@@ -55,7 +55,7 @@ wxBitmap FormulaPicture(const MUIObjectPtr& layout) {
 
 }  // namespace znEditSymbolicModeFile
 
-znEditSymbolicMode::znEditSymbolicMode(znDrawView* owner, std::shared_ptr<znEditRequest> edited,
+znEditSymbolicMode::znEditSymbolicMode(znModeHost* owner, std::shared_ptr<znEditRequest> edited,
                                        bool continues)
     : znEditMode(owner, std::move(edited), continues) {
   if (znDoc* document = view ? view->GetDoc() : nullptr)
@@ -91,7 +91,7 @@ bool znEditSymbolicMode::Commit(bool report) {
   if (continuesCommand) MarkChanged();
   const std::shared_ptr<znItem> item = GetItem();
   if (!item) return false;
-  znItemImage* renderer = view->images.GetFor(*item);
+  znItemImage* renderer = view->RendererFor(*item);
   SymExpression value;
   if (!formula->Root().ToSymExpression(value, true, request->isVector)) return KeepGoing(report);
   const znValuePtr object = MakeValueObject(value, GetAngleMode());

@@ -11,7 +11,7 @@ class znDocResolveConstraints;
 
 class znEditSymbolicMode : public znEditMode {
  public:
-  znEditSymbolicMode(znDrawView* view, std::shared_ptr<znEditRequest> request,
+  znEditSymbolicMode(znModeHost* view, std::shared_ptr<znEditRequest> request,
                      bool continuesCommand);
   ~znEditSymbolicMode() override;
 

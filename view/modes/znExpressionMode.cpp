@@ -4,10 +4,9 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
-#include "view/generators/znExpressionGenerator.h"
-#include "view/geometry/znViewGeometry.h"
-#include "view/znCursorTable.h"
-#include "view/znDrawView.h"
+#include "render/geometry/znViewGeometry.h"
+#include "view/modes/znCursorTable.h"
+#include "view/modes/znModeHost.h"
 
 void znExpressionMode::OnMouse(wxMouseEvent& event) {
   if (!view) return;
@@ -17,14 +16,8 @@ void znExpressionMode::OnMouse(wxMouseEvent& event) {
   if (!geometry) return;
   const s_point at = geometry->DeviceToPage(event.GetPosition());
   // The run may end this mode: the view is held for it.
-  znDrawView* owner = view;
-  if (annotation) {
-    znDrawView::ExpressionAnnotationGenerator generator(at, 0);
-    owner->RunGenerator(generator);
-  } else {
-    znDrawView::ExpressionGenerator generator(at, 0);
-    owner->RunGenerator(generator);
-  }
+  znModeHost* owner = view;
+  owner->RunExpressionGenerator(at, annotation);
 }
 
 wxString znExpressionMode::GetPrompt() {

@@ -7,7 +7,7 @@
 
 class znExpressionMode : public znDrawViewMode {
  public:
-  znExpressionMode(znDrawView* owner, bool asAnnotation)
+  znExpressionMode(znModeHost* owner, bool asAnnotation)
       : znDrawViewMode(owner), annotation(asAnnotation) {}
 
   void OnMouse(wxMouseEvent& event) override;

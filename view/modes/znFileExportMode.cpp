@@ -5,7 +5,7 @@
 #include <wx/intl.h>
 
 #include "render/drawing/tqDC.h"
-#include "view/znDrawView.h"
+#include "view/modes/znModeHost.h"
 
 wxString znFileExportMode::GetPrompt() {
   return wxGetTranslation("Create Export Region");

@@ -8,7 +8,7 @@
 
 class znFileExportMode : public znCopyMarqueeMode {
  public:
-  znFileExportMode(znDrawView* owner, const wxString& file)
+  znFileExportMode(znModeHost* owner, const wxString& file)
       : znCopyMarqueeMode(owner), fileName(file) {}
 
   wxString GetPrompt() override;
@@ -21,7 +21,7 @@ class znFileExportMode : public znCopyMarqueeMode {
 
 class znImageExportMode : public znFileExportMode {
  public:
-  znImageExportMode(znDrawView* owner, const wxString& file, int resolution, int imageType)
+  znImageExportMode(znModeHost* owner, const wxString& file, int resolution, int imageType)
       : znFileExportMode(owner, file), dpi(resolution), type(imageType) {}
   void OnRegion(const wxRect& region) override;
   int dpi;
@@ -50,7 +50,7 @@ class znEMFExportMode : public znFileExportMode {
 // The animated GIF of the region: the variable runs through its range.
 class znAnimationExportMode : public znFileExportMode {
  public:
-  znAnimationExportMode(znDrawView* owner, const wxString& file, int resolution, int repetitions,
+  znAnimationExportMode(znModeHost* owner, const wxString& file, int resolution, int repetitions,
                         double rate, const wxString& name)
       : znFileExportMode(owner, file),
         dpi(resolution),
@@ -67,7 +67,7 @@ class znAnimationExportMode : public znFileExportMode {
 // The JavaScript app of the region: the page with its style text embedded and the extra script.
 class znAppletExportMode : public znFileExportMode {
  public:
-  znAppletExportMode(znDrawView* owner, const wxString& file, const wxString& page,
+  znAppletExportMode(znModeHost* owner, const wxString& file, const wxString& page,
                      const wxString& style, const wxString& script, bool wholePage)
       : znFileExportMode(owner, file),
         pagePath(page),

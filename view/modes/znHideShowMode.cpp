@@ -10,12 +10,11 @@
 #include "document/znEnvelope.h"
 #include "document/znItemCast.h"
 #include "render/renderers/znItemTarget.h"
+#include "view/modes/znCursorTable.h"
+#include "view/modes/znModeHost.h"
 #include "view/modes/znVisibilityConditionAsker.h"
-#include "view/znCanvas.h"
-#include "view/znCursorTable.h"
-#include "view/znDrawView.h"
 
-znHideShowMode::znHideShowMode(znDrawView* owner) : znDrawViewMode(owner) {
+znHideShowMode::znHideShowMode(znModeHost* owner) : znDrawViewMode(owner) {
   if (znDoc* document = view ? view->GetDoc() : nullptr) document->InvalidateEnvelopes(false);
 }
 

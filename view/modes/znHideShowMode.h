@@ -10,7 +10,7 @@
 class znHideShowMode : public znDrawViewMode {
  public:
   // Both redraw the envelopes: they are drawn faded while the mode runs.
-  explicit znHideShowMode(znDrawView* owner);
+  explicit znHideShowMode(znModeHost* owner);
   ~znHideShowMode() override;
 
   // The highlight of a hovered item: shown (the selection's colours) or hidden.

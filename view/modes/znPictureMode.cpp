@@ -3,13 +3,13 @@
 
 #include <wx/filedlg.h>
 #include <wx/intl.h>
+#include <wx/window.h>
 
 #include "document/znBoxSettings.h"
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
-#include "view/znCanvas.h"
-#include "view/znCursorTable.h"
-#include "view/znDrawView.h"
+#include "view/modes/znCursorTable.h"
+#include "view/modes/znModeHost.h"
 
 namespace znPictureModeFile {
 

@@ -3,15 +3,14 @@
 
 #include <algorithm>
 
-#include <wx/html/helpctrl.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
 #include "document/znDisplayProperties.h"
+#include "view/modes/znModeHost.h"
 #include "view/modes/znResolveConstraintConflictMode.h"
-#include "view/znViewFrame.h"
 
 namespace znRCCDialog_cpp {
 
@@ -206,7 +205,7 @@ void znRCCDialog::OnCancel(wxCommandEvent&) {
 }
 
 void znRCCDialog::OnHelp(wxCommandEvent&) {
-  if (wxHtmlHelpController* help = GetHelpController()) help->Display(kHelpPage);
+  if (mode && mode->view) mode->view->DisplayHelp(kHelpPage);
 }
 
 void znRCCDialog::OnInitDialog(wxInitDialogEvent& event) {

@@ -6,11 +6,10 @@
 
 #include "document/znItemCast.h"
 #include "document/znLine.h"
-#include "view/generators/znTransformGenerators.h"
 #include "view/modes/znDrawLineInfiniteMode.h"
-#include "view/znDrawView.h"
+#include "view/modes/znModeHost.h"
 
-znReflectionMode::znReflectionMode(znDrawView* owner)
+znReflectionMode::znReflectionMode(znModeHost* owner)
     : znTransformMode(owner, wxGetTranslation("Add Reflection")),
       lineMode(std::make_shared<znDrawLineInfiniteMode>(owner)) {}
 
@@ -48,8 +47,7 @@ void znReflectionMode::OnMouse(wxMouseEvent& event) {
 void znReflectionMode::UseDefiningItem(const znItemHandle& mirror) {
   if (!view) return;
   view->EndCurrentMode();
-  znDrawView::ReflectionGenerator generator(mirror, items);
-  view->RunGenerator(generator);
+  view->RunTransformGenerator(znModeHost::Transform::Reflection, mirror, items);
   view->PopMode();
   view->EndCurrentMode();
 }

@@ -11,7 +11,7 @@ class znDrawLineInfiniteMode;
 
 class znReflectionMode : public znTransformMode {
  public:
-  explicit znReflectionMode(znDrawView* owner);
+  explicit znReflectionMode(znModeHost* owner);
 
   void OnMouse(wxMouseEvent& event) override;
   wxString GetPrompt() override;

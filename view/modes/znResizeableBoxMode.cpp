@@ -8,9 +8,8 @@
 #include <wx/pen.h>
 
 #include "render/drawing/tqDC.h"
-#include "view/geometry/znViewGeometry.h"
-#include "view/znCanvas.h"
-#include "view/znDrawView.h"
+#include "render/geometry/znViewGeometry.h"
+#include "view/modes/znModeHost.h"
 
 namespace znResizeableBoxModeFile {
 
@@ -58,7 +57,7 @@ void znResizeableBoxMode::OnMouse(wxMouseEvent& event) {
   }
   view->ReleaseMouse(false);
   // The mode goes with the select mode: the view is held for it.
-  znDrawView* owner = view;
+  znModeHost* owner = view;
   if (anchor.x != corner.x || anchor.y != corner.y) CreateBoxItem();
   anchor = corner = wxPoint(0, 0);
   owner->SetSelectMode();

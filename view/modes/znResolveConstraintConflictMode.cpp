@@ -12,25 +12,11 @@
 #include "document/znParallelConstraint.h"
 #include "render/renderers/znItemTarget.h"
 #include "view/modes/znHighlightConflictingConstraintsVisitor.h"
+#include "view/modes/znModeHost.h"
 #include "view/modes/znRestoreAutoHideVisitor.h"
-#include "view/znDrawView.h"
-#include "view/znViewFrame.h"
-
-namespace znResolveConstraintConflictMode_cpp {
-
-void SetVariablesPanelState(znDrawView* view, int kind) {
-  znViewFrame* frame = view ? view->GetMainFrame() : nullptr;
-  if (!frame) return;
-  znToolPanelState state;
-  state.kind = kind;
-  state.document = view->GetDocument();
-  frame->SetToolPanelModeState(wxXmlResource::GetXRCID("wxID_PANEL_VARIABLES_AUI"), state);
-}
-
-}  // namespace znResolveConstraintConflictMode_cpp
 
 znResolveConstraintConflictMode::znResolveConstraintConflictMode(
-    znDrawView* owner, std::shared_ptr<znDocConstraintAddedReport> conflict)
+    znModeHost* owner, std::shared_ptr<znDocConstraintAddedReport> conflict)
     : znDrawViewMode(owner), report(std::move(conflict)) {}
 
 znResolveConstraintConflictMode::~znResolveConstraintConflictMode() {
@@ -39,7 +25,7 @@ znResolveConstraintConflictMode::~znResolveConstraintConflictMode() {
     dialog->Destroy();
   }
   if (view) {
-    view->conflictModeAlive = false;
+    view->SetConflictModeAlive(false);
     view->SetResolvingConflict(false);
   }
   // The add's step ends here, stored or rolled back.
@@ -134,13 +120,12 @@ void znResolveConstraintConflictMode::OnActivate() {
   MarkConflicts(true);
   // A mode that lay over this one has gone: the dialog is still open.
   if (dialog || !wxXmlResource::Get()) return;
-  znResolveConstraintConflictMode_cpp::SetVariablesPanelState(view, 1);
+  view->SetVariablesPanelState(1);
   auto* made = new znRCCDialog();
   made->canRelaxAdded = canRelaxAdded;
   made->canRelaxOther = canRelaxOther;
   made->mode = this;
-  znViewFrame* frame = view->GetMainFrame();
-  wxWindow* parent = frame ? dynamic_cast<wxWindow*>(frame) : nullptr;
+  wxWindow* parent = view->GetFrameWindow();
   dialog = made;
   if (!made->Create(parent, GetAddedItem(), conflictCount, selectedCount, planFails)) {
     dialog = nullptr;
@@ -206,5 +191,5 @@ void znResolveConstraintConflictMode::Finish(int buttonId) {
   }
   view->SetResolvingConflict(false);
   view->SetSelectMode();
-  znResolveConstraintConflictMode_cpp::SetVariablesPanelState(view, 0);
+  if (view) view->SetVariablesPanelState(0);
 }

@@ -16,7 +16,7 @@ class znResolveConstraintConflictMode
     : public znDrawViewMode,
       public std::enable_shared_from_this<znResolveConstraintConflictMode> {
  public:
-  znResolveConstraintConflictMode(znDrawView* owner,
+  znResolveConstraintConflictMode(znModeHost* owner,
                                   std::shared_ptr<znDocConstraintAddedReport> conflict);
   // Lets the report go, which ends the add's step (stored, or rolled back when asked), and
   // the dialog, which goes at the next idle time.

@@ -6,14 +6,13 @@
 
 #include "document/znItemCast.h"
 #include "document/znPoint.h"
-#include "view/generators/znTransformGenerators.h"
 #include "view/modes/znDrawPointMode.h"
-#include "view/znDrawView.h"
+#include "view/modes/znModeHost.h"
 
-znRotationMode::znRotationMode(znDrawView* owner)
+znRotationMode::znRotationMode(znModeHost* owner)
     : znRotationMode(owner, wxGetTranslation("Add Rotation")) {}
 
-znRotationMode::znRotationMode(znDrawView* owner, const wxString& stepName)
+znRotationMode::znRotationMode(znModeHost* owner, const wxString& stepName)
     : znTransformMode(owner, stepName), pointMode(std::make_shared<znDrawPointMode>(owner)) {}
 
 wxString znRotationMode::GetPrompt() {
@@ -51,6 +50,5 @@ void znRotationMode::UseDefiningItem(const znItemHandle& centre) {
 }
 
 void znRotationMode::RunTransformGenerator(const znItemHandle& centre) {
-  znDrawView::RotationGenerator generator(centre, items);
-  view->RunGenerator(generator);
+  view->RunTransformGenerator(znModeHost::Transform::Rotation, centre, items);
 }

@@ -11,7 +11,7 @@ class znDrawPointMode;
 
 class znRotationMode : public znTransformMode {
  public:
-  explicit znRotationMode(znDrawView* owner);
+  explicit znRotationMode(znModeHost* owner);
 
   void OnMouse(wxMouseEvent& event) override;
   wxString GetPrompt() override;
@@ -31,5 +31,5 @@ class znRotationMode : public znTransformMode {
   std::shared_ptr<znDrawPointMode> pointMode;
 
  protected:
-  znRotationMode(znDrawView* owner, const wxString& stepName);
+  znRotationMode(znModeHost* owner, const wxString& stepName);
 };

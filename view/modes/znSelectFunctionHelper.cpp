@@ -12,10 +12,10 @@
 #include "document/znFunction.h"
 #include "document/znItemCast.h"
 #include "document/znLocus.h"
-#include "view/geometry/znViewGeometry.h"
-#include "view/znDrawView.h"
+#include "render/geometry/znViewGeometry.h"
+#include "view/modes/znModeHost.h"
 
-znSelectFunctionHelper::znSelectFunctionHelper(znDrawView* view, const znItemHandle& item,
+znSelectFunctionHelper::znSelectFunctionHelper(znModeHost* view, const znItemHandle& item,
                                                const wxPoint& click)
     : item_(item) {
   if (znViewGeometry* geometry = view ? view->GetGeometry() : nullptr)
@@ -37,7 +37,7 @@ s_point znSelectFunctionHelper::ProjectOntoGraph(const s_point& p) const {
   return curve->nearest_point(p, flag);
 }
 
-bool znSelectFunctionHelper::NearGraph(znDrawView* view, const wxPoint& at) const {
+bool znSelectFunctionHelper::NearGraph(znModeHost* view, const wxPoint& at) const {
   znViewGeometry* geometry = view ? view->GetGeometry() : nullptr;
   const std::shared_ptr<znItem> item = item_.lock();
   if (!geometry || !item) return false;
@@ -47,7 +47,7 @@ bool znSelectFunctionHelper::NearGraph(znDrawView* view, const wxPoint& at) cons
   return std::hypot(d.x.value, d.y.value) <= geometry->PixelsToModel(width + kGraphReach).value;
 }
 
-bool znSelectFunctionHelper::OnMouse(znDrawView* view, wxMouseEvent& event) {
+bool znSelectFunctionHelper::OnMouse(znModeHost* view, wxMouseEvent& event) {
   znDoc* document = view ? view->GetDoc() : nullptr;
   const std::shared_ptr<znItem> item = item_.lock();
   if (!document || !view->GetGeometry() || !Is<znFunction>(item)) return false;
@@ -76,14 +76,14 @@ bool znSelectFunctionHelper::OnMouse(znDrawView* view, wxMouseEvent& event) {
   return consumed;
 }
 
-void znSelectFunctionHelper::OnIdle(znDrawView* view) {
+void znSelectFunctionHelper::OnIdle(znModeHost* view) {
   znDoc* document = view ? view->GetDoc() : nullptr;
   znViewGeometry* geometry = view ? view->GetGeometry() : nullptr;
   if (processedValid && pointer != processed && document && geometry) {
     const s_point to = geometry->DeviceToModel(pointer);
     document->DragSelection(geometry->DeviceToModel(processed), to,
                             geometry->DeviceToPage(processed), geometry->DeviceToPage(pointer),
-                            view->controlDown ? 1 : 0);
+                            view->ControlDown() ? 1 : 0);
     point = ProjectOntoGraph(to);
     if (undo) undo->discard = 0;
   }
@@ -91,4 +91,4 @@ void znSelectFunctionHelper::OnIdle(znDrawView* view) {
   processedValid = true;
 }
 
-void znSelectFunctionHelper::DrawOverlay(znDrawView*, tqDC*, znViewGeometry*) {}
+void znSelectFunctionHelper::DrawOverlay(znModeHost*, tqDC*, znViewGeometry*) {}

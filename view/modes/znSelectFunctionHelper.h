@@ -12,7 +12,7 @@
 class tqDC;
 class wxMouseEvent;
 class znDocUndo;
-class znDrawView;
+class znModeHost;
 class znItem;
 class znViewGeometry;
 
@@ -21,21 +21,21 @@ class znSelectFunctionHelper {
   // Added to the line width for the graph's reach.
   static constexpr int kGraphReach = 6;
 
-  znSelectFunctionHelper(znDrawView* view, const znItemHandle& item, const wxPoint& click);
+  znSelectFunctionHelper(znModeHost* view, const znItemHandle& item, const wxPoint& click);
   ~znSelectFunctionHelper();
 
   // A function that is not a locus.
   static bool IsCandidate(const znItem& item);
   bool BelongsTo(const znItem& item) const { return item_.lock().get() == &item; }
 
-  bool OnMouse(znDrawView* view, wxMouseEvent& event);
-  void OnIdle(znDrawView* view);
-  void DrawOverlay(znDrawView* view, tqDC* dc, znViewGeometry* geometry);
+  bool OnMouse(znModeHost* view, wxMouseEvent& event);
+  void OnIdle(znModeHost* view);
+  void DrawOverlay(znModeHost* view, tqDC* dc, znViewGeometry* geometry);
   bool Dragging() const { return armed; }
 
   // The graph's point nearest to p; p itself once the item is gone.
   s_point ProjectOntoGraph(const s_point& p) const;
-  bool NearGraph(znDrawView* view, const wxPoint& at) const;
+  bool NearGraph(znModeHost* view, const wxPoint& at) const;
 
   wxPoint pointer = wxPoint(0, 0);
   wxPoint processed = wxPoint(0, 0);

@@ -13,8 +13,8 @@
 #include "document/znLine.h"
 #include "geometry/numeric/line_kernels.h"
 #include "render/drawing/tqDC.h"
-#include "view/geometry/znViewGeometry.h"
-#include "view/znDrawView.h"
+#include "render/geometry/znViewGeometry.h"
+#include "view/modes/znModeHost.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ int LineHelperWidth(const znItem& item, int fallback) {
 
 }  // namespace
 
-znSelectLineHelper::znSelectLineHelper(znDrawView* view, const znItemHandle& item,
+znSelectLineHelper::znSelectLineHelper(znModeHost* view, const znItemHandle& item,
                                        const wxPoint& click)
     : item_(item) {
   const std::shared_ptr<znItem> locked = item.lock();
@@ -65,7 +65,7 @@ s_point znSelectLineHelper::ProjectOntoLine(const s_point& p) const {
   return foot_of_perpendicular(p, line->GetLineGeometry());
 }
 
-bool znSelectLineHelper::NearAnchor(znDrawView* view, const wxPoint& at) const {
+bool znSelectLineHelper::NearAnchor(znModeHost* view, const wxPoint& at) const {
   znViewGeometry* geometry = view ? view->GetGeometry() : nullptr;
   const std::shared_ptr<znItem> item = item_.lock();
   if (!geometry || !item) return false;
@@ -74,7 +74,7 @@ bool znSelectLineHelper::NearAnchor(znDrawView* view, const wxPoint& at) const {
   return std::hypot(d.x.value, d.y.value) <= reach;
 }
 
-bool znSelectLineHelper::NearLine(znDrawView* view, const wxPoint& at) const {
+bool znSelectLineHelper::NearLine(znModeHost* view, const wxPoint& at) const {
   znViewGeometry* geometry = view ? view->GetGeometry() : nullptr;
   if (!geometry || !item_.lock()) return false;
   const s_point p = geometry->DeviceToModel(at);
@@ -82,7 +82,7 @@ bool znSelectLineHelper::NearLine(znDrawView* view, const wxPoint& at) const {
   return std::hypot(d.x.value, d.y.value) <= geometry->PixelsToModel(kNearLinePixels).value;
 }
 
-bool znSelectLineHelper::OnMouse(znDrawView* view, wxMouseEvent& event) {
+bool znSelectLineHelper::OnMouse(znModeHost* view, wxMouseEvent& event) {
   znDoc* document = view ? view->GetDoc() : nullptr;
   znViewGeometry* geometry = view ? view->GetGeometry() : nullptr;
   if (!document || !geometry) return false;
@@ -129,7 +129,7 @@ bool znSelectLineHelper::OnMouse(znDrawView* view, wxMouseEvent& event) {
   return event.LeftIsDown() && near;
 }
 
-void znSelectLineHelper::OnIdle(znDrawView* view) {
+void znSelectLineHelper::OnIdle(znModeHost* view) {
   znDoc* document = view ? view->GetDoc() : nullptr;
   znViewGeometry* geometry = view ? view->GetGeometry() : nullptr;
   if (processedValid && pointer != processed && document && geometry) {
@@ -160,7 +160,7 @@ void znSelectLineHelper::OnIdle(znDrawView* view) {
         }
       }
       if (drag) {
-        document->DragSelection(oldModel, newModel, oldPage, newPage, view->controlDown ? 1 : 0);
+        document->DragSelection(oldModel, newModel, oldPage, newPage, view->ControlDown() ? 1 : 0);
         anchor = ProjectOntoLine(newModel);
         if (undo) undo->discard = 0;
       }
@@ -170,7 +170,7 @@ void znSelectLineHelper::OnIdle(znDrawView* view) {
   processedValid = true;
 }
 
-void znSelectLineHelper::DrawOverlay(znDrawView*, tqDC* dc, znViewGeometry* geometry) {
+void znSelectLineHelper::DrawOverlay(znModeHost*, tqDC* dc, znViewGeometry* geometry) {
   const std::shared_ptr<znItem> item = item_.lock();
   const auto* line = AsPtr<const znLine>(item.get());
   if (!line || !dc || !dc->GetDC() || !geometry) return;

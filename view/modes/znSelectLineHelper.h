@@ -12,7 +12,7 @@
 class tqDC;
 class wxMouseEvent;
 class znDocUndo;
-class znDrawView;
+class znModeHost;
 class znItem;
 class znViewGeometry;
 
@@ -24,7 +24,7 @@ class znSelectLineHelper {
   // Added to the line width for the handle's reach.
   static constexpr int kHandleReach = 6;
 
-  znSelectLineHelper(znDrawView* view, const znItemHandle& item, const wxPoint& click);
+  znSelectLineHelper(znModeHost* view, const znItemHandle& item, const wxPoint& click);
   // An open step is stored.
   ~znSelectLineHelper();
 
@@ -32,15 +32,15 @@ class znSelectLineHelper {
   static bool IsCandidate(const znItem& item, int documentType);
   bool BelongsTo(const znItem& item) const { return item_.lock().get() == &item; }
 
-  bool OnMouse(znDrawView* view, wxMouseEvent& event);
-  void OnIdle(znDrawView* view);
-  void DrawOverlay(znDrawView* view, tqDC* dc, znViewGeometry* geometry);
+  bool OnMouse(znModeHost* view, wxMouseEvent& event);
+  void OnIdle(znModeHost* view);
+  void DrawOverlay(znModeHost* view, tqDC* dc, znViewGeometry* geometry);
   // The grabbed line counts as a running drag.
   bool Dragging() const { return nearLine; }
 
   s_point ProjectOntoLine(const s_point& p) const;
-  bool NearAnchor(znDrawView* view, const wxPoint& at) const;
-  bool NearLine(znDrawView* view, const wxPoint& at) const;
+  bool NearAnchor(znModeHost* view, const wxPoint& at) const;
+  bool NearLine(znModeHost* view, const wxPoint& at) const;
 
   int state = kNoAnchor;
   int isLine = 1;

@@ -14,15 +14,15 @@
 #include "document/znItem.h"
 #include "document/znSystemVariableHandler.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znItemTarget.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/modes/znDragMode.h"
+#include "view/modes/znModeHost.h"
 #include "view/modes/znSecondarySelectionParentFinder.h"
 #include "view/modes/znSelectFunctionHelper.h"
 #include "view/modes/znSelectLineHelper.h"
 #include "view/modes/znSystemVariableOverlay.h"
 #include "view/modes/znSystemVariableResultsVisitor.h"
-#include "view/znDrawView.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ bool SelectModeShiftHeld(const wxKeyEvent& event, bool down) {
 
 }  // namespace
 
-znSelectMode::znSelectMode(znDrawView* owner)
+znSelectMode::znSelectMode(znModeHost* owner)
     : znDrawViewMode(owner), parentHighlightTimer(owner ? owner->GetDoc() : nullptr) {
   smartBoard = znDisplayProperties().GetSmartBoardMode(kSmartBoardCategory);
 }
@@ -360,12 +360,12 @@ void znSelectMode::Nudge(int keyCode) {
   if (!document || !geometry) return;
   if (!nudgeUndo)
     nudgeUndo = std::make_unique<znDocUndo>(document, wxGetTranslation("Drag Selection"));
-  const int step = view->shiftDown ? 5 : view->controlDown ? 2 : 1;
+  const int step = view->ShiftDown() ? 5 : view->ControlDown() ? 2 : 1;
   const wxPoint origin(0, 0);
   const wxPoint offset = SelectModeArrowDirection(keyCode) * step;
   document->DragSelection(geometry->DeviceToModel(origin), geometry->DeviceToModel(offset),
                           geometry->DeviceToPage(origin), geometry->DeviceToPage(offset),
-                          view->controlDown ? 1 : 0);
+                          view->ControlDown() ? 1 : 0);
   nudgeUndo->discard = 0;
   view->OnUpdate(nullptr, nullptr);
 }

@@ -35,7 +35,7 @@ class znSelectMode : public znDrawViewMode {
   // The highlight mark of the parents.
   static constexpr int kParentHighlight = 20;
 
-  explicit znSelectMode(znDrawView* owner);
+  explicit znSelectMode(znModeHost* owner);
   // An open nudge stores its step.
   ~znSelectMode() override;
 

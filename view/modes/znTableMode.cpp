@@ -10,8 +10,8 @@
 #include "document/znDocUndo.h"
 #include "document/znPlotData.h"
 #include "view/modes/znBoxContentDialogs.h"
-#include "view/znCursorTable.h"
-#include "view/znDrawView.h"
+#include "view/modes/znCursorTable.h"
+#include "view/modes/znModeHost.h"
 
 void znTableMode::CreateBoxItem() {
   znDoc* document = view ? view->GetDoc() : nullptr;

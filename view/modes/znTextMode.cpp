@@ -9,10 +9,10 @@
 #include "document/znBoxSettings.h"
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/modes/znBoxContentDialogs.h"
-#include "view/znCursorTable.h"
-#include "view/znDrawView.h"
+#include "view/modes/znCursorTable.h"
+#include "view/modes/znModeHost.h"
 
 wxString znTextMode::BodyOf(const wxString& html) {
   wxString body = html;

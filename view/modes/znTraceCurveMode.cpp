@@ -19,12 +19,12 @@
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gpoint.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znCircleImage.h"
 #include "render/renderers/znConicImage.h"
 #include "render/renderers/znItemTarget.h"
 #include "render/renderers/znLineCacheItemImage.h"
-#include "view/geometry/znViewGeometry.h"
-#include "view/znDrawView.h"
+#include "view/modes/znModeHost.h"
 
 namespace znTraceCurveModeFile {
 
@@ -91,7 +91,7 @@ bool IsTracedObject(const gobject& object) {
 
 }  // namespace znTraceCurveModeFile
 
-znTraceCurveMode::znTraceCurveMode(znDrawView* owner) : znDrawPointMode(owner) {}
+znTraceCurveMode::znTraceCurveMode(znModeHost* owner) : znDrawPointMode(owner) {}
 
 znTraceCurveMode::~znTraceCurveMode() = default;
 
@@ -143,7 +143,7 @@ void znTraceCurveMode::ProjectOnCurve(s_point& point, ZQReal& parameter) const {
   parameter = nearest_curve_parameter(*object, point);
 }
 
-znItemHandle znTraceCurveMode::FindPointItem(const znDrawView::TargetList& targets) {
+znItemHandle znTraceCurveMode::FindPointItem(const znModeHost::TargetList& targets) {
   znItemHandle found;
   for (const auto& target : targets)
     if (target && Is<znPoint>(target->item.lock())) found = target->item;
@@ -333,7 +333,7 @@ void znTraceCurveMode::DrawTrace(tqDC* dc) {
              znDisplayProperties::TransparencyToAlpha(look->GetTransparency(kSelectionCategory)));
   look->SetLineColour(colour);
   if (InFamily(*object, graph_family::round)) {
-    if (auto* renderer = dynamic_cast<znCircleImage*>(view->images.Get(znRendererKind::Circle))) {
+    if (auto* renderer = dynamic_cast<znCircleImage*>(view->Renderer(znRendererKind::Circle))) {
       if (reversed) std::swap(s, e);
       const double toDegrees = 180 / std::numbers::pi;
       ZQReal from(s.value * toDegrees), to(e.value * toDegrees);
@@ -341,7 +341,7 @@ void znTraceCurveMode::DrawTrace(tqDC* dc) {
       renderer->DrawCircleArc(dc, view->GetGeometry(), curve, from, to);
     }
   } else if (InFamily(*object, graph_family::conic)) {
-    if (auto* renderer = dynamic_cast<znConicImage*>(view->images.Get(znRendererKind::Conic))) {
+    if (auto* renderer = dynamic_cast<znConicImage*>(view->Renderer(znRendererKind::Conic))) {
       if (curveKind == kEllipse) {
         if (reversed) std::swap(s, e);
         if (s > e) e = e + ZQReal(kTwoPi);
@@ -351,7 +351,7 @@ void znTraceCurveMode::DrawTrace(tqDC* dc) {
       renderer->DrawConicRange(dc, view->GetGeometry(), curve, s, e);
     }
   } else if (InFamily(*object, graph_family::curve)) {
-    if (auto* renderer = dynamic_cast<znLineCacheItemImage*>(view->images.GetFor(*item))) {
+    if (auto* renderer = dynamic_cast<znLineCacheItemImage*>(view->RendererFor(*item))) {
       if (s > e) std::swap(s, e);
       renderer->DrawCurve(dc, view->GetGeometry(), curve, s, e);
     }

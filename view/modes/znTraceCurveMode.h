@@ -7,6 +7,7 @@
 
 #include "engine/core/ZQReal.h"
 #include "view/modes/znDrawPointMode.h"
+#include "view/modes/znModeHost.h"
 
 class znTraceCurveMode : public znDrawPointMode {
  public:
@@ -21,7 +22,7 @@ class znTraceCurveMode : public znDrawPointMode {
     kFunctionGraph = 6,
   };
 
-  explicit znTraceCurveMode(znDrawView* owner);
+  explicit znTraceCurveMode(znModeHost* owner);
   ~znTraceCurveMode() override;
 
   bool TracksMouse() override { return !dragging; }
@@ -48,7 +49,7 @@ class znTraceCurveMode : public znDrawPointMode {
   // The point moved onto the curve, and its parameter there; nothing without a curve.
   void ProjectOnCurve(s_point& point, ZQReal& parameter) const;
   // The last point item among the targets.
-  static znItemHandle FindPointItem(const znDrawView::TargetList& targets);
+  static znItemHandle FindPointItem(const znModeHost::TargetList& targets);
   // At a point where several candidates meet, the trace follows the one under the pointer.
   void UpdateCurveChoice(const wxPoint& device);
   void FinishTrace();

@@ -8,11 +8,11 @@
 #include "document/znItemCast.h"
 #include "document/znTransform.h"
 #include "geometry/numeric/s_region.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znItemTarget.h"
-#include "view/geometry/znViewGeometry.h"
-#include "view/znDrawView.h"
+#include "view/modes/znModeHost.h"
 
-znTransformMode::znTransformMode(znDrawView* owner, const wxString& stepName)
+znTransformMode::znTransformMode(znModeHost* owner, const wxString& stepName)
     : znDrawViewMode(owner) {
   znDoc* document = view ? view->GetDoc() : nullptr;
   if (!document) return;

@@ -15,7 +15,7 @@ class znDocUndo;
 class znTransformMode : public znDrawViewMode {
  public:
   // Copies the selection; the step is opened under the tool's name.
-  znTransformMode(znDrawView* owner, const wxString& stepName);
+  znTransformMode(znModeHost* owner, const wxString& stepName);
   // The step ends stored when the tool added items, unless a roll-back was asked for; a tool
   // left without making anything stores no empty step.
   ~znTransformMode() override;

@@ -7,11 +7,10 @@
 #include "document/znItemCast.h"
 #include "document/znLine.h"
 #include "geometry/solver/gpoint.h"
-#include "view/generators/znTransformGenerators.h"
 #include "view/modes/znDrawVectorMode.h"
-#include "view/znDrawView.h"
+#include "view/modes/znModeHost.h"
 
-znTranslationMode::znTranslationMode(znDrawView* owner)
+znTranslationMode::znTranslationMode(znModeHost* owner)
     : znTransformMode(owner, wxGetTranslation("Add Translation")),
       vectorMode(std::make_shared<znDrawVectorMode>(owner)) {}
 
@@ -54,8 +53,7 @@ void znTranslationMode::OnMouse(wxMouseEvent& event) {
 void znTranslationMode::UseDefiningItem(const znItemHandle& vector) {
   if (!view) return;
   view->EndCurrentMode();
-  znDrawView::TranslationGenerator generator(vector, items);
-  view->RunGenerator(generator);
+  view->RunTransformGenerator(znModeHost::Transform::Translation, vector, items);
   view->PopMode();
   view->EndCurrentMode();
 }

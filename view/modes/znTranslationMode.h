@@ -11,7 +11,7 @@ class znDrawVectorMode;
 
 class znTranslationMode : public znTransformMode {
  public:
-  explicit znTranslationMode(znDrawView* owner);
+  explicit znTranslationMode(znModeHost* owner);
 
   void OnMouse(wxMouseEvent& event) override;
   wxString GetPrompt() override;

@@ -8,8 +8,8 @@
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
 #include "render/drawing/tqDC.h"
-#include "view/znCursorTable.h"
-#include "view/znDrawView.h"
+#include "view/modes/znCursorTable.h"
+#include "view/modes/znModeHost.h"
 
 void znZoomSelectMode::OnMouse(wxMouseEvent& event) {
   if (!view) return;
@@ -46,7 +46,7 @@ void znZoomSelectMode::OnMouse(wxMouseEvent& event) {
     if (document) document->Modify(true);
   }
   // Held for the pop: the mode goes with it.
-  znDrawView* owner = view;
+  znModeHost* owner = view;
   owner->PopMode();
 }
 

@@ -9,7 +9,7 @@
 
 class znZoomSelectMode : public znDrawViewMode {
  public:
-  znZoomSelectMode(znDrawView* owner, bool scaleGeometry)
+  znZoomSelectMode(znModeHost* owner, bool scaleGeometry)
       : znDrawViewMode(owner), scale(scaleGeometry) {}
 
   // Press, drag and release: the rectangle of the two corners, then the mode ends.

@@ -25,7 +25,7 @@
 #include "geometry/numeric/s_line.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymVector.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/tests/support/SavedFigures.h"
 #include "view/tests/support/ViewWindowTest.h"
 #include "view/znDrawView.h"

@@ -14,8 +14,8 @@
 
 #include "toolkit/ResourcePath.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
+#include "view/modes/znCursorTable.h"
 #include "view/tests/support/ViewWindowTest.h"
-#include "view/znCursorTable.h"
 
 namespace {
 

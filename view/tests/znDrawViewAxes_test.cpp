@@ -6,7 +6,7 @@
 
 #include "document/znDoc.h"
 #include "render/drawing/tests/support/RecordingDC.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/tests/support/ProgramDisplayDefaults.h"
 #include "view/tests/support/ViewWindowTest.h"
 #include "view/znDrawView.h"

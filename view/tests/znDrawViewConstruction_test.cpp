@@ -10,8 +10,8 @@
 #include <wx/window.h>
 
 #include "document/znDoc.h"
+#include "render/geometry/znViewGeometry.h"
 #include "toolkit/wxDocManagerEx.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/modes/znModeId.h"
 #include "view/modes/znSelectMode.h"
 #include "view/tests/support/ViewWindowTest.h"
@@ -46,17 +46,20 @@ TEST(DrawViewConstruction, BeforeItsWindowsTheViewHasASelectModeAndNoCanvas) {
 class TeardownWitnessMode : public znDrawViewMode {
  public:
   TeardownWitnessMode(znDrawView* owner, std::shared_ptr<std::vector<std::string>> log)
-      : znDrawViewMode(owner), log_(std::move(log)) {}
+      : znDrawViewMode(owner), drawView_(owner), log_(std::move(log)) {}
   ~TeardownWitnessMode() override {
-    log_->push_back(std::string("canvas ") + (view->GetCanvas() ? "alive" : "gone"));
+    log_->push_back(std::string("canvas ") + (drawView_->GetCanvas() ? "alive" : "gone"));
     log_->push_back(std::string("renderers ") +
-                    (view->images.Get(znRendererKind::Point) ? "held" : "released"));
-    log_->push_back("extents " + std::to_string(view->itemExtents.GetCount()));
-    log_->push_back(std::string("print geometry ") + (view->ownGeometry ? "held" : "released"));
+                    (drawView_->images.Get(znRendererKind::Point) ? "held" : "released"));
+    log_->push_back("extents " + std::to_string(drawView_->itemExtents.GetCount()));
+    log_->push_back(std::string("print geometry ") +
+                    (drawView_->ownGeometry ? "held" : "released"));
   }
   int GetModeId() override { return kDrawPointModeId; }
 
  private:
+  // The whole view it was made for: the witness reads more than a mode may.
+  znDrawView* const drawView_;
   std::shared_ptr<std::vector<std::string>> log_;
 };
 

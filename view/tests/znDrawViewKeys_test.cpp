@@ -8,7 +8,7 @@
 #include "document/znDocEvents.h"
 #include "document/znPoint.h"
 #include "engine/nodes/SymScalar.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/ViewWindowTest.h"
 #include "view/znDrawView.h"

@@ -4,7 +4,7 @@
 
 #include <wx/uiaction.h>
 
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/modes/znModeId.h"
 #include "view/modes/znSelectMode.h"
 #include "view/tests/support/ViewWindowTest.h"

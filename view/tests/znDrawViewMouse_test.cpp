@@ -7,7 +7,7 @@
 #include <wx/uiaction.h>
 
 #include "document/znDoc.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/modes/znDragGridMode.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/ViewWindowTest.h"

@@ -2,7 +2,7 @@
 // view's offset.
 #include <gtest/gtest.h>
 
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/tests/support/ViewWindowTest.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"

@@ -17,7 +17,7 @@
 #include "document/znDocStorage.h"
 #include "fileformat/znDocFileStorage.h"
 #include "fileformat/znDocIO.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/tests/support/ProgramDisplayDefaults.h"
 #include "view/tests/support/ViewWindowTest.h"
 #include "view/znDrawView.h"

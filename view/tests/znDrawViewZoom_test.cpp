@@ -16,7 +16,7 @@
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/simplify/Graph.h"
-#include "view/geometry/znViewGeometry.h"
+#include "render/geometry/znViewGeometry.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/ProgramDisplayDefaults.h"
 #include "view/tests/support/ViewWindowTest.h"

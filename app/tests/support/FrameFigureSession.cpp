@@ -12,8 +12,8 @@
 
 #include "fileformat/xml/XMLLibrary.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
+#include "render/geometry/znViewGeometry.h"
 #include "toolkit/wxGCDCEx.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/tests/support/YieldUntil.h"
 
 void FrameFigureSession::SetUp() {

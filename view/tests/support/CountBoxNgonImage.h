@@ -8,10 +8,10 @@
 
 #include "document/znNgon.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znEditRequest.h"
 #include "render/renderers/znItemImage.h"
 #include "render/renderers/znItemTarget.h"
-#include "view/geometry/znViewGeometry.h"
 
 class CountBoxNgonImage final : public znItemImage {
  public:

@@ -12,8 +12,8 @@
 
 #include "document/znDoc.h"
 #include "document/znItem.h"
+#include "render/geometry/znViewGeometry.h"
 #include "toolkit/wxGCDCEx.h"
-#include "view/geometry/znViewGeometry.h"
 #include "view/modes/znSelectMode.h"
 #include "view/tests/support/ViewWindowTest.h"
 #include "view/znCanvas.h"

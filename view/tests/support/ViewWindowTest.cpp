@@ -11,13 +11,13 @@
 #include <wx/xrc/xmlres.h>
 
 #include "document/znDoc.h"
+#include "render/geometry/znViewGeometry.h"
 #include "toolkit/tests/support/SourceFile.h"
 #include "toolkit/wxDocManagerEx.h"
 #include "toolkit/wxGCDCEx.h"
-#include "view/geometry/znViewGeometry.h"
+#include "view/modes/znCursorTable.h"
 #include "view/tests/support/YieldUntil.h"
 #include "view/znCanvas.h"
-#include "view/znCursorTable.h"
 #include "view/znDrawView.h"
 
 wxString SourceResourceFolder() {

@@ -12,9 +12,9 @@
 #include "document/znDisplayProperties.h"
 #include "render/drawing/tests/support/RecordingDC.h"
 #include "render/drawing/tqDC.h"
+#include "render/geometry/tests/support/FakeWindowGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znItemImage.h"
-#include "view/geometry/tests/support/FakeWindowGeometry.h"
 
 // Draws a point as a circle of radius 3 under index 1 and the text "P" beside it under index 2.
 class TestPointImage : public znItemImage {
