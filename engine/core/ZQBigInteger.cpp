@@ -687,8 +687,8 @@ ZQReal ZQBigInteger::QuotientToReal(const ZQBigInteger& numerator,
   auto bitLength = [](const View& v) {
     return static_cast<int64_t>(64 * v.count) - std::countl_zero(v.words[v.count - 1]);
   };
-  // Scale one part by a power of two so that the integer quotient q has 63 or 64 bits: the
-  // quotient is then q * 2^-shift plus a remainder that only decides ties.
+  // Scale the numerator or the denominator by a power of two so that the integer quotient q has 63
+  // or 64 bits: the quotient is then q * 2^-shift plus a remainder that only decides ties.
   const int64_t shift = 63 - (bitLength(a) - bitLength(b));
   Words u(a.words, a.words + a.count);
   Words v(b.words, b.words + b.count);

@@ -56,7 +56,7 @@ class ZQBigInteger {
 
   // The nearest double, ties to even; an infinity beyond the double range.
   ZQReal ToReal() const;
-  // The nearest double of numerator / denominator, ties to even, for parts of any size, subnormal
+  // The nearest double of numerator / denominator, ties to even, at any size of the two, subnormal
   // results included; an infinity only for a quotient beyond the double range. A nonzero value over
   // 0 is an infinity of its sign, 0/0 and a special state are indeterminate.
   static ZQReal QuotientToReal(const ZQBigInteger& numerator, const ZQBigInteger& denominator);

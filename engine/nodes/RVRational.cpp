@@ -45,7 +45,8 @@ std::int32_t RVRational::TypeCode() const {
 }
 
 ZQReal RVRational::ComputeValue() const {
-  // The quotient rounded once: the parts' own values may overflow or lose the ratio's bits.
+  // The quotient rounded once: the numerator's and denominator's own values may overflow or lose
+  // the ratio's bits.
   return ZQBigInteger::QuotientToReal(value_.Numerator(), value_.Denominator());
 }
 

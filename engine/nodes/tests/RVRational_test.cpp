@@ -68,10 +68,11 @@ TEST(RVRational, ConstructorsNormaliseOrTakeTheValueAsItIs) {
   EXPECT_EQ(Shape(RatNode(4, 2)), L"i2") << "a whole fraction is an integer";
 }
 
-// Values of fractions whose parts are far beyond the double range, against their exact values.
+// Values of fractions whose numerators and denominators are far beyond the double range, against
+// their exact values.
 TEST(RVRational, ValueOfLargePartsIsTheNearestDouble) {
   const ZQBigInteger tenPow300 = ZQBigInteger(10).Power(300);
-  ZQBigRational harmonic(1, 1);  // 1 + 1/1 + 1/2 + ... + 1/1000: parts of some 1440 bits
+  ZQBigRational harmonic(1, 1);  // 1 + 1/1 + 1/2 + ... + 1/1000: some 1440 bits over and under
   for (int k = 1; k <= 1000; ++k) harmonic = harmonic + ZQBigRational(1, k);
   struct Case {
     ZQBigInteger numerator, denominator;

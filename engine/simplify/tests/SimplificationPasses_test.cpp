@@ -209,12 +209,12 @@ SymScalar ExactValueAt(const SymScalar& e, const SymScalar& x, const SymScalar& 
 // Every quotient in the expression, and the whole over its common denominator.
 class QuotientWalk : public RecurseFirstSymScalarFunctional {
  public:
-  std::vector<std::pair<SymScalar, SymScalar>> parts;
+  std::vector<std::pair<SymScalar, SymScalar>> quotients;
   void Apply(SymScalar& handle) override {
     if (handle.Node()->TypeCode() != CodeOf(NodeKind::Product)) return;
     SymScalar numerator, denominator;
     handle.Node()->SplitNumDen(numerator, denominator, 0);
-    if (!denominator.IsOne()) parts.emplace_back(numerator, denominator);
+    if (!denominator.IsOne()) quotients.emplace_back(numerator, denominator);
   }
 };
 
@@ -224,8 +224,8 @@ class QuotientWalk : public RecurseFirstSymScalarFunctional {
   walk.Visit(root);
   SymScalar numerator, denominator;
   root.Node()->SplitNumDen(numerator, denominator, 1);
-  walk.parts.emplace_back(numerator, denominator);
-  for (const auto& [n, d] : walk.parts) {
+  walk.quotients.emplace_back(numerator, denominator);
+  for (const auto& [n, d] : walk.quotients) {
     const SymScalar common = Deep(PolyGCD(Deep(n), Deep(d)));
     if (!common.Node()->IsNumber())
       return ::testing::AssertionFailure()
