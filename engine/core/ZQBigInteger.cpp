@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <cmath>
 
 #include "engine/core/QuirelleAssert.h"
 #include "engine/core/ZQReadFile.h"
@@ -663,23 +664,67 @@ ZQBigInteger ZQBigInteger::Binomial(int k) const {
 }
 
 ZQReal ZQBigInteger::ToReal() const {
-  // A special state has no numeric value, and more than 60 limbs leave the double range.
   if (IsSpecial()) return ZQReal(ZQReal::Indeterminate);
-  // One word converts rounded once, as the limb sum below rounds it (its partial sums below
-  // the top limb are exact).
+  // One word converts rounded once by the hardware.
   if (IsWord()) {
     const ZQReal magnitude(static_cast<double>(word_));
     return IsNegative() ? -magnitude : magnitude;
   }
-  const int limbs = LimbCount();
-  if (limbs > 60) return ZQReal(ZQReal::Indeterminate);
-  ZQReal sum(0.0);
-  ZQReal scale(1.0);
-  for (int i = 0; i < limbs; ++i) {
-    sum = sum + ZQReal(static_cast<double>(Limb(i))) * scale;
-    scale = scale * ZQReal(65536.0);
+  return QuotientToReal(*this, ZQBigInteger(1));
+}
+
+ZQReal ZQBigInteger::QuotientToReal(const ZQBigInteger& numerator,
+                                    const ZQBigInteger& denominator) {
+  if (numerator.IsSpecial() || denominator.IsSpecial()) return ZQReal(ZQReal::Indeterminate);
+  const bool negative = numerator.IsNegative() != denominator.IsNegative();
+  if (denominator.MagnitudeIsZero()) {
+    if (numerator.MagnitudeIsZero()) return ZQReal(ZQReal::Indeterminate);
+    return ZQReal(numerator.IsNegative() ? ZQReal::MinusInfinity : ZQReal::PlusInfinity);
   }
-  return IsNegative() ? -sum : sum;
+  if (numerator.MagnitudeIsZero()) return ZQReal(0.0);
+  const View a = numerator.Magnitude();
+  const View b = denominator.Magnitude();
+  auto bitLength = [](const View& v) {
+    return static_cast<int64_t>(64 * v.count) - std::countl_zero(v.words[v.count - 1]);
+  };
+  // Scale the numerator or the denominator by a power of two so that the integer quotient q has 63
+  // or 64 bits: the quotient is then q * 2^-shift plus a remainder that only decides ties.
+  const int64_t shift = 63 - (bitLength(a) - bitLength(b));
+  Words u(a.words, a.words + a.count);
+  Words v(b.words, b.words + b.count);
+  if (shift > 0) ShiftLeftWords(u, static_cast<size_t>(shift));
+  if (shift < 0) ShiftLeftWords(v, static_cast<size_t>(-shift));
+  uint64_t q;
+  bool inexact;
+  if (v.size() == 1) {
+    const uint64_t rest = DivideByWord(u.data(), u.size(), v[0]);
+    q = u[0];
+    inexact = rest != 0;
+  } else {
+    Words quotient;
+    Words remainder;
+    DivideWords(u.data(), u.size(), v.data(), v.size(), quotient, remainder);
+    QUIRELLE_ASSERT(quotient.size() == 1);
+    q = quotient[0];
+    inexact = remainder.size() > 1 || remainder[0] != 0;
+  }
+  const int top = 63 - std::countl_zero(q);  // 62 or 63
+  const int64_t exponent = top - shift;      // the quotient lies in [2^exponent, 2^(exponent+1))
+  const ZQReal infinity(negative ? ZQReal::MinusInfinity : ZQReal::PlusInfinity);
+  if (exponent > 1023) return infinity;
+  // Below 2^-1022 the doubles are subnormal and keep fewer significant bits; so the rounding is
+  // done once here at the right width rather than again in ldexp.
+  const int64_t precision = exponent >= -1022 ? 53 : exponent + 1075;
+  const int64_t drop = top + 1 - precision;  // at least 10
+  if (drop > 64) return ZQReal(0.0);
+  uint64_t mantissa = drop == 64 ? 0 : q >> drop;
+  const bool half = ((q >> (drop - 1)) & 1) != 0;
+  const bool below = drop >= 2 && (q & ((uint64_t{1} << (drop - 1)) - 1)) != 0;
+  if (half && (below || inexact || (mantissa & 1) != 0)) ++mantissa;
+  const double magnitude =
+      std::ldexp(static_cast<double>(mantissa), static_cast<int>(drop - shift));
+  if (std::isinf(magnitude)) return infinity;
+  return ZQReal(negative ? -magnitude : magnitude);
 }
 
 int ZQBigInteger::ToInt(bool* fits) const {

@@ -54,7 +54,12 @@ class ZQBigInteger {
   ZQBigInteger Binomial(int k) const;  // C(this, k)
   ZQBigInteger operator-() const;
 
+  // The nearest double, ties to even; an infinity beyond the double range.
   ZQReal ToReal() const;
+  // The nearest double of numerator / denominator, ties to even, at any size of the two, subnormal
+  // results included; an infinity only for a quotient beyond the double range. A nonzero value over
+  // 0 is an infinity of its sign, 0/0 and a special state are indeterminate.
+  static ZQReal QuotientToReal(const ZQBigInteger& numerator, const ZQBigInteger& denominator);
   // The exact value when it fits an int; otherwise *fits is set false and the result saturates at
   // INT_MAX or INT_MIN (INT_MAX for a special state).
   int ToInt(bool* fits = nullptr) const;

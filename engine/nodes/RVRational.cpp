@@ -45,7 +45,9 @@ std::int32_t RVRational::TypeCode() const {
 }
 
 ZQReal RVRational::ComputeValue() const {
-  return value_.Numerator().ToReal() * value_.Denominator().ToReal().Reciprocal();
+  // The quotient rounded once: the numerator's and denominator's own values may overflow or lose
+  // the ratio's bits.
+  return ZQBigInteger::QuotientToReal(value_.Numerator(), value_.Denominator());
 }
 
 CEString RVRational::PrintThrough(const NodePrinter& printer) const {

@@ -6,6 +6,7 @@
 #include "engine/nodes/NodeCountFunctional.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
+#include "engine/nodes/SymScalarFunctional.h"
 #include "engine/simplify/CountTrigsFunctional.h"
 #include "engine/simplify/RecursiveApplyMorpherFunctional.h"
 #include "engine/simplify/SimplificationSeams.h"
@@ -96,6 +97,42 @@ std::int32_t ExpressionMorpher::Complexity(const SymScalar& e) {
   return ExpressionComplexity(e);
 }
 
+bool ExpressionMorpher::ReplacesAnyway(const SymScalar&, const SymScalar&) {
+  return false;
+}
+
+namespace {
+
+// Stops at the first quotient whose numerator and denominator share a factor that is not a
+// number; intermediate variables count as they stand.
+class SharedFactorSearch : public RecurseFirstSymScalarFunctional {
+ public:
+  bool found = false;
+
+  bool ShouldDescend(SymScalar&) override { return !found; }
+  void Apply(SymScalar& handle) override {
+    if (found || handle.Node()->TypeCode() != CodeOf(NodeKind::Product)) return;
+    SymScalar numerator, denominator;
+    handle.Node()->SplitNumDen(numerator, denominator, 0);
+    if (denominator.IsOne() || numerator.IsZero()) return;
+    found = !PolyGCD(numerator, denominator).Node()->IsNumber();
+  }
+};
+
+}  // namespace
+
+bool SharesACommonFactor(const SymScalar& e) {
+  try {
+    SymScalar root(e);
+    SharedFactorSearch search;
+    search.Visit(root);
+    return search.found;
+  } catch (const AlgebraException&) {
+    // Too large to find out: no claim that a factor is left.
+    return false;
+  }
+}
+
 bool ExpressionMorpher::ApplyIfSimpler(SymScalar& e) {
   try {
     const auto* eitherOr = dynamic_cast<const BinaryRValue*>(e.Node());
@@ -111,7 +148,7 @@ bool ExpressionMorpher::ApplyIfSimpler(SymScalar& e) {
     if (!Applies(e)) return false;
     const std::int32_t before = Complexity(e);
     SymScalar r = Morph(e);
-    if (Complexity(r) < before) {
+    if (Complexity(r) < before || ReplacesAnyway(e, r)) {
       e = r;
       return true;
     }
@@ -197,18 +234,40 @@ bool TrigSimplifyMorpher::Applies(const SymScalar& e) {
   return count.count > 0;
 }
 
-SymScalar RationalSimplifyMorpher::Morph(const SymScalar& in) {
-  const SymScalar r = PrivateCopy(in).RationalSimplify();
+namespace {
+
+// The smaller of the cancelled form and the collected one, unless the collected one keeps a
+// factor that the cancelled one has lost.
+SymScalar CancelledOrCollected(ExpressionMorpher& morpher, const SymScalar& in,
+                               const SymScalar& cancelled) {
   // Sums of fractions whose numerators are powers or products are often simpler collected
   // over their common denominators with the numerators as they are than multiplied out.
   const SymScalar collected = Collected(in);
-  return Complexity(collected) < Complexity(r) ? collected : r;
+  if (!(morpher.Complexity(collected) < morpher.Complexity(cancelled))) return cancelled;
+  return SharesACommonFactor(collected) && !SharesACommonFactor(cancelled) ? cancelled : collected;
+}
+
+bool CancelsWhatIsShared(const SymScalar& e, const SymScalar& r) {
+  return SharesACommonFactor(e) && !SharesACommonFactor(r);
+}
+
+}  // namespace
+
+SymScalar RationalSimplifyMorpher::Morph(const SymScalar& in) {
+  return CancelledOrCollected(*this, in, PrivateCopy(in).RationalSimplify());
+}
+
+bool RationalSimplifyMorpher::ReplacesAnyway(const SymScalar& e, const SymScalar& r) {
+  return CancelsWhatIsShared(e, r);
 }
 
 SymScalar RecursiveRationalSimplifyMorpher::Morph(const SymScalar& in) {
-  const SymScalar r = Rewritten(in, [](SymScalar& c) { seams::RationalSimplifyEverywhere(c); });
-  const SymScalar collected = Collected(in);
-  return Complexity(collected) < Complexity(r) ? collected : r;
+  return CancelledOrCollected(
+      *this, in, Rewritten(in, [](SymScalar& c) { seams::RationalSimplifyEverywhere(c); }));
+}
+
+bool RecursiveRationalSimplifyMorpher::ReplacesAnyway(const SymScalar& e, const SymScalar& r) {
+  return CancelsWhatIsShared(e, r);
 }
 
 SymScalar FactorLiteMorpher::Morph(const SymScalar& in) {

@@ -17,6 +17,8 @@ class ExpressionMorpher {
   virtual bool IsExpansionStep();
   // The measure that decides which form is simpler (smaller is simpler).
   virtual std::int32_t Complexity(const SymScalar& e);
+  // Whether the step's result r replaces e although it is not simpler; never by default.
+  virtual bool ReplacesAnyway(const SymScalar& e, const SymScalar& r);
 
   // Replaces e by the step's result when that is strictly simpler; a runaway expansion counts
   // as no improvement. An either-or node tries its first alternative, then (only when that did
@@ -73,16 +75,24 @@ class TrigSimplifyMorpher : public ExpressionMorpher {
   bool Applies(const SymScalar& e) override;
 };
 
-// The node's own rational simplification (lowest terms).
+// Whether a quotient in e has a numerator and denominator that share a factor which is not a
+// number: x y + x/(x + x^2) has (x), x y + 1/(1 + x) has not.
+bool SharesACommonFactor(const SymScalar& e);
+
+// The node's own rational simplification (lowest terms). A result in lowest terms replaces an
+// input that is not, even when larger: the size measure cannot see a factor shared across the
+// terms of a sum, and no later step would cancel it.
 class RationalSimplifyMorpher : public ExpressionMorpher {
  public:
   SymScalar Morph(const SymScalar& in) override;
+  bool ReplacesAnyway(const SymScalar& e, const SymScalar& r) override;
 };
 
-// Rational simplification at every subexpression.
+// Rational simplification at every subexpression, kept by the same rule.
 class RecursiveRationalSimplifyMorpher : public ExpressionMorpher {
  public:
   SymScalar Morph(const SymScalar& in) override;
+  bool ReplacesAnyway(const SymScalar& e, const SymScalar& r) override;
 };
 
 class FactorLiteMorpher : public ExpressionMorpher {

@@ -87,6 +87,18 @@ double relative_determinant(const conic_coefficients& k) {
   return a * b - c * c;
 }
 
+// The quadratic part made exactly degenerate, the smaller diagonal entry set from the other
+// two, so that no rounding is left for a classification to read.
+void make_degenerate(conic_coefficients& k) {
+  const double a = k.A.value, b = k.B.value, c = k.C.value;
+  if (finite(k) && (a != 0 || b != 0)) {
+    if (std::fabs(a) >= std::fabs(b))
+      k.B = ZQReal(c * c / a);
+    else
+      k.A = ZQReal(c * c / b);
+  }
+}
+
 // The member through e of the pencil of the quadrilateral's two pairs of opposite sides: the
 // two line pairs and their weights.
 struct pencil_member {
@@ -157,13 +169,7 @@ struct pencil_member {
         lambda = ZQReal(m * r);
     }
     conic_coefficients k = pencil_coefficients(lambda, first, mu, second, true);
-    const double a = k.A.value, b = k.B.value, c = k.C.value;
-    if (finite(k) && (a != 0 || b != 0)) {
-      if (std::fabs(a) >= std::fabs(b))
-        k.B = ZQReal(c * c / a);
-      else
-        k.A = ZQReal(c * c / b);
-    }
+    make_degenerate(k);
     return k;
   }
 };
@@ -203,21 +209,163 @@ double determinant_sensitivity(const s_point (&p)[5], double here, double roundi
   return moved * rounding;
 }
 
+// A sum of products carried in two doubles: the terms of a conic's equation cancel to far
+// below their size when the figure lies far from the origin.
+struct compensated_sum {
+  double hi = 0, lo = 0;
+
+  void add(double x) {
+    const double s = hi + x;
+    const double back = s - hi;
+    lo += (hi - (s - back)) + (x - back);
+    hi = s;
+  }
+  // k·a·b and k·a·b·c, k a power of two.
+  void add_product(double k, double a, double b) {
+    const double p = a * b;
+    const double e = std::fma(a, b, -p);
+    add(k * p);
+    lo += k * e;
+  }
+  void add_product(double k, double a, double b, double c) {
+    const double p = a * b;
+    const double e = std::fma(a, b, -p);
+    const double q = p * c;
+    add(k * q);
+    lo += k * (std::fma(p, c, -q) + e * c);
+  }
+  double value() const { return hi + lo; }
+};
+
+// The conic through five points as the null vector of their rows (x², y², 2xy, 2x, 2y, 1), of
+// unit length, with what a first-order change of the points does to it: moving point i off
+// the conic by a distance ρ_i changes the coefficients by Σ ρ_i·w_i, where w_i solves
+// rows·w = e_i / |∇Q(p_i)| with w orthogonal to the coefficients.
+struct five_point_fit {
+  double v[6];
+  double w[5][6];
+  bool ok = false;
+
+  five_point_fit(const s_point (&p)[5], const conic_coefficients& k) {
+    const double start[6] = {k.A.value, k.B.value, k.C.value, k.D.value, k.E.value, k.F.value};
+    std::copy(start, start + 6, v);
+    ok = normalise() && solve(p);
+  }
+
+  // det(A, C; C, B) of the unit coefficients.
+  double determinant() const { return v[0] * v[1] - v[2] * v[2]; }
+
+  // The gradient of the determinant dotted with w_i: how far it moves per unit of distance
+  // point i moves.
+  double determinant_change(int i) const {
+    return v[1] * w[i][0] + v[0] * w[i][1] - 2 * v[2] * w[i][2];
+  }
+
+  // One Gauss-Newton step to the nearest conic with a degenerate quadratic part through the
+  // points, nearest in the distances the points are left off it: those distances ρ are the
+  // least with Σ ρ_i·h_i = h·r - det, where r are the distances now.
+  bool step_to_parabola(const s_point (&p)[5]) {
+    double h[5], r[5], hh = 0, hr = 0;
+    for (int i = 0; i < 5; ++i) {
+      h[i] = determinant_change(i);
+      r[i] = distance_off(p[i]);
+      hh += h[i] * h[i];
+      hr += h[i] * r[i];
+    }
+    if (!(hh > 0) || !std::isfinite(hh)) return false;
+    const double t = (hr - determinant()) / hh;
+    for (int i = 0; i < 5; ++i)
+      for (int j = 0; j < 6; ++j) v[j] += (t * h[i] - r[i]) * w[i][j];
+    return normalise() && solve(p);
+  }
+
+ private:
+  // The value at p over the gradient's length: the distance to first order.
+  double distance_off(const s_point& p) const {
+    const double x = p.x.value, y = p.y.value;
+    const double gx = 2 * (v[0] * x + v[2] * y + v[3]), gy = 2 * (v[2] * x + v[1] * y + v[4]);
+    compensated_sum q;
+    q.add_product(1, v[0], x, x);
+    q.add_product(1, v[1], y, y);
+    q.add_product(2, v[2], x, y);
+    q.add_product(2, v[3], x);
+    q.add_product(2, v[4], y);
+    q.add(v[5]);
+    return q.value() / std::hypot(gx, gy);
+  }
+
+  bool normalise() {
+    double n = 0;
+    for (double x : v) n += x * x;
+    n = std::sqrt(n);
+    if (!(n > 0) || !std::isfinite(n)) return false;
+    for (double& x : v) x /= n;
+    return true;
+  }
+
+  // w_i by Gaussian elimination with partial pivoting on the rows scaled by the reciprocal
+  // gradient lengths, with the coefficients themselves as the sixth row.
+  bool solve(const s_point (&p)[5]) {
+    double m[6][12] = {};
+    for (int i = 0; i < 5; ++i) {
+      const double x = p[i].x.value, y = p[i].y.value;
+      const double gx = 2 * (v[0] * x + v[2] * y + v[3]), gy = 2 * (v[2] * x + v[1] * y + v[4]);
+      const double g = std::hypot(gx, gy);
+      if (!(g > 0) || !std::isfinite(g)) return false;
+      const double row[6] = {x * x, y * y, 2 * x * y, 2 * x, 2 * y, 1};
+      for (int j = 0; j < 6; ++j) m[i][j] = row[j] / g;
+      m[i][6 + i] = 1;
+    }
+    for (int j = 0; j < 6; ++j) m[5][j] = v[j];
+    for (int c = 0; c < 6; ++c) {
+      int pivot = c;
+      for (int r = c + 1; r < 6; ++r)
+        if (std::fabs(m[r][c]) > std::fabs(m[pivot][c])) pivot = r;
+      if (!(std::fabs(m[pivot][c]) > 0)) return false;
+      if (pivot != c)
+        for (int j = 0; j < 12; ++j) std::swap(m[c][j], m[pivot][j]);
+      for (int r = 0; r < 6; ++r) {
+        if (r == c || m[r][c] == 0) continue;
+        const double f = m[r][c] / m[c][c];
+        for (int j = c; j < 12; ++j) m[r][j] -= f * m[c][j];
+      }
+    }
+    for (int i = 0; i < 5; ++i)
+      for (int j = 0; j < 6; ++j) w[i][j] = m[j][6 + i] / m[j][j];
+    for (const auto& wi : w)
+      for (double x : wi)
+        if (!std::isfinite(x)) return false;
+    return true;
+  }
+};
+
 // The coefficients of a conic given in coordinates (p - origin)·2^-exponent, for p: the
-// quadratic part stays as it is.
+// quadratic part stays as it is. The sums are carried beyond double precision, so that the
+// conic keeps passing through the points that its framed form passes through.
 conic_coefficients unframed(const conic_coefficients& k, const s_point& origin, int exponent) {
   const double A = k.A.value, B = k.B.value, C = k.C.value;
   const double D = std::ldexp(k.D.value, exponent), E = std::ldexp(k.E.value, exponent),
                F = std::ldexp(k.F.value, 2 * exponent);
   const double ox = origin.x.value, oy = origin.y.value;
-  const double d = D - A * ox - C * oy;
-  const double e = E - C * ox - B * oy;
+  compensated_sum d, e, f;
+  d.add(D);
+  d.add_product(-1, A, ox);
+  d.add_product(-1, C, oy);
+  e.add(E);
+  e.add_product(-1, C, ox);
+  e.add_product(-1, B, oy);
   // The framed conic's value at the origin of the plane.
-  const double f = F - 2 * (D * ox + E * oy) + (A * ox * ox + 2 * C * ox * oy + B * oy * oy);
-  const double size = ns::largest({A, B, C, d, e, f});
+  f.add(F);
+  f.add_product(-2, D, ox);
+  f.add_product(-2, E, oy);
+  f.add_product(1, A, ox, ox);
+  f.add_product(2, C, ox, oy);
+  f.add_product(1, B, oy, oy);
+  const double dv = d.value(), ev = e.value(), fv = f.value();
+  const double size = ns::largest({A, B, C, dv, ev, fv});
   const int shift = size > 0 && std::isfinite(size) ? std::ilogb(size) : 0;
-  return {std::scalbn(A, -shift), std::scalbn(B, -shift), std::scalbn(C, -shift),
-          std::scalbn(d, -shift), std::scalbn(e, -shift), std::scalbn(f, -shift)};
+  return {std::scalbn(A, -shift),  std::scalbn(B, -shift),  std::scalbn(C, -shift),
+          std::scalbn(dv, -shift), std::scalbn(ev, -shift), std::scalbn(fv, -shift)};
 }
 
 s_point reflected_in(const s_point& centre, const s_point& p) {
@@ -293,9 +441,34 @@ s_ellipse conic_through_five_points(const s_point& a, const s_point& b, const s_
     const double point_rounding =
         4 * std::numeric_limits<double>::epsilon() *
         frame.to_frame(ZQReal(ns::coordinate_size({a, b, c, d, e}))).value;
-    if (std::fabs(here) <=
-        member.determinant_rounding() + 2 * determinant_sensitivity(q, here, point_rounding))
-      k = member.parabola();
+    bool parabola = std::fabs(here) <= member.determinant_rounding() +
+                                           2 * determinant_sensitivity(q, here, point_rounding);
+    // The same question to first order through the fit itself: the determinant is rounding
+    // when moving each point by its rounding can take it to 0. That answers for flat arcs
+    // where the differences above, taken over a much larger step, are not linear.
+    five_point_fit fit(q, k);
+    if (fit.ok && !parabola) {
+      double reach = 0;
+      for (int i = 0; i < 5; ++i) reach += std::fabs(fit.determinant_change(i));
+      parabola = std::fabs(fit.determinant()) <= 2 * reach * point_rounding;
+    }
+    if (parabola) {
+      // The parabola nearest to the five-point conic in the distances of the points, so that
+      // no point moves by more than rounding; the pencil's member, which keeps four points
+      // and lets the fifth go, when that fails.
+      bool refined = fit.ok;
+      for (int round = 0; refined && round < 3; ++round) refined = fit.step_to_parabola(q);
+      if (refined) {
+        const double scale = std::ldexp(
+            1.0,
+            -std::ilogb(ns::largest({fit.v[0], fit.v[1], fit.v[2], fit.v[3], fit.v[4], fit.v[5]})));
+        k = {ZQReal(fit.v[0] * scale), ZQReal(fit.v[1] * scale), ZQReal(fit.v[2] * scale),
+             ZQReal(fit.v[3] * scale), ZQReal(fit.v[4] * scale), ZQReal(fit.v[5] * scale)};
+        make_degenerate(k);
+      } else {
+        k = member.parabola();
+      }
+    }
   }
   const int exponent = std::ilogb(frame.length_from_frame(ZQReal(1)).value);
   return conic_of(unframed(k, a, exponent));

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cwchar>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -607,8 +609,11 @@ TEST(ZQBigIntegerConversion, ToReal) {
   ZQReal sixty = FromBody(LimbBody(0, limbs)).ToReal();
   ASSERT_TRUE(sixty.IsFinite());
   EXPECT_NEAR(sixty.value / std::ldexp(1.0, 960), 1.0, 1e-12);
-  limbs.push_back(1);
-  EXPECT_TRUE(FromBody(LimbBody(0, limbs)).ToReal().IsIndeterminate());
+  limbs.push_back(1);  // 2^961 - 1: still a double, its nearest one
+  EXPECT_EQ(FromBody(LimbBody(0, limbs)).ToReal().value, std::ldexp(1.0, 961));
+  limbs.assign(64, 0xFFFF);  // 2^1024 - 1: beyond the largest double
+  EXPECT_EQ(FromBody(LimbBody(0, limbs)).ToReal().kind, ZQReal::PlusInfinity);
+  EXPECT_EQ(FromBody(LimbBody(1, limbs)).ToReal().kind, ZQReal::MinusInfinity);
   ZQReal none = FromBody(LimbBody(0, {})).ToReal();
   EXPECT_TRUE(none.IsFinite());
   EXPECT_EQ(none.value, 0.0);
@@ -988,6 +993,165 @@ TEST(ZQBigIntegerProperties, DivisionAtEstimateEdges) {
   EXPECT_EQ(q.ToString(), L"18446744073709551614");  // 2^64 - 2
   EXPECT_TRUE((q * v + r).Equals(u));
   EXPECT_EQ(r.CompareMagnitude(v), CompareResult::Before);
+}
+
+// A magnitude of exactly the given number of bits, at the edges of rounding now and then: all
+// ones, a lone top bit, or a lone top bit with a one at the bottom.
+ZQBigInteger RandomMagnitude(Xorshift& random, int bits) {
+  std::vector<uint16_t> limbs(static_cast<size_t>((bits + 15) / 16));
+  const uint64_t kind = random.Next() % 5;
+  for (uint16_t& limb : limbs) {
+    limb = kind == 0 ? 0xFFFF : (kind == 1 || kind == 2 ? 0 : static_cast<uint16_t>(random.Next()));
+  }
+  if (kind == 2) limbs[0] |= 1;
+  const int topBits = bits - 16 * (static_cast<int>(limbs.size()) - 1);
+  limbs.back() &= static_cast<uint16_t>((1u << topBits) - 1);
+  limbs.back() |= static_cast<uint16_t>(1u << (topBits - 1));
+  return FromBody(LimbBody(0, limbs));
+}
+
+ZQBigInteger PowerOfTwo(int64_t exponent) {
+  return ZQBigInteger(2).Power(static_cast<uint16_t>(exponent));
+}
+
+// An exact value m * 2^e.
+struct Dyadic {
+  ZQBigInteger m;
+  int64_t e;
+};
+
+// A finite double as m * 2^e with m counted in units of its last place.
+Dyadic DyadicOf(double d) {
+  int x = 0;
+  std::frexp(d, &x);
+  const int64_t e = std::max<int64_t>(x - 53, -1074);
+  return {ZQBigInteger::FromInt64(static_cast<int64_t>(std::ldexp(d, static_cast<int>(-e)))), e};
+}
+
+Dyadic Midpoint(const Dyadic& a, const Dyadic& b) {
+  const int64_t low = std::min(a.e, b.e);
+  return {a.m * PowerOfTwo(a.e - low) + b.m * PowerOfTwo(b.e - low), low - 1};
+}
+
+// The order of a / b and the dyadic value, a and b positive, by exact cross products.
+CompareResult CompareQuotient(const ZQBigInteger& a, const ZQBigInteger& b, const Dyadic& x) {
+  if (x.e >= 0) return a.Compare(x.m * PowerOfTwo(x.e) * b);
+  return (a * PowerOfTwo(-x.e)).Compare(x.m * b);
+}
+
+// Whether r is a / b rounded to the nearest double, ties to the even last place, an infinity
+// past the largest double's upper midpoint; a and b positive.
+::testing::AssertionResult IsNearestDouble(const ZQBigInteger& a, const ZQBigInteger& b,
+                                           const ZQReal& r) {
+  const Dyadic beyond{ZQBigInteger(1), 1024};  // where the next double would be
+  const Dyadic overflow = Midpoint(DyadicOf(std::numeric_limits<double>::max()), beyond);
+  if (r.kind == ZQReal::PlusInfinity) {
+    if (CompareQuotient(a, b, overflow) != CompareResult::Before)
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "infinity below the overflow midpoint";
+  }
+  if (!r.IsFinite() || !(r.value >= 0) || std::isinf(r.value)) {
+    return ::testing::AssertionFailure() << "not a finite non-negative value: " << r.value;
+  }
+  const Dyadic here = DyadicOf(r.value);
+  const bool even = (here.m.Limb(0) & 1) == 0;
+  const Dyadic above = r.value == std::numeric_limits<double>::max()
+                           ? beyond
+                           : DyadicOf(std::nextafter(r.value, INFINITY));
+  const CompareResult toHigh = CompareQuotient(a, b, Midpoint(here, above));
+  if (toHigh == CompareResult::After || (toHigh == CompareResult::Equal && !even)) {
+    return ::testing::AssertionFailure() << r.value << " is below the nearest double";
+  }
+  if (r.value > 0) {
+    const CompareResult toLow =
+        CompareQuotient(a, b, Midpoint(here, DyadicOf(std::nextafter(r.value, 0.0))));
+    if (toLow == CompareResult::Before || (toLow == CompareResult::Equal && !even)) {
+      return ::testing::AssertionFailure() << r.value << " is above the nearest double";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(ZQBigIntegerConversion, QuotientIsTheNearestDoubleAtAnySize) {
+  Xorshift random;
+  for (int n = 0; n < 1500; ++n) {
+    // Sizes up to 5000 bits; the quotients cover the double range, its subnormal end and
+    // beyond it at both ends.
+    const int aBits = 1 + static_cast<int>(random.Next() % 5000);
+    int bBits = aBits + static_cast<int>(random.Next() % 2300) - 1150;
+    if (n % 4 == 0) bBits = aBits + static_cast<int>(random.Next() % 9) - 4;
+    bBits = std::clamp(bBits, 1, 5000);
+    const ZQBigInteger a = RandomMagnitude(random, aBits);
+    const ZQBigInteger b = RandomMagnitude(random, bBits);
+    SCOPED_TRACE(std::to_string(aBits) + " bits over " + std::to_string(bBits));
+    const ZQReal r = ZQBigInteger::QuotientToReal(a, b);
+    ASSERT_TRUE(IsNearestDouble(a, b, r));
+    const ZQReal negated = ZQBigInteger::QuotientToReal(-a, b);
+    EXPECT_TRUE(negated == -r) << "the sign does not change the magnitude";
+    EXPECT_TRUE(ZQBigInteger::QuotientToReal(a, -b) == negated);
+    EXPECT_TRUE(ZQBigInteger::QuotientToReal(-a, -b) == r);
+  }
+}
+
+TEST(ZQBigIntegerConversion, QuotientAtTheEdgesOfTheDoubles) {
+  const double max = std::numeric_limits<double>::max();
+  const double least = std::numeric_limits<double>::denorm_min();
+  const double tenPow300 = 1e300;
+  const ZQBigInteger one(1);
+  const ZQBigInteger ten300 = ZQBigInteger(10).Power(300);
+  const ZQBigInteger overflowMidpoint = PowerOfTwo(1024) - PowerOfTwo(970);
+  struct Case {
+    ZQBigInteger a, b;
+    ZQReal expected;
+  };
+  const Case cases[] = {
+      {ten300 + one, ten300, ZQReal(1.0)},
+      {ten300 * ten300, ten300, ZQReal(tenPow300)},
+      {ten300, ten300 * ten300, ZQReal(1e-300)},
+      {overflowMidpoint - one, one, ZQReal(max)},
+      {overflowMidpoint, one, ZQReal(ZQReal::PlusInfinity)},  // a tie: DBL_MAX's last bit is odd
+      {overflowMidpoint * ten300, ten300 + one, ZQReal(max)},
+      {PowerOfTwo(5000), one, ZQReal(ZQReal::PlusInfinity)},
+      {one, PowerOfTwo(1074), ZQReal(least)},
+      {one, PowerOfTwo(1075), ZQReal(0.0)},  // a tie with 0
+      {PowerOfTwo(60) + one, PowerOfTwo(1135), ZQReal(least)},
+      {ZQBigInteger(3), PowerOfTwo(1075), ZQReal(2 * least)},  // a tie to the even 2
+      {ZQBigInteger(5), PowerOfTwo(1075), ZQReal(2 * least)},
+      {one, ZQBigInteger(3) * PowerOfTwo(1073), ZQReal(least)},
+      {one, PowerOfTwo(5000), ZQReal(0.0)},
+      {PowerOfTwo(53) - one, PowerOfTwo(1075), ZQReal(std::numeric_limits<double>::min())},
+      {ZQBigInteger(7), ZQBigInteger(10), ZQReal(0.7)},
+      {ZQBigInteger(0), ten300, ZQReal(0.0)},
+      {ZQBigInteger(-5), ZQBigInteger(0), ZQReal(ZQReal::MinusInfinity)},
+      {ZQBigInteger(0), ZQBigInteger(0), ZQReal(ZQReal::Indeterminate)},
+      {Overflowed(), one, ZQReal(ZQReal::Indeterminate)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::wstring(c.a.ToString().c_str()).substr(0, 40) + L" / " +
+                 std::wstring(c.b.ToString().c_str()).substr(0, 40));
+    const ZQReal r = ZQBigInteger::QuotientToReal(c.a, c.b);
+    EXPECT_EQ(r.kind, c.expected.kind);
+    EXPECT_EQ(r.value, c.expected.value);
+  }
+}
+
+TEST(ZQBigIntegerConversion, IntegersConvertAsTheirDecimalTextDoes) {
+  Xorshift random;
+  for (int n = 0; n < 400; ++n) {
+    const int bits = 1 + static_cast<int>(random.Next() % 1100);
+    const ZQBigInteger x =
+        (n % 2 == 0) ? RandomMagnitude(random, bits) : -RandomMagnitude(random, bits);
+    const std::wstring digits(x.ToString().c_str());
+    const double expected = std::wcstod(digits.c_str(), nullptr);  // correctly rounded
+    const ZQReal r = x.ToReal();
+    SCOPED_TRACE(digits);
+    if (std::isinf(expected)) {
+      EXPECT_EQ(r.kind, expected > 0 ? ZQReal::PlusInfinity : ZQReal::MinusInfinity);
+    } else {
+      EXPECT_TRUE(r.IsFinite());
+      EXPECT_EQ(r.value, expected);
+    }
+  }
 }
 
 }  // namespace

@@ -68,6 +68,30 @@ TEST(RVRational, ConstructorsNormaliseOrTakeTheValueAsItIs) {
   EXPECT_EQ(Shape(RatNode(4, 2)), L"i2") << "a whole fraction is an integer";
 }
 
+// Values of fractions whose numerators and denominators are far beyond the double range, against
+// their exact values.
+TEST(RVRational, ValueOfLargePartsIsTheNearestDouble) {
+  const ZQBigInteger tenPow300 = ZQBigInteger(10).Power(300);
+  ZQBigRational harmonic(1, 1);  // 1 + 1/1 + 1/2 + ... + 1/1000: some 1440 bits over and under
+  for (int k = 1; k <= 1000; ++k) harmonic = harmonic + ZQBigRational(1, k);
+  struct Case {
+    ZQBigInteger numerator, denominator;
+    ZQReal expected;
+  };
+  const Case cases[] = {
+      {tenPow300 + ZQBigInteger(1), tenPow300, ZQReal(1.0)},
+      {harmonic.Numerator(), harmonic.Denominator(), ZQReal(8.4854708605503449)},
+      {-harmonic.Numerator(), harmonic.Denominator(), ZQReal(-8.4854708605503449)},
+      {ZQBigInteger(7), ZQBigInteger(10), ZQReal(0.7)},  // not 7 times the double of 1/10
+      {tenPow300 * tenPow300, ZQBigInteger(3), ZQReal(ZQReal::PlusInfinity)},
+  };
+  for (const Case& c : cases) {
+    const ZQReal value = SymScalar(new RVRational(c.numerator, c.denominator)).Value();
+    EXPECT_EQ(value.kind, c.expected.kind) << c.expected.value;
+    EXPECT_EQ(value.value, c.expected.value);
+  }
+}
+
 TEST(RVRational, HalvesSignsAndParts) {
   const SymScalar half = RatNode(1, 2);
   const SymScalar minusHalf = RatNode(-1, 2);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/core/SimplifyOptions.h"
@@ -20,8 +21,10 @@
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/RequestRValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/nodes/SymScalarFunctional.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
+#include "engine/nodes/tests/support/NumberNodes.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 #include "engine/simplify/SymExpression.h"
 #include "engine/simplify/SymExpressionScalar.h"
@@ -180,6 +183,107 @@ TEST_F(SimplificationPassesOnResults, RandomRationalFunctionsEndInLowestTerms) {
     const SymScalar common = Deep(PolyGCD(Deep(numerator), Deep(denominator)));
     EXPECT_FALSE(common.Contains(x, true) || common.Contains(y, true))
         << Text(e) << " gave " << Text(r) << ", common factor " << Text(common);
+  }
+}
+
+// The exact value at x = a/7, y = b/11 (never a root of the small integer polynomials used
+// here), or no node when there is none.
+SymScalar ExactValueAt(const SymScalar& e, const SymScalar& x, const SymScalar& y, int a, int b) {
+  const SymScalar at =
+      Deep(e.Substitute(x, RatNode(a, 7), false).Substitute(y, RatNode(b, 11), false));
+  return at.Node()->IsNumber() ? at : SymScalar();
+}
+
+::testing::AssertionResult SameRationalFunction(const SymScalar& e, const SymScalar& r,
+                                                const SymScalar& x, const SymScalar& y) {
+  for (const auto& [a, b] : {std::pair{3, -5}, {-9, 4}, {13, 2}, {-2, -17}}) {
+    const SymScalar want = ExactValueAt(e, x, y, a, b);
+    if (!want.Node()) return ::testing::AssertionFailure() << "no exact value of the input";
+    const SymScalar got = ExactValueAt(r, x, y, a, b);
+    if (!got.Node() || got.Compare(want, CanonicalComparison()) != CompareResult::Equal)
+      return ::testing::AssertionFailure() << "differs at x = " << a << "/7, y = " << b << "/11";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Every quotient in the expression, and the whole over its common denominator.
+class QuotientWalk : public RecurseFirstSymScalarFunctional {
+ public:
+  std::vector<std::pair<SymScalar, SymScalar>> quotients;
+  void Apply(SymScalar& handle) override {
+    if (handle.Node()->TypeCode() != CodeOf(NodeKind::Product)) return;
+    SymScalar numerator, denominator;
+    handle.Node()->SplitNumDen(numerator, denominator, 0);
+    if (!denominator.IsOne()) quotients.emplace_back(numerator, denominator);
+  }
+};
+
+::testing::AssertionResult InLowestTerms(const SymScalar& r) {
+  SymScalar root = Deep(r);
+  QuotientWalk walk;
+  walk.Visit(root);
+  SymScalar numerator, denominator;
+  root.Node()->SplitNumDen(numerator, denominator, 1);
+  walk.quotients.emplace_back(numerator, denominator);
+  for (const auto& [n, d] : walk.quotients) {
+    const SymScalar common = Deep(PolyGCD(Deep(n), Deep(d)));
+    if (!common.Node()->IsNumber())
+      return ::testing::AssertionFailure()
+             << Text(n) << " over " << Text(d) << " share " << Text(common);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// A polynomial term beside a quotient whose numerator and denominator share a factor, some
+// sharing it with the term too (fixed seed): the quotient alone always cancelled, but in such a
+// sum the combined form was larger than the input and the factor stayed. The passes must end
+// in lowest terms, as the rational simplification does.
+TEST_F(SimplificationPassesOnResults, SumsWithAnUncancelledQuotientEndInLowestTerms) {
+  const SymScalar x2 = PassPower(x, 2);
+  std::vector<SymScalar> cases = {
+      x * y + x / (x + x2),
+      x + x2 + x / (x + x2),
+      (x + x2) / y + x / (x + x2),
+  };
+  std::mt19937 random(3413);
+  std::uniform_int_distribution<int> coefficient(-3, 3), degree(0, 2);
+  const auto polynomial = [&](int d) {
+    SymScalar p(0);
+    for (int i = 0; i <= d; ++i)
+      for (int j = 0; i + j <= d; ++j) {
+        const int k = coefficient(random);
+        if (k != 0) p = p + SymScalar(k) * PassPower(x, i) * PassPower(y, j);
+      }
+    return Deep(p).IsZero() ? x : Deep(p);
+  };
+  for (int round = 0; round < 24; ++round) {
+    // One draw a statement: the order in which operands are evaluated is the compiler's.
+    const SymScalar g = round % 3 == 0 ? x : polynomial(1) * x;
+    const SymScalar n = polynomial(degree(random));
+    const SymScalar d = polynomial(1 + degree(random) % 2);
+    SymScalar numerator = g * n, denominator = g * d;
+    numerator.Expand();
+    denominator.Expand();
+    SymScalar term = polynomial(1 + degree(random) % 2);
+    if (round % 2 == 0) term = term * g;
+    term.Expand();
+    if (round % 4 == 1) term = term / y;
+    cases.push_back(Deep(term) + Deep(numerator) / Deep(denominator));
+  }
+  for (const SymScalar& c : cases) {
+    const SymScalar e = Deep(c);
+    const SymScalar r = AllPasses(e, Full());
+    const SymScalar cancelled = e.RationalSimplify();
+    ASSERT_TRUE(InLowestTerms(cancelled)) << Text(e) << " cancelled is " << Text(cancelled);
+    EXPECT_TRUE(InLowestTerms(r)) << Text(e) << " gave " << Text(r);
+    EXPECT_TRUE(SameRationalFunction(e, r, x, y)) << Text(e) << " gave " << Text(r);
+  }
+  // The three of the examples end exactly as the rational simplification leaves them.
+  for (int i = 0; i < 3; ++i) {
+    const SymScalar r = AllPasses(Deep(cases[i]), Full());
+    EXPECT_EQ(Deep(r).Compare(Deep(cases[i]).RationalSimplify(), CanonicalComparison()),
+              CompareResult::Equal)
+        << Text(r);
   }
 }
 

@@ -618,6 +618,115 @@ TEST_P(GeneratedConics, TangentsTouch) {
     }
 }
 
+// The largest coordinate magnitude of the points.
+double CoordinateSize(const s_point (&p)[5]) {
+  double size = 0;
+  for (const s_point& a : p) size = std::max({size, std::fabs(a.x.value), std::fabs(a.y.value)});
+  return size;
+}
+
+// The largest distance between two of the points.
+double Spread(const s_point (&p)[5]) {
+  double spread = 0;
+  for (const s_point& a : p)
+    for (const s_point& b : p) spread = std::max(spread, distance(a, b).value);
+  return spread;
+}
+
+// Five points on a parabolic arc, flat or narrow, far from the origin: the exact conic through
+// them is an ellipse or a hyperbola only by what moving each point by its rounding can undo,
+// so the answer is the parabola, and a parabola that keeps every point within rounding.
+TEST(ConicKernelsNearAParabola, FivePointsKeepTheKindTheirRoundingAllows) {
+  struct Case {
+    const char* name;
+    double p[5][2];
+  };
+  const Case given[] = {
+      {"flat arc",
+       {{207.1193580407597, -142.5193064656242},
+        {207.06543312811507, -142.53609402695594},
+        {202.04067489915167, -144.07364855132528},
+        {205.27613041779512, -143.08966839036844},
+        {206.04498771754427, -142.8526219391419}}},
+      {"flat arc, second",
+       {{265.1427027848155, -49.616835876025995},
+        {266.1314464329393, -49.66885478192436},
+        {262.1043510863273, -49.47810430962884},
+        {265.391924701004, -49.62962943198699},
+        {265.0885433785363, -49.61408402830644}}},
+      {"narrow parabola",
+       {{-268.8031287478133, -153.32331552749264},
+        {-0.9424343562293024, -0.43446031431425924},
+        {-265.05995211812734, -151.1747692715577},
+        {-24.228494536127435, -13.414776101920054},
+        {-680.1006816895481, -395.96032212497505}}},
+  };
+  struct Drawn {
+    std::string name;
+    s_point p[5];
+    conic_type type = conic_type::parabola;
+  };
+  std::vector<Drawn> cases;
+  for (const Case& c : given) {
+    Drawn d{c.name, {}};
+    for (int i = 0; i < 5; ++i) d.p[i] = s_point(c.p[i][0], c.p[i][1]);
+    cases.push_back(d);
+  }
+  std::mt19937 random(9048);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int trial = 0; trial < 300; ++trial) {
+    // Focal lengths from a thousandth of the arc's length to thirty times it, the arc up to
+    // a thousand of its lengths from the origin, in any direction.
+    const double span = std::pow(10.0, -2 + 5 * unit(random));
+    const double focal = span * std::pow(10.0, -3 + 4.5 * unit(random));
+    const double turn = 2 * M_PI * unit(random);
+    const double far = span * std::pow(10.0, 3 * unit(random));
+    const double ox = far * std::cos(7 * turn), oy = far * std::sin(7 * turn);
+    const double offset = span * (unit(random) - 0.5);
+    Drawn d{"generated " + std::to_string(trial) + ", focal length " +
+                std::to_string(focal / span) + " of the arc",
+            {}};
+    for (int i = 0; i < 5; ++i) {
+      const double t = offset + span * (i / 4.0 - 0.5 + 0.1 * (unit(random) - 0.5));
+      const double x = t * t / (4 * focal), y = t;
+      d.p[i] = s_point(ox + std::cos(turn) * x - std::sin(turn) * y,
+                       oy + std::sin(turn) * x + std::cos(turn) * y);
+    }
+    cases.push_back(d);
+  }
+  // Ellipses and hyperbolas well away from a parabola, as far out: they keep their kind.
+  for (int trial = 0; trial < 200; ++trial) {
+    const bool ellipse = trial % 2 == 0;
+    const double a = std::pow(10.0, -2 + 5 * unit(random));
+    const double b = a * (0.2 + 0.6 * unit(random));
+    const double turn = 2 * M_PI * unit(random);
+    const double far = a * std::pow(10.0, 3 * unit(random));
+    const double ox = far * std::cos(5 * turn), oy = far * std::sin(5 * turn);
+    Drawn d{std::string(ellipse ? "ellipse " : "hyperbola ") + std::to_string(trial),
+            {},
+            ellipse ? conic_type::ellipse : conic_type::hyperbola};
+    const double base[5] = {-0.8, 0.1, 0.9, M_PI - 0.6, M_PI + 0.5};
+    for (int i = 0; i < 5; ++i) {
+      const double t = ellipse ? i * 2 * M_PI / 5 + 0.3 * (unit(random) - 0.5)
+                               : base[i] + 0.3 * (unit(random) - 0.5);
+      const double x = ellipse ? a * std::cos(t) : a / std::cos(t);
+      const double y = b * (ellipse ? std::sin(t) : std::tan(t));
+      d.p[i] = s_point(ox + std::cos(turn) * x - std::sin(turn) * y,
+                       oy + std::sin(turn) * x + std::cos(turn) * y);
+    }
+    cases.push_back(d);
+  }
+  for (const Drawn& d : cases) {
+    const s_ellipse e = conic_through_five_points(d.p[0], d.p[1], d.p[2], d.p[3], d.p[4]);
+    EXPECT_EQ(e.type, d.type) << d.name;
+    // Distances relative to the coordinates' size: their rounding, and that of the residual's
+    // own evaluation, grow with the distance from the origin.
+    const double size = std::max(Spread(d.p), CoordinateSize(d.p));
+    for (const s_point& q : d.p)
+      EXPECT_LT(RelativeConicResidual(e.to_quadratic_form(), q, size), 1e-11) << d.name;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, GeneratedConics, ::testing::ValuesIn(kFigureScales));
 
 }  // namespace
