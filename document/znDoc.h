@@ -15,10 +15,13 @@
 
 #include <wx/docview.h>
 
+#include "document/items/znCreationRecord.h"
+#include "document/items/znItemDocument.h"
+#include "document/items/znItemLookup.h"
+#include "document/items/znPolygonSideRecord.h"
 #include "document/results/znResult.h"
 #include "document/results/znResultRegistry.h"
 #include "document/znAppletSettings.h"
-#include "document/znCreationRecord.h"
 #include "document/znDocBackgroundEvaluateHandler.h"
 #include "document/znDocConstraintAddedReport.h"
 #include "document/znDocItemSet.h"
@@ -26,9 +29,7 @@
 #include "document/znDocSelectionList.h"
 #include "document/znFunctionContainer.h"
 #include "document/znHtmlSettings.h"
-#include "document/znItemLookup.h"
 #include "document/znOutputMap.h"
-#include "document/znPolygonSideRecord.h"
 #include "document/znSelectionCapabilities.h"
 #include "document/znVariableContainer.h"
 #include "geometry/symbolic/SymFigureEngine.h"
@@ -62,7 +63,7 @@ class znPlotData;
 class znDisplayProperties;
 class wxImage;
 
-class znDoc : public wxDocument {
+class znDoc : public wxDocument, public znItemDocument {
  public:
   using ItemSet = znDocItemSet;
   using ItemLookup = znItemLookup;
@@ -115,6 +116,14 @@ class znDoc : public wxDocument {
   void Notify(gobject& object);
   std::shared_ptr<znDocItemRemover> GetItemRemover();
   void RemoveSelectedItems();
+  // What the items ask of the document they belong to (znItemDocument).
+  void VisitItems(znItemVisitor& visitor) override { Accept(visitor, false); }
+  znItemHandle FindItemOf(const gobject* object) const override { return FindItem(object, true); }
+  std::list<znItemHandle> SelectedItems() override;
+  void RemoveSelection() override { RemoveSelectedItems(); }
+  void VariableValues(variable_array& values) override { GetVariableValues(values); }
+  std::shared_ptr<znResultGenerator::Manager> ResultGeneratorManager() const override;
+  std::shared_ptr<znBackgroundEvaluate::Handler> BackgroundEvaluation() const override;
   // The axes' selection restored (true) or noted and cleared (false), around a drag.
   void UpdateAxesSelection(bool restore);
 

@@ -6,9 +6,11 @@
 
 #include <wx/intl.h>
 
-#include "document/tqAngleQuadrant.h"
-#include "document/znAngleBisectorConstraint.h"
-#include "document/znAngleConstraint.h"
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znAngleBisectorConstraint.h"
+#include "document/items/znAngleConstraint.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znLine.h"
 #include "document/znAngleMode.h"
 #include "document/znDoc.h"
 #include "document/znDocAddScope.h"
@@ -17,8 +19,6 @@
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
 #include "document/znFindSelectionTypeVisitor.h"
-#include "document/znItemCast.h"
-#include "document/znLine.h"
 #include "document/znSelectionTypeTests.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVVariable.h"

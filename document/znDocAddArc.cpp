@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "document/znArc.h"
+#include "document/items/znArc.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"

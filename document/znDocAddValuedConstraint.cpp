@@ -2,8 +2,8 @@
 // angle, each along the road of the distance constraint.
 #include <wx/intl.h>
 
-#include "document/znCircleRadiusConstraint.h"
-#include "document/znDirectionConstraint.h"
+#include "document/items/znCircleRadiusConstraint.h"
+#include "document/items/znDirectionConstraint.h"
 #include "document/znDoc.h"
 #include "document/znDocAddScope.h"
 #include "document/znDocFindEquivalentCircleRadiusVisitor.h"

@@ -2,8 +2,8 @@
 // nearest a picked point, among those that carry no angle item yet.
 #include <optional>
 
-#include "document/tqAngleQuadrant.h"
-#include "document/znAngleAnnotation.h"
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znAngleAnnotation.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentAngleBisectorConstraintVisitor.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"

@@ -3,8 +3,8 @@
 
 #include <memory>
 
+#include "document/items/znItem.h"
 #include "document/znDocUndo.h"
-#include "document/znItem.h"
 
 class znDocConstraintAddedReport {
  public:

@@ -6,7 +6,9 @@
 
 #include <wx/intl.h>
 
-#include "document/znAttachedItem.h"
+#include "document/items/znAttachedItem.h"
+#include "document/items/znItem.h"
+#include "document/items/znItemCast.h"
 #include "document/znDoc.h"
 #include "document/znDocAddEquivalentConstraintVisitor.h"
 #include "document/znDocAddEquivalentMeasurementVisitor.h"
@@ -15,8 +17,6 @@
 #include "document/znDocItemSet.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"
-#include "document/znItem.h"
-#include "document/znItemCast.h"
 
 namespace znDocConvertItemsFile {
 

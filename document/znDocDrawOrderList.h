@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 
 class znDocDrawOrderList {
  public:

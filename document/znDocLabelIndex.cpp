@@ -3,9 +3,9 @@
 // instead of one walk each.
 #include "document/znDocLabelIndex.h"
 
+#include "document/items/znItemCast.h"
+#include "document/items/znLabel.h"
 #include "document/znDoc.h"
-#include "document/znItemCast.h"
-#include "document/znLabel.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class znDoc;
 

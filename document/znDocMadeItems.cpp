@@ -3,16 +3,16 @@
 #include <cmath>
 
 #include "document/TransformObjectCreationHandler.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znLabel.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
+#include "document/items/znPointAttachment.h"
+#include "document/items/znTransform.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentAxisVisitor.h"
 #include "document/znDocLabelIndex.h"
 #include "document/znExpressionText.h"
-#include "document/znItemCast.h"
-#include "document/znLabel.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
-#include "document/znPointAttachment.h"
-#include "document/znTransform.h"
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/numeric/s_region.h"
 

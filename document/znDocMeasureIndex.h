@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "document/znItem.h"
-#include "document/znParentSerial.h"
+#include "document/items/znItem.h"
+#include "document/items/znParentSerial.h"
 
 class znItemPriorityMap;
 

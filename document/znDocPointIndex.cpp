@@ -1,7 +1,7 @@
 // The point items of a figure.
 #include "document/znDocPointIndex.h"
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 
 class znDocPointIndex {
  public:

@@ -1,7 +1,7 @@
 // The document's names and size limit for the results of its items.
 #pragma once
 
-#include "document/znResultGenerator.h"
+#include "document/items/znResultGenerator.h"
 
 class znDoc;
 

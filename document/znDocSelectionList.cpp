@@ -3,10 +3,10 @@
 
 #include <vector>
 
+#include "document/items/znItemCast.h"
+#include "document/items/znLine.h"
 #include "document/znDoc.h"
 #include "document/znFindSelectionTypeVisitor.h"
-#include "document/znItemCast.h"
-#include "document/znLine.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <list>
 #include <memory>
 
+#include "document/items/znItem.h"
 #include "document/results/znResultSettings.h"
-#include "document/znItem.h"
 #include "document/znSelectionType.h"
 
 class znDoc;

@@ -1,8 +1,8 @@
 // Classifies a selection by counting its items by kind.
 #include "document/znFindSelectionTypeVisitor.h"
 
-#include "document/znItem.h"
-#include "document/znPolygon.h"
+#include "document/items/znItem.h"
+#include "document/items/znPolygon.h"
 
 using V = znFindSelectionTypeVisitor;
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 #include "document/znSelectionType.h"
 
 class znFindSelectionTypeVisitor : public znItemVisitor {

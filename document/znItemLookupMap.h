@@ -3,7 +3,7 @@
 
 #include <unordered_map>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 #include "geometry/solver/gobject.h"
 
 // Keys are unique: the first item registered for an object keeps the entry. The map is only

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "document/znItem.h"
-#include "document/znItemVisitCounts.h"
+#include "document/items/znItem.h"
+#include "document/items/znItemVisitCounts.h"
 
 class znItemPriorityMap {
  public:

@@ -6,7 +6,7 @@
 
 #include <wx/string.h>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
 #include "engine/core/ZQReal.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/ZQName.h"

@@ -2,7 +2,7 @@
 // opening the formula editor for a pair, typed pairs checked per component.
 #include "render/renderers/znCoordinateAnnotationImage.h"
 
-#include "document/znCoordinateAnnotation.h"
+#include "document/items/znCoordinateAnnotation.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znCoordinateTarget.h"

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znPicture.h"
 #include "document/znDocUndo.h"
-#include "document/znPicture.h"
 #include "render/drawing/tqDC.h"
 #include "toolkit/wxImageEx.h"
 #include "view/geometry/znViewGeometry.h"

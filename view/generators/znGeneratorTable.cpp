@@ -6,12 +6,12 @@
 
 #include <wx/xrc/xmlres.h>
 
+#include "document/items/znItemCast.h"
+#include "document/items/znPoint.h"
 #include "document/results/znValueObject.h"
 #include "document/znAngleMode.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
-#include "document/znItemCast.h"
-#include "document/znPoint.h"
 #include "document/znSelectionType.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/simplify/SymExpression.h"

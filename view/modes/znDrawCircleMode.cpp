@@ -7,7 +7,7 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
-#include "document/znCircle.h"
+#include "document/items/znCircle.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"

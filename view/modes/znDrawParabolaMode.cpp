@@ -7,7 +7,7 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
-#include "document/znConic.h"
+#include "document/items/znConic.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocUndo.h"

@@ -5,10 +5,10 @@
 
 #include <wx/intl.h>
 
+#include "document/items/znPlotData.h"
 #include "document/znBoxSettings.h"
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
-#include "document/znPlotData.h"
 #include "view/modes/znBoxContentDialogs.h"
 #include "view/znCursorTable.h"
 #include "view/znDrawView.h"

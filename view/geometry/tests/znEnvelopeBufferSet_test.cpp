@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/znEnvelope.h"
+#include "document/items/znEnvelope.h"
 #include "view/geometry/tests/support/FakeWindowGeometry.h"
 #include "view/geometry/znEnvelopeImageBuffer.h"
 #include "view/geometry/znValueBufferSet.h"

@@ -11,8 +11,8 @@
 #include <wx/menu.h>
 #include <wx/xrc/xmlres.h>
 
+#include "document/items/znDistanceConstraint.h"
 #include "document/results/znValueObject.h"
-#include "document/znDistanceConstraint.h"
 #include "document/znDoc.h"
 #include "document/znDocUndo.h"
 #include "engine/nodes/RVExpressionWithAssumptions.h"
