@@ -14,15 +14,15 @@
 #include "document/items/znMechanicsResult.h"
 #include "document/items/znResultantAcceleration.h"
 #include "document/items/znVelocityAccelerationMeasure.h"
+#include "document/model/znDocLabelIndex.h"
+#include "document/model/znDocUndo.h"
 #include "document/results/znResultSizeLimit.h"
 #include "document/znDocEvents.h"
 #include "document/znDocFindLabelForPointVisitor.h"
 #include "document/znDocItemRemover.h"
-#include "document/znDocLabelIndex.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocSetItemTextVisitor.h"
 #include "document/znDocStorage.h"
-#include "document/znDocUndo.h"
 #include "document/znDocUpdateSymbolicResultsVisitor.h"
 #include "document/znHiddenItemsVisitor.h"
 #include "document/znHideAxesVisitor.h"
@@ -469,6 +469,10 @@ bool znDoc::Recompute(bool force) {
 
 std::list<znItemHandle> znDoc::SelectedItems() {
   return GetSelection();
+}
+
+figure_engine* znDoc::CurrentEngine() const {
+  return engine.get();
 }
 
 std::shared_ptr<znResultGenerator::Manager> znDoc::ResultGeneratorManager() const {

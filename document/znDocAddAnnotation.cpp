@@ -15,6 +15,8 @@
 #include "document/items/znItemCast.h"
 #include "document/items/znParallelAnnotation.h"
 #include "document/items/znVectorCoefficientAnnotation.h"
+#include "document/model/znDocUndo.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/znDoc.h"
 #include "document/znDocAddScope.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
@@ -25,8 +27,6 @@
 #include "document/znDocFindEquivalentDistanceVisitor.h"
 #include "document/znDocFindEquivalentGroupVisitor.h"
 #include "document/znDocFindEquivalentVectorVisitor.h"
-#include "document/znDocUndo.h"
-#include "document/znFindSelectionTypeVisitor.h"
 #include "document/znSelectionTypeTests.h"
 
 namespace znDocAddAnnotationLocal {

@@ -4,11 +4,11 @@
 
 #include "document/items/znCoordinateConstraint.h"
 #include "document/items/znDistanceConstraint.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/znDoc.h"
 #include "document/znDocAddScope.h"
 #include "document/znDocFindEquivalentCoordinateVisitor.h"
 #include "document/znDocFindEquivalentDistanceVisitor.h"
-#include "document/znFindSelectionTypeVisitor.h"
 #include "document/znSelectionTypeTests.h"
 #include "engine/simplify/SymExpressionScalar.h"
 

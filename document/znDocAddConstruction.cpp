@@ -6,10 +6,10 @@
 #include "document/items/znItemCast.h"
 #include "document/items/znLine.h"
 #include "document/items/znPoint.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocConstructionScope.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
 #include "geometry/numeric/s_line.h"
 
 namespace znDocAddConstructionLocal {

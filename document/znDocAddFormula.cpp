@@ -10,11 +10,11 @@
 #include "document/items/znExpressionAnnotation.h"
 #include "document/items/znParametricCurve.h"
 #include "document/items/znPolarFunction.h"
+#include "document/model/znDocUndo.h"
 #include "document/results/znResultSettings.h"
 #include "document/znAngleMode.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
 #include "document/znFunctionRequest.h"
 #include "engine/layout/MUIObject.h"
 

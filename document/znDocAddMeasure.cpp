@@ -11,6 +11,8 @@
 #include "document/items/znDistanceMeasure.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znVectorCoefficientMeasure.h"
+#include "document/model/znDocUndo.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/results/znResultSettings.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
@@ -21,8 +23,6 @@
 #include "document/znDocFindEquivalentDistanceVisitor.h"
 #include "document/znDocFindEquivalentVectorVisitor.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znFindSelectionTypeVisitor.h"
 #include "document/znSelectionTypeTests.h"
 
 namespace znDocAddMeasureLocal {

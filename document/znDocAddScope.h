@@ -8,8 +8,8 @@
 #include <wx/string.h>
 
 #include "document/items/znItem.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
 
 class znDocAddScope {
  public:

@@ -8,11 +8,11 @@
 #include "document/items/znNgon.h"
 #include "document/items/znPerimeterMeasure.h"
 #include "document/items/znPolygon.h"
+#include "document/model/znDocUndo.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/results/znResultSettings.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znFindSelectionTypeVisitor.h"
 #include "document/znFindShapeMeasureVisitor.h"
 #include "document/znSelectionTypeTests.h"
 

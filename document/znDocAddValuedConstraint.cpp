@@ -4,11 +4,11 @@
 
 #include "document/items/znCircleRadiusConstraint.h"
 #include "document/items/znDirectionConstraint.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/znDoc.h"
 #include "document/znDocAddScope.h"
 #include "document/znDocFindEquivalentCircleRadiusVisitor.h"
 #include "document/znDocFindEquivalentDirectionVisitor.h"
-#include "document/znFindSelectionTypeVisitor.h"
 #include "document/znSelectionTypeTests.h"
 #include "engine/simplify/SymExpressionScalar.h"
 

@@ -4,10 +4,10 @@
 
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znAngleAnnotation.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentAngleBisectorConstraintVisitor.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
-#include "document/znFindSelectionTypeVisitor.h"
 #include "document/znSelectionTypeTests.h"
 
 namespace znDocAngleSenseFile {

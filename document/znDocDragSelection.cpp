@@ -6,9 +6,9 @@
 #include "document/items/znItemCast.h"
 #include "document/items/znLine.h"
 #include "document/items/znPointTrace.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocOnDragEndVisitor.h"
-#include "document/znDocUndo.h"
 #include "geometry/numeric/s_line.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "document/items/znItem.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
 
 class znDoc;
 

@@ -9,10 +9,10 @@
 #include "document/items/znPoint.h"
 #include "document/items/znPointAttachment.h"
 #include "document/items/znTransform.h"
+#include "document/model/znDocLabelIndex.h"
+#include "document/model/znExpressionText.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentAxisVisitor.h"
-#include "document/znDocLabelIndex.h"
-#include "document/znExpressionText.h"
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/numeric/s_region.h"
 

@@ -12,10 +12,10 @@
 #include "document/items/znItemSymbolicResult.h"
 #include "document/items/znItemTwoSymbolicResults.h"
 #include "document/items/znItemVisitor.h"
+#include "document/model/znExpressionText.h"
 #include "document/results/znValueObject.h"
 #include "document/znDoc.h"
 #include "document/znDocRenamePlotAndTableResultsVisitor.h"
-#include "document/znExpressionText.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/simplify/SymExpressionObject.h"
 

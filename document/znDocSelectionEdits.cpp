@@ -7,8 +7,8 @@
 #include "document/items/znAttachedItem.h"
 #include "document/items/znAttachedItemBehavior.h"
 #include "document/items/znItemCast.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "document/znItemManager.h"
 #include "geometry/numeric/transform.h"
 

@@ -2,8 +2,8 @@
 // hidden items counted, and attached items re-parented and put back after an item was replaced.
 #include "document/items/znAttachedItem.h"
 #include "document/items/znItemCast.h"
+#include "document/model/znDocLabelIndex.h"
 #include "document/znDoc.h"
-#include "document/znDocLabelIndex.h"
 #include "document/znHiddenItemsVisitor.h"
 
 void znDoc::UnmarkConflictObject(const znItemHandle& item) {

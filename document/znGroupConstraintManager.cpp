@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "document/items/znItemCast.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocItemRemover.h"
-#include "document/znDocUndo.h"
 
 namespace znGroupConstraintManagerFile {
 

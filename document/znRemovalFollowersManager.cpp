@@ -5,8 +5,8 @@
 #include "document/items/znItemCast.h"
 #include "document/items/znPointTrace.h"
 #include "document/items/znResultantAcceleration.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 
 void znFunctionEquationConstraintManager::BeforeRemoveItems(
     znDoc&, const std::list<znItemHandle>& selection, const std::shared_ptr<znDocUndo>&) {

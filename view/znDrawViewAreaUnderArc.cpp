@@ -11,8 +11,8 @@
 #include "document/items/znCartesianFunction.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znPoint.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "view/znDrawView.h"
 
 namespace znDrawViewAreaUnderArcLocal {

@@ -7,9 +7,9 @@
 #include <wx/xrc/xmlres.h>
 
 #include "document/items/znItem.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
 #include "render/drawing/tqExtentRecorder.h"
 #include "render/renderers/znEditRequest.h"
 #include "render/renderers/znItemImage.h"

@@ -3,8 +3,8 @@
 #include <wx/docview.h>
 
 #include "document/items/znItemVisitor.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "render/renderers/znItemIcons.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"

@@ -2,9 +2,9 @@
 #include "view/znEditRequestCallback.h"
 
 #include "document/items/znItem.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
 #include "render/renderers/znEditRequest.h"
 
 znEditRequestCallback::znEditRequestCallback(std::shared_ptr<znEditRequest> edited, znDoc* owner,

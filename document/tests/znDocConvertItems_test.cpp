@@ -22,11 +22,11 @@
 #include "document/items/znItemSymbolicResult.h"
 #include "document/items/znItemVisitor.h"
 #include "document/items/znVectorCoefficientConstraint.h"
+#include "document/model/znDocItemSet.h"
 #include "document/results/znResultSettings.h"
 #include "document/results/znValueObject.h"
 #include "document/tests/support/OnlyItem.h"
 #include "document/znDoc.h"
-#include "document/znDocItemSet.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/ZQName.h"
 

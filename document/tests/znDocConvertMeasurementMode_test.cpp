@@ -11,9 +11,9 @@
 #include "document/items/znItemTwoSymbolicResults.h"
 #include "document/items/znResultantAcceleration.h"
 #include "document/items/znVelocityAccelerationMeasure.h"
+#include "document/model/znDocItemSet.h"
 #include "document/tests/support/OnlyItem.h"
 #include "document/tests/support/PendulumFigure.h"
-#include "document/znDocItemSet.h"
 #include "geometry/mechanics/MechanicsModel.h"
 
 namespace znDocConvertMeasurementMode_test {

@@ -1,5 +1,5 @@
 // Selection codes of the item kinds that exist: the codes and the order in which they are added.
-#include "document/znFindSelectionTypeVisitor.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "document/items/znPointAttachment.h"
+#include "document/model/znDocLabelIndex.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znDocLabelIndex.h"
-#include "document/znFindSelectionTypeVisitor.h"
 
 namespace znLabel_test {
 

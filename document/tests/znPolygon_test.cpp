@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "document/items/znPolygon.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znFindSelectionTypeVisitor.h"
 #include "geometry/numeric/s_region.h"
 
 namespace {

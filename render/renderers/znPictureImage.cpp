@@ -8,7 +8,8 @@
 
 #include "document/items/znDisplayProperties.h"
 #include "document/items/znPicture.h"
-#include "document/znDocUndo.h"
+#include "document/model/znDocUndo.h"
+#include "document/znDoc.h"
 #include "render/drawing/tqDC.h"
 #include "toolkit/wxImageEx.h"
 #include "view/geometry/znViewGeometry.h"

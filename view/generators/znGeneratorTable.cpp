@@ -8,11 +8,11 @@
 
 #include "document/items/znItemCast.h"
 #include "document/items/znPoint.h"
+#include "document/model/znSelectionType.h"
 #include "document/results/znValueObject.h"
 #include "document/znAngleMode.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
-#include "document/znSelectionType.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/simplify/SymExpression.h"
 #include "render/renderers/znCurveDialogs.h"

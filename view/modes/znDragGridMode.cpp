@@ -4,8 +4,8 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "view/geometry/znViewGeometry.h"
 #include "view/modes/znModeId.h"
 #include "view/znCursorTable.h"

@@ -8,8 +8,8 @@
 #include "document/items/znItem.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znPointTrace.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "view/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
 

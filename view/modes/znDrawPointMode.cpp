@@ -9,10 +9,10 @@
 
 #include "document/items/znItemCast.h"
 #include "document/items/znPoint.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocItemRemover.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"

@@ -7,9 +7,9 @@
 #include <wx/xrc/xmlres.h>
 
 #include "document/items/znItem.h"
+#include "document/model/znDocUndo.h"
 #include "document/znAngleMode.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "engine/nodes/RVExpressionWithAssumptions.h"
 #include "engine/parser/FormulaEditor.h"
 #include "render/drawing/tqDC.h"

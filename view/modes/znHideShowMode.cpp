@@ -6,9 +6,9 @@
 
 #include "document/items/znEnvelope.h"
 #include "document/items/znItemCast.h"
+#include "document/model/znDocUndo.h"
 #include "document/znAngleMode.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "render/renderers/znItemTarget.h"
 #include "view/modes/znVisibilityConditionAsker.h"
 #include "view/znCanvas.h"

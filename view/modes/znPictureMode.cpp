@@ -4,9 +4,9 @@
 #include <wx/filedlg.h>
 #include <wx/intl.h>
 
+#include "document/model/znDocUndo.h"
 #include "document/znBoxSettings.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "view/znCanvas.h"
 #include "view/znCursorTable.h"
 #include "view/znDrawView.h"

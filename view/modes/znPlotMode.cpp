@@ -6,9 +6,9 @@
 #include <wx/intl.h>
 
 #include "document/items/znPlotData.h"
+#include "document/model/znDocUndo.h"
 #include "document/znBoxSettings.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "view/modes/znBoxContentDialogs.h"
 #include "view/znCursorTable.h"
 #include "view/znDrawView.h"

@@ -10,8 +10,8 @@
 #include "document/items/znFunction.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znLocus.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "view/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"
 

@@ -10,8 +10,8 @@
 
 #include "document/items/znDisplayProperties.h"
 #include "document/items/znItem.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "document/znSystemVariableHandler.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/znItemTarget.h"

@@ -5,8 +5,8 @@
 
 #include "document/items/znItemCast.h"
 #include "document/items/znTransform.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "geometry/numeric/s_region.h"
 #include "render/renderers/znItemTarget.h"
 #include "view/geometry/znViewGeometry.h"

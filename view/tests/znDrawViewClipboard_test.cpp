@@ -14,8 +14,8 @@
 
 #include "document/items/znPoint.h"
 #include "document/items/znResizeableBox.h"
+#include "document/model/znDocItemSet.h"
 #include "document/results/znValueObject.h"
-#include "document/znDocItemSet.h"
 #include "document/znDocStorage.h"
 #include "engine/nodes/SymScalar.h"
 #include "fileformat/znDocFileStorage.h"

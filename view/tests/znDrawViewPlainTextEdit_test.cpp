@@ -8,9 +8,9 @@
 
 #include "document/items/znLabel.h"
 #include "document/items/znPointAttachment.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
 #include "render/renderers/znEditRequest.h"
 #include "view/tests/support/FigureViewTest.h"
 #include "view/tests/support/YieldUntil.h"

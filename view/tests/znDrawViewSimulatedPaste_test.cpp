@@ -11,7 +11,7 @@
 #include <wx/utils.h>
 
 #include "document/items/znPoint.h"
-#include "document/znDocItemSet.h"
+#include "document/model/znDocItemSet.h"
 #include "document/znDocStorage.h"
 #include "fileformat/znDocFileStorage.h"
 #include "view/tests/support/FigureViewTest.h"

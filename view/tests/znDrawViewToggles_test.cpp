@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "document/items/znPoint.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "engine/nodes/SymScalar.h"
 #include "toolkit/wxDocManagerEx.h"
 #include "view/tests/support/ProgramDisplayDefaults.h"

@@ -9,9 +9,9 @@
 
 #include "document/items/znDisplayProperties.h"
 #include "document/items/znResizeableBox.h"
+#include "document/model/znDocUndo.h"
 #include "document/znBoxSettings.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znItemIcons.h"
 #include "render/renderers/znPinnedImage.h"

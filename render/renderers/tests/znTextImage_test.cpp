@@ -15,9 +15,9 @@
 
 #include "document/items/znDisplayProperties.h"
 #include "document/items/znText.h"
+#include "document/model/znDocUndo.h"
 #include "document/znBoxSettings.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/tests/support/FakeBoxEditors.h"
 #include "render/renderers/tests/support/RendererFigure.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "document/items/znDistanceConstraint.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
 #include "render/renderers/znEditRequest.h"
 #include "view/generators/tests/support/GeneratorViewTest.h"
 

@@ -12,9 +12,9 @@
 #include <wx/xrc/xmlres.h>
 
 #include "document/items/znDistanceConstraint.h"
+#include "document/model/znDocUndo.h"
 #include "document/results/znValueObject.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "engine/nodes/RVExpressionWithAssumptions.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"

@@ -9,7 +9,7 @@
 #include "document/items/znLine.h"
 #include "document/items/znPoint.h"
 #include "document/items/znTransform.h"
-#include "document/znDocUndo.h"
+#include "document/model/znDocUndo.h"
 #include "render/renderers/znEditRequest.h"
 #include "view/generators/tests/support/GeneratorViewTest.h"
 #include "view/modes/znModeId.h"

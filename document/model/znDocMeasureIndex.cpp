@@ -1,11 +1,11 @@
 // The mechanics measures filed under what they are attached to.
-#include "document/znDocMeasureIndex.h"
+#include "document/model/znDocMeasureIndex.h"
 
 #include "document/items/znItemVisitor.h"
 #include "document/items/znPinReactionMeasure.h"
 #include "document/items/znReactionForceMeasure.h"
 #include "document/items/znVelocityAccelerationMeasure.h"
-#include "document/znItemPriorityMap.h"
+#include "document/model/znItemPriorityMap.h"
 #include "engine/core/QuirelleAssert.h"
 
 namespace {

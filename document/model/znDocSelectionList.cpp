@@ -1,12 +1,12 @@
 // The document's cached list of selected items.
-#include "document/znDocSelectionList.h"
+#include "document/model/znDocSelectionList.h"
 
 #include <vector>
 
 #include "document/items/znItemCast.h"
 #include "document/items/znLine.h"
-#include "document/znDoc.h"
-#include "document/znFindSelectionTypeVisitor.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
+#include "document/model/znModelDocument.h"
 
 namespace {
 
@@ -22,12 +22,12 @@ class UpdateVisitor : public znItemVisitor {
 };
 
 // The items bound to a selected segment's two ends; false when the item is no segment.
-bool SegmentEnds(znDoc& document, const znItemHandle& item, znItemHandle& first,
+bool SegmentEnds(znModelDocument& document, const znItemHandle& item, znItemHandle& first,
                  znItemHandle& second) {
   const auto segment = AsPtr<znLineSegment>(item.lock());
   if (!segment) return false;
-  first = document.FindItem(segment->GetFirstPointObject(), false);
-  second = document.FindItem(segment->GetSecondPointObject(), false);
+  first = document.FindOwnItem(segment->GetFirstPointObject());
+  second = document.FindOwnItem(segment->GetSecondPointObject());
   return true;
 }
 
@@ -38,7 +38,7 @@ int znDocSelectionList::Refresh() {
   items.clear();
   if (document) {
     UpdateVisitor visitor(items);
-    document->Accept(visitor, false);
+    document->VisitItems(visitor);
   }
   znFindSelectionTypeVisitor classify;
   for (const znItemHandle& handle : items)

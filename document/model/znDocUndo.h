@@ -5,11 +5,11 @@
 
 #include <wx/string.h>
 
-class znDoc;
+class znModelDocument;
 
 class znDocUndo {
  public:
-  znDocUndo(znDoc* document, const wxString& name = wxString());
+  znDocUndo(znModelDocument* document, const wxString& name = wxString());
   ~znDocUndo();
   znDocUndo(const znDocUndo&) = delete;
   znDocUndo& operator=(const znDocUndo&) = delete;
@@ -17,7 +17,7 @@ class znDocUndo {
   // The outermost end re-applies the current snapshot instead of storing a step.
   void RequestRollBack();
 
-  znDoc* document;
+  znModelDocument* document;
   // Cleared by the command once it has changed the document.
   std::int32_t discard = 1;
 };

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "document/items/znItemVisitor.h"
-#include "document/znSelectionType.h"
+#include "document/model/znSelectionType.h"
 
 class znFindSelectionTypeVisitor : public znItemVisitor {
  public:

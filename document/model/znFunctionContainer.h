@@ -6,8 +6,8 @@
 
 #include <wx/string.h>
 
-#include "document/znFunctionVariable.h"
-#include "document/znVariableContainer.h"
+#include "document/model/znFunctionVariable.h"
+#include "document/model/znVariableContainer.h"
 #include "geometry/solver/function_array.h"
 
 // Values follow the engine; display settings are the records' own and survive every refresh.

@@ -1,5 +1,5 @@
 // Document variables.
-#include "document/znVariable.h"
+#include "document/model/znVariable.h"
 
 #include <cmath>
 

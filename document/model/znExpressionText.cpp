@@ -1,6 +1,6 @@
 // Typed text turned into expressions: any scalar, a number, a single variable, and vectors
 // joined from and split into their two coordinates.
-#include "document/znExpressionText.h"
+#include "document/model/znExpressionText.h"
 
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"

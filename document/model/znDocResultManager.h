@@ -3,13 +3,13 @@
 
 #include "document/items/znResultGenerator.h"
 
-class znDoc;
+class znModelDocument;
 
 // Names come from the engine's own subscript generator of symbols and are taken in its symbol
 // name spaces, so no result bears the name of a variable, a function or another result.
 class znDocResultManager : public znResultGenerator::Manager {
  public:
-  explicit znDocResultManager(znDoc* owner) : document(owner) {}
+  explicit znDocResultManager(znModelDocument* owner) : document(owner) {}
 
   // Empty without an engine; a fresh name for an empty hint; a kept hint the generator already
   // holds stays; otherwise the hint or its first free variant, reserved.
@@ -19,5 +19,5 @@ class znDocResultManager : public znResultGenerator::Manager {
   std::int32_t GetSizeLimit() override;
 
   // Cleared by the document when it goes.
-  znDoc* document;
+  znModelDocument* document;
 };

@@ -1,5 +1,5 @@
 // The drawing order of a figure's items.
-#include "document/znDocDrawOrderList.h"
+#include "document/model/znDocDrawOrderList.h"
 
 #include <algorithm>
 #include <unordered_set>

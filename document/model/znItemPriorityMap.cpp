@@ -1,5 +1,5 @@
 // Every item of a figure in priority order.
-#include "document/znItemPriorityMap.h"
+#include "document/model/znItemPriorityMap.h"
 
 #include "engine/core/QuirelleAssert.h"
 

@@ -1,11 +1,11 @@
 // The labels of a document's points gathered by one walk over its items, for a run that asks
 // for the labels of many points (a transformation making many images, a file being read)
 // instead of one walk each.
-#include "document/znDocLabelIndex.h"
+#include "document/model/znDocLabelIndex.h"
 
 #include "document/items/znItemCast.h"
 #include "document/items/znLabel.h"
-#include "document/znDoc.h"
+#include "document/model/znModelDocument.h"
 
 namespace {
 
@@ -29,9 +29,9 @@ std::shared_ptr<znItem> LabelIndexPointOf(const znItemHandle& handle) {
 
 }  // namespace
 
-znDocLabelIndex::znDocLabelIndex(znDoc& document) {
+znDocLabelIndex::znDocLabelIndex(znModelDocument& document) {
   LabelIndexVisitor visitor(labels_);
-  document.Accept(visitor, 0);
+  document.VisitItems(visitor);
 }
 
 bool znDocLabelIndex::Find(const znItem* point, znItemHandle& label) {
@@ -68,12 +68,12 @@ void znDocLabelIndex::Clear() {
   pending_.clear();
 }
 
-znDocLabelIndexScope::znDocLabelIndexScope(znDoc& document) : document_(document) {
-  if (document_.GetLabelIndex()) return;
+znDocLabelIndexScope::znDocLabelIndexScope(znModelDocument& document) : document_(document) {
+  if (document_.LentLabelIndex()) return;
   index_ = std::make_unique<znDocLabelIndex>(document_);
-  document_.SetLabelIndex(index_.get());
+  document_.LendLabelIndex(index_.get());
 }
 
 znDocLabelIndexScope::~znDocLabelIndexScope() {
-  if (index_) document_.SetLabelIndex(nullptr);
+  if (index_) document_.LendLabelIndex(nullptr);
 }

@@ -1,5 +1,5 @@
 // The point items of a figure.
-#include "document/znDocPointIndex.h"
+#include "document/model/znDocPointIndex.h"
 
 #include "document/items/znItemVisitor.h"
 

@@ -1,13 +1,14 @@
 // The document's result names and size limit.
-#include "document/znDocResultManager.h"
+#include "document/model/znDocResultManager.h"
 
 #include <limits>
 
+#include "document/model/znModelDocument.h"
 #include "document/results/znResultSizeLimit.h"
-#include "document/znDoc.h"
+#include "geometry/solver/figure_engine.h"
 
 ZQName znDocResultManager::AllocateName(const ZQName& hint, bool keep) {
-  figure_engine* engine = document ? document->engine.get() : nullptr;
+  figure_engine* engine = document ? document->CurrentEngine() : nullptr;
   if (!engine) return ZQName();
   SubscriptNameGenerator& names = engine->symbol_names();
   if (hint.ToString().empty()) return names.next_free_name();
@@ -16,14 +17,14 @@ ZQName znDocResultManager::AllocateName(const ZQName& hint, bool keep) {
 }
 
 bool znDocResultManager::ReserveName(const ZQName& name) {
-  figure_engine* engine = document ? document->engine.get() : nullptr;
+  figure_engine* engine = document ? document->CurrentEngine() : nullptr;
   if (!engine || engine->symbol_spaces().contains(name)) return false;
   engine->symbol_names().take(name);
   return true;
 }
 
 void znDocResultManager::ReleaseName(const ZQName& name) {
-  if (figure_engine* engine = document ? document->engine.get() : nullptr)
+  if (figure_engine* engine = document ? document->CurrentEngine() : nullptr)
     engine->symbol_names().release(name);
 }
 

@@ -1,8 +1,9 @@
 // The document's variable records.
-#include "document/znVariableContainer.h"
+#include "document/model/znVariableContainer.h"
 
-#include "document/znDoc.h"
-#include "document/znStaleRecords.h"
+#include "document/model/znModelDocument.h"
+#include "document/model/znStaleRecords.h"
+#include "geometry/solver/figure_engine.h"
 
 znVariableBaseContainer::~znVariableBaseContainer() = default;
 
@@ -18,13 +19,13 @@ bool znVariableContainer::UpdateInEngine(const wxString& name) {
   array.set_variable(0, value);
   array.set_flag(0, record.locked ? 1 : 0);
   document->SetVariables(array);
-  document->Modify(true);
+  document->MarkModified();
   return true;
 }
 
 void znVariableContainer::FillArray(variable_array& array) const {
   if (!document) return;
-  document->GetVariableValues(array);
+  document->VariableValues(array);
   for (std::int32_t i = 0; i < array.count(); ++i) {
     const auto found = records.find(array.name_at(i).ToString());
     if (found == records.end()) continue;
@@ -45,7 +46,7 @@ void znVariableContainer::PushToEngine() {
 void znVariableContainer::RefreshFromEngine() {
   if (!document) return;
   variable_array array;
-  document->GetVariableValues(array);
+  document->VariableValues(array);
   for (std::int32_t i = 0; i < array.count(); ++i) {
     const ZQName name = array.name_at(i);
     const std::wstring key = name.ToString();
@@ -77,7 +78,7 @@ void znVariableContainer::Synchronize() {
   RefreshFromEngine();
   if (EraseStaleRecords(records)) changed_ = true;
   // A solve that changed no variable leaves an unmodified document unmodified.
-  if (changed_) document->Modify(true);
+  if (changed_) document->MarkModified();
 }
 
 bool znVariableContainer::FindVariable(const wxString& name, znVariable& out) const {

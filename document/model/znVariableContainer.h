@@ -7,10 +7,10 @@
 
 #include <wx/string.h>
 
-#include "document/znVariable.h"
+#include "document/model/znVariable.h"
 #include "engine/nodes/variable_array.h"
 
-class znDoc;
+class znModelDocument;
 
 // Every operation does nothing (answers false) until the document sets itself as the owner.
 class znVariableBaseContainer {
@@ -22,7 +22,7 @@ class znVariableBaseContainer {
 
   std::wstring title;
   std::int32_t count = 0;
-  znDoc* document = nullptr;
+  znModelDocument* document = nullptr;
 };
 
 // Values and locked flags follow the engine; bounds, animation and display settings are the

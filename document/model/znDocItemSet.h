@@ -8,11 +8,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "document/znDocDrawOrderList.h"
-#include "document/znDocMeasureIndex.h"
-#include "document/znDocPointIndex.h"
-#include "document/znItemLookupMap.h"
-#include "document/znItemPriorityMap.h"
+#include "document/model/znDocDrawOrderList.h"
+#include "document/model/znDocMeasureIndex.h"
+#include "document/model/znDocPointIndex.h"
+#include "document/model/znItemLookupMap.h"
+#include "document/model/znItemPriorityMap.h"
 
 class znDocLabelIndex;
 

@@ -1,15 +1,16 @@
 // The document's user-function records.
-#include "document/znFunctionContainer.h"
+#include "document/model/znFunctionContainer.h"
 
 #include <set>
 
-#include "document/znDoc.h"
-#include "document/znExpressionText.h"
-#include "document/znStaleRecords.h"
+#include "document/model/znExpressionText.h"
+#include "document/model/znModelDocument.h"
+#include "document/model/znStaleRecords.h"
 #include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SymGenericFunction.h"
 #include "engine/nodes/SymScalarList.h"
+#include "geometry/solver/figure_engine.h"
 
 namespace znFunctionContainerLocal {
 
@@ -77,7 +78,7 @@ void znFunctionContainer::Synchronize() {
   MarkRecordsStale(records);
   RefreshFromEngine();
   if (EraseStaleRecords(records)) changed_ = true;
-  if (changed_) document->Modify(true);
+  if (changed_) document->MarkModified();
 }
 
 bool znFunctionContainer::UpdateInEngine(const wxString& name) {
@@ -123,7 +124,7 @@ bool znFunctionContainer::UpdateInEngine(const wxString& name) {
                   SymFunction(new SymGenericFunction(
                       function->Name(), SymFunction(new SymFunctionBody(body, argument)), true)));
   document->SetFunctions(array);
-  document->Modify(true);
+  document->MarkModified();
   return true;
 }
 

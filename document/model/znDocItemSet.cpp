@@ -1,7 +1,7 @@
 // A figure's items in their three containers.
-#include "document/znDocItemSet.h"
+#include "document/model/znDocItemSet.h"
 
-#include "document/znDocLabelIndex.h"
+#include "document/model/znDocLabelIndex.h"
 
 namespace {
 

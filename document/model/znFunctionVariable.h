@@ -5,10 +5,10 @@
 
 #include <wx/string.h>
 
-#include "document/znVariable.h"
+#include "document/model/znVariable.h"
 #include "engine/nodes/SymFunction.h"
 
-class znDoc;
+class znModelDocument;
 
 class znFunctionVariable : public znBaseVariable {
  public:
@@ -25,7 +25,7 @@ class znFunctionVariable : public znBaseVariable {
   // A typed definition in x (or X) becomes a function of the record's name applied to X. A
   // definition that applies this function, also through other functions, or holds no
   // argument variable is refused and the value stays.
-  bool SetDefinition(const SymScalar& expression, znDoc* document);
+  bool SetDefinition(const SymScalar& expression, znModelDocument* document);
 
   // A new symbol X of value 0: the argument every record's value applies its function to.
   static SymScalar MakeArgument();

@@ -9,12 +9,12 @@
 
 #include "document/items/znItemVisitor.h"
 
-class znDoc;
+class znModelDocument;
 
 class znDocLabelIndex {
  public:
   // Each point's first label in priority order, as the document's own search finds it.
-  explicit znDocLabelIndex(znDoc& document);
+  explicit znDocLabelIndex(znModelDocument& document);
 
   // The label, empty when the point has none. False when the label found has gone or hangs
   // elsewhere since: the caller then searches itself.
@@ -36,12 +36,12 @@ class znDocLabelIndex {
 // Lends the document an index of its labels for the scope, unless one is lent already.
 class znDocLabelIndexScope {
  public:
-  explicit znDocLabelIndexScope(znDoc& document);
+  explicit znDocLabelIndexScope(znModelDocument& document);
   znDocLabelIndexScope(const znDocLabelIndexScope&) = delete;
   znDocLabelIndexScope& operator=(const znDocLabelIndexScope&) = delete;
   ~znDocLabelIndexScope();
 
  private:
-  znDoc& document_;
+  znModelDocument& document_;
   std::unique_ptr<znDocLabelIndex> index_;
 };

@@ -1,5 +1,5 @@
 // Classifies a selection by counting its items by kind.
-#include "document/znFindSelectionTypeVisitor.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 
 #include "document/items/znItem.h"
 #include "document/items/znPolygon.h"

@@ -5,14 +5,14 @@
 #include <memory>
 
 #include "document/items/znItem.h"
+#include "document/model/znSelectionType.h"
 #include "document/results/znResultSettings.h"
-#include "document/znSelectionType.h"
 
-class znDoc;
+class znModelDocument;
 
 class znDocSelectionList {
  public:
-  explicit znDocSelectionList(znDoc* owner) : document(owner) {}
+  explicit znDocSelectionList(znModelDocument* owner) : document(owner) {}
   virtual ~znDocSelectionList() = default;
 
   // Rebuilds when stale; answers whether one item with result settings is selected.
@@ -40,7 +40,7 @@ class znDocSelectionList {
 
   int hasResultSettings = 0;
   znResultSettings cachedSettings;
-  znDoc* document;
+  znModelDocument* document;
   std::list<znItemHandle> items;
   znSelectionType selectionType;
   bool stale = true;

@@ -1,5 +1,5 @@
 // The item set's map from graph objects to the items bound to them.
-#include "document/znItemLookupMap.h"
+#include "document/model/znItemLookupMap.h"
 
 znItemLookupMap::~znItemLookupMap() = default;
 

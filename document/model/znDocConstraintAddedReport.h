@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "document/items/znItem.h"
-#include "document/znDocUndo.h"
+#include "document/model/znDocUndo.h"
 
 class znDocConstraintAddedReport {
  public:

@@ -1,9 +1,9 @@
 // The user-function record: its value, its text and its typed definition.
-#include "document/znFunctionVariable.h"
+#include "document/model/znFunctionVariable.h"
 
 #include <set>
 
-#include "document/znDoc.h"
+#include "document/model/znModelDocument.h"
 #include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SymGenericFunction.h"
@@ -78,7 +78,7 @@ void znFunctionVariable::GetValueText(wxString& out) const {
   out = GetDefinitionInX(body) ? wxString(body.AsString(15)) : wxString();
 }
 
-bool znFunctionVariable::SetDefinition(const SymScalar& expression, znDoc* document) {
+bool znFunctionVariable::SetDefinition(const SymScalar& expression, znModelDocument* document) {
   using namespace znFunctionVariableLocal;
   if (!document || dynamic_cast<const FunctionApplication*>(expression.Node())) {
     value = expression;
@@ -97,7 +97,7 @@ bool znFunctionVariable::SetDefinition(const SymScalar& expression, znDoc* docum
   };
   if (appliesItself()) return false;
   // Consolidated, the applications reach the engine's definitions, and with them a cycle.
-  if (figure_engine* engine = document->GetEngine()) engine->consolidate_expression(body);
+  if (figure_engine* engine = document->Engine()) engine->consolidate_expression(body);
   if (appliesItself()) return false;
   // The argument is the body's own X after consolidation, so that applying substitutes it.
   SymScalar argument = x;
