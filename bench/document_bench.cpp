@@ -20,17 +20,17 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include "document/items/znCircle.h"
+#include "document/items/znDistanceConstraint.h"
+#include "document/items/znExpression.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
+#include "document/items/znTransform.h"
 #include "document/results/znBackgroundEvaluate.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
-#include "document/znCircle.h"
 #include "document/znCongruenceConstraintManager.h"
-#include "document/znDistanceConstraint.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znExpression.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
-#include "document/znTransform.h"
 #include "engine/core/AlgebraCancel.h"
 #include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/DetachedExpression.h"

@@ -24,18 +24,18 @@
 #include <string>
 #include <vector>
 
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znFunction.h"
+#include "document/items/znImageManager.h"
+#include "document/items/znLabel.h"
+#include "document/items/znPointOffsetAttachment.h"
 #include "document/results/znBackgroundEvaluate.h"
 #include "document/results/znValueObject.h"
-#include "document/tqAngleQuadrant.h"
 #include "document/znBoxSettings.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocSuspendUpdates.h"
-#include "document/znFunction.h"
 #include "document/znFunctionRequest.h"
-#include "document/znImageManager.h"
-#include "document/znLabel.h"
-#include "document/znPointOffsetAttachment.h"
 #include "engine/layout/MUIObject.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/simplify/Graph.h"

@@ -29,8 +29,8 @@
 #include <vector>
 
 #include "bench/MixedFigure.h"
+#include "document/items/znDisplayProperties.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
-#include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
 #include "engine/core/AlgebraCancel.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"

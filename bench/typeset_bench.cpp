@@ -8,8 +8,8 @@
 
 #include <memory>
 
+#include "document/items/znDisplayProperties.h"
 #include "document/results/znValueObject.h"
-#include "document/znDisplayProperties.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqMathStyle.h"

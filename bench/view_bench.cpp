@@ -21,13 +21,13 @@
 #include <vector>
 
 #include "bench/MixedFigure.h"
+#include "document/items/znCartesianFunction.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
-#include "document/znCartesianFunction.h"
-#include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
 #include "engine/core/AlgebraCancel.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"

@@ -2,7 +2,7 @@
 // the visible envelopes when asked.
 #include "document/EnvelopeInvalidatorVisitor.h"
 
-#include "document/znEnvelope.h"
+#include "document/items/znEnvelope.h"
 
 void EnvelopeInvalidatorVisitor::VisitEnvelope(znEnvelope& item, const znItemHandle& self) {
   if (spareVisible_ && item.displayProperties.GetVisible(item.GetDisplayCategory())) return;

@@ -2,7 +2,7 @@
 // the visible envelopes when asked.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class EnvelopeInvalidatorVisitor : public znItemVisitor {
  public:

@@ -1,7 +1,7 @@
 // The program-wide angle mode.
 #include "document/znAngleMode.h"
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
 
 namespace znAngleMode_cpp {
 constexpr int kMathematicsCategory = 16;

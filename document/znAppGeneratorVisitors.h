@@ -8,8 +8,8 @@
 
 #include <wx/string.h>
 
+#include "document/items/znItemVisitor.h"
 #include "document/znAppletSettings.h"
-#include "document/znItemVisitor.h"
 
 class znDoc;
 

@@ -3,7 +3,7 @@
 // bare variable.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class gobject;
 

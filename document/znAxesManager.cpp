@@ -1,8 +1,8 @@
 // The manager that keeps the coordinate axes out of removals and drags.
 #include "document/znAxesManager.h"
 
+#include "document/items/znLine.h"
 #include "document/znDoc.h"
-#include "document/znLine.h"
 
 namespace znAxesManagerFile {
 

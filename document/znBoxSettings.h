@@ -7,7 +7,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
 #include "toolkit/wxRealRect.h"
 
 struct znBoxSettings {

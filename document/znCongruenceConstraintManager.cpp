@@ -1,8 +1,8 @@
 // The manager of the congruence groups.
 #include "document/znCongruenceConstraintManager.h"
 
-#include "document/znCongruenceConstraint.h"
-#include "document/znItemCast.h"
+#include "document/items/znCongruenceConstraint.h"
+#include "document/items/znItemCast.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 
 gobject_ptr znCongruenceConstraintManager::MakeRelation(figure_engine& engine, gobject* a,

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 
 class znCreatedItemCollector {
  public:

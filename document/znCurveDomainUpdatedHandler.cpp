@@ -2,9 +2,9 @@
 // to its images: the items of those curves take the new domain.
 #include "document/znCurveDomainUpdatedHandler.h"
 
+#include "document/items/znFunction.h"
+#include "document/items/znItemCast.h"
 #include "document/znDoc.h"
-#include "document/znFunction.h"
-#include "document/znItemCast.h"
 #include "geometry/symbolic/SymGAbstractParametricCurve.h"
 
 void znCurveDomainUpdatedHandler::domain_updated(gobject& curve) {

@@ -7,28 +7,28 @@
 #include <wx/intl.h>
 #include <wx/menu.h>
 
+#include "document/items/znEnvelope.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znItemSymbolicResult.h"
+#include "document/items/znItemTwoSymbolicResults.h"
+#include "document/items/znMechanicsResult.h"
+#include "document/items/znResultantAcceleration.h"
+#include "document/items/znVelocityAccelerationMeasure.h"
+#include "document/model/znDocLabelIndex.h"
+#include "document/model/znDocUndo.h"
 #include "document/results/znResultSizeLimit.h"
 #include "document/znDocEvents.h"
 #include "document/znDocFindLabelForPointVisitor.h"
 #include "document/znDocItemRemover.h"
-#include "document/znDocLabelIndex.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocSetItemTextVisitor.h"
 #include "document/znDocStorage.h"
-#include "document/znDocUndo.h"
 #include "document/znDocUpdateSymbolicResultsVisitor.h"
-#include "document/znEnvelope.h"
 #include "document/znHiddenItemsVisitor.h"
 #include "document/znHideAxesVisitor.h"
-#include "document/znItemCast.h"
 #include "document/znItemManager.h"
-#include "document/znItemSymbolicResult.h"
-#include "document/znItemTwoSymbolicResults.h"
-#include "document/znMechanicsResult.h"
 #include "document/znResultChangedEvent.h"
 #include "document/znResultSettingsStore.h"
-#include "document/znResultantAcceleration.h"
-#include "document/znVelocityAccelerationMeasure.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SymScalarList.h"
@@ -465,6 +465,22 @@ bool znDoc::Recompute(bool force) {
   if (suspendCount > 0 || resultsSuspended || Replan()) return false;
   Resolve();
   return UpdateSymbolicResults(force);
+}
+
+std::list<znItemHandle> znDoc::SelectedItems() {
+  return GetSelection();
+}
+
+figure_engine* znDoc::CurrentEngine() const {
+  return engine.get();
+}
+
+std::shared_ptr<znResultGenerator::Manager> znDoc::ResultGeneratorManager() const {
+  return resultManager;
+}
+
+std::shared_ptr<znBackgroundEvaluate::Handler> znDoc::BackgroundEvaluation() const {
+  return evaluateHandler;
 }
 
 void znDoc::GetVariableValues(variable_array& values) {

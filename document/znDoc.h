@@ -15,22 +15,23 @@
 
 #include <wx/docview.h>
 
+#include "document/items/znCreationRecord.h"
+#include "document/items/znItemLookup.h"
+#include "document/items/znPolygonSideRecord.h"
+#include "document/model/znDocConstraintAddedReport.h"
+#include "document/model/znDocItemSet.h"
+#include "document/model/znDocResultManager.h"
+#include "document/model/znDocSelectionList.h"
+#include "document/model/znFunctionContainer.h"
+#include "document/model/znModelDocument.h"
+#include "document/model/znVariableContainer.h"
 #include "document/results/znResult.h"
 #include "document/results/znResultRegistry.h"
 #include "document/znAppletSettings.h"
-#include "document/znCreationRecord.h"
 #include "document/znDocBackgroundEvaluateHandler.h"
-#include "document/znDocConstraintAddedReport.h"
-#include "document/znDocItemSet.h"
-#include "document/znDocResultManager.h"
-#include "document/znDocSelectionList.h"
-#include "document/znFunctionContainer.h"
 #include "document/znHtmlSettings.h"
-#include "document/znItemLookup.h"
 #include "document/znOutputMap.h"
-#include "document/znPolygonSideRecord.h"
 #include "document/znSelectionCapabilities.h"
-#include "document/znVariableContainer.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "toolkit/wxPageSetupDialogDataEx.h"
 
@@ -62,7 +63,7 @@ class znPlotData;
 class znDisplayProperties;
 class wxImage;
 
-class znDoc : public wxDocument {
+class znDoc : public wxDocument, public znModelDocument {
  public:
   using ItemSet = znDocItemSet;
   using ItemLookup = znItemLookup;
@@ -115,12 +116,28 @@ class znDoc : public wxDocument {
   void Notify(gobject& object);
   std::shared_ptr<znDocItemRemover> GetItemRemover();
   void RemoveSelectedItems();
+  // What the items ask of the document they belong to (znItemDocument).
+  void VisitItems(znItemVisitor& visitor) override { Accept(visitor, false); }
+  znItemHandle FindItemOf(const gobject* object) const override { return FindItem(object, true); }
+  std::list<znItemHandle> SelectedItems() override;
+  void RemoveSelection() override { RemoveSelectedItems(); }
+  void VariableValues(variable_array& values) override { GetVariableValues(values); }
+  std::shared_ptr<znResultGenerator::Manager> ResultGeneratorManager() const override;
+  std::shared_ptr<znBackgroundEvaluate::Handler> BackgroundEvaluation() const override;
+  // And what the item set, selection, undo scope and containers ask of it (znModelDocument).
+  znItemHandle FindOwnItem(const gobject* object) const override { return FindItem(object, false); }
+  figure_engine* CurrentEngine() const override;
+  figure_engine* Engine() override { return GetEngine(); }
+  void RequestRollBack() override { rollBackRequested = true; }
+  void MarkModified() override { Modify(true); }
+  znDocLabelIndex* LentLabelIndex() const override { return GetLabelIndex(); }
+  void LendLabelIndex(znDocLabelIndex* index) override { SetLabelIndex(index); }
   // The axes' selection restored (true) or noted and cleared (false), around a drag.
   void UpdateAxesSelection(bool restore);
 
   // Scopes and the resolve cycle.
-  void BeginCommand(const wxString& name);
-  void EndCommand(std::int32_t discard);
+  void BeginCommand(const wxString& name) override;
+  void EndCommand(std::int32_t discard) override;
   void EndResolve();
   void Resolve();
   void MarkResultsDirty();
@@ -167,12 +184,12 @@ class znDoc : public wxDocument {
   void GetVariableValues(variable_array& values);
   // The values and locked flags go to the engine, which solves and tells the document's
   // handler; then what depends on variables is refreshed.
-  void SetVariables(const variable_array& values);
+  void SetVariables(const variable_array& values) override;
   // The engine's user functions; nothing without an engine.
-  void GetFunctions(function_array& functions);
+  void GetFunctions(function_array& functions) override;
   // The functions go to the engine by name, which solves and tells the handler; then what
   // depends on variables is refreshed.
-  void SetFunctions(const function_array& functions);
+  void SetFunctions(const function_array& functions) override;
   // Both containers to the engine in one update, then the refresh; marks the document modified.
   void ApplyVariables();
   // The document variables the expression uses, added to the map, which is returned.

@@ -3,15 +3,20 @@
 // only.
 #include <wx/intl.h>
 
-#include "document/tqAngleQuadrant.h"
-#include "document/znAngleAnnotation.h"
-#include "document/znArc.h"
-#include "document/znArcDistanceAnnotation.h"
-#include "document/znCircleRadiusAnnotation.h"
-#include "document/znCongruenceAnnotation.h"
-#include "document/znCoordinateAnnotation.h"
-#include "document/znDirectionAnnotation.h"
-#include "document/znDistanceAnnotation.h"
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znAngleAnnotation.h"
+#include "document/items/znArc.h"
+#include "document/items/znArcDistanceAnnotation.h"
+#include "document/items/znCircleRadiusAnnotation.h"
+#include "document/items/znCongruenceAnnotation.h"
+#include "document/items/znCoordinateAnnotation.h"
+#include "document/items/znDirectionAnnotation.h"
+#include "document/items/znDistanceAnnotation.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znParallelAnnotation.h"
+#include "document/items/znVectorCoefficientAnnotation.h"
+#include "document/model/znDocUndo.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/znDoc.h"
 #include "document/znDocAddScope.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
@@ -22,12 +27,7 @@
 #include "document/znDocFindEquivalentDistanceVisitor.h"
 #include "document/znDocFindEquivalentGroupVisitor.h"
 #include "document/znDocFindEquivalentVectorVisitor.h"
-#include "document/znDocUndo.h"
-#include "document/znFindSelectionTypeVisitor.h"
-#include "document/znItemCast.h"
-#include "document/znParallelAnnotation.h"
 #include "document/znSelectionTypeTests.h"
-#include "document/znVectorCoefficientAnnotation.h"
 
 namespace znDocAddAnnotationLocal {
 

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "document/znArc.h"
+#include "document/items/znArc.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gellipse.h"
 #include "geometry/solver/gobject_cast.h"

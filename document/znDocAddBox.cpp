@@ -2,12 +2,12 @@
 // or from a file), plot and table boxes and texts, each on a null object of the engine.
 #include <wx/intl.h>
 
+#include "document/items/znPicture.h"
+#include "document/items/znPlotBox.h"
+#include "document/items/znTableBox.h"
+#include "document/items/znText.h"
 #include "document/znBoxSettings.h"
 #include "document/znDoc.h"
-#include "document/znPicture.h"
-#include "document/znPlotBox.h"
-#include "document/znTableBox.h"
-#include "document/znText.h"
 #include "toolkit/ScreenServices.h"
 #include "toolkit/wxImageEx.h"
 

@@ -2,13 +2,13 @@
 // checks through the equal-item search to the add scope that solves and reports.
 #include <wx/intl.h>
 
-#include "document/znCoordinateConstraint.h"
-#include "document/znDistanceConstraint.h"
+#include "document/items/znCoordinateConstraint.h"
+#include "document/items/znDistanceConstraint.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/znDoc.h"
 #include "document/znDocAddScope.h"
 #include "document/znDocFindEquivalentCoordinateVisitor.h"
 #include "document/znDocFindEquivalentDistanceVisitor.h"
-#include "document/znFindSelectionTypeVisitor.h"
 #include "document/znSelectionTypeTests.h"
 #include "engine/simplify/SymExpressionScalar.h"
 

@@ -3,13 +3,13 @@
 // bisector), and the transform entry points that choose a kind.
 #include <wx/intl.h>
 
+#include "document/items/znItemCast.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocConstructionScope.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znItemCast.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
 #include "geometry/numeric/s_line.h"
 
 namespace znDocAddConstructionLocal {

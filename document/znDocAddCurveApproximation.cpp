@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "document/znCurveApproximation.h"
+#include "document/items/znCurveApproximation.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/solver/gsegment.h"

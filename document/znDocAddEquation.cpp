@@ -3,16 +3,16 @@
 // equal equation item of the form on the same curve.
 #include <wx/intl.h>
 
+#include "document/items/znEquationConstraint.h"
+#include "document/items/znEquationMeasure.h"
+#include "document/items/znFunctionEquationMeasure.h"
+#include "document/model/znDocUndo.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/results/znResultSettings.h"
 #include "document/znDoc.h"
 #include "document/znDocAddScope.h"
 #include "document/znDocFindEquivalentEquationVisitor.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znEquationConstraint.h"
-#include "document/znEquationMeasure.h"
-#include "document/znFindSelectionTypeVisitor.h"
-#include "document/znFunctionEquationMeasure.h"
 #include "document/znSelectionTypeTests.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "document/znAngleMeasure.h"
+#include "document/items/znAngleMeasure.h"
+#include "document/items/znCircleRadiusMeasure.h"
+#include "document/items/znCoordinateMeasure.h"
+#include "document/items/znDirectionMeasure.h"
+#include "document/items/znDistanceMeasure.h"
+#include "document/items/znEquationMeasure.h"
+#include "document/items/znLine.h"
+#include "document/items/znVectorCoefficientMeasure.h"
 #include "document/znAngleMode.h"
-#include "document/znCircleRadiusMeasure.h"
-#include "document/znCoordinateMeasure.h"
-#include "document/znDirectionMeasure.h"
-#include "document/znDistanceMeasure.h"
-#include "document/znEquationMeasure.h"
-#include "document/znLine.h"
-#include "document/znVectorCoefficientMeasure.h"
 #include "engine/nodes/ZQName.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/symbolic/SymVector.h"

@@ -2,8 +2,8 @@
 // run on one item; the constraint looks like the measure.
 #pragma once
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 #include "engine/core/ZQReal.h"
 
 class znDoc::AddEquivalentConstraintVisitor final : public znItemVisitor {

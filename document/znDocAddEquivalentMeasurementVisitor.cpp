@@ -1,15 +1,15 @@
 // The measure put in a relaxed constraint's place.
 #include "document/znDocAddEquivalentMeasurementVisitor.h"
 
+#include "document/items/znAngleConstraint.h"
+#include "document/items/znCircleRadiusConstraint.h"
+#include "document/items/znCoordinateConstraint.h"
+#include "document/items/znDirectionConstraint.h"
+#include "document/items/znDistanceConstraint.h"
+#include "document/items/znEquationConstraint.h"
+#include "document/items/znVectorCoefficientConstraint.h"
 #include "document/results/znResultSettings.h"
 #include "document/results/znValueObject.h"
-#include "document/znAngleConstraint.h"
-#include "document/znCircleRadiusConstraint.h"
-#include "document/znCoordinateConstraint.h"
-#include "document/znDirectionConstraint.h"
-#include "document/znDistanceConstraint.h"
-#include "document/znEquationConstraint.h"
-#include "document/znVectorCoefficientConstraint.h"
 
 znResultSettings znDoc::AddEquivalentMeasurementVisitor::MakeResultSettings(
     const znResult& result) {

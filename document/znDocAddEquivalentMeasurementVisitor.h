@@ -2,8 +2,8 @@
 // when the constraint is relaxed; it looks like the constraint and keeps its value's name.
 #pragma once
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znQuantityItem;
 class znResultSettings;

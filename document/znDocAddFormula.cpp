@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/items/znCartesianFunction.h"
+#include "document/items/znExpression.h"
+#include "document/items/znExpressionAnnotation.h"
+#include "document/items/znParametricCurve.h"
+#include "document/items/znPolarFunction.h"
+#include "document/model/znDocUndo.h"
 #include "document/results/znResultSettings.h"
 #include "document/znAngleMode.h"
-#include "document/znCartesianFunction.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znExpression.h"
-#include "document/znExpressionAnnotation.h"
 #include "document/znFunctionRequest.h"
-#include "document/znParametricCurve.h"
-#include "document/znPolarFunction.h"
 #include "engine/layout/MUIObject.h"
 
 std::shared_ptr<znItem> znDoc::AddExpression(const s_point& position, const MUIObjectPtr& formula,

@@ -2,11 +2,11 @@
 // parametric curve held to the formula the user typed, on the add-constraint road.
 #include <wx/intl.h>
 
+#include "document/items/znFunction.h"
+#include "document/items/znFunctionEquationConstraint.h"
+#include "document/items/znItemCast.h"
 #include "document/znDoc.h"
 #include "document/znDocAddScope.h"
-#include "document/znFunction.h"
-#include "document/znFunctionEquationConstraint.h"
-#include "document/znItemCast.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/solver/gcurve.h"
 #include "geometry/symbolic/SymVector.h"

@@ -2,19 +2,20 @@
 // marked, each made incident to both, as one step with one solve and one result refresh.
 #include <wx/intl.h>
 
-#include "document/znCircle.h"
-#include "document/znConic.h"
+#include "document/items/znCircle.h"
+#include "document/items/znConic.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znLine.h"
 #include "document/znDoc.h"
 #include "document/znDocConstructionScope.h"
 #include "document/znDocFindEquivalentIntersectionVisitor.h"
-#include "document/znItemCast.h"
-#include "document/znLine.h"
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/numeric/point_kernels.h"
 #include "geometry/numeric/quadratic_form.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gellipse.h"
 #include "geometry/solver/gline.h"
+#include "geometry/solver/gobject_cast.h"
 
 namespace znDocAddIntersectionLocal {
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/items/znItemCast.h"
+#include "document/items/znLocus.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentLocusVisitor.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znItemCast.h"
-#include "document/znLocus.h"
 #include "engine/nodes/RValue.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gline.h"

@@ -2,14 +2,18 @@
 // equal-item search, one undo step and one solve.
 #include <wx/intl.h>
 
+#include "document/items/znAngleMeasure.h"
+#include "document/items/znArc.h"
+#include "document/items/znArcDistanceMeasure.h"
+#include "document/items/znCircleRadiusMeasure.h"
+#include "document/items/znCoordinateMeasure.h"
+#include "document/items/znDirectionMeasure.h"
+#include "document/items/znDistanceMeasure.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znVectorCoefficientMeasure.h"
+#include "document/model/znDocUndo.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/results/znResultSettings.h"
-#include "document/znAngleMeasure.h"
-#include "document/znArc.h"
-#include "document/znArcDistanceMeasure.h"
-#include "document/znCircleRadiusMeasure.h"
-#include "document/znCoordinateMeasure.h"
-#include "document/znDirectionMeasure.h"
-#include "document/znDistanceMeasure.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
 #include "document/znDocFindEquivalentArcDistanceVisitor.h"
@@ -19,11 +23,7 @@
 #include "document/znDocFindEquivalentDistanceVisitor.h"
 #include "document/znDocFindEquivalentVectorVisitor.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znFindSelectionTypeVisitor.h"
-#include "document/znItemCast.h"
 #include "document/znSelectionTypeTests.h"
-#include "document/znVectorCoefficientMeasure.h"
 
 namespace znDocAddMeasureLocal {
 

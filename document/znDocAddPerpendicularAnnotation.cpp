@@ -2,12 +2,12 @@
 // constraint reused.
 #include <wx/intl.h>
 
+#include "document/items/znPerpendicularAnnotation.h"
+#include "document/model/znDocUndo.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentRelationVisitor.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znFindSelectionTypeVisitor.h"
-#include "document/znPerpendicularAnnotation.h"
 #include "document/znSelectionTypeTests.h"
 
 std::shared_ptr<znItem> znDoc::AddPerpendicularAnnotation(const znItemHandle& a,

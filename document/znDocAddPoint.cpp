@@ -2,12 +2,12 @@
 // there), and the item of a point the engine already holds.
 #include <wx/intl.h>
 
+#include "document/items/znPoint.h"
+#include "document/model/znDocItemSet.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentHiddenPointVisitor.h"
-#include "document/znDocItemSet.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znPoint.h"
 
 znItemHandle znDoc::FindHiddenPoint(const s_point& position, const ZQReal& tolerance) {
   // Nothing is strictly nearer than a tolerance that is not above 0.

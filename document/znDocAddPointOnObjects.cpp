@@ -5,15 +5,15 @@
 
 #include <wx/intl.h>
 
+#include "document/items/znItemVisitor.h"
+#include "document/items/znLabel.h"
+#include "document/items/znPoint.h"
+#include "document/items/znPointAttachment.h"
+#include "document/items/znTempIncidence.h"
+#include "document/model/znDocUndo.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znFindSelectionTypeVisitor.h"
-#include "document/znItemVisitor.h"
-#include "document/znLabel.h"
-#include "document/znPoint.h"
-#include "document/znPointAttachment.h"
-#include "document/znTempIncidence.h"
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/numeric/s_circle.h"
 #include "geometry/numeric/s_region.h"

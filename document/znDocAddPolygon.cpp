@@ -2,15 +2,15 @@
 // stored side records, and regular polygons with their vertex and side items.
 #include <wx/intl.h>
 
+#include "document/items/znLine.h"
+#include "document/items/znNgon.h"
+#include "document/items/znPoint.h"
+#include "document/items/znPolygon.h"
+#include "document/model/znDocUndo.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentNgonVisitor.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znFindSelectionTypeVisitor.h"
-#include "document/znLine.h"
-#include "document/znNgon.h"
-#include "document/znPoint.h"
-#include "document/znPolygon.h"
 #include "document/znSelectionTypeTests.h"
 #include "geometry/solver/gcurve_approximation.h"
 #include "geometry/solver/gcurvilinear_polygon.h"

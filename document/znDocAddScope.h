@@ -7,9 +7,9 @@
 
 #include <wx/string.h>
 
+#include "document/items/znItem.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znItem.h"
 
 class znDocAddScope {
  public:

@@ -2,15 +2,15 @@
 // each after the search for an equal shape.
 #include <wx/intl.h>
 
-#include "document/znCircle.h"
-#include "document/znConic.h"
+#include "document/items/znCircle.h"
+#include "document/items/znConic.h"
+#include "document/items/znLine.h"
+#include "document/model/znDocUndo.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentCircleVisitor.h"
 #include "document/znDocFindEquivalentConicVisitor.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znFindSelectionTypeVisitor.h"
-#include "document/znLine.h"
 #include "document/znSelectionTypeTests.h"
 #include "geometry/numeric/s_line.h"
 #include "geometry/solver/gobject_cast.h"

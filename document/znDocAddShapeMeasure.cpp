@@ -2,18 +2,18 @@
 // conic, each reused when the shape already has one.
 #include <wx/intl.h>
 
+#include "document/items/znAreaMeasure.h"
+#include "document/items/znCircle.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znNgon.h"
+#include "document/items/znPerimeterMeasure.h"
+#include "document/items/znPolygon.h"
+#include "document/model/znDocUndo.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/results/znResultSettings.h"
-#include "document/znAreaMeasure.h"
-#include "document/znCircle.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znFindSelectionTypeVisitor.h"
 #include "document/znFindShapeMeasureVisitor.h"
-#include "document/znItemCast.h"
-#include "document/znNgon.h"
-#include "document/znPerimeterMeasure.h"
-#include "document/znPolygon.h"
 #include "document/znSelectionTypeTests.h"
 
 namespace znDocAddShapeMeasureLocal {

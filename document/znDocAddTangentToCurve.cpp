@@ -2,13 +2,13 @@
 // a point, held by a tangency (and, for circles and conics, an incidence of the point).
 #include <wx/intl.h>
 
-#include "document/znCircle.h"
-#include "document/znConic.h"
+#include "document/items/znCircle.h"
+#include "document/items/znConic.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znPoint.h"
 #include "document/znDoc.h"
 #include "document/znDocConstructionScope.h"
 #include "document/znDocFindEquivalentIncidenceVisitor.h"
-#include "document/znItemCast.h"
-#include "document/znPoint.h"
 #include "geometry/numeric/s_line.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"

@@ -1,9 +1,9 @@
 // The transform add of the document: a rotation, dilation, translation or reflection from its
 // defining item and value, applied at once to the listed items, whose images become items.
+#include "document/items/znTransform.h"
 #include "document/results/znValueObject.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentTransformVisitor.h"
-#include "document/znTransform.h"
 #include "engine/simplify/SymExpressionObject.h"
 
 std::shared_ptr<znItem> znDoc::AddTransform(const std::vector<znItemHandle>& items,

@@ -2,13 +2,13 @@
 // angle, each along the road of the distance constraint.
 #include <wx/intl.h>
 
-#include "document/znCircleRadiusConstraint.h"
-#include "document/znDirectionConstraint.h"
+#include "document/items/znCircleRadiusConstraint.h"
+#include "document/items/znDirectionConstraint.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/znDoc.h"
 #include "document/znDocAddScope.h"
 #include "document/znDocFindEquivalentCircleRadiusVisitor.h"
 #include "document/znDocFindEquivalentDirectionVisitor.h"
-#include "document/znFindSelectionTypeVisitor.h"
 #include "document/znSelectionTypeTests.h"
 #include "engine/simplify/SymExpressionScalar.h"
 

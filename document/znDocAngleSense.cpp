@@ -2,12 +2,12 @@
 // nearest a picked point, among those that carry no angle item yet.
 #include <optional>
 
-#include "document/tqAngleQuadrant.h"
-#include "document/znAngleAnnotation.h"
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znAngleAnnotation.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentAngleBisectorConstraintVisitor.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
-#include "document/znFindSelectionTypeVisitor.h"
 #include "document/znSelectionTypeTests.h"
 
 namespace znDocAngleSenseFile {

@@ -4,11 +4,11 @@
 
 #include <wx/intl.h>
 
+#include "document/items/znItemVisitor.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocAddEquivalentMeasurementVisitor.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znItemVisitor.h"
 
 namespace znDocConflictRelaxation {
 

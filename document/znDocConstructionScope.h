@@ -4,8 +4,8 @@
 
 #include <wx/string.h>
 
+#include "document/model/znDocUndo.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
 
 class znDoc;
 

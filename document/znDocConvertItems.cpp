@@ -6,17 +6,17 @@
 
 #include <wx/intl.h>
 
-#include "document/znAttachedItem.h"
+#include "document/items/znAttachedItem.h"
+#include "document/items/znItem.h"
+#include "document/items/znItemCast.h"
+#include "document/model/znDocItemSet.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocAddEquivalentConstraintVisitor.h"
 #include "document/znDocAddEquivalentMeasurementVisitor.h"
 #include "document/znDocAddScope.h"
 #include "document/znDocConvertMeasurementVisitor.h"
-#include "document/znDocItemSet.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znItem.h"
-#include "document/znItemCast.h"
 
 namespace znDocConvertItemsFile {
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "document/items/znItemVisitor.h"
 #include "document/results/znResultSettings.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znItemSymbolicResult;
 

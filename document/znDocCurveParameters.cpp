@@ -6,15 +6,15 @@
 
 #include <wx/intl.h>
 
-#include "document/znCartesianFunction.h"
+#include "document/items/znCartesianFunction.h"
+#include "document/items/znFunction.h"
+#include "document/items/znFunctionEquationConstraint.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znLocus.h"
+#include "document/model/znDocUndo.h"
 #include "document/znCurveDomainUpdatedHandler.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znFunction.h"
-#include "document/znFunctionEquationConstraint.h"
-#include "document/znItemCast.h"
-#include "document/znLocus.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/parser/AlgebraParser.h"

@@ -2,13 +2,13 @@
 // moved after them, and the end of a drag.
 #include <wx/intl.h>
 
+#include "document/items/znItem.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znLine.h"
+#include "document/items/znPointTrace.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocOnDragEndVisitor.h"
-#include "document/znDocUndo.h"
-#include "document/znItem.h"
-#include "document/znItemCast.h"
-#include "document/znLine.h"
-#include "document/znPointTrace.h"
 #include "geometry/numeric/s_line.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "document/znCircle.h"
-#include "document/znDisplayProperties.h"
+#include "document/items/znCircle.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znLine.h"
 #include "document/znDoc.h"
-#include "document/znItemCast.h"
-#include "document/znLine.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/ZQName.h"

@@ -6,10 +6,10 @@
 
 #include <ostream>
 
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocStorage.h"
-#include "document/znDocUndo.h"
 #include "toolkit/ScreenServices.h"
 
 namespace znDocFiles_cpp {

@@ -1,7 +1,7 @@
 // The angle-bisector lookup.
 #include "document/znDocFindEquivalentAngleBisectorConstraintVisitor.h"
 
-#include "document/znAngleBisectorConstraint.h"
+#include "document/items/znAngleBisectorConstraint.h"
 
 void znDoc::FindEquivalentAngleBisectorConstraintVisitor::VisitAngleBisectorConstraint(
     znAngleBisectorConstraint& item, const znItemHandle& self) {

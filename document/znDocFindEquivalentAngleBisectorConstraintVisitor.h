@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "document/tqAngleQuadrant.h"
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znDoc::FindEquivalentAngleBisectorConstraintVisitor final : public znItemVisitor {
  public:

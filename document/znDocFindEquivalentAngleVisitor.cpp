@@ -1,9 +1,9 @@
 // The angle lookups.
 #include "document/znDocFindEquivalentAngleVisitor.h"
 
-#include "document/znAngleAnnotation.h"
-#include "document/znAngleConstraint.h"
-#include "document/znAngleMeasure.h"
+#include "document/items/znAngleAnnotation.h"
+#include "document/items/znAngleConstraint.h"
+#include "document/items/znAngleMeasure.h"
 
 void znDoc::FindEquivalentAngleVisitor::VisitAngleAnnotation(znAngleAnnotation& item,
                                                              const znItemHandle& self) {

@@ -1,8 +1,8 @@
 // The arc-distance lookup.
 #include "document/znDocFindEquivalentArcDistanceVisitor.h"
 
-#include "document/znArcDistanceAnnotation.h"
-#include "document/znArcDistanceMeasure.h"
+#include "document/items/znArcDistanceAnnotation.h"
+#include "document/items/znArcDistanceMeasure.h"
 
 void znDoc::FindEquivalentArcDistanceVisitor::CompareItem(znArcDistance& item,
                                                           const znItemHandle& self) {

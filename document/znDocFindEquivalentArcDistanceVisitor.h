@@ -1,8 +1,8 @@
 // The arc-distance lookup: the first arc-distance annotation or measure along a given arc object.
 #pragma once
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znArcDistance;
 

@@ -1,8 +1,8 @@
 // The axis lookup: the first axis item of a given axis value.
 #pragma once
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znDoc::FindEquivalentAxisVisitor final : public znItemVisitor {
  public:

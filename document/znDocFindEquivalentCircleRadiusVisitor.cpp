@@ -1,9 +1,9 @@
 // The circle-radius lookups.
 #include "document/znDocFindEquivalentCircleRadiusVisitor.h"
 
-#include "document/znCircleRadiusAnnotation.h"
-#include "document/znCircleRadiusConstraint.h"
-#include "document/znCircleRadiusMeasure.h"
+#include "document/items/znCircleRadiusAnnotation.h"
+#include "document/items/znCircleRadiusConstraint.h"
+#include "document/items/znCircleRadiusMeasure.h"
 
 void znDoc::FindEquivalentCircleRadiusVisitor::CompareItem(znCircleRadius& item,
                                                            const znItemHandle& self) {

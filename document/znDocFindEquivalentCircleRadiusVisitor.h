@@ -2,8 +2,8 @@
 // visitor per role over a shared comparison.
 #pragma once
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znCircleRadius;
 

@@ -1,7 +1,7 @@
 // The circle lookup.
 #include "document/znDocFindEquivalentCircleVisitor.h"
 
-#include "document/znCircle.h"
+#include "document/items/znCircle.h"
 
 void znDoc::FindEquivalentCircleVisitor::VisitCircle(znCircle& item, const znItemHandle& self) {
   if (found_.lock() || !centre_ || !point_) return;

@@ -1,8 +1,8 @@
 // The circle lookup: the first circle about a given centre through a given point, in that order.
 #pragma once
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znDoc::FindEquivalentCircleVisitor final : public znItemVisitor {
  public:

@@ -1,7 +1,7 @@
 // The conic lookup.
 #include "document/znDocFindEquivalentConicVisitor.h"
 
-#include "document/znConic.h"
+#include "document/items/znConic.h"
 
 void znDoc::FindEquivalentConicVisitor::VisitConic(znConic& item, const znItemHandle& self) {
   if (found_.lock() || !a_ || !b_) return;

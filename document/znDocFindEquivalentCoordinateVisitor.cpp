@@ -1,9 +1,9 @@
 // The coordinate lookups.
 #include "document/znDocFindEquivalentCoordinateVisitor.h"
 
-#include "document/znCoordinateAnnotation.h"
-#include "document/znCoordinateConstraint.h"
-#include "document/znCoordinateMeasure.h"
+#include "document/items/znCoordinateAnnotation.h"
+#include "document/items/znCoordinateConstraint.h"
+#include "document/items/znCoordinateMeasure.h"
 
 void znDoc::FindEquivalentCoordinateVisitor::CompareItem(znCoordinate& item,
                                                          const znItemHandle& self) {

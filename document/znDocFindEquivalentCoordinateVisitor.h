@@ -1,8 +1,8 @@
 // The coordinate lookups: the first coordinate item of a role on a given point object.
 #pragma once
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znCoordinate;
 

@@ -1,9 +1,9 @@
 // The direction lookups.
 #include "document/znDocFindEquivalentDirectionVisitor.h"
 
-#include "document/znDirectionAnnotation.h"
-#include "document/znDirectionConstraint.h"
-#include "document/znDirectionMeasure.h"
+#include "document/items/znDirectionAnnotation.h"
+#include "document/items/znDirectionConstraint.h"
+#include "document/items/znDirectionMeasure.h"
 
 void znDoc::FindEquivalentDirectionVisitor::CompareItem(znDirection& item,
                                                         const znItemHandle& self) {

@@ -1,9 +1,9 @@
 // The distance lookups.
 #include "document/znDocFindEquivalentDistanceVisitor.h"
 
-#include "document/znDistanceAnnotation.h"
-#include "document/znDistanceConstraint.h"
-#include "document/znDistanceMeasure.h"
+#include "document/items/znDistanceAnnotation.h"
+#include "document/items/znDistanceConstraint.h"
+#include "document/items/znDistanceMeasure.h"
 
 void znDoc::FindEquivalentDistanceVisitor::CompareItem(znDistance& item, const znItemHandle& self) {
   if (found_.lock() || !a_ || !b_) return;

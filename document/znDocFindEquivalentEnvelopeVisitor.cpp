@@ -1,7 +1,7 @@
 // The envelope lookup.
 #include "document/znDocFindEquivalentEnvelopeVisitor.h"
 
-#include "document/znEnvelope.h"
+#include "document/items/znEnvelope.h"
 
 void znDoc::FindEquivalentEnvelopeVisitor::VisitEnvelope(znEnvelope& item,
                                                          const znItemHandle& self) {

@@ -4,8 +4,8 @@
 
 #include <list>
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 #include "engine/nodes/SymScalar.h"
 
 class znDoc::FindEquivalentEnvelopeVisitor final : public znItemVisitor {

@@ -1,8 +1,8 @@
 // The equation lookup.
 #include "document/znDocFindEquivalentEquationVisitor.h"
 
-#include "document/znEquationConstraint.h"
-#include "document/znEquationMeasure.h"
+#include "document/items/znEquationConstraint.h"
+#include "document/items/znEquationMeasure.h"
 
 void znDoc::FindEquivalentEquationVisitor::Compare(znEquation& item, const znItemHandle& self) {
   if (found_.lock() || !curve_ || item.form != form_) return;

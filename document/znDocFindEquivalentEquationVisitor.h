@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znEquation;
 

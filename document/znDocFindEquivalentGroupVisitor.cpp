@@ -1,12 +1,12 @@
 // The congruence and parallel lookups.
 #include "document/znDocFindEquivalentGroupVisitor.h"
 
-#include "document/znCongruenceAnnotation.h"
-#include "document/znCongruenceConstraint.h"
-#include "document/znItemCast.h"
-#include "document/znLine.h"
-#include "document/znParallelAnnotation.h"
-#include "document/znParallelConstraint.h"
+#include "document/items/znCongruenceAnnotation.h"
+#include "document/items/znCongruenceConstraint.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znLine.h"
+#include "document/items/znParallelAnnotation.h"
+#include "document/items/znParallelConstraint.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 

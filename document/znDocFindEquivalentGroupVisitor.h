@@ -2,8 +2,8 @@
 // equal to the key (for a segment, any segment with the same end points).
 #pragma once
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 // Key: a segment object.
 class znDoc::FindEquivalentCongruenceVisitor final : public znItemVisitor {

@@ -1,7 +1,7 @@
 // The hidden-point lookup.
 #include "document/znDocFindEquivalentHiddenPointVisitor.h"
 
-#include "document/znPoint.h"
+#include "document/items/znPoint.h"
 
 void znDoc::FindEquivalentHiddenPointVisitor::VisitPoint(znPoint& item, const znItemHandle& self) {
   // Read in place: a copy of the record per visited point made every add's search costly.

@@ -2,8 +2,8 @@
 // along both axes.
 #pragma once
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 #include "engine/core/ZQReal.h"
 
 class znDoc::FindEquivalentHiddenPointVisitor final : public znItemVisitor {

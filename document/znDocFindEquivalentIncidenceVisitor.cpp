@@ -1,8 +1,8 @@
 // The incidence lookup.
 #include "document/znDocFindEquivalentIncidenceVisitor.h"
 
-#include "document/znCircle.h"
-#include "document/znIncidence.h"
+#include "document/items/znCircle.h"
+#include "document/items/znIncidence.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"

@@ -2,8 +2,8 @@
 // circle whose own point incidence joins them (the circle is the answer).
 #pragma once
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znDoc::FindEquivalentIncidenceVisitor final : public znItemVisitor {
  public:

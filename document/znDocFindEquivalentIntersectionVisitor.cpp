@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "document/znIncidence.h"
+#include "document/items/znIncidence.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"

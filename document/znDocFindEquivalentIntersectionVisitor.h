@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znDoc::FindEquivalentIntersectionVisitor final : public znItemVisitor {
  public:

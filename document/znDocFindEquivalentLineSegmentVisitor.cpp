@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "document/items/znLine.h"
 #include "document/znDoc.h"
-#include "document/znLine.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gsegment.h"

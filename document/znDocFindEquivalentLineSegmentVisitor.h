@@ -1,8 +1,8 @@
 // The segment lookup: the first segment or vector between two given points, in either order.
 #pragma once
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znDoc::FindEquivalentLineSegmentVisitor final : public znItemVisitor {
  public:

@@ -2,7 +2,7 @@
 // the circle's other branch is there too.
 #include "document/znDocFindEquivalentLocusVisitor.h"
 
-#include "document/znLocus.h"
+#include "document/items/znLocus.h"
 
 void znDoc::FindEquivalentLocusVisitor::VisitLocus(znLocus& item, const znItemHandle& self) {
   if (found_.expired() && item.IsSameLocus(traced_, variable_, branch_)) found_ = self;

@@ -1,11 +1,11 @@
 // The mechanics-input lookups.
 #include "document/znDocFindEquivalentMechanicsInputVisitor.h"
 
-#include "document/znAppliedTorque.h"
-#include "document/znMass.h"
-#include "document/znMoment.h"
-#include "document/znSpringDamperActuator.h"
-#include "document/znVelocityAcceleration.h"
+#include "document/items/znAppliedTorque.h"
+#include "document/items/znMass.h"
+#include "document/items/znMoment.h"
+#include "document/items/znSpringDamperActuator.h"
+#include "document/items/znVelocityAcceleration.h"
 
 void znDoc::FindEquivalentAppliedTorqueVisitor::VisitAppliedTorque(znAppliedTorque& item,
                                                                    const znItemHandle& self) {

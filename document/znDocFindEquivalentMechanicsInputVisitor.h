@@ -3,8 +3,8 @@
 // velocity of a constraint's relation.
 #pragma once
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 // The document argument keeps the constructors in the shape of the other equivalent searches.
 class znDoc::FindEquivalentAppliedTorqueVisitor final : public znItemVisitor {

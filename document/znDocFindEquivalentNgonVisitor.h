@@ -1,8 +1,8 @@
 // The regular-polygon lookup: the first n-gon built on a given centre and radius point.
 #pragma once
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znDoc::FindEquivalentNgonVisitor final : public znItemVisitor {
  public:

@@ -1,9 +1,9 @@
 // The mechanics-measure lookups.
 #include "document/znDocFindEquivalentReactionVisitor.h"
 
-#include "document/znPinReactionMeasure.h"
-#include "document/znReactionForceMeasure.h"
-#include "document/znVelocityAccelerationMeasure.h"
+#include "document/items/znPinReactionMeasure.h"
+#include "document/items/znReactionForceMeasure.h"
+#include "document/items/znVelocityAccelerationMeasure.h"
 
 void znDoc::FindEquivalentPinReactionVisitor::VisitPinReactionMeasure(znPinReactionMeasure& item,
                                                                       const znItemHandle& self) {

@@ -2,8 +2,8 @@
 // reaction of a constraint's relation, and the velocity and acceleration of an item.
 #pragma once
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znDoc::FindEquivalentPinReactionVisitor final : public znItemVisitor {
  public:

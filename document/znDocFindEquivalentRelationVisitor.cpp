@@ -1,12 +1,12 @@
 // The lookups of the plain relations between given objects.
 #include "document/znDocFindEquivalentRelationVisitor.h"
 
-#include "document/znMidpointConstraint.h"
-#include "document/znPerpendicularAnnotation.h"
-#include "document/znPerpendicularBisectorConstraint.h"
-#include "document/znPerpendicularConstraint.h"
-#include "document/znPointProportional.h"
-#include "document/znTangency.h"
+#include "document/items/znMidpointConstraint.h"
+#include "document/items/znPerpendicularAnnotation.h"
+#include "document/items/znPerpendicularBisectorConstraint.h"
+#include "document/items/znPerpendicularConstraint.h"
+#include "document/items/znPointProportional.h"
+#include "document/items/znTangency.h"
 
 void znDoc::FindEquivalentTangencyVisitor::VisitTangency(znTangency& item,
                                                          const znItemHandle& self) {

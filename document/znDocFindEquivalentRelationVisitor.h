@@ -3,8 +3,8 @@
 // the first match in item-set order.
 #pragma once
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 // What the single lookups share: the keys, the found item, the first-match rule.
 class znDocRelationLookup : public znItemVisitor {

@@ -1,7 +1,7 @@
 // The resultant-acceleration lookup.
 #include "document/znDocFindEquivalentResultantAccelerationVisitor.h"
 
-#include "document/znResultantAcceleration.h"
+#include "document/items/znResultantAcceleration.h"
 
 void znDoc::FindEquivalentResultantAccelerationVisitor::VisitResultantAcceleration(
     znResultantAcceleration& item, const znItemHandle& self) {

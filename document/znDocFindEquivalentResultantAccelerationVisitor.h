@@ -1,8 +1,8 @@
 // The resultant-acceleration lookup: the acceleration item of a constraint's relation.
 #pragma once
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znDoc::FindEquivalentResultantAccelerationVisitor final : public znItemVisitor {
  public:

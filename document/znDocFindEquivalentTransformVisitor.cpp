@@ -2,7 +2,7 @@
 // object, of the document.
 #include "document/znDocFindEquivalentTransformVisitor.h"
 
-#include "document/znTransform.h"
+#include "document/items/znTransform.h"
 
 void znDoc::FindEquivalentTransformVisitor::VisitTranslation(znTranslation& item,
                                                              const znItemHandle& self) {

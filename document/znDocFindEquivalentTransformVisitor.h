@@ -2,8 +2,8 @@
 // object, of the document.
 #pragma once
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znDoc::FindEquivalentTransformVisitor final : public znItemVisitor {
  public:

@@ -1,9 +1,9 @@
 // The vector-coefficient lookups.
 #include "document/znDocFindEquivalentVectorVisitor.h"
 
-#include "document/znVectorCoefficientAnnotation.h"
-#include "document/znVectorCoefficientConstraint.h"
-#include "document/znVectorCoefficientMeasure.h"
+#include "document/items/znVectorCoefficientAnnotation.h"
+#include "document/items/znVectorCoefficientConstraint.h"
+#include "document/items/znVectorCoefficientMeasure.h"
 
 void znDoc::FindEquivalentVectorVisitor::CompareItem(znVectorCoefficient& item,
                                                      const znItemHandle& self) {

@@ -1,7 +1,7 @@
 // Finds the first label, in visiting order, that hangs on a given point item.
 #include "document/znDocFindLabelForPointVisitor.h"
 
-#include "document/znLabel.h"
+#include "document/items/znLabel.h"
 
 void znDocFindLabelForPointVisitor::VisitLabel(znLabel& label, const znItemHandle& self) {
   if (foundAny) return;

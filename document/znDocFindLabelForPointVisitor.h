@@ -1,7 +1,7 @@
 // Finds the first label, in visiting order, that hangs on a given point item.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class znDocFindLabelForPointVisitor : public znItemVisitor {
  public:

@@ -1,7 +1,7 @@
 // The lines and circles a point lies on through an incidence constraint.
 #include "document/znDocFindLinesOrCirclesIncidentVisitor.h"
 
-#include "document/znIncidence.h"
+#include "document/items/znIncidence.h"
 #include "geometry/solver/gobject_cast.h"
 
 void znDoc::FindLinesOrCirclesIncidentVisitor::VisitIncidence(znIncidence& item,

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znDoc::FindLinesOrCirclesIncidentVisitor final : public znItemVisitor {
  public:

@@ -1,7 +1,7 @@
 // Finds the trace of a point item.
 #include "document/znDocFindPointTraceVisitor.h"
 
-#include "document/znPointTrace.h"
+#include "document/items/znPointTrace.h"
 
 void znDocFindPointTraceVisitor::VisitPointTrace(znPointTrace& trace, const znItemHandle& self) {
   if (foundAny) return;

@@ -1,7 +1,7 @@
 // Finds the first point trace, in visiting order, that traces a given point item.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class znDocFindPointTraceVisitor : public znItemVisitor {
  public:

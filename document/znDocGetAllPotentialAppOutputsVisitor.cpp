@@ -1,7 +1,7 @@
 // The outputs an exported app can show, with the looks of their items.
 #include "document/znDocGetAllPotentialAppOutputsVisitor.h"
 
-#include "document/znResultantAcceleration.h"
+#include "document/items/znResultantAcceleration.h"
 
 void znDoc::GetAllPotentialAppOutputsVisitor::VisitResultantAcceleration(
     znResultantAcceleration& item, const znItemHandle& self) {

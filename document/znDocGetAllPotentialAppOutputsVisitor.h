@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
 #include "document/znDocGetMeasurementsAndExpressionsVisitor.h"
 
 class znDoc::GetAllPotentialAppOutputsVisitor final : public GetMeasurementsAndExpressionsVisitor {

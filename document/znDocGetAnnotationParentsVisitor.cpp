@@ -1,16 +1,16 @@
 // The items that already carry an annotation, one set per kind of annotation.
 #include "document/znDocGetAnnotationParentsVisitor.h"
 
-#include "document/znAngleAnnotation.h"
-#include "document/znArcDistanceAnnotation.h"
-#include "document/znCircleRadiusAnnotation.h"
-#include "document/znCongruenceAnnotation.h"
-#include "document/znCoordinateAnnotation.h"
-#include "document/znDirectionAnnotation.h"
-#include "document/znDistanceAnnotation.h"
-#include "document/znParallelAnnotation.h"
-#include "document/znPerpendicularAnnotation.h"
-#include "document/znVectorCoefficientAnnotation.h"
+#include "document/items/znAngleAnnotation.h"
+#include "document/items/znArcDistanceAnnotation.h"
+#include "document/items/znCircleRadiusAnnotation.h"
+#include "document/items/znCongruenceAnnotation.h"
+#include "document/items/znCoordinateAnnotation.h"
+#include "document/items/znDirectionAnnotation.h"
+#include "document/items/znDistanceAnnotation.h"
+#include "document/items/znParallelAnnotation.h"
+#include "document/items/znPerpendicularAnnotation.h"
+#include "document/items/znVectorCoefficientAnnotation.h"
 
 void znDoc::GetAnnotationParentsVisitor::Insert(Kind kind, const znItemHandle& item) {
   if (!item.expired()) sets_[kind].insert(item);

@@ -5,8 +5,8 @@
 #include <memory>
 #include <set>
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znDoc::GetAnnotationParentsVisitor final : public znItemVisitor {
  public:

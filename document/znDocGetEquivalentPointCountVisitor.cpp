@@ -1,7 +1,7 @@
 // The point count.
 #include "document/znDocGetEquivalentPointCountVisitor.h"
 
-#include "document/znPoint.h"
+#include "document/items/znPoint.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gpoint.h"
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znDoc::GetEquivalentPointCountVisitor final : public znItemVisitor {
  public:

@@ -1,8 +1,8 @@
 // The attached items that hang on one item, each listed once.
 #include "document/znDocGetItemsAttachedToVisitor.h"
 
-#include "document/znAttachedItem.h"
-#include "document/znItemCast.h"
+#include "document/items/znAttachedItem.h"
+#include "document/items/znItemCast.h"
 
 void znDoc::GetItemsAttachedToVisitor::VisitItem(znItem& item, const znItemHandle& self) {
   const auto* attached = AsPtr<const znAttachedItem>(&item);

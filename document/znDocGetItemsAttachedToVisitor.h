@@ -3,8 +3,8 @@
 
 #include <list>
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znDoc::GetItemsAttachedToVisitor final : public znItemVisitor {
  public:

@@ -2,12 +2,12 @@
 // by mode: all, vector or scalar results, each as shown or as numbers, or the complete ones.
 #include "document/znDocGetMeasurementsAndExpressionsVisitor.h"
 
-#include "document/znAreaPerimeterMeasure.h"
-#include "document/znExpression.h"
-#include "document/znItem.h"
-#include "document/znItemCast.h"
-#include "document/znItemSymbolicResult.h"
-#include "document/znQuantityItem.h"
+#include "document/items/znAreaPerimeterMeasure.h"
+#include "document/items/znExpression.h"
+#include "document/items/znItem.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znItemSymbolicResult.h"
+#include "document/items/znQuantityItem.h"
 
 namespace znDocGetMeasurementsAndExpressionsVisitorFile {
 

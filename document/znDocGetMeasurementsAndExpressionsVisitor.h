@@ -2,8 +2,8 @@
 // by mode: all, vector or scalar results, each as shown or as numbers, or the complete ones.
 #pragma once
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 #include "document/znOutputMap.h"
 
 class znItemSymbolicResult;

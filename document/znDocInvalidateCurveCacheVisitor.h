@@ -1,7 +1,7 @@
 // The document-wide run that makes every curve item drop its sampled polyline.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class znDocInvalidateCurveCacheVisitor : public znItemVisitor {
  public:

@@ -2,7 +2,7 @@
 // that take numbers.
 #include "document/znDocInvalidateExpressionsVisitor.h"
 
-#include "document/znExpression.h"
+#include "document/items/znExpression.h"
 
 void znDocInvalidateExpressionsVisitor::VisitExpression(znExpression& item, const znItemHandle&) {
   if (numericOnly_ && !item.numeric) return;

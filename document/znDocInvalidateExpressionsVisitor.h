@@ -2,7 +2,7 @@
 // that take numbers.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class znDocInvalidateExpressionsVisitor : public znItemVisitor {
  public:

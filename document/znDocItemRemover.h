@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "document/items/znItem.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znItem.h"
 
 class znDoc;
 

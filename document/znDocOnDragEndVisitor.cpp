@@ -1,10 +1,10 @@
 // The end of a drag over every item: angle marks dragged into another quadrant take it.
 #include "document/znDocOnDragEndVisitor.h"
 
-#include "document/znAngleAnnotation.h"
-#include "document/znAngleConstraint.h"
-#include "document/znAngleMeasure.h"
-#include "document/znLineLineAngleAttachment.h"
+#include "document/items/znAngleAnnotation.h"
+#include "document/items/znAngleConstraint.h"
+#include "document/items/znAngleMeasure.h"
+#include "document/items/znLineLineAngleAttachment.h"
 
 void znDoc::OnDragEndVisitor::VisitAngleConstraint(znAngleConstraint& item,
                                                    const znItemHandle& self) {

@@ -1,8 +1,8 @@
 // The end of a drag over every item: angle marks dragged into another quadrant take it.
 #pragma once
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znDoc::OnDragEndVisitor final : public znItemVisitor {
  public:

@@ -1,13 +1,13 @@
 // The point-trace operations of the document: a trace item made for a point, replacing the one
 // it had, and kept in line with the point's trace property. They run inside the caller's step.
+#include "document/items/znItemCast.h"
+#include "document/items/znPoint.h"
+#include "document/items/znPointTrace.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/znDoc.h"
 #include "document/znDocFindPointTraceVisitor.h"
 #include "document/znDocItemRemover.h"
 #include "document/znDocUpdateObjectTraceVisitor.h"
-#include "document/znFindSelectionTypeVisitor.h"
-#include "document/znItemCast.h"
-#include "document/znPoint.h"
-#include "document/znPointTrace.h"
 #include "document/znSelectionTypeTests.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gpoint.h"

@@ -1,7 +1,7 @@
 // Every point trace starts again at its point's current position.
 #include "document/znDocPointTraceClearVisitor.h"
 
-#include "document/znPointTrace.h"
+#include "document/items/znPointTrace.h"
 
 void znDoc::PointTraceClearVisitor::VisitPointTrace(znPointTrace& trace, const znItemHandle&) {
   trace.record.Clear();

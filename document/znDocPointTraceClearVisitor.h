@@ -2,8 +2,8 @@
 // the first.
 #pragma once
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znDoc::PointTraceClearVisitor final : public znItemVisitor {
  public:

@@ -2,8 +2,8 @@
 // new one.
 #include "document/znDocRenamePlotAndTableResultsVisitor.h"
 
-#include "document/znPlotBox.h"
-#include "document/znTableBox.h"
+#include "document/items/znPlotBox.h"
+#include "document/items/znTableBox.h"
 
 void znDocRenamePlotAndTableResultsVisitor::VisitPlotBox(znPlotBox& box, const znItemHandle&) {
   box.RenameMeasurement(from_, to_);

@@ -4,7 +4,7 @@
 
 #include <wx/string.h>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class znDocRenamePlotAndTableResultsVisitor : public znItemVisitor {
  public:

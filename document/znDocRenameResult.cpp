@@ -5,17 +5,17 @@
 #include <set>
 #include <vector>
 
+#include "document/items/znEquation.h"
+#include "document/items/znExpression.h"
+#include "document/items/znItem.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znItemSymbolicResult.h"
+#include "document/items/znItemTwoSymbolicResults.h"
+#include "document/items/znItemVisitor.h"
+#include "document/model/znExpressionText.h"
 #include "document/results/znValueObject.h"
 #include "document/znDoc.h"
 #include "document/znDocRenamePlotAndTableResultsVisitor.h"
-#include "document/znEquation.h"
-#include "document/znExpression.h"
-#include "document/znExpressionText.h"
-#include "document/znItem.h"
-#include "document/znItemCast.h"
-#include "document/znItemSymbolicResult.h"
-#include "document/znItemTwoSymbolicResults.h"
-#include "document/znItemVisitor.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/simplify/SymExpressionObject.h"
 

@@ -1,13 +1,13 @@
 // Freed constraints: the resultant accelerations made, shown and removed for good.
 #include <wx/intl.h>
 
+#include "document/items/znItemCast.h"
+#include "document/items/znResultantAcceleration.h"
+#include "document/model/znDocUndo.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentResultantAccelerationVisitor.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znFindSelectionTypeVisitor.h"
-#include "document/znItemCast.h"
-#include "document/znResultantAcceleration.h"
 #include "document/znSelectionTypeTests.h"
 #include "geometry/mechanics/FreeConstraint.h"
 #include "geometry/mechanics/MechanicsModel.h"

@@ -1,15 +1,15 @@
 // The document-wide runs over the curve, locus and expression items that the resolve cycle and
 // the variable-change handler start.
 #include "document/EnvelopeInvalidatorVisitor.h"
+#include "document/items/znExpression.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znResultNameIndex.h"
 #include "document/znDoc.h"
 #include "document/znDocInvalidateCurveCacheVisitor.h"
 #include "document/znDocInvalidateExpressionsVisitor.h"
 #include "document/znDocUpdateLocusParametricVisitor.h"
 #include "document/znDocUpdateRealEquationsVisitor.h"
-#include "document/znExpression.h"
 #include "document/znExpressionDependencyGraph.h"
-#include "document/znItemCast.h"
-#include "document/znResultNameIndex.h"
 #include "engine/core/QuirelleAssert.h"
 
 bool znDoc::HoldsResults() const {

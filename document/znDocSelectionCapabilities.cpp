@@ -4,6 +4,10 @@
 #include <functional>
 #include <initializer_list>
 
+#include "document/items/znItemCast.h"
+#include "document/items/znItemVisitorFanOut.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
 #include "document/znDocFindEquivalentArcDistanceVisitor.h"
@@ -18,10 +22,6 @@
 #include "document/znDocFindLinesOrCirclesIncidentVisitor.h"
 #include "document/znDocGetAnnotationParentsVisitor.h"
 #include "document/znFindShapeMeasureVisitor.h"
-#include "document/znItemCast.h"
-#include "document/znItemVisitorFanOut.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
 #include "document/znSelectionTypeTests.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gline.h"

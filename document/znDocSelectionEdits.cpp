@@ -4,11 +4,11 @@
 
 #include <wx/intl.h>
 
-#include "document/znAttachedItem.h"
-#include "document/znAttachedItemBehavior.h"
+#include "document/items/znAttachedItem.h"
+#include "document/items/znAttachedItemBehavior.h"
+#include "document/items/znItemCast.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znItemCast.h"
 #include "document/znItemManager.h"
 #include "geometry/numeric/transform.h"
 

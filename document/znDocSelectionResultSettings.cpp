@@ -1,6 +1,6 @@
 // The result settings of the selection as the output-setting commands read and change them.
+#include "document/model/znDocSelectionList.h"
 #include "document/znDoc.h"
-#include "document/znDocSelectionList.h"
 
 bool znDoc::GetSelectionResultSettings(znResultSettings& settings) {
   return selection && selection->GetCommonResultSettings(settings);

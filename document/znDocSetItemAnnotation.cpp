@@ -1,7 +1,7 @@
 // A typed formula given to an annotation as its new label.
+#include "document/items/znItem.h"
 #include "document/znDoc.h"
 #include "document/znDocSetItemAnnotationVisitor.h"
-#include "document/znItem.h"
 
 bool znDoc::SetItemAnnotation(const znItemHandle& item, const MUIObjectPtr& formula,
                               bool updateViews) {

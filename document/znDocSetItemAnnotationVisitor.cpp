@@ -1,15 +1,15 @@
 // A typed formula given to an annotation: each annotation class takes it as its label.
 #include "document/znDocSetItemAnnotationVisitor.h"
 
-#include "document/znAngleAnnotation.h"
-#include "document/znArcDistanceAnnotation.h"
-#include "document/znCircleRadiusAnnotation.h"
-#include "document/znCoordinateAnnotation.h"
-#include "document/znDirectionAnnotation.h"
-#include "document/znDistanceAnnotation.h"
-#include "document/znExpression.h"
-#include "document/znExpressionAnnotation.h"
-#include "document/znVectorCoefficientAnnotation.h"
+#include "document/items/znAngleAnnotation.h"
+#include "document/items/znArcDistanceAnnotation.h"
+#include "document/items/znCircleRadiusAnnotation.h"
+#include "document/items/znCoordinateAnnotation.h"
+#include "document/items/znDirectionAnnotation.h"
+#include "document/items/znDistanceAnnotation.h"
+#include "document/items/znExpression.h"
+#include "document/items/znExpressionAnnotation.h"
+#include "document/items/znVectorCoefficientAnnotation.h"
 
 void znDocSetItemAnnotationVisitor::VisitAngleAnnotation(znAngleAnnotation& item,
                                                          const znItemHandle&) {

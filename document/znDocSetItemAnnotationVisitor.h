@@ -1,7 +1,7 @@
 // A typed formula given to an annotation: each annotation class takes it as its label.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 #include "engine/layout/MUIObject.h"
 
 class znDocSetItemAnnotationVisitor : public znItemVisitor {

@@ -2,9 +2,9 @@
 // item's text is its new value, read in the program's angle mode.
 #include "document/znDocSetItemTextVisitor.h"
 
+#include "document/items/znLabel.h"
 #include "document/znAngleMode.h"
 #include "document/znDoc.h"
-#include "document/znLabel.h"
 
 void znDocSetItemTextVisitor::VisitItem(znItem&, const znItemHandle& self) {
   result = false;

@@ -6,7 +6,7 @@
 
 #include <wx/string.h>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class znDoc;
 

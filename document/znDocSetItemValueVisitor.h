@@ -1,8 +1,8 @@
 // The road from a typed value to the set-value operation of the item's class.
 #pragma once
 
+#include "document/items/znItemVisitor.h"
 #include "document/results/znValueObject.h"
-#include "document/znItemVisitor.h"
 #include "engine/nodes/SymScalar.h"
 
 class znDoc;

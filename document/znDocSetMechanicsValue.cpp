@@ -3,14 +3,14 @@
 // always counts as a change, the same value included.
 #include <wx/intl.h>
 
-#include "document/znAppliedForce.h"
-#include "document/znAppliedTorque.h"
+#include "document/items/znAppliedForce.h"
+#include "document/items/znAppliedTorque.h"
+#include "document/items/znMass.h"
+#include "document/items/znMoment.h"
+#include "document/items/znSpringDamperActuator.h"
+#include "document/items/znVelocityAcceleration.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znMass.h"
-#include "document/znMoment.h"
-#include "document/znSpringDamperActuator.h"
-#include "document/znVelocityAcceleration.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/mechanics/AppliedForce.h"
 #include "geometry/mechanics/AppliedForceAlongVector.h"

@@ -1,10 +1,10 @@
 // Small members other operations call in the middle of their work: the conflict marks released,
 // hidden items counted, and attached items re-parented and put back after an item was replaced.
-#include "document/znAttachedItem.h"
+#include "document/items/znAttachedItem.h"
+#include "document/items/znItemCast.h"
+#include "document/model/znDocLabelIndex.h"
 #include "document/znDoc.h"
-#include "document/znDocLabelIndex.h"
 #include "document/znHiddenItemsVisitor.h"
-#include "document/znItemCast.h"
 
 void znDoc::UnmarkConflictObject(const znItemHandle& item) {
   TrialRestore(item);

@@ -4,11 +4,11 @@
 
 #include <wx/intl.h>
 
+#include "document/items/znEnvelope.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentEnvelopeVisitor.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znEnvelope.h"
 
 std::shared_ptr<znItem> znDoc::AddTrace(const SymScalar& parameter, const ZQReal& start,
                                         const ZQReal& end, const ZQReal& steps,

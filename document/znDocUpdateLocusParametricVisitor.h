@@ -1,7 +1,7 @@
 // The document-wide run that refreshes every locus's parametric form from the engine.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class SymFigureEngine;
 

@@ -1,8 +1,8 @@
 // Brings every point's trace item in line with the point's trace property.
 #pragma once
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 class znDoc::UpdateObjectTraceVisitor final : public znItemVisitor {
  public:

@@ -3,9 +3,9 @@
 // can plot is listed for removal.
 #include "document/znDocUpdatePlotAndTableResultVisitor.h"
 
+#include "document/items/znPlotBox.h"
+#include "document/items/znTableBox.h"
 #include "document/znDoc.h"
-#include "document/znPlotBox.h"
-#include "document/znTableBox.h"
 
 znDocUpdatePlotAndTableResultVisitor::znDocUpdatePlotAndTableResultVisitor(znDoc& document) {
   document.GetMeasurementsAndExpressions(measurements_, expressions_);

@@ -5,7 +5,7 @@
 
 #include <list>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 #include "document/znOutputMap.h"
 
 class znDoc;

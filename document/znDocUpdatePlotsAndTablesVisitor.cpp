@@ -2,8 +2,8 @@
 // values; those over none are listed for removal.
 #include "document/znDocUpdatePlotsAndTablesVisitor.h"
 
-#include "document/znPlotBox.h"
-#include "document/znTableBox.h"
+#include "document/items/znPlotBox.h"
+#include "document/items/znTableBox.h"
 
 void znDocUpdatePlotsAndTablesVisitor::VisitPlotBox(znPlotBox& box, const znItemHandle& self) {
   if (!box.UsesAnyOf(variables_)) {

@@ -4,7 +4,7 @@
 
 #include <list>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 #include "engine/nodes/variable_array.h"
 
 class znDocUpdatePlotsAndTablesVisitor : public znItemVisitor {

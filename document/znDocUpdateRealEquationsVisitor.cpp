@@ -1,7 +1,7 @@
 // The document-wide run that recomputes every real equation measure from the solved figure.
 #include "document/znDocUpdateRealEquationsVisitor.h"
 
-#include "document/znEquationMeasure.h"
+#include "document/items/znEquationMeasure.h"
 
 void znDocUpdateRealEquationsVisitor::VisitEquationMeasure(znEquationMeasure& item,
                                                            const znItemHandle&) {

@@ -1,7 +1,7 @@
 // The document-wide run that recomputes every real equation measure from the solved figure.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class SymFigureEngine;
 

@@ -1,13 +1,13 @@
 // The document's result update.
 #include "document/znDocUpdateSymbolicResultsVisitor.h"
 
-#include "document/znDifferentialEquation.h"
+#include "document/items/znDifferentialEquation.h"
+#include "document/items/znExpression.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znItemSymbolicResult.h"
+#include "document/items/znMechanicsResult.h"
+#include "document/items/znVelocityAccelerationMeasure.h"
 #include "document/znDoc.h"
-#include "document/znExpression.h"
-#include "document/znItemCast.h"
-#include "document/znItemSymbolicResult.h"
-#include "document/znMechanicsResult.h"
-#include "document/znVelocityAccelerationMeasure.h"
 #include "geometry/symbolic/SymVariableContext.h"
 
 void znDocUpdateSymbolicResultsVisitor::VisitItem(znItem& item, const znItemHandle&) {

@@ -2,7 +2,7 @@
 // from the engine and its evaluation started.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class znDoc;
 

@@ -7,8 +7,8 @@
 
 #include <wx/string.h>
 
-#include "document/znExpression.h"
-#include "document/znExpressionLookup.h"
+#include "document/items/znExpression.h"
+#include "document/items/znExpressionLookup.h"
 
 class znDoc;
 

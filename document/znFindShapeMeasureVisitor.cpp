@@ -1,9 +1,9 @@
 // The lookup of a shape's area or perimeter measure: the first live one on the same object.
 #include "document/znFindShapeMeasureVisitor.h"
 
-#include "document/znAreaMeasure.h"
-#include "document/znItemCast.h"
-#include "document/znPerimeterMeasure.h"
+#include "document/items/znAreaMeasure.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znPerimeterMeasure.h"
 
 void znFindShapeMeasureVisitor::VisitItem(znItem& item, const znItemHandle& self) {
   if (found_.lock() || !shape_) return;

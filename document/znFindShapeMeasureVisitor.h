@@ -1,7 +1,7 @@
 // The area or perimeter measure of one shape already in the figure, if any.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 #include "geometry/solver/gobject.h"
 
 class znFindShapeMeasureVisitor : public znItemVisitor {

@@ -7,8 +7,8 @@
 #include <set>
 #include <vector>
 
+#include "document/items/znMultiConstraintBase.h"
 #include "document/znItemManager.h"
-#include "document/znMultiConstraintBase.h"
 
 class figure_engine;
 

@@ -1,7 +1,7 @@
 // Finds the items hidden by their own record.
 #include "document/znHiddenItemsVisitor.h"
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 
 void znHiddenItemsVisitor::VisitItem(znItem& item, const znItemHandle& self) {
   const znDisplayProperties* own = item.GetDisplayProperties();

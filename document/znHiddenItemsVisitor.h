@@ -4,7 +4,7 @@
 
 #include <list>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class znHiddenItemsVisitor : public znItemVisitor {
  public:

@@ -1,7 +1,7 @@
 // Hides or shows the axes of a document, counting those whose visibility changed.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class znDoc;
 

@@ -5,7 +5,7 @@
 #include <list>
 #include <memory>
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 
 class znDoc;
 class znDocUndo;

@@ -1,8 +1,8 @@
 // The manager of the parallel groups.
 #include "document/znParallelConstraintManager.h"
 
-#include "document/znItemCast.h"
-#include "document/znParallelConstraint.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znParallelConstraint.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 
 gobject_ptr znParallelConstraintManager::MakeRelation(figure_engine& engine, gobject* a,

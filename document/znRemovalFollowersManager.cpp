@@ -1,12 +1,12 @@
 // The managers that make a removal take or release what belongs to the removed items.
 #include "document/znRemovalFollowersManager.h"
 
+#include "document/items/znFunctionEquationConstraint.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znPointTrace.h"
+#include "document/items/znResultantAcceleration.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znFunctionEquationConstraint.h"
-#include "document/znItemCast.h"
-#include "document/znPointTrace.h"
-#include "document/znResultantAcceleration.h"
 
 void znFunctionEquationConstraintManager::BeforeRemoveItems(
     znDoc&, const std::list<znItemHandle>& selection, const std::shared_ptr<znDocUndo>&) {

@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "document/znSelectionType.h"
+#include "document/model/znSelectionType.h"
 
 inline bool HasAnyCode(const znSelectionType& t, std::initializer_list<int> codes) {
   for (int code : codes)

@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "document/items/znItemCast.h"
+#include "document/items/znTransform.h"
 #include "document/znDoc.h"
-#include "document/znItemCast.h"
-#include "document/znTransform.h"
 
 namespace znTransformConstraintManagerFile {
 

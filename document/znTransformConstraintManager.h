@@ -2,7 +2,7 @@
 // made for it are both there, so a removal that takes its last such pair takes the transform.
 #pragma once
 
-#include "document/znCreationRecord.h"
+#include "document/items/znCreationRecord.h"
 #include "document/znItemManager.h"
 
 class znTransformConstraintManager : public znItemManager {

@@ -1,11 +1,11 @@
 // The readers of the annotations and of their formulas.
 #include "fileformat/DXH_Annotation.h"
 
-#include "document/tqAngleQuadrant.h"
-#include "document/znAngle.h"
-#include "document/znDirection.h"
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znAngle.h"
+#include "document/items/znDirection.h"
+#include "document/items/znItemCast.h"
 #include "document/znDoc.h"
-#include "document/znItemCast.h"
 #include "engine/parser/ParseMathMLPresentation.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 

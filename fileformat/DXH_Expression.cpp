@@ -1,10 +1,10 @@
 // The readers of the expressions and the expression annotations.
 #include "fileformat/DXH_Expression.h"
 
+#include "document/items/znItemCast.h"
+#include "document/items/znItemSymbolicResult.h"
 #include "document/results/znValueObject.h"
 #include "document/znDoc.h"
-#include "document/znItemCast.h"
-#include "document/znItemSymbolicResult.h"
 #include "engine/layout/MUIObject.h"
 #include "engine/nodes/MathLayoutOptions.h"
 #include "engine/simplify/SymExpressionObject.h"

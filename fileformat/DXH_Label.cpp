@@ -1,10 +1,10 @@
 // The reader of a label element.
 #include "fileformat/DXH_Label.h"
 
-#include "document/znAttachedItem.h"
+#include "document/items/znAttachedItem.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znPoint.h"
 #include "document/znDoc.h"
-#include "document/znItemCast.h"
-#include "document/znPoint.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 
 void DXH_Label::StartElement(const std::wstring&, znXMLAttributeMap& attributes) {

@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "document/items/znItemCast.h"
+#include "document/items/znLine.h"
 #include "document/znDoc.h"
-#include "document/znItemCast.h"
-#include "document/znLine.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "geometry/numeric/s_line.h"
 

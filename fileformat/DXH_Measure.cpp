@@ -1,16 +1,16 @@
 // The readers of the measures.
 #include "fileformat/DXH_Measure.h"
 
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znAngleMeasure.h"
+#include "document/items/znDirection.h"
+#include "document/items/znEquationMeasure.h"
+#include "document/items/znFunctionEquationMeasureAttachment.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znItemSymbolicResult.h"
+#include "document/items/znLine.h"
 #include "document/results/znResultSettings.h"
-#include "document/tqAngleQuadrant.h"
-#include "document/znAngleMeasure.h"
-#include "document/znDirection.h"
 #include "document/znDoc.h"
-#include "document/znEquationMeasure.h"
-#include "document/znFunctionEquationMeasureAttachment.h"
-#include "document/znItemCast.h"
-#include "document/znItemSymbolicResult.h"
-#include "document/znLine.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 
 namespace {

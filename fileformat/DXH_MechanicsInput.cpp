@@ -1,9 +1,9 @@
 // The readers of the mechanics inputs.
 #include "fileformat/DXH_MechanicsInput.h"
 
+#include "document/items/znItemCast.h"
+#include "document/items/znSpringDamperActuator.h"
 #include "document/znDoc.h"
-#include "document/znItemCast.h"
-#include "document/znSpringDamperActuator.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "geometry/solver/gobject_cast.h"

@@ -1,9 +1,9 @@
 // The readers of the mechanics outputs.
 #include "fileformat/DXH_MechanicsOutput.h"
 
+#include "document/items/znItemCast.h"
+#include "document/items/znVelocityAccelerationMeasure.h"
 #include "document/znDoc.h"
-#include "document/znItemCast.h"
-#include "document/znVelocityAccelerationMeasure.h"
 #include "engine/nodes/variable_array.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"

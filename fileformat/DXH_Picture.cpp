@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cwctype>
 
+#include "document/items/znImageManager.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znPicture.h"
 #include "document/znDoc.h"
-#include "document/znImageManager.h"
-#include "document/znItemCast.h"
-#include "document/znPicture.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 
 int DXH_Picture::ReadSourceSide(const std::wstring& text, int limit) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
 #include "fileformat/znDocXmlHandler.h"
 
 // The shared frame: take the starting record, let the element set what it carries, store the

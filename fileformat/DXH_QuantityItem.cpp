@@ -1,9 +1,9 @@
 // The shared start and finish of the readers that build their item at the element's end.
 #include "fileformat/DXH_QuantityItem.h"
 
-#include "document/znAngle.h"
+#include "document/items/znAngle.h"
+#include "document/items/znItemCast.h"
 #include "document/znDoc.h"
-#include "document/znItemCast.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 
 void DXH_QuantityItem::StartElement(const std::wstring&, znXMLAttributeMap& attributes) {

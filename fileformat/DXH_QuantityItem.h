@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "document/items/tqAngleQuadrant.h"
 #include "document/results/znValueObject.h"
-#include "document/tqAngleQuadrant.h"
 #include "fileformat/znDocXmlHandler.h"
 
 // Every field is set at every start, so no element inherits another's values, references or

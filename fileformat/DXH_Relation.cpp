@@ -1,10 +1,10 @@
 // The readers of the relation constraints.
 #include "fileformat/DXH_Relation.h"
 
-#include "document/tqAngleQuadrant.h"
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znMultiConstraintBase.h"
 #include "document/znDoc.h"
-#include "document/znItemCast.h"
-#include "document/znMultiConstraintBase.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 
 void DXH_StartBuiltRelation::StartElement(const std::wstring& name, znXMLAttributeMap& attributes) {

@@ -3,11 +3,11 @@
 
 #include <vector>
 
+#include "document/items/znItemCast.h"
+#include "document/items/znPointTrace.h"
+#include "document/items/znPolyLineCollection.h"
+#include "document/items/znPolygonSideRecord.h"
 #include "document/znDoc.h"
-#include "document/znItemCast.h"
-#include "document/znPointTrace.h"
-#include "document/znPolyLineCollection.h"
-#include "document/znPolygonSideRecord.h"
 #include "engine/simplify/SymExpressionScalar.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "geometry/solver/figure_engine.h"

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "document/items/znItemCast.h"
+#include "document/items/znText.h"
 #include "document/znBoxSettings.h"
 #include "document/znDoc.h"
-#include "document/znItemCast.h"
-#include "document/znText.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 
 namespace DXH_TextFile {

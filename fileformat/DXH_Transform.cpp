@@ -1,9 +1,9 @@
 // The readers of the transformations and of their transformed_child elements.
 #include "fileformat/DXH_Transform.h"
 
+#include "document/items/znItemCast.h"
+#include "document/items/znTransform.h"
 #include "document/znDoc.h"
-#include "document/znItemCast.h"
-#include "document/znTransform.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "document/znCreationRecord.h"
+#include "document/items/znCreationRecord.h"
 #include "fileformat/DXH_QuantityItem.h"
 
 class SymFigureEngine;

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "document/tqAngleQuadrant.h"
-#include "document/znAngle.h"
-#include "document/znDirection.h"
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znAngle.h"
+#include "document/items/znDirection.h"
+#include "document/items/znItemCast.h"
 #include "document/znDoc.h"
-#include "document/znItemCast.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "geometry/solver/gangle.h"
 #include "geometry/solver/gobject_cast.h"

@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "document/model/znFunctionVariable.h"
+#include "document/model/znVariable.h"
 #include "document/znDoc.h"
-#include "document/znFunctionVariable.h"
-#include "document/znVariable.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SymGenericFunction.h"
 #include "engine/nodes/SymScalarList.h"

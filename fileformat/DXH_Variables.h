@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "document/znFunctionVariable.h"
+#include "document/model/znFunctionVariable.h"
 #include "engine/simplify/SymExpression.h"
 
 #include "fileformat/znDocXmlHandler.h"

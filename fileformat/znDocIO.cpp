@@ -11,8 +11,8 @@
 #include <cstring>
 #include <limits>
 
+#include "document/model/znDocLabelIndex.h"
 #include "document/znDoc.h"
-#include "document/znDocLabelIndex.h"
 #include "document/znDocSuspendUpdates.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "fileformat/znDocClipboardData.h"

@@ -7,8 +7,8 @@
 #include <set>
 #include <vector>
 
+#include "document/model/znVariable.h"
 #include "document/znDoc.h"
-#include "document/znVariable.h"
 #include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SymScalarFunctional.h"

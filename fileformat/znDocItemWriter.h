@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "document/znDisplayProperties.h"
-#include "document/znItem.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItem.h"
 
 class znDoc;
 class wxXmlOutputStream;

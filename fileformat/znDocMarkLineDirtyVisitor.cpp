@@ -2,7 +2,7 @@
 // measures that follow the default style compute their results again.
 #include "fileformat/znDocMarkLineDirtyVisitor.h"
 
-#include "document/znEquationMeasure.h"
+#include "document/items/znEquationMeasure.h"
 
 void znDocMarkLineDirtyVisitor::VisitEquationMeasure(znEquationMeasure& item, const znItemHandle&) {
   // A style of the item's own is not the default's to change.

@@ -2,7 +2,7 @@
 // measures that follow the default style compute their results again.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class znEquationMeasure;
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "document/znFunctionVariable.h"
+#include "document/model/znFunctionVariable.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/parser/ParseMathMLContent.h"
 #include "engine/simplify/SymExpression.h"

@@ -6,8 +6,8 @@
 
 #include <limits>
 
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "fileformat/znDocIO.h"
 
 znDocXmlCommand::znDocXmlCommand(znDoc* document, bool canUndo, const wxString& name)

@@ -8,10 +8,10 @@
 #include <string>
 #include <system_error>
 
-#include "document/znAttachedItem.h"
+#include "document/items/znAttachedItem.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znItemSymbolicResult.h"
 #include "document/znDoc.h"
-#include "document/znItemCast.h"
-#include "document/znItemSymbolicResult.h"
 #include "fileformat/znDocXmlFontCodes.h"
 
 namespace {

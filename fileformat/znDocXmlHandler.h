@@ -7,8 +7,8 @@
 #include <wx/colour.h>
 #include <wx/font.h>
 
-#include "document/znDisplayProperties.h"
-#include "document/znItem.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItem.h"
 #include "fileformat/znDocXmlParser.h"
 #include "geometry/numeric/s_vector.h"
 

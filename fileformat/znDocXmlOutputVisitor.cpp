@@ -7,16 +7,16 @@
 #include <iterator>
 #include <limits>
 
+#include "document/items/znAttachedItem.h"
+#include "document/items/znCircle.h"
+#include "document/items/znConic.h"
+#include "document/items/znLabel.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
+#include "document/items/znPointTrace.h"
 #include "document/results/znResultSettings.h"
 #include "document/results/znValueObject.h"
-#include "document/znAttachedItem.h"
-#include "document/znCircle.h"
-#include "document/znConic.h"
 #include "document/znDoc.h"
-#include "document/znLabel.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
-#include "document/znPointTrace.h"
 #include "engine/core/QuirelleAssert.h"
 #include "engine/nodes/MathLayoutOptions.h"
 #include "engine/simplify/SymExpressionObject.h"

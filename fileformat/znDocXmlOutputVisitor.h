@@ -8,9 +8,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItemVisitor.h"
 #include "document/results/znValueObject.h"
-#include "document/znDisplayProperties.h"
-#include "document/znItemVisitor.h"
 #include "engine/layout/MUIObject.h"
 #include "engine/simplify/SymExpression.h"
 

@@ -1,7 +1,7 @@
 // The writer's elements of the arc-distance measure and annotation: the family's attributes and
 // children, and the measured arc by its id.
-#include "document/znArcDistanceAnnotation.h"
-#include "document/znArcDistanceMeasure.h"
+#include "document/items/znArcDistanceAnnotation.h"
+#include "document/items/znArcDistanceMeasure.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "fileformat/znDocXmlOutputVisitor.h"
 #include "toolkit/wxXmlOutputStream.h"

@@ -1,8 +1,8 @@
 // The writer's visits of the boxes placed on the page: text boxes with their text, pictures
 // with their source size, file, key and mask, and in files their data.
-#include "document/znImageManager.h"
-#include "document/znPicture.h"
-#include "document/znText.h"
+#include "document/items/znImageManager.h"
+#include "document/items/znPicture.h"
+#include "document/items/znText.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "fileformat/znDocXmlOutputVisitor.h"
 #include "toolkit/wxXmlOutputStream.h"

@@ -2,12 +2,12 @@
 // shape is computed again on reading from the references and expressions written here.
 #include <utility>
 
-#include "document/znArc.h"
-#include "document/znCurveApproximation.h"
+#include "document/items/znArc.h"
+#include "document/items/znCurveApproximation.h"
+#include "document/items/znEnvelope.h"
+#include "document/items/znFunction.h"
+#include "document/items/znLocus.h"
 #include "document/znDoc.h"
-#include "document/znEnvelope.h"
-#include "document/znFunction.h"
-#include "document/znLocus.h"
 #include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/NodeKind.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"

@@ -1,9 +1,9 @@
 // The writer's visits of the typed formulas: expressions with their results, formula
 // annotations, and the equations that tie a graph to a typed formula.
+#include "document/items/znExpression.h"
+#include "document/items/znExpressionAnnotation.h"
+#include "document/items/znFunctionEquationConstraint.h"
 #include "document/znDoc.h"
-#include "document/znExpression.h"
-#include "document/znExpressionAnnotation.h"
-#include "document/znFunctionEquationConstraint.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "fileformat/znDocXmlOutputVisitor.h"
 #include "toolkit/wxXmlOutputStream.h"

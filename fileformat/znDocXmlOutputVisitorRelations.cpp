@@ -2,15 +2,15 @@
 // midpoints, bisectors, and the groups of congruent items and of parallel lines.
 #include <vector>
 
-#include "document/znAngleBisectorConstraint.h"
-#include "document/znCongruenceConstraint.h"
+#include "document/items/znAngleBisectorConstraint.h"
+#include "document/items/znCongruenceConstraint.h"
+#include "document/items/znIncidence.h"
+#include "document/items/znMidpointConstraint.h"
+#include "document/items/znParallelConstraint.h"
+#include "document/items/znPerpendicularBisectorConstraint.h"
+#include "document/items/znPerpendicularConstraint.h"
+#include "document/items/znTangency.h"
 #include "document/znDoc.h"
-#include "document/znIncidence.h"
-#include "document/znMidpointConstraint.h"
-#include "document/znParallelConstraint.h"
-#include "document/znPerpendicularBisectorConstraint.h"
-#include "document/znPerpendicularConstraint.h"
-#include "document/znTangency.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "fileformat/znDocXmlOutputVisitor.h"
 #include "toolkit/wxXmlOutputStream.h"

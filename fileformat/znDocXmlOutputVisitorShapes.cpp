@@ -2,9 +2,9 @@
 // polygons with their vertices.
 #include <wx/string.h>
 
+#include "document/items/znNgon.h"
+#include "document/items/znPolygon.h"
 #include "document/znDoc.h"
-#include "document/znNgon.h"
-#include "document/znPolygon.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "fileformat/znDocXmlOutputVisitor.h"
 #include "geometry/solver/gcurvilinear_polygon.h"

@@ -1,6 +1,6 @@
 // The writer's elements of the transformations: dilations and rotations about a centre point,
 // reflections in a line and translations by a vector, each with its source and image lists.
-#include "document/znTransform.h"
+#include "document/items/znTransform.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "fileformat/znDocXmlOutputVisitor.h"
 #include "toolkit/wxXmlOutputStream.h"

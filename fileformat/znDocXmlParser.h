@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItem.h"
+#include "document/items/znItemVisitor.h"
 #include "document/results/znResultSettings.h"
-#include "document/znDisplayProperties.h"
 #include "document/znExportVariableSettings.h"
-#include "document/znItem.h"
-#include "document/znItemVisitor.h"
 #include "engine/layout/MUIObject.h"
 #include "engine/simplify/SymExpression.h"
 #include "fileformat/xml/znXMLParser.h"

@@ -8,7 +8,7 @@
 #include <wx/richtext/richtextxml.h>
 #include <wx/sstream.h>
 
-#include "document/znText.h"
+#include "document/items/znText.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (!wxInitialize()) __builtin_trap();

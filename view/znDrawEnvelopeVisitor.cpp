@@ -1,7 +1,7 @@
 // One step of an envelope's drawing.
 #include "view/znDrawEnvelopeVisitor.h"
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 #include "render/renderers/znItemImage.h"
 #include "view/znDrawView.h"
 

@@ -8,9 +8,9 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
+#include "document/items/znItemVisitor.h"
+#include "document/items/znLine.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
-#include "document/znLine.h"
 #include "engine/core/QuirelleAssert.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"

@@ -17,7 +17,7 @@
 #include <wx/geometry.h>
 #include <wx/weakref.h>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
 #include "fileformat/znDocViewStateReader.h"
 #include "geometry/solver/gobject.h"
 #include "render/renderers/znAxisTicksView.h"

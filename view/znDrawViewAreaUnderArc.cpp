@@ -7,12 +7,12 @@
 #include <wx/intl.h>
 #include <wx/xrc/xmlres.h>
 
-#include "document/znArc.h"
-#include "document/znCartesianFunction.h"
+#include "document/items/znArc.h"
+#include "document/items/znCartesianFunction.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znPoint.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znItemCast.h"
-#include "document/znPoint.h"
 #include "view/znDrawView.h"
 
 namespace znDrawViewAreaUnderArcLocal {

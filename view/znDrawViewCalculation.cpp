@@ -9,10 +9,10 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
+#include "document/model/znDocUndo.h"
 #include "document/results/znBackgroundEvaluate.h"
 #include "document/results/znResultSettings.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "engine/nodes/variable_array.h"
 #include "view/modes/znDrawViewMode.h"
 #include "view/znDrawView.h"

@@ -10,14 +10,14 @@
 #include <wx/translation.h>
 #include <zlib.h>
 
-#include "document/znAttachedItem.h"
-#include "document/znAttachedItemBehavior.h"
+#include "document/items/znAttachedItem.h"
+#include "document/items/znAttachedItemBehavior.h"
+#include "document/items/znItem.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znResizeableBox.h"
+#include "document/model/znDocUndo.h"
 #include "document/znBoxSettings.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znItem.h"
-#include "document/znItemCast.h"
-#include "document/znResizeableBox.h"
 #include "fileformat/znDocIO.h"
 #include "render/drawing/znCustomDataClipboard.h"
 #include "render/drawing/znDataObjectFactory.h"

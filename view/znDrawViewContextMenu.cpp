@@ -8,8 +8,8 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
+#include "document/items/znItem.h"
 #include "document/znDoc.h"
-#include "document/znItem.h"
 #include "view/modes/znModeId.h"
 #include "view/znDrawView.h"
 #include "view/znPropertiesMenu.h"

@@ -6,10 +6,10 @@
 #include <wx/dcclient.h>
 #include <wx/xrc/xmlres.h>
 
+#include "document/items/znItem.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znItem.h"
 #include "render/drawing/tqExtentRecorder.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znEditRequest.h"

@@ -4,9 +4,9 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocEvents.h"
-#include "document/znDocUndo.h"
 #include "render/geometry/znViewGeometry.h"
 #include "view/modes/znDragFromOutsideMode.h"
 #include "view/modes/znDragGridMode.h"

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/items/znFunctionView.h"
+#include "document/items/znItemVisitor.h"
+#include "document/items/znLine.h"
 #include "document/znDoc.h"
-#include "document/znFunctionView.h"
-#include "document/znItemVisitor.h"
-#include "document/znLine.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "view/znCanvas.h"

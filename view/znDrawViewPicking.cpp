@@ -2,9 +2,9 @@
 // and the start of in-place edits.
 #include <algorithm>
 
+#include "document/items/znItem.h"
+#include "document/items/znSelectionMark.h"
 #include "document/znDoc.h"
-#include "document/znItem.h"
-#include "document/znSelectionMark.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znItemImage.h"
 #include "render/renderers/znItemTarget.h"

@@ -6,14 +6,14 @@
 
 #include <wx/xrc/xmlres.h>
 
+#include "document/items/znItem.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znLine.h"
+#include "document/items/znPlotBox.h"
+#include "document/items/znTableBox.h"
+#include "document/model/znDocUndo.h"
 #include "document/results/znResultSettings.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znItem.h"
-#include "document/znItemCast.h"
-#include "document/znLine.h"
-#include "document/znPlotBox.h"
-#include "document/znTableBox.h"
 #include "render/renderers/znBoxEditors.h"
 #include "render/renderers/znResizeableBoxImage.h"
 #include "view/znDrawView.h"

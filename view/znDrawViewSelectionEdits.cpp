@@ -2,15 +2,15 @@
 // the details editor, the program settings, a curve's domain and selecting.
 #include <wx/xrc/xmlres.h>
 
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItem.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znPlotBox.h"
+#include "document/items/znSpringDamperActuator.h"
+#include "document/items/znTableBox.h"
+#include "document/items/znText.h"
 #include "document/results/znResultSizeLimit.h"
-#include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
-#include "document/znItem.h"
-#include "document/znItemCast.h"
-#include "document/znPlotBox.h"
-#include "document/znSpringDamperActuator.h"
-#include "document/znTableBox.h"
-#include "document/znText.h"
 #include "render/renderers/znCurveDialogs.h"
 #include "render/renderers/znEditRequest.h"
 #include "render/renderers/znPlotBoxImage.h"

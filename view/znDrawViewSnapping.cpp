@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/items/znFunction.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znItemVisitor.h"
+#include "document/items/znLabel.h"
 #include "document/znDoc.h"
-#include "document/znFunction.h"
-#include "document/znItemCast.h"
-#include "document/znItemVisitor.h"
-#include "document/znLabel.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gobject.h"
 #include "geometry/solver/gobject_cast.h"

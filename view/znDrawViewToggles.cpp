@@ -2,9 +2,9 @@
 // output pane below the canvas.
 #include <wx/docview.h>
 
+#include "document/items/znItemVisitor.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znItemVisitor.h"
 #include "render/renderers/znItemIcons.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"

@@ -2,13 +2,13 @@
 // document's whole-model transforms.
 #include <cmath>
 
-#include "document/znAttachedItem.h"
-#include "document/znAttachedItemBehavior.h"
+#include "document/items/znAttachedItem.h"
+#include "document/items/znAttachedItemBehavior.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znItemVisitor.h"
+#include "document/items/znLine.h"
 #include "document/znDoc.h"
 #include "document/znDocEvents.h"
-#include "document/znItemCast.h"
-#include "document/znItemVisitor.h"
-#include "document/znLine.h"
 #include "geometry/solver/gbasic_geomobj.h"
 #include "render/geometry/znViewGeometry.h"
 #include "view/znDrawView.h"

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocEvents.h"
-#include "document/znDocUndo.h"
 #include "render/geometry/znViewGeometry.h"
 #include "view/modes/znZoomSelectMode.h"
 #include "view/znCanvas.h"

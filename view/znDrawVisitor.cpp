@@ -1,8 +1,8 @@
 // The measuring and drawing walks of a paint.
 #include "view/znDrawVisitor.h"
 
+#include "document/items/znItem.h"
 #include "document/znDoc.h"
-#include "document/znItem.h"
 #include "render/drawing/tqDC.h"
 #include "view/znDrawView.h"
 #include "view/znExtentRecordingScope.h"

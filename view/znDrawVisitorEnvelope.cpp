@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znEnvelope.h"
 #include "document/znDoc.h"
-#include "document/znEnvelope.h"
 #include "engine/nodes/variable_array.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znEnvelopeBufferSet.h"

@@ -1,10 +1,10 @@
 // The end of a plain text field opened for an edit request.
 #include "view/znEditRequestCallback.h"
 
+#include "document/items/znItem.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znItem.h"
 #include "render/renderers/znEditRequest.h"
 
 znEditRequestCallback::znEditRequestCallback(std::shared_ptr<znEditRequest> edited, znDoc* owner,

@@ -1,8 +1,8 @@
 // The export geometry's scope: the screen's state kept aside and put back.
 #include "view/znExportRenderScope.h"
 
+#include "document/items/znItem.h"
 #include "document/znDoc.h"
-#include "document/znItem.h"
 #include "render/geometry/znViewGeometry.h"
 #include "view/modes/znSelectMode.h"
 #include "view/znCanvas.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 #include "view/znItemExtentStore.h"
 
 class znDrawView;

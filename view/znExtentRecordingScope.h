@@ -2,7 +2,7 @@
 // the view's store when the outermost recording ends.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class tqDC;
 class znItemExtentStore;

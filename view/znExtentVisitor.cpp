@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-#include "document/znCircle.h"
-#include "document/znConic.h"
+#include "document/items/znCircle.h"
+#include "document/items/znConic.h"
+#include "document/items/znFunction.h"
+#include "document/items/znItem.h"
+#include "document/items/znLine.h"
+#include "document/items/znLocus.h"
+#include "document/items/znPoint.h"
 #include "document/znDoc.h"
-#include "document/znFunction.h"
-#include "document/znItem.h"
-#include "document/znLine.h"
-#include "document/znLocus.h"
-#include "document/znPoint.h"
 #include "render/drawing/tqShapeSet.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znLineCacheItemImage.h"

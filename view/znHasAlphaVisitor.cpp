@@ -1,10 +1,10 @@
 // The transparency test of a figure's items.
 #include "view/znHasAlphaVisitor.h"
 
-#include "document/znDisplayProperties.h"
-#include "document/znDisplayPropertyMask.h"
-#include "document/znItem.h"
-#include "document/znPicture.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znDisplayPropertyMask.h"
+#include "document/items/znItem.h"
+#include "document/items/znPicture.h"
 #include "toolkit/wxImageEx.h"
 
 void znHasAlphaVisitor::VisitItem(znItem& item, const znItemHandle&) {

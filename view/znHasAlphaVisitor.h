@@ -1,7 +1,7 @@
 // Whether any item of a figure is drawn with transparency, which some exports cannot render.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class znHasAlphaVisitor : public znItemVisitor {
  public:

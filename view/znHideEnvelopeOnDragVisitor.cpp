@@ -1,8 +1,8 @@
 // The envelopes hidden while the figure is dragged.
 #include "view/znHideEnvelopeOnDragVisitor.h"
 
-#include "document/znDisplayProperties.h"
-#include "document/znEnvelope.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znEnvelope.h"
 #include "view/znCanvas.h"
 
 void znHideEnvelopeOnDragVisitor::VisitEnvelope(znEnvelope& item, const znItemHandle& self) {

@@ -2,7 +2,7 @@
 // cached pictures dropped when it starts.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class znCanvas;
 

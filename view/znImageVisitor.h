@@ -2,7 +2,7 @@
 // view's renderer of its kind; kinds without a renderer are passed over.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class znDrawView;
 class znItemImage;

@@ -5,8 +5,8 @@
 #include <iterator>
 #include <utility>
 
-#include "document/znDisplayProperties.h"
-#include "document/znItem.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItem.h"
 #include "engine/core/QuirelleAssert.h"
 #include "toolkit/wxRectEx.h"
 

@@ -9,7 +9,7 @@
 
 #include <wx/gdicmn.h>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 #include "engine/core/SpareNodes.h"
 #include "render/drawing/tqExtentRecorder.h"
 #include "view/znPickedItem.h"

@@ -1,8 +1,8 @@
 // The layout walk before a paint.
 #include "view/znLayOutVisitor.h"
 
+#include "document/items/znItem.h"
 #include "document/znDoc.h"
-#include "document/znItem.h"
 #include "render/renderers/znItemImage.h"
 #include "view/znDrawView.h"
 

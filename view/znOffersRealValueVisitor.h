@@ -2,7 +2,7 @@
 // (with the function-equation measures) and the differential equations.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class znOffersRealValueVisitor final : public znItemVisitor {
  public:

@@ -2,7 +2,7 @@
 // view and the window, each doing nothing once the view is gone.
 #pragma once
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 
 class znDrawView;
 

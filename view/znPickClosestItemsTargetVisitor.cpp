@@ -2,9 +2,9 @@
 // front.
 #include "view/znPickClosestItemsTargetVisitor.h"
 
+#include "document/items/znItem.h"
+#include "document/items/znSelectionMark.h"
 #include "document/znDoc.h"
-#include "document/znItem.h"
-#include "document/znSelectionMark.h"
 #include "engine/core/QuirelleAssert.h"
 #include "render/drawing/tqShapeSet.h"
 #include "view/znDrawView.h"

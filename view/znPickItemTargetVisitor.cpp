@@ -2,9 +2,9 @@
 // rank wins, then the item met first, and within one item its highest hit key.
 #include "view/znPickItemTargetVisitor.h"
 
+#include "document/items/znItem.h"
+#include "document/items/znSelectionMark.h"
 #include "document/znDoc.h"
-#include "document/znItem.h"
-#include "document/znSelectionMark.h"
 #include "engine/core/QuirelleAssert.h"
 #include "render/drawing/tqShapeSet.h"
 #include "view/znDrawView.h"

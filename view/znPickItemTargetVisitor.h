@@ -6,7 +6,7 @@
 
 #include <wx/gdicmn.h>
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 #include "render/renderers/znItemTarget.h"
 #include "view/znImageVisitor.h"
 #include "view/znItemExtentStore.h"

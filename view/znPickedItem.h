@@ -1,7 +1,7 @@
 // One clickable part of an item found by a rectangle query: the item and the part's key.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 struct znPickedItem {
   znItemHandle item;

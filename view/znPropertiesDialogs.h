@@ -11,9 +11,9 @@
 
 #include <wx/string.h>
 
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znDisplayPropertyMask.h"
 #include "document/results/znResultSettings.h"
-#include "document/znDisplayProperties.h"
-#include "document/znDisplayPropertyMask.h"
 #include "geometry/mechanics/znSpringDamperActuatorParams.h"
 
 class wxWindow;

@@ -6,7 +6,7 @@
 #include <list>
 #include <memory>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class wxMenu;
 

@@ -1,7 +1,7 @@
 // Collects the items of the wanted class.
 #include "view/znSelectByClassVisitor.h"
 
-#include "document/znPoint.h"
+#include "document/items/znPoint.h"
 
 void znSelectByClassVisitor::VisitItem(znItem& item, const znItemHandle& self) {
   // The point class also holds the multi-constraints: only real points count as points.

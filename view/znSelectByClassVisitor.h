@@ -4,8 +4,8 @@
 
 #include <list>
 
-#include "document/znItem.h"
-#include "document/znItemVisitor.h"
+#include "document/items/znItem.h"
+#include "document/items/znItemVisitor.h"
 
 class znSelectByClassVisitor final : public znItemVisitor {
  public:

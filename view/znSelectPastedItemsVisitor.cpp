@@ -1,9 +1,9 @@
 // The paste's four phases over the items.
 #include "view/znSelectPastedItemsVisitor.h"
 
-#include "document/znItem.h"
-#include "document/znLabel.h"
-#include "document/znPoint.h"
+#include "document/items/znItem.h"
+#include "document/items/znLabel.h"
+#include "document/items/znPoint.h"
 
 void znSelectPastedItemsVisitor::VisitItem(znItem& item, const znItemHandle& self) {
   Visit(item, self, 0);

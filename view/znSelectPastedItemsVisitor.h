@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class znSelectPastedItemsVisitor final : public znItemVisitor {
  public:

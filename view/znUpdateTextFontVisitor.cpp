@@ -1,7 +1,7 @@
 // Carries a change of the default text font and colour over to the texts that used the old ones.
 #include "view/znUpdateTextFontVisitor.h"
 
-#include "document/znText.h"
+#include "document/items/znText.h"
 
 void znUpdateTextFontVisitor::VisitText(znText& text, const znItemHandle&) {
   const znDisplayProperties* own = text.GetDisplayProperties();

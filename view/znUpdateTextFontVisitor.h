@@ -4,7 +4,7 @@
 #include <wx/colour.h>
 #include <wx/font.h>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class znUpdateTextFontVisitor : public znItemVisitor {
  public:

@@ -13,8 +13,8 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
-#include "document/znDisplayDefaults.h"
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayDefaults.h"
+#include "document/items/znDisplayProperties.h"
 #include "toolkit/ResourcePath.h"
 #include "toolkit/ScreenServices.h"
 #include "toolkit/wxConfigEx.h"

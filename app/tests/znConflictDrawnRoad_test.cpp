@@ -13,12 +13,12 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/tests/support/FrameFigureSession.h"
-#include "document/znAngleConstraint.h"
-#include "document/znAngleMeasure.h"
-#include "document/znDistanceConstraint.h"
-#include "document/znItemVisitor.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
+#include "document/items/znAngleConstraint.h"
+#include "document/items/znAngleMeasure.h"
+#include "document/items/znDistanceConstraint.h"
+#include "document/items/znItemVisitor.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
 #include "view/modes/znDrawLineMode.h"
 #include "view/modes/znEditMode.h"
 #include "view/modes/znModeId.h"

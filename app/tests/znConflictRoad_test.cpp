@@ -17,10 +17,10 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/tests/support/FrameFigureSession.h"
+#include "document/items/znDistanceConstraint.h"
+#include "document/items/znDistanceMeasure.h"
+#include "document/items/znPoint.h"
 #include "document/results/znValueObject.h"
-#include "document/znDistanceConstraint.h"
-#include "document/znDistanceMeasure.h"
-#include "document/znPoint.h"
 #include "engine/nodes/SymScalar.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znItemTarget.h"

@@ -17,10 +17,10 @@
 
 #include "app/tests/support/FrameFigureSession.h"
 #include "app/znFrame.h"
+#include "document/items/znItemVisitor.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
 #include "fileformat/xml/XMLLibrary.h"
 #include "fileformat/znDocFileStorage.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"

@@ -12,10 +12,10 @@
 
 #include "app/tests/support/FrameFigureSession.h"
 #include "app/znFrame.h"
+#include "document/items/znAppliedForce.h"
+#include "document/items/znMass.h"
 #include "document/results/znValueObject.h"
-#include "document/znAppliedForce.h"
 #include "document/znDoc.h"
-#include "document/znMass.h"
 #include "engine/parser/FormulaEditor.h"
 #include "view/modes/znEditMode.h"
 #include "view/modes/znModeId.h"

@@ -11,9 +11,9 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/tests/support/FrameFigureSession.h"
-#include "document/znExpression.h"
-#include "document/znItemVisitor.h"
-#include "document/znText.h"
+#include "document/items/znExpression.h"
+#include "document/items/znItemVisitor.h"
+#include "document/items/znText.h"
 #include "engine/layout/MUIObject.h"
 #include "engine/parser/FormulaEditor.h"
 #include "view/modes/znBoxContentDialogs.h"

@@ -14,12 +14,12 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/tests/support/FrameFigureSession.h"
-#include "document/znArc.h"
-#include "document/znCircle.h"
+#include "document/items/znArc.h"
+#include "document/items/znCircle.h"
+#include "document/items/znItemVisitor.h"
+#include "document/items/znNgon.h"
+#include "document/items/znPoint.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
-#include "document/znNgon.h"
-#include "document/znPoint.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"

@@ -13,8 +13,8 @@
 
 #include "app/tests/support/FrameFigureSession.h"
 #include "app/znFrame.h"
+#include "document/items/znDistanceConstraint.h"
 #include "document/results/znValueObject.h"
-#include "document/znDistanceConstraint.h"
 #include "document/znDoc.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/parser/FormulaEditor.h"

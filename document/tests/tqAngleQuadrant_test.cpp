@@ -1,5 +1,5 @@
 // Tests of the angle-quadrant record and the line helpers it uses.
-#include "document/tqAngleQuadrant.h"
+#include "document/items/tqAngleQuadrant.h"
 
 #include <gtest/gtest.h>
 

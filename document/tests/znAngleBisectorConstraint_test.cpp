@@ -1,11 +1,11 @@
 // The angle-bisector constraint: its codes, the lines it bisects in either order, its sector
 // from the object's signs, and its parents through the document's lookup.
-#include "document/znAngleBisectorConstraint.h"
+#include "document/items/znAngleBisectorConstraint.h"
 
 #include <gtest/gtest.h>
 
+#include "document/items/znItemLookup.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znItemLookup.h"
 
 namespace znAngleBisectorConstraintTestFile {
 

@@ -1,17 +1,17 @@
 // The angle items: the eight sectors of two lines measured exactly and at once, degrees and
 // radians, the nearest sector to a dragged arc, the pending quadrant of a drag, and which
 // sector a constraint's relation holds.
-#include "document/znAngle.h"
+#include "document/items/znAngle.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
+#include "document/items/znAngleAnnotation.h"
+#include "document/items/znAngleConstraint.h"
+#include "document/items/znAngleMeasure.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znAngleAnnotation.h"
-#include "document/znAngleConstraint.h"
-#include "document/znAngleMeasure.h"
 #include "geometry/solver/gangle.h"
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gpoint.h"

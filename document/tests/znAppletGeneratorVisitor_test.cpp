@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "document/items/znDisplayDefaults.h"
 #include "document/tests/support/QuantityFigure.h"
 #include "document/znAngleMode.h"
-#include "document/znDisplayDefaults.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
+#include "document/items/znAreaMeasure.h"
+#include "document/items/znNgon.h"
+#include "document/items/znPerimeterMeasure.h"
+#include "document/items/znPolygon.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znAreaMeasure.h"
-#include "document/znNgon.h"
-#include "document/znPerimeterMeasure.h"
-#include "document/znPolygon.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/symbolic/tests/support/ExactChecks.h"
 

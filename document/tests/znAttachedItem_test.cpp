@@ -1,16 +1,16 @@
 // Attached items: their parent lists and orphans, moving with and without their parents, the
 // attach modes and the position that files keep.
-#include "document/znAttachedItem.h"
+#include "document/items/znAttachedItem.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "document/items/znPoint.h"
+#include "document/items/znPointAttachment.h"
+#include "document/items/znTwoPointAttachment.h"
 #include "document/tests/support/ItemFigure.h"
 #include "document/tests/support/TestAttachedItem.h"
-#include "document/znPoint.h"
-#include "document/znPointAttachment.h"
-#include "document/znTwoPointAttachment.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gpoint.h"
 

@@ -1,14 +1,14 @@
 // The Cartesian function item: sampling over its domain or the published visible range, the
 // anchor of its label, and the extremum search.
-#include "document/znCartesianFunction.h"
+#include "document/items/znCartesianFunction.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
 
+#include "document/items/znFunctionView.h"
 #include "document/tests/support/CurveFigure.h"
-#include "document/znFunctionView.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Radii, circle equations and arc lengths: the radius measure of generated circles, their
 // equation, a radius label that follows its circle, quarter arcs, and the parents of
 // arc-distance measures.
-#include "document/znCircleRadius.h"
+#include "document/items/znCircleRadius.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,14 @@
 #include <random>
 #include <thread>
 
+#include "document/items/znArc.h"
+#include "document/items/znArcDistanceMeasure.h"
+#include "document/items/znCircleRadiusAnnotation.h"
+#include "document/items/znCircleRadiusMeasure.h"
+#include "document/items/znConic.h"
+#include "document/items/znEquationMeasure.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/tests/support/CurveFigure.h"
-#include "document/znArc.h"
-#include "document/znArcDistanceMeasure.h"
-#include "document/znCircleRadiusAnnotation.h"
-#include "document/znCircleRadiusMeasure.h"
-#include "document/znConic.h"
-#include "document/znEquationMeasure.h"
 #include "engine/core/AlgebraCancel.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"

@@ -1,14 +1,14 @@
 // Circle and conic items over solved objects: numeric forms, kinds and categories, the
 // defining-point tests and an ellipse's region.
-#include "document/znCircle.h"
+#include "document/items/znCircle.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
 
+#include "document/items/znConic.h"
 #include "document/tests/support/ItemFigure.h"
-#include "document/znConic.h"
 #include "geometry/solver/gcentral_conic.h"
 
 namespace {

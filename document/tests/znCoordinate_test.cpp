@@ -1,14 +1,14 @@
 // The coordinate items: a point's coordinates fixed, shown and measured, exactly and at once,
 // the masks without the line properties, and rebinding to relations.
-#include "document/znCoordinate.h"
+#include "document/items/znCoordinate.h"
 
 #include <gtest/gtest.h>
 
+#include "document/items/znCoordinateAnnotation.h"
+#include "document/items/znCoordinateConstraint.h"
+#include "document/items/znCoordinateMeasure.h"
+#include "document/items/znSystemVariableCoordinate.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znCoordinateAnnotation.h"
-#include "document/znCoordinateConstraint.h"
-#include "document/znCoordinateMeasure.h"
-#include "document/znSystemVariableCoordinate.h"
 #include "geometry/symbolic/SymPoint.h"
 
 namespace znCoordinateTestFile {

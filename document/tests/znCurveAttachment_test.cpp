@@ -1,18 +1,18 @@
 // The attachments on a curve: a label that slides along its parent's curve, and the equation
 // label of a function at a stored parameter, which falls back to the point last shown where
 // the function is undefined.
-#include "document/znCurveAttachment.h"
+#include "document/items/znCurveAttachment.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
+#include "document/items/znFunctionEquationMeasureAttachment.h"
+#include "document/items/znParametricCurve.h"
+#include "document/items/znPointAttachment.h"
 #include "document/tests/support/CurveFigure.h"
 #include "document/tests/support/TestAttachedItem.h"
-#include "document/znFunctionEquationMeasureAttachment.h"
-#include "document/znParametricCurve.h"
-#include "document/znPointAttachment.h"
 
 namespace znCurveAttachment_test {
 

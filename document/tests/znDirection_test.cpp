@@ -1,17 +1,17 @@
 // The direction items: slope and direction angle of a line, exactly and at once, the marked
 // angle values, the marker's drag along the line, and rebinding to relations.
-#include "document/znDirection.h"
+#include "document/items/znDirection.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
+#include "document/items/znDirectionAnnotation.h"
+#include "document/items/znDirectionConstraint.h"
+#include "document/items/znDirectionMeasure.h"
+#include "document/items/znSystemVariableDirection.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znDirectionAnnotation.h"
-#include "document/znDirectionConstraint.h"
-#include "document/znDirectionMeasure.h"
-#include "document/znSystemVariableDirection.h"
 
 namespace znDirectionTestFile {
 

@@ -1,14 +1,14 @@
 // The per-category defaults through a real settings file: the keys written, the values read
 // back, and what a damaged or edited file gives.
-#include "document/znDisplayDefaults.h"
+#include "document/items/znDisplayDefaults.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include "document/znDisplayProperties.h"
-#include "document/znDisplayPropertyKeys.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znDisplayPropertyKeys.h"
 #include "toolkit/tests/support/RecordingScreenServices.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "toolkit/wxConfigEx.h"

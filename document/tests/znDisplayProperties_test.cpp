@@ -1,12 +1,12 @@
 // The display record: fall-back from own value to category default to built-in, the start-up
 // defaults, pens and brushes, resolving, keys and visibility conditions.
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "document/znDisplayDefaults.h"
+#include "document/items/znDisplayDefaults.h"
 #include "toolkit/tests/support/RecordingScreenServices.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // The 46 positions and their masks: range, complement, group masks and the settings keys.
-#include "document/znDisplayPropertyMask.h"
+#include "document/items/znDisplayPropertyMask.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <stdexcept>
 
-#include "document/znDisplayPropertyKeys.h"
+#include "document/items/znDisplayPropertyKeys.h"
 
 namespace {
 

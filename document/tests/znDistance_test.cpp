@@ -1,16 +1,16 @@
 // The distance items: the codes of each role, exact and real results, constraints driving the
 // figure and the measures following them, and rebinding to relations.
-#include "document/znDistance.h"
+#include "document/items/znDistance.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "document/items/znDistanceAnnotation.h"
+#include "document/items/znDistanceConstraint.h"
+#include "document/items/znDistanceMeasure.h"
+#include "document/items/znSystemVariableDistance.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znDistanceAnnotation.h"
-#include "document/znDistanceConstraint.h"
-#include "document/znDistanceMeasure.h"
-#include "document/znSystemVariableDistance.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 
 namespace znDistanceTestFile {

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znAngleConstraint.h"
+#include "document/items/znAngleMeasure.h"
+#include "document/items/znDisplayDefaults.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/tqAngleQuadrant.h"
-#include "document/znAngleConstraint.h"
-#include "document/znAngleMeasure.h"
 #include "document/znAngleMode.h"
-#include "document/znDisplayDefaults.h"
 #include "document/znDocAddEquivalentConstraintVisitor.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
 #include "engine/nodes/RVVariable.h"

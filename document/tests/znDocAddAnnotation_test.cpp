@@ -3,14 +3,14 @@
 // names by mode, and the arc distance mark that neither solves nor reports.
 #include <gtest/gtest.h>
 
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znAngleAnnotation.h"
+#include "document/items/znArc.h"
+#include "document/items/znArcDistanceAnnotation.h"
+#include "document/items/znArcDistanceMeasure.h"
+#include "document/items/znCircleRadiusMeasure.h"
+#include "document/items/znDirectionMeasure.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/tqAngleQuadrant.h"
-#include "document/znAngleAnnotation.h"
-#include "document/znArc.h"
-#include "document/znArcDistanceAnnotation.h"
-#include "document/znArcDistanceMeasure.h"
-#include "document/znCircleRadiusMeasure.h"
-#include "document/znDirectionMeasure.h"
 #include "engine/layout/MUIObject.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "document/items/znCoordinateConstraint.h"
+#include "document/items/znDistanceConstraint.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znCoordinateConstraint.h"
-#include "document/znDistanceConstraint.h"
 #include "document/znDocAddScope.h"
 #include "geometry/symbolic/SymPoint.h"
 

@@ -7,14 +7,14 @@
 #include <memory>
 #include <random>
 
+#include "document/items/znConic.h"
+#include "document/items/znDistanceMeasure.h"
+#include "document/items/znIncidence.h"
+#include "document/items/znLine.h"
+#include "document/items/znMidpointConstraint.h"
+#include "document/items/znPerpendicularConstraint.h"
+#include "document/items/znTransform.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znConic.h"
-#include "document/znDistanceMeasure.h"
-#include "document/znIncidence.h"
-#include "document/znLine.h"
-#include "document/znMidpointConstraint.h"
-#include "document/znPerpendicularConstraint.h"
-#include "document/znTransform.h"
 #include "geometry/symbolic/SymVector.h"
 
 namespace {

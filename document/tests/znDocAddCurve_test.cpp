@@ -5,13 +5,13 @@
 #include <cmath>
 #include <memory>
 
+#include "document/items/znArc.h"
+#include "document/items/znCurveApproximation.h"
+#include "document/items/znIncidence.h"
+#include "document/items/znLocus.h"
 #include "document/tests/support/CurveFigure.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znArc.h"
-#include "document/znCurveApproximation.h"
 #include "document/znDocFindEquivalentLocusVisitor.h"
-#include "document/znIncidence.h"
-#include "document/znLocus.h"
 #include "engine/nodes/RValue.h"
 #include "engine/simplify/Graph.h"
 #include "geometry/symbolic/SymGCurveApproximation.h"

@@ -5,16 +5,16 @@
 #include <cmath>
 #include <memory>
 
+#include "document/items/znCartesianFunction.h"
+#include "document/items/znDisplayDefaults.h"
+#include "document/items/znExpression.h"
+#include "document/items/znExpressionAnnotation.h"
+#include "document/items/znFunctionEquationConstraint.h"
+#include "document/items/znParametricCurve.h"
+#include "document/items/znPolarFunction.h"
 #include "document/tests/support/QuantityFigure.h"
 #include "document/znAngleMode.h"
-#include "document/znCartesianFunction.h"
-#include "document/znDisplayDefaults.h"
-#include "document/znExpression.h"
-#include "document/znExpressionAnnotation.h"
-#include "document/znFunctionEquationConstraint.h"
 #include "document/znFunctionRequest.h"
-#include "document/znParametricCurve.h"
-#include "document/znPolarFunction.h"
 #include "engine/layout/MUIObject.h"
 #include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/Graph.h"

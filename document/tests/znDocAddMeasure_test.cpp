@@ -2,10 +2,10 @@
 // settings taking the saved preferences, and a saved value shown until a stale measure updates.
 #include <gtest/gtest.h>
 
+#include "document/items/znCoordinateMeasure.h"
+#include "document/items/znDistanceMeasure.h"
 #include "document/results/znResultSettings.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znCoordinateMeasure.h"
-#include "document/znDistanceMeasure.h"
 
 namespace {
 

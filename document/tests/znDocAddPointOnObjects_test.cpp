@@ -6,11 +6,11 @@
 #include <cmath>
 #include <tuple>
 
+#include "document/items/znIncidence.h"
+#include "document/items/znItemVisitor.h"
+#include "document/items/znLabel.h"
+#include "document/items/znTempIncidence.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znIncidence.h"
-#include "document/znItemVisitor.h"
-#include "document/znLabel.h"
-#include "document/znTempIncidence.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 
 #include <cmath>
 
+#include "document/items/znCartesianFunction.h"
+#include "document/items/znCongruenceConstraint.h"
+#include "document/items/znIncidence.h"
+#include "document/items/znPerpendicularAnnotation.h"
+#include "document/items/znPointProportional.h"
+#include "document/items/znTangency.h"
+#include "document/items/znVectorCoefficientConstraint.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znCartesianFunction.h"
-#include "document/znCongruenceConstraint.h"
-#include "document/znIncidence.h"
-#include "document/znPerpendicularAnnotation.h"
-#include "document/znPointProportional.h"
-#include "document/znTangency.h"
-#include "document/znVectorCoefficientConstraint.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/symbolic/SymPoint.h"
 #include "geometry/symbolic/SymVector.h"

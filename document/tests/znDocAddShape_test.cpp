@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "document/items/znConic.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znConic.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znCircleRadiusConstraint.h"
+#include "document/items/znDirectionConstraint.h"
+#include "document/items/znDisplayDefaults.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/tqAngleQuadrant.h"
 #include "document/znAngleMode.h"
-#include "document/znCircleRadiusConstraint.h"
-#include "document/znDirectionConstraint.h"
-#include "document/znDisplayDefaults.h"
 #include "engine/nodes/RVVariable.h"
 #include "geometry/symbolic/SymPoint.h"
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <set>
 
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znResultantAcceleration.h"
 #include "document/tests/support/PendulumFigure.h"
 #include "document/znAppGeneratorVisitors.h"
-#include "document/znDisplayProperties.h"
-#include "document/znResultantAcceleration.h"
 
 namespace znDocAppExports_test {
 

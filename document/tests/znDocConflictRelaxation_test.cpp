@@ -5,15 +5,15 @@
 #include <cmath>
 #include <memory>
 
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znAngleConstraint.h"
+#include "document/items/znAngleMeasure.h"
+#include "document/items/znDistanceConstraint.h"
+#include "document/items/znDistanceMeasure.h"
+#include "document/items/znItemVisitor.h"
 #include "document/results/znResultSettings.h"
 #include "document/results/znValueObject.h"
-#include "document/tqAngleQuadrant.h"
-#include "document/znAngleConstraint.h"
-#include "document/znAngleMeasure.h"
-#include "document/znDistanceConstraint.h"
-#include "document/znDistanceMeasure.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 #include "engine/nodes/SymScalar.h"
 
 namespace znDocConflictRelaxation_test {

@@ -6,14 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "document/items/znAreaMeasure.h"
+#include "document/items/znDistanceMeasure.h"
+#include "document/items/znItemTwoSymbolicResults.h"
+#include "document/items/znResultantAcceleration.h"
+#include "document/items/znVelocityAccelerationMeasure.h"
+#include "document/model/znDocItemSet.h"
 #include "document/tests/support/OnlyItem.h"
 #include "document/tests/support/PendulumFigure.h"
-#include "document/znAreaMeasure.h"
-#include "document/znDistanceMeasure.h"
-#include "document/znDocItemSet.h"
-#include "document/znItemTwoSymbolicResults.h"
-#include "document/znResultantAcceleration.h"
-#include "document/znVelocityAccelerationMeasure.h"
 #include "geometry/mechanics/MechanicsModel.h"
 
 namespace znDocConvertMeasurementMode_test {

@@ -3,11 +3,11 @@
 // and to its parameter's range.
 #include <gtest/gtest.h>
 
+#include "document/items/znCartesianFunction.h"
+#include "document/items/znFunctionEquationConstraint.h"
+#include "document/items/znLocus.h"
+#include "document/items/znParametricCurve.h"
 #include "document/tests/support/CurveFigure.h"
-#include "document/znCartesianFunction.h"
-#include "document/znFunctionEquationConstraint.h"
-#include "document/znLocus.h"
-#include "document/znParametricCurve.h"
 #include "geometry/symbolic/SymGAbstractParametricCurve.h"
 
 namespace {

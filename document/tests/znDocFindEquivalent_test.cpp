@@ -2,11 +2,11 @@
 // and the position questions with their tolerances.
 #include <gtest/gtest.h>
 
+#include "document/items/znAngleMeasure.h"
+#include "document/items/znConic.h"
+#include "document/items/znDistanceConstraint.h"
+#include "document/items/znDistanceMeasure.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znAngleMeasure.h"
-#include "document/znConic.h"
-#include "document/znDistanceConstraint.h"
-#include "document/znDistanceMeasure.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
 #include "document/znDocFindEquivalentCircleVisitor.h"
 #include "document/znDocFindEquivalentConicVisitor.h"

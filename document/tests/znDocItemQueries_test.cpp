@@ -7,15 +7,15 @@
 #include <cmath>
 #include <random>
 
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znDistanceAnnotation.h"
+#include "document/items/znIncidence.h"
+#include "document/items/znPointAttachment.h"
 #include "document/tests/support/DocFigure.h"
 #include "document/tests/support/TestAttachedItem.h"
-#include "document/tqAngleQuadrant.h"
-#include "document/znDistanceAnnotation.h"
 #include "document/znDocFindLinesOrCirclesIncidentVisitor.h"
 #include "document/znDocGetAnnotationParentsVisitor.h"
 #include "document/znDocGetItemsAttachedToVisitor.h"
-#include "document/znIncidence.h"
-#include "document/znPointAttachment.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
+#include "document/model/znDocUndo.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znDocUndo.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The item set: priority order, lookup by object, drawing order with its arrangement and sort,
 // and the dropping of orphans.
-#include "document/znDocItemSet.h"
+#include "document/model/znDocItemSet.h"
 
 #include <gtest/gtest.h>
 

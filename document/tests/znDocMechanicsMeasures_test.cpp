@@ -9,12 +9,12 @@
 #include <set>
 #include <vector>
 
+#include "document/items/znDisplayDefaults.h"
+#include "document/items/znPinReactionMeasure.h"
+#include "document/items/znReactionForceMeasure.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/tests/support/QuantityFigure.h"
 #include "document/znAngleMode.h"
-#include "document/znDisplayDefaults.h"
-#include "document/znFindSelectionTypeVisitor.h"
-#include "document/znPinReactionMeasure.h"
-#include "document/znReactionForceMeasure.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/symbolic/SymVector.h"

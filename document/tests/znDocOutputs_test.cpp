@@ -5,16 +5,16 @@
 #include <climits>
 #include <set>
 
+#include "document/items/znCoordinateMeasure.h"
+#include "document/items/znDistanceMeasure.h"
+#include "document/items/znExpression.h"
+#include "document/items/znPlotBox.h"
+#include "document/items/znTableBox.h"
 #include "document/results/znResultSizeLimit.h"
 #include "document/tests/support/FakeItem.h"
 #include "document/tests/support/QuantityFigure.h"
 #include "document/znBoxSettings.h"
-#include "document/znCoordinateMeasure.h"
-#include "document/znDistanceMeasure.h"
-#include "document/znExpression.h"
 #include "document/znOutputMap.h"
-#include "document/znPlotBox.h"
-#include "document/znTableBox.h"
 #include "engine/parser/AlgebraParser.h"
 
 namespace znDocOutputs_test {

@@ -3,9 +3,9 @@
 // leaving when the property is switched off.
 #include <gtest/gtest.h>
 
+#include "document/items/znDisplayDefaults.h"
+#include "document/items/znPointTrace.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znDisplayDefaults.h"
-#include "document/znPointTrace.h"
 
 namespace {
 

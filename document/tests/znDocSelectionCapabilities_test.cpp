@@ -6,10 +6,10 @@
 #include <functional>
 #include <vector>
 
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znDisplayDefaults.h"
 #include "document/results/znValueObject.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/tqAngleQuadrant.h"
-#include "document/znDisplayDefaults.h"
 #include "engine/nodes/SymScalar.h"
 #include "geometry/mechanics/znSpringDamperActuatorParams.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znSpringDamperActuator.h"
 #include "document/results/znValueObject.h"
 #include "document/tests/support/PendulumFigure.h"
-#include "document/tqAngleQuadrant.h"
-#include "document/znSpringDamperActuator.h"
 #include "engine/nodes/SymScalar.h"
 #include "geometry/mechanics/SpringDamperActuator.h"
 #include "geometry/symbolic/SymVector.h"

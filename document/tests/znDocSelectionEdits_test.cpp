@@ -6,10 +6,10 @@
 #include <cmath>
 #include <vector>
 
+#include "document/items/znDistanceMeasure.h"
+#include "document/items/znLabel.h"
+#include "document/items/znPointAttachment.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znDistanceMeasure.h"
-#include "document/znLabel.h"
-#include "document/znPointAttachment.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // shown, and nothing done when nothing changes.
 #include <gtest/gtest.h>
 
+#include "document/items/znDistanceMeasure.h"
 #include "document/results/znResultSettings.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znDistanceMeasure.h"
 
 namespace {
 

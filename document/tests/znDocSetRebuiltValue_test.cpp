@@ -5,16 +5,16 @@
 
 #include <cmath>
 
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znAngleConstraint.h"
+#include "document/items/znAngleMeasure.h"
+#include "document/items/znCartesianFunction.h"
+#include "document/items/znDisplayDefaults.h"
+#include "document/items/znEquationConstraint.h"
+#include "document/items/znFunctionEquationConstraint.h"
+#include "document/items/znLineLineAngleAttachment.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/tqAngleQuadrant.h"
-#include "document/znAngleConstraint.h"
-#include "document/znAngleMeasure.h"
 #include "document/znAngleMode.h"
-#include "document/znCartesianFunction.h"
-#include "document/znDisplayDefaults.h"
-#include "document/znEquationConstraint.h"
-#include "document/znFunctionEquationConstraint.h"
-#include "document/znLineLineAngleAttachment.h"
 #include "engine/nodes/RVVariable.h"
 #include "geometry/symbolic/SymFunctionEquation.h"
 

@@ -4,11 +4,11 @@
 
 #include <functional>
 
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znArc.h"
+#include "document/items/znCircle.h"
+#include "document/items/znLine.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/tqAngleQuadrant.h"
-#include "document/znArc.h"
-#include "document/znCircle.h"
-#include "document/znLine.h"
 #include "engine/layout/MUIObject.h"
 
 namespace {

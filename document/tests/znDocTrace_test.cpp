@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "document/items/znEnvelope.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znEnvelope.h"
 
 namespace {
 

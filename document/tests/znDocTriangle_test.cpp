@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
+#include "document/items/znAngleMeasure.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znAngleMeasure.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/symbolic/tests/support/ExactChecks.h"
 

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <functional>
 
+#include "document/model/znDocUndo.h"
 #include "document/tests/support/DocFigure.h"
 #include "document/tests/support/FakeItem.h"
 #include "document/znDocAddScope.h"
 #include "document/znDocSuspendUpdates.h"
-#include "document/znDocUndo.h"
 #include "toolkit/tests/support/RecordingScreenServices.h"
 
 namespace {

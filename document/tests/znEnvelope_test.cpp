@@ -1,6 +1,6 @@
 // The envelope item: its parameter steps, the change test of its parameters, its listeners and
 // the document's invalidation that spares visible envelopes.
-#include "document/znEnvelope.h"
+#include "document/items/znEnvelope.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Equation items: the equations shown for parametric and implicit values, function-equation
 // constraints and their letters, line and circle equation measures, the real measure's refresh
 // by the resolve cycle, and staleness by form and line style.
-#include "document/znEquation.h"
+#include "document/items/znEquation.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@
 #include <random>
 #include <thread>
 
+#include "document/items/znCartesianFunction.h"
+#include "document/items/znEquationMeasure.h"
+#include "document/items/znFunctionEquationConstraint.h"
+#include "document/items/znFunctionEquationMeasure.h"
+#include "document/items/znParametricCurve.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/tests/support/CurveFigure.h"
-#include "document/znCartesianFunction.h"
-#include "document/znEquationMeasure.h"
-#include "document/znFunctionEquationConstraint.h"
-#include "document/znFunctionEquationMeasure.h"
-#include "document/znParametricCurve.h"
 #include "engine/core/AlgebraCancel.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVVariable.h"

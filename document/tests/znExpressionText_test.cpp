@@ -2,7 +2,7 @@
 // output as it was.
 #include <gtest/gtest.h>
 
-#include "document/znExpressionText.h"
+#include "document/model/znExpressionText.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Expressions and their order: circular references, the evaluation order over the dependency
 // graph, the substitution of the named results' values and its bound, and the annotation's
 // page grid.
-#include "document/znExpression.h"
+#include "document/items/znExpression.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <map>
 #include <thread>
 
+#include "document/items/znResultNameIndex.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/tests/support/TestView.h"
 #include "document/znDoc.h"
 #include "document/znExpressionDependencyGraph.h"
-#include "document/znResultNameIndex.h"
 #include "engine/core/AlgebraCancel.h"
 #include "engine/parser/AlgebraParser.h"
 

@@ -1,21 +1,21 @@
 // Selection codes of the item kinds that exist: the codes and the order in which they are added.
-#include "document/znFindSelectionTypeVisitor.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "document/items/znArc.h"
+#include "document/items/znCartesianFunction.h"
+#include "document/items/znConic.h"
+#include "document/items/znCoordinateConstraint.h"
+#include "document/items/znCoordinateMeasure.h"
+#include "document/items/znDistanceConstraint.h"
+#include "document/items/znDistanceMeasure.h"
+#include "document/items/znExpression.h"
+#include "document/items/znLocus.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znArc.h"
-#include "document/znCartesianFunction.h"
-#include "document/znConic.h"
-#include "document/znCoordinateConstraint.h"
-#include "document/znCoordinateMeasure.h"
-#include "document/znDistanceConstraint.h"
-#include "document/znDistanceMeasure.h"
-#include "document/znExpression.h"
-#include "document/znLocus.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/parser/AlgebraParser.h"
 #include "geometry/symbolic/SymGCurveApproximation.h"

@@ -1,7 +1,7 @@
 // Tests of the document's user functions: typed definitions into the engine, refusals that leave
 // the container as it was, redefinitions that keep the old variables, and a figure following a
 // redefined function.
-#include "document/znFunctionContainer.h"
+#include "document/model/znFunctionContainer.h"
 
 #include <gtest/gtest.h>
 

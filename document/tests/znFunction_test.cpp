@@ -1,19 +1,19 @@
 // The curve items over one curve object: parametric and polar curves and loci, the shown rule
 // of a sampled curve, locus identity and constancy, the document's cache invalidation and the
 // domain carried to a curve's image.
-#include "document/znFunction.h"
+#include "document/items/znFunction.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "document/items/znCartesianFunction.h"
+#include "document/items/znFunctionView.h"
+#include "document/items/znLocus.h"
+#include "document/items/znParametricCurve.h"
+#include "document/items/znPolarFunction.h"
 #include "document/tests/support/CurveFigure.h"
-#include "document/znCartesianFunction.h"
 #include "document/znCurveDomainUpdatedHandler.h"
-#include "document/znFunctionView.h"
-#include "document/znLocus.h"
-#include "document/znParametricCurve.h"
-#include "document/znPolarFunction.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymGAbstractParametricCurve.h"
 

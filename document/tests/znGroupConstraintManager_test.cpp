@@ -5,10 +5,10 @@
 
 #include <cmath>
 
+#include "document/items/znCongruenceConstraint.h"
+#include "document/items/znParallelConstraint.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znCongruenceConstraint.h"
 #include "document/znCongruenceConstraintManager.h"
-#include "document/znParallelConstraint.h"
 #include "document/znParallelConstraintManager.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The picture cache: sizes halved on loading, keys, the one rotated copy, the file's own bytes
 // kept as data when nothing shrank, and pictures refused by their declared size before decoding.
-#include "document/znImageManager.h"
+#include "document/items/znImageManager.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <set>
 
+#include "document/items/znIncidence.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znIncidence.h"
 #include "geometry/numeric/s_line.h"
 #include "geometry/solver/gincidence.h"
 

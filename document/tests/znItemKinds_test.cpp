@@ -1,6 +1,6 @@
 // The item kinds: the kind each item answers, the kind and family tests and casts made from the
 // list against the classes themselves, and the family visits' fallbacks.
-#include "document/znItemKinds.h"
+#include "document/items/znItemKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znAnnotation.h"
+#include "document/items/znCoordinateMeasure.h"
+#include "document/items/znDistanceAnnotation.h"
+#include "document/items/znDistanceConstraint.h"
+#include "document/items/znDistanceMeasure.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znSystemVariableDistance.h"
+#include "document/items/znTempIncidence.h"
 #include "document/tests/support/FakeItem.h"
 #include "document/tests/support/QuantityFigure.h"
 #include "document/tests/support/TestAttachedItem.h"
-#include "document/znAnnotation.h"
-#include "document/znCoordinateMeasure.h"
-#include "document/znDistanceAnnotation.h"
-#include "document/znDistanceConstraint.h"
-#include "document/znDistanceMeasure.h"
-#include "document/znItemCast.h"
-#include "document/znSystemVariableDistance.h"
-#include "document/znTempIncidence.h"
 
 namespace znItemKinds_test {
 

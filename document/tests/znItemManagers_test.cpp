@@ -3,13 +3,13 @@
 // its curve; the nine managers in their order.
 #include <gtest/gtest.h>
 
+#include "document/items/znPointTrace.h"
+#include "document/items/znTransform.h"
 #include "document/tests/support/DocFigure.h"
 #include "document/znAxesManager.h"
 #include "document/znCongruenceConstraintManager.h"
 #include "document/znParallelConstraintManager.h"
 #include "document/znPermanentItemManager.h"
-#include "document/znPointTrace.h"
-#include "document/znTransform.h"
 #include "document/znTransformConstraintManager.h"
 
 namespace {

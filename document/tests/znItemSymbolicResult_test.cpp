@@ -1,6 +1,6 @@
 // Tests of items' results: names from the document's manager, the options from the settings,
 // the size check, the mixin's update and the document's passes and modes.
-#include "document/znItemSymbolicResult.h"
+#include "document/items/znItemSymbolicResult.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,19 @@
 // The item set's counts per visit: each item counts for its visit and its family's, in step
 // through adds, removals, dropped orphans and clears; and the document's runs left out for
 // kinds a figure lacks still run once an item of the kind arrives.
-#include "document/znItemVisitCounts.h"
+#include "document/items/znItemVisitCounts.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 
+#include "document/items/znCoordinateMeasure.h"
+#include "document/items/znDisplayDefaults.h"
+#include "document/items/znLocus.h"
+#include "document/items/znPointTrace.h"
 #include "document/tests/support/FakeItem.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znCoordinateMeasure.h"
-#include "document/znDisplayDefaults.h"
-#include "document/znLocus.h"
-#include "document/znPointTrace.h"
 
 namespace {
 

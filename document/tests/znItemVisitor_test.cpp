@@ -1,16 +1,16 @@
 // The visitor's fallbacks through real items, and each item class's codes and names.
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "document/items/znCircle.h"
+#include "document/items/znConic.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
 #include "document/tests/support/ItemFigure.h"
-#include "document/znCircle.h"
-#include "document/znConic.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The item base's rules: visibility through the visible property, the graph object and the
 // parents, and the defaults a class inherits.
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 
 #include <gtest/gtest.h>
 

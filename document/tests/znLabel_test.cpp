@@ -1,13 +1,13 @@
 // Point labels in a document: their classification, their text and renaming through it, how they
 // are found for their point and how they leave.
-#include "document/znLabel.h"
+#include "document/items/znLabel.h"
 
 #include <gtest/gtest.h>
 
+#include "document/items/znPointAttachment.h"
+#include "document/model/znDocLabelIndex.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znDocLabelIndex.h"
-#include "document/znFindSelectionTypeVisitor.h"
-#include "document/znPointAttachment.h"
 
 namespace znLabel_test {
 

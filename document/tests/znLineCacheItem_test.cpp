@@ -1,6 +1,6 @@
 // The line cache and the arc item: the cache protocol, the arc's parameter range on round and
 // other curves, and an arc whose end point went.
-#include "document/znLineCacheItem.h"
+#include "document/items/znLineCacheItem.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <numbers>
 #include <random>
 
+#include "document/items/znArc.h"
 #include "document/tests/support/CurveFigure.h"
-#include "document/znArc.h"
 #include "geometry/symbolic/SymGCurveApproximation.h"
 
 namespace {

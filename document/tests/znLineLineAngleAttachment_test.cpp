@@ -1,7 +1,7 @@
 // The angle attachments: the sectors of two crossing lines and their bisectors (reflex ones
 // included), the clearance of the label's rounded box, the clamp around a drag, the quadrant
 // change, and the direction label of one line.
-#include "document/znLineLineAngleAttachment.h"
+#include "document/items/znLineLineAngleAttachment.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "document/items/znLine.h"
+#include "document/items/znLineAngleAttachment.h"
 #include "document/tests/support/ItemFigure.h"
 #include "document/tests/support/TestAttachedItem.h"
-#include "document/znLine.h"
-#include "document/znLineAngleAttachment.h"
 
 namespace znLineLineAngleAttachment_test {
 

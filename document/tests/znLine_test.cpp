@@ -1,14 +1,14 @@
 // Straight items over solved objects: end points and their tests, shared and corner points,
 // point location, and when two infinite lines are one.
-#include "document/znLine.h"
+#include "document/items/znLine.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
+#include "document/items/znPoint.h"
 #include "document/tests/support/ItemFigure.h"
-#include "document/znPoint.h"
 
 namespace {
 

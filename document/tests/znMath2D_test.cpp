@@ -1,5 +1,5 @@
 // Tests of the formula item: its visit, category and the copies it hands out.
-#include "document/znMath2D.h"
+#include "document/items/znMath2D.h"
 
 #include <gtest/gtest.h>
 

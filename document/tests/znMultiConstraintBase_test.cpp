@@ -2,11 +2,11 @@
 // member, and the tic-mark annotations' remembered counts and masks.
 #include <gtest/gtest.h>
 
+#include "document/items/znCongruenceAnnotation.h"
+#include "document/items/znCongruenceConstraint.h"
+#include "document/items/znParallelAnnotation.h"
+#include "document/items/znParallelConstraint.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znCongruenceAnnotation.h"
-#include "document/znCongruenceConstraint.h"
-#include "document/znParallelAnnotation.h"
-#include "document/znParallelConstraint.h"
 
 namespace {
 

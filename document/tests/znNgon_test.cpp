@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "document/items/znNgon.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znFindSelectionTypeVisitor.h"
-#include "document/znNgon.h"
 #include "geometry/solver/gngon.h"
 
 namespace {

@@ -2,11 +2,11 @@
 // constraints: their parents, their pairing in either order and their style.
 #include <gtest/gtest.h>
 
+#include "document/items/znMidpointConstraint.h"
+#include "document/items/znPerpendicularAnnotation.h"
+#include "document/items/znPerpendicularBisectorConstraint.h"
+#include "document/items/znPerpendicularConstraint.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znMidpointConstraint.h"
-#include "document/znPerpendicularAnnotation.h"
-#include "document/znPerpendicularBisectorConstraint.h"
-#include "document/znPerpendicularConstraint.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The point attachments: an offset from the parent's anchor, a place of the label's own, and
 // what scaling and copying do to them.
-#include "document/znPointAttachment.h"
+#include "document/items/znPointAttachment.h"
 
 #include <gtest/gtest.h>
 
+#include "document/items/znPoint.h"
+#include "document/items/znPointBodyAttachment.h"
+#include "document/items/znPointOffsetAttachment.h"
+#include "document/items/znTwoPointAttachment.h"
 #include "document/tests/support/ItemFigure.h"
 #include "document/tests/support/TestAttachedItem.h"
-#include "document/znPoint.h"
-#include "document/znPointBodyAttachment.h"
-#include "document/znPointOffsetAttachment.h"
-#include "document/znTwoPointAttachment.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gpoint.h"
 

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
+#include "document/items/znPointOffsetAttachment.h"
+#include "document/items/znPointProportional.h"
+#include "document/items/znPointProportionalAttachment.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znPointOffsetAttachment.h"
-#include "document/znPointProportional.h"
-#include "document/znPointProportionalAttachment.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Point traces: the record of positions and its bound, the text files keep it in and the reading
 // of texts that no writer made, and the trace item over its point.
-#include "document/znPointTrace.h"
+#include "document/items/znPointTrace.h"
 
 #include <gtest/gtest.h>
 
+#include "document/items/znPoint.h"
 #include "document/tests/support/ItemFigure.h"
-#include "document/znPoint.h"
 
 namespace znPointTrace_test {
 

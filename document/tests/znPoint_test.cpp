@@ -1,11 +1,11 @@
 // Point items over solved point objects: anchor, equivalence within its tolerance, selection on
 // the graph object.
-#include "document/znPoint.h"
+#include "document/items/znPoint.h"
 
 #include <gtest/gtest.h>
 
+#include "document/items/znLine.h"
 #include "document/tests/support/ItemFigure.h"
-#include "document/znLine.h"
 
 namespace {
 

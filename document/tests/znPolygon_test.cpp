@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "document/items/znPolygon.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znFindSelectionTypeVisitor.h"
-#include "document/znPolygon.h"
 #include "geometry/numeric/s_region.h"
 
 namespace {

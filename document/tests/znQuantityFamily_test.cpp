@@ -1,5 +1,5 @@
 // The table of quantity families and the codes of their roles.
-#include "document/znQuantityFamily.h"
+#include "document/items/znQuantityFamily.h"
 
 #include <gtest/gtest.h>
 

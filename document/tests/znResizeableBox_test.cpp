@@ -1,15 +1,15 @@
 // The boxes placed on the page: resizing by an edge with the aspect held under Shift, flipping,
 // moving with others, the 0.0001 equivalence, pinned and anchored placement, and the picture's
 // fitting to its image.
-#include "document/znResizeableBox.h"
+#include "document/items/znResizeableBox.h"
 
 #include <gtest/gtest.h>
 
-#include "document/znImageManager.h"
-#include "document/znPicture.h"
-#include "document/znPlotBox.h"
-#include "document/znTableBox.h"
-#include "document/znText.h"
+#include "document/items/znImageManager.h"
+#include "document/items/znPicture.h"
+#include "document/items/znPlotBox.h"
+#include "document/items/znTableBox.h"
+#include "document/items/znText.h"
 
 namespace znResizeableBox_test {
 

@@ -9,12 +9,12 @@
 
 #include <wx/fileconf.h>
 
+#include "document/items/znExpression.h"
 #include "document/results/znBackgroundEvaluate.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/results/znResultSizeLimit.h"
 #include "document/tests/support/TestView.h"
 #include "document/znDoc.h"
-#include "document/znExpression.h"
 #include "document/znResultSettingsStore.h"
 #include "engine/core/AlgebraCancel.h"
 #include "engine/nodes/RVVariable.h"

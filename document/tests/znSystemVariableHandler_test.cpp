@@ -3,13 +3,13 @@
 // with the item set, drawn only while the default settings show system variables.
 #include <gtest/gtest.h>
 
+#include "document/items/znCoordinateMeasure.h"
+#include "document/items/znDistanceMeasure.h"
+#include "document/items/znSystemVariableDistance.h"
+#include "document/items/znSystemVariableLine.h"
+#include "document/items/znSystemVariablePointProportional.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znCoordinateMeasure.h"
-#include "document/znDistanceMeasure.h"
-#include "document/znSystemVariableDistance.h"
 #include "document/znSystemVariableHandler.h"
-#include "document/znSystemVariableLine.h"
-#include "document/znSystemVariablePointProportional.h"
 #include "geometry/solver/gsegment.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "document/items/znTangency.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znTangency.h"
 #include "geometry/solver/gtangency.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The text item: HTML fragments converted to rich text (what the five tags and the span's three
 // declarations set), text stored as it came, malformed fragments refused, and restyling.
-#include "document/znText.h"
+#include "document/items/znText.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <wx/richtext/richtextxml.h>
 #include <wx/sstream.h>
 
-#include "document/znTextHTMLParser.h"
+#include "document/items/znTextHTMLParser.h"
 
 namespace znText_test {
 

@@ -1,14 +1,14 @@
 // The frame attachments: a label in a circle's frame keeps its place relative to the circle as
 // it grows and moves; the radius attachment's end points and first placement.
-#include "document/znThreePointAttachment.h"
+#include "document/items/znThreePointAttachment.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "document/items/znCircleCenterRadiusAttachment.h"
 #include "document/tests/support/DocFigure.h"
 #include "document/tests/support/TestAttachedItem.h"
-#include "document/znCircleCenterRadiusAttachment.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "document/TransformObjectCreationHandler.h"
+#include "document/items/znConic.h"
+#include "document/items/znLabel.h"
+#include "document/items/znPolygon.h"
+#include "document/items/znTransform.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znConic.h"
-#include "document/znLabel.h"
-#include "document/znPolygon.h"
-#include "document/znTransform.h"
 
 namespace {
 

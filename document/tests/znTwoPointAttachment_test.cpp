@@ -1,18 +1,18 @@
 // The segment attachments: the frame of two points, of a point and a line and of two parallel
 // lines, the side, distance and shift a drag stores, and the clearance of the label's box.
-#include "document/znTwoPointAttachment.h"
+#include "document/items/znTwoPointAttachment.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
 
+#include "document/items/znLine.h"
+#include "document/items/znLineLineAttachment.h"
+#include "document/items/znPoint.h"
+#include "document/items/znPointLineAttachment.h"
 #include "document/tests/support/ItemFigure.h"
 #include "document/tests/support/TestAttachedItem.h"
-#include "document/znLine.h"
-#include "document/znLineLineAttachment.h"
-#include "document/znPoint.h"
-#include "document/znPointLineAttachment.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gpoint.h"
 

@@ -1,6 +1,6 @@
 // Tests of the document's variables: bounds from values, records following the engine through
 // its change notices, pushing records back, and the defaults of absent names.
-#include "document/znVariableContainer.h"
+#include "document/model/znVariableContainer.h"
 
 #include <gtest/gtest.h>
 

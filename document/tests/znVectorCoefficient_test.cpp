@@ -2,10 +2,10 @@
 // value expressions by role, and the measure's real value at once and exact value derived.
 #include <gtest/gtest.h>
 
+#include "document/items/znVectorCoefficientAnnotation.h"
+#include "document/items/znVectorCoefficientConstraint.h"
+#include "document/items/znVectorCoefficientMeasure.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znVectorCoefficientAnnotation.h"
-#include "document/znVectorCoefficientConstraint.h"
-#include "document/znVectorCoefficientMeasure.h"
 #include "geometry/symbolic/SymVector.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "document/items/znDirectionMeasure.h"
+#include "document/items/znDisplayDefaults.h"
+#include "document/items/znDistanceMeasure.h"
+#include "document/items/znVelocityAccelerationMeasure.h"
 #include "document/tests/support/QuantityFigure.h"
 #include "document/znAngleMode.h"
-#include "document/znDirectionMeasure.h"
-#include "document/znDisplayDefaults.h"
-#include "document/znDistanceMeasure.h"
-#include "document/znVelocityAccelerationMeasure.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/mechanics/MechanicsModel.h"
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znAngleAnnotation.h"
+#include "document/items/znCongruenceAnnotation.h"
+#include "document/items/znDistanceAnnotation.h"
+#include "document/items/znLine.h"
+#include "document/items/znParallelAnnotation.h"
+#include "document/items/znPerpendicularAnnotation.h"
+#include "document/items/znVectorCoefficientAnnotation.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znAngleAnnotation.h"
-#include "document/znCongruenceAnnotation.h"
-#include "document/znDistanceAnnotation.h"
-#include "document/znLine.h"
-#include "document/znParallelAnnotation.h"
-#include "document/znPerpendicularAnnotation.h"
-#include "document/znVectorCoefficientAnnotation.h"
 #include "engine/layout/MUIObject.h"
 #include "fileformat/tests/support/RoundTrip.h"
 #include "fileformat/tests/support/StoredFigure.h"

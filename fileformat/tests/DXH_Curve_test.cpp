@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znArc.h"
+#include "document/items/znArcDistanceAnnotation.h"
+#include "document/items/znArcDistanceMeasure.h"
+#include "document/items/znConic.h"
+#include "document/items/znCurveApproximation.h"
+#include "document/items/znFunction.h"
+#include "document/items/znLocus.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znArc.h"
-#include "document/znArcDistanceAnnotation.h"
-#include "document/znArcDistanceMeasure.h"
-#include "document/znConic.h"
-#include "document/znCurveApproximation.h"
-#include "document/znFunction.h"
 #include "document/znFunctionRequest.h"
-#include "document/znLocus.h"
 #include "engine/nodes/SymGenericFunction.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/parser/AlgebraParser.h"

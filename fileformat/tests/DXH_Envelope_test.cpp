@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znEnvelope.h"
+#include "document/items/znLine.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znEnvelope.h"
-#include "document/znLine.h"
 #include "fileformat/tests/support/RoundTrip.h"
 #include "fileformat/znDocFileLimits.h"
 

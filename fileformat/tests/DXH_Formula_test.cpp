@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znDisplayDefaults.h"
+#include "document/items/znExpression.h"
+#include "document/items/znExpressionAnnotation.h"
+#include "document/items/znFunction.h"
+#include "document/items/znFunctionEquationConstraint.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znDisplayDefaults.h"
-#include "document/znExpression.h"
-#include "document/znExpressionAnnotation.h"
-#include "document/znFunction.h"
-#include "document/znFunctionEquationConstraint.h"
 #include "document/znFunctionRequest.h"
 #include "engine/core/AlgebraCancel.h"
 #include "engine/layout/MUIObject.h"

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "document/items/znLabel.h"
+#include "document/items/znPoint.h"
+#include "document/items/znPointOffsetAttachment.h"
 #include "document/tests/support/TestView.h"
 #include "document/znDoc.h"
-#include "document/znLabel.h"
-#include "document/znPoint.h"
-#include "document/znPointOffsetAttachment.h"
 #include "fileformat/DXH_Point.h"
 #include "fileformat/tests/support/WrittenItems.h"
 

@@ -10,13 +10,13 @@
 #include <thread>
 #include <vector>
 
+#include "document/items/znDifferentialEquation.h"
+#include "document/items/znDisplayDefaults.h"
+#include "document/items/znPinReactionMeasure.h"
+#include "document/items/znResultantAcceleration.h"
+#include "document/items/znVelocityAccelerationMeasure.h"
 #include "document/tests/support/QuantityFigure.h"
 #include "document/znAngleMode.h"
-#include "document/znDifferentialEquation.h"
-#include "document/znDisplayDefaults.h"
-#include "document/znPinReactionMeasure.h"
-#include "document/znResultantAcceleration.h"
-#include "document/znVelocityAccelerationMeasure.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "fileformat/tests/support/RoundTrip.h"
 #include "fileformat/znDocIO.h"

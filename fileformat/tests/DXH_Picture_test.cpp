@@ -10,12 +10,12 @@
 
 #include <wx/mstream.h>
 
+#include "document/items/znDisplayDefaults.h"
+#include "document/items/znImageManager.h"
+#include "document/items/znPicture.h"
+#include "document/items/znText.h"
+#include "document/model/znDocUndo.h"
 #include "document/znBoxSettings.h"
-#include "document/znDisplayDefaults.h"
-#include "document/znDocUndo.h"
-#include "document/znImageManager.h"
-#include "document/znPicture.h"
-#include "document/znText.h"
 #include "fileformat/tests/support/RoundTrip.h"
 #include "fileformat/tests/support/StoredFigure.h"
 #include "fileformat/znDocIO.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znCongruenceConstraint.h"
+#include "document/items/znIncidence.h"
+#include "document/items/znMidpointConstraint.h"
+#include "document/items/znParallelConstraint.h"
+#include "document/items/znTangency.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znCongruenceConstraint.h"
-#include "document/znIncidence.h"
-#include "document/znMidpointConstraint.h"
-#include "document/znParallelConstraint.h"
-#include "document/znTangency.h"
 #include "fileformat/tests/support/RoundTrip.h"
 #include "geometry/numeric/s_line.h"
 

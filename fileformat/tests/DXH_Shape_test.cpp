@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znLine.h"
+#include "document/items/znNgon.h"
+#include "document/items/znPoint.h"
+#include "document/items/znPointTrace.h"
+#include "document/items/znPolygon.h"
+#include "document/items/znPolygonSideRecord.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znLine.h"
-#include "document/znNgon.h"
-#include "document/znPoint.h"
-#include "document/znPointTrace.h"
-#include "document/znPolygon.h"
-#include "document/znPolygonSideRecord.h"
 #include "fileformat/tests/support/RoundTrip.h"
 #include "fileformat/znDocIO.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znTransform.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znTransform.h"
 #include "fileformat/tests/support/RoundTrip.h"
 #include "geometry/solver/gobject_kind.h"
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "document/items/znDisplayDefaults.h"
 #include "document/results/znValueObject.h"
 #include "document/znAngleMode.h"
-#include "document/znDisplayDefaults.h"
 #include "engine/nodes/SymScalar.h"
 #include "fileformat/tests/support/StoredFigure.h"
 

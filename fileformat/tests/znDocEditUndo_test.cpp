@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "document/tqAngleQuadrant.h"
-#include "document/znAngleConstraint.h"
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znAngleConstraint.h"
 #include "fileformat/tests/support/StoredFigure.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 

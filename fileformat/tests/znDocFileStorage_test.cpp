@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "document/znDocUndo.h"
+#include "document/model/znDocUndo.h"
 #include "fileformat/tests/support/StoredFigure.h"
 #include "fileformat/znDocXmlCommand.h"
 #include "fileformat/znDocXmlCommandProcessor.h"

@@ -15,8 +15,8 @@
 #include <filesystem>
 #include <string>
 
+#include "document/items/znDisplayProperties.h"
 #include "document/znAngleMode.h"
-#include "document/znDisplayProperties.h"
 #include "fileformat/tests/support/RoundTrip.h"
 #include "fileformat/znDocIO.h"
 #include "toolkit/tests/support/SourceFile.h"

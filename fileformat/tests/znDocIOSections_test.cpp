@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "document/model/znFunctionContainer.h"
+#include "document/model/znVariable.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znFunctionContainer.h"
-#include "document/znVariable.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/parser/AlgebraParser.h"

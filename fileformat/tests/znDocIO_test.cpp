@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "document/model/znVariable.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znVariable.h"
 #include "fileformat/znDocClipboardData.h"
 #include "fileformat/znDocIOOptions.h"
 #include "fileformat/znDocSnapshotBuffer.h"

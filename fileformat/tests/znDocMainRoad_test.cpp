@@ -8,11 +8,11 @@
 #include <cmath>
 #include <memory>
 
+#include "document/items/znCoordinateConstraint.h"
+#include "document/items/znDistanceConstraint.h"
+#include "document/items/znDistanceMeasure.h"
+#include "document/model/znDocUndo.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
-#include "document/znCoordinateConstraint.h"
-#include "document/znDistanceConstraint.h"
-#include "document/znDistanceMeasure.h"
-#include "document/znDocUndo.h"
 #include "engine/core/AlgebraCancel.h"
 #include "fileformat/tests/support/StoredFigure.h"
 #include "geometry/symbolic/SymPoint.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "document/znDisplayDefaults.h"
+#include "document/items/znDisplayDefaults.h"
 #include "fileformat/tests/support/StoredFigure.h"
 #include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/mechanics/znSpringDamperActuatorParams.h"

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znDistanceConstraint.h"
+#include "document/items/znPinReactionMeasure.h"
+#include "document/items/znPoint.h"
+#include "document/items/znReactionForceMeasure.h"
+#include "document/items/znVelocityAccelerationMeasure.h"
 #include "document/results/znValueObject.h"
-#include "document/znDistanceConstraint.h"
 #include "document/znDocFindEquivalentHiddenPointVisitor.h"
 #include "document/znDocFindEquivalentReactionVisitor.h"
-#include "document/znPinReactionMeasure.h"
-#include "document/znPoint.h"
-#include "document/znReactionForceMeasure.h"
-#include "document/znVelocityAccelerationMeasure.h"
 #include "fileformat/tests/support/StoredFigure.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znCircle.h"
+#include "document/items/znConic.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
 #include "document/tests/support/TestView.h"
-#include "document/znCircle.h"
-#include "document/znConic.h"
 #include "document/znDoc.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
 #include "fileformat/tests/support/WrittenItems.h"
 #include "fileformat/znDocXmlParser.h"
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "document/items/znLabel.h"
+#include "document/items/znPointOffsetAttachment.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znLabel.h"
-#include "document/znPointOffsetAttachment.h"
 #include "fileformat/tests/support/WrittenItems.h"
 #include "toolkit/wxUnicodeOutputStream.h"
 #include "toolkit/wxXmlOutputStream.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znPointOffsetAttachment.h"
 #include "document/tests/support/DocFigure.h"
 #include "document/tests/support/TestAttachedItem.h"
-#include "document/znPointOffsetAttachment.h"
 #include "fileformat/znDocXmlHandler.h"
 
 namespace znDocXmlParser_test {

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
 #include "document/tests/support/TestView.h"
 #include "document/znDoc.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
 #include "fileformat/tests/support/RoundTrip.h"
 #include "fileformat/tests/support/WrittenItems.h"
 #include "fileformat/znDocXmlParser.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class znImageBuffer;
 

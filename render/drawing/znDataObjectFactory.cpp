@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItem.h"
 #include "document/znDoc.h"
-#include "document/znItem.h"
 #include "engine/core/AlgebraException.h"
 #include "engine/nodes/MathLayoutOptions.h"
 #include "engine/simplify/SymExpressionObject.h"

@@ -5,8 +5,8 @@
 
 #include <wx/string.h>
 
+#include "document/items/znItemVisitor.h"
 #include "document/results/znResult.h"
-#include "document/znItemVisitor.h"
 #include "engine/layout/MUIObject.h"
 #include "render/drawing/znDataObjectFactory.h"
 

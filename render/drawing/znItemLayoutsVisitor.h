@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 #include "engine/layout/MUIObject.h"
 
 class SymExpression;

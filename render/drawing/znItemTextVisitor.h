@@ -3,7 +3,7 @@
 
 #include <wx/string.h>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class znItemTextVisitor : public znItemVisitor {
  public:

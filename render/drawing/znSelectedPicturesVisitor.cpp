@@ -1,7 +1,7 @@
 // Each selected picture's image that the cache still holds.
 #include "render/drawing/znSelectedPicturesVisitor.h"
 
-#include "document/znPicture.h"
+#include "document/items/znPicture.h"
 
 void znSelectedPicturesVisitor::VisitPicture(znPicture& item, const znItemHandle&) {
   if (!item.IsSelected()) return;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 #include "toolkit/wxImageEx.h"
 
 class znSelectedPicturesVisitor final : public znItemVisitor {

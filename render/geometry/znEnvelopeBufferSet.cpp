@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "document/znItemCast.h"
+#include "document/items/znItemCast.h"
 #include "render/geometry/znViewGeometry.h"
 
 void znEnvelopeBufferSet::ZoomHandler::OnZoomChanged(int flags) {

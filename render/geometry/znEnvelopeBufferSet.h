@@ -7,7 +7,7 @@
 #include <memory>
 #include <set>
 
-#include "document/znEnvelope.h"
+#include "document/items/znEnvelope.h"
 #include "render/drawing/tqEnvelopeBufferCache.h"
 #include "render/drawing/znImageBuffer.h"
 #include "render/geometry/znZoomHandler.h"

@@ -3,8 +3,8 @@
 
 #include <wx/intl.h>
 
+#include "document/items/znResultNameIndex.h"
 #include "document/znDoc.h"
-#include "document/znResultNameIndex.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/simplify/SymExpressionObject.h"
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <memory>
 
-#include "document/znItemCast.h"
+#include "document/items/znItemCast.h"
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/numeric/s_segment.h"
 

@@ -2,8 +2,8 @@
 // the point tool snaps to it and plots read it.
 #pragma once
 
-#include "document/znItemVisitor.h"
-#include "document/znLineCacheItem.h"
+#include "document/items/znItemVisitor.h"
+#include "document/items/znLineCacheItem.h"
 #include "geometry/numeric/s_line.h"
 #include "geometry/numeric/s_vector.h"
 

@@ -4,9 +4,9 @@
 
 #include <wx/intl.h>
 
+#include "document/items/znEquationConstraint.h"
+#include "document/items/znItemCast.h"
 #include "document/znDoc.h"
-#include "document/znEquationConstraint.h"
-#include "document/znItemCast.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 

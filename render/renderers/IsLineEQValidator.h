@@ -2,7 +2,7 @@
 // equation of a line, a circle or a conic as the curve is one.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 #include "render/validators/Validator.h"
 
 class znDoc;

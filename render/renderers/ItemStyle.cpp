@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 

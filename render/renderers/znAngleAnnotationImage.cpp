@@ -2,8 +2,8 @@
 // in the annotation's own pen, a click on the label opening its formula editor for an angle.
 #include "render/renderers/znAngleAnnotationImage.h"
 
-#include "document/znAngleAnnotation.h"
-#include "document/znItemCast.h"
+#include "document/items/znAngleAnnotation.h"
+#include "document/items/znItemCast.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znAngleTarget.h"

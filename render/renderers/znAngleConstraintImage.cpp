@@ -3,7 +3,7 @@
 // typed values checked as constraint values.
 #include "render/renderers/znAngleConstraintImage.h"
 
-#include "document/znAngleConstraint.h"
+#include "document/items/znAngleConstraint.h"
 #include "render/renderers/znAngleTarget.h"
 
 int znAngleConstraintImage::GetPenCategory(znAngle& item) const {

@@ -11,11 +11,11 @@
 #include <wx/brush.h>
 #include <wx/pen.h>
 
-#include "document/znAngle.h"
-#include "document/znDisplayProperties.h"
-#include "document/znItemCast.h"
-#include "document/znLine.h"
-#include "document/znLineLineAngleAttachment.h"
+#include "document/items/znAngle.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znLine.h"
+#include "document/items/znLineLineAngleAttachment.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

@@ -2,8 +2,8 @@
 // the constraint's targets hand out their value editor for the label or the whole item.
 #include "render/renderers/znAngleTarget.h"
 
-#include "document/znAngle.h"
-#include "document/znItemCast.h"
+#include "document/items/znAngle.h"
+#include "document/items/znItemCast.h"
 
 bool znAngleItemTarget::IsSelected() const {
   const auto angle = AsPtr<znAngle>(item.lock());

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "document/znAppliedForce.h"
-#include "document/znDisplayProperties.h"
-#include "document/znItemCast.h"
+#include "document/items/znAppliedForce.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItemCast.h"
 #include "geometry/mechanics/AppliedForce.h"
 #include "geometry/mechanics/AppliedForceAlongVector.h"
 #include "geometry/mechanics/FrictionForce.h"

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItem.h"
 #include "document/results/znResult.h"
-#include "document/znDisplayProperties.h"
-#include "document/znItem.h"
 #include "geometry/numeric/transform.h"
 #include "render/drawing/SvgIcons.h"
 #include "render/drawing/tqDC.h"

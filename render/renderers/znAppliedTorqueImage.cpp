@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "document/znAppliedTorque.h"
-#include "document/znDisplayProperties.h"
-#include "document/znItemCast.h"
-#include "document/znLine.h"
+#include "document/items/znAppliedTorque.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znLine.h"
 #include "geometry/numeric/transform.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "document/znArcDistanceAnnotation.h"
+#include "document/items/znArcDistanceAnnotation.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

@@ -13,9 +13,9 @@
 
 #include <wx/brush.h>
 
-#include "document/znArc.h"
-#include "document/znArcDistance.h"
-#include "document/znItemCast.h"
+#include "document/items/znArc.h"
+#include "document/items/znArcDistance.h"
+#include "document/items/znItemCast.h"
 #include "engine/simplify/Graph.h"
 #include "engine/simplify/OffsetGraph.h"
 #include "geometry/numeric/s_region.h"

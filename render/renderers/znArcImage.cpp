@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "document/znArc.h"
-#include "document/znDisplayProperties.h"
+#include "document/items/znArc.h"
+#include "document/items/znDisplayProperties.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/symbolic/SymGPoint.h"
 #include "render/drawing/tqDC.h"

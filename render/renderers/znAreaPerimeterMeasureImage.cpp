@@ -8,9 +8,9 @@
 #include <wx/brush.h>
 #include <wx/pen.h>
 
-#include "document/znAreaMeasure.h"
-#include "document/znDisplayProperties.h"
-#include "document/znItemCast.h"
+#include "document/items/znAreaMeasure.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItemCast.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

@@ -8,8 +8,8 @@
 #include <wx/richtext/richtextbuffer.h>
 #include <wx/string.h>
 
-#include "document/znPlotDisplayProperties.h"
-#include "document/znTableDisplayProperties.h"
+#include "document/items/znPlotDisplayProperties.h"
+#include "document/items/znTableDisplayProperties.h"
 #include "toolkit/wxRealRect.h"
 
 class znDoc;

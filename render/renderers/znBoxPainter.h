@@ -7,8 +7,8 @@
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 
-#include "document/znPlotDisplayProperties.h"
-#include "document/znTableDisplayProperties.h"
+#include "document/items/znPlotDisplayProperties.h"
+#include "document/items/znTableDisplayProperties.h"
 
 class wxDC;
 class znPlotBox;

@@ -3,9 +3,9 @@
 // value's editor, and a typed value must be a plain number or an expression of variables.
 #include "render/renderers/znCentralTransformImage.h"
 
-#include "document/znItemCast.h"
-#include "document/znPoint.h"
-#include "document/znTransform.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znPoint.h"
+#include "document/items/znTransform.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

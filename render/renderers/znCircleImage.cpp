@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/znCircle.h"
-#include "document/znDisplayProperties.h"
-#include "document/znLineCacheItem.h"
+#include "document/items/znCircle.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znLineCacheItem.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/symbolic/SymGPoint.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "document/znCircleRadiusAnnotation.h"
+#include "document/items/znCircleRadiusAnnotation.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znCircleRadiusTarget.h"

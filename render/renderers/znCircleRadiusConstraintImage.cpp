@@ -2,7 +2,7 @@
 // opening the value editor, typed values checked as lengths.
 #include "render/renderers/znCircleRadiusConstraintImage.h"
 
-#include "document/znCircleRadiusConstraint.h"
+#include "document/items/znCircleRadiusConstraint.h"
 #include "render/renderers/znCircleRadiusTarget.h"
 #include "render/renderers/znValidatorList.h"
 

@@ -9,9 +9,9 @@
 #include <wx/brush.h>
 #include <wx/pen.h>
 
-#include "document/znCircleRadius.h"
-#include "document/znDisplayProperties.h"
-#include "document/znItemCast.h"
+#include "document/items/znCircleRadius.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItemCast.h"
 #include "geometry/solver/gobject.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"

@@ -2,8 +2,8 @@
 // under the current key.
 #include "render/renderers/znCongruenceAnnotationImage.h"
 
-#include "document/znCongruenceAnnotation.h"
-#include "document/znDisplayProperties.h"
+#include "document/items/znCongruenceAnnotation.h"
+#include "document/items/znDisplayProperties.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "document/znCongruenceConstraint.h"
-#include "document/znDisplayProperties.h"
+#include "document/items/znCongruenceConstraint.h"
+#include "document/items/znDisplayProperties.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

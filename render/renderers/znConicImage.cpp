@@ -8,9 +8,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "document/znConic.h"
-#include "document/znDisplayProperties.h"
-#include "document/znLineCacheItem.h"
+#include "document/items/znConic.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znLineCacheItem.h"
 #include "geometry/numeric/conic_kernels.h"
 #include "geometry/solver/gcentral_conic.h"
 #include "geometry/symbolic/SymGCentralConic.h"

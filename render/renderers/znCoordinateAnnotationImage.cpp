@@ -2,7 +2,7 @@
 // opening the formula editor for a pair, typed pairs checked per component.
 #include "render/renderers/znCoordinateAnnotationImage.h"
 
-#include "document/znCoordinateAnnotation.h"
+#include "document/items/znCoordinateAnnotation.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

@@ -2,7 +2,7 @@
 // opening the pair editor, typed pairs checked per component as constraint values.
 #include "render/renderers/znCoordinateConstraintImage.h"
 
-#include "document/znCoordinateConstraint.h"
+#include "document/items/znCoordinateConstraint.h"
 #include "render/renderers/znCoordinateTarget.h"
 
 void znCoordinateConstraintImage::Draw(tqDC* dc, const znViewGeometry* geometry,

@@ -3,8 +3,8 @@
 // coordinates with the label hanging from the point.
 #include "render/renderers/znCoordinateImage.h"
 
-#include "document/znCoordinate.h"
-#include "document/znItemCast.h"
+#include "document/items/znCoordinate.h"
+#include "document/items/znItemCast.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

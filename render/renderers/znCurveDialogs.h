@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 #include "engine/core/ZQReal.h"
 
 class znDoc;

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "document/znDifferentialEquation.h"
+#include "document/items/znDifferentialEquation.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

@@ -6,8 +6,8 @@
 
 #include <wx/brush.h>
 
-#include "document/znDisplayProperties.h"
-#include "document/znTransform.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znTransform.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "document/znDirectionAnnotation.h"
+#include "document/items/znDirectionAnnotation.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znDirectionTarget.h"

@@ -2,7 +2,7 @@
 // on the label opening the value editor for an angle, typed values checked as constraint values.
 #include "render/renderers/znDirectionConstraintImage.h"
 
-#include "document/znDirectionConstraint.h"
+#include "document/items/znDirectionConstraint.h"
 #include "render/renderers/znDirectionTarget.h"
 
 void znDirectionConstraintImage::CreateTarget(std::shared_ptr<znItemTarget>& target,

@@ -9,10 +9,10 @@
 #include <wx/brush.h>
 #include <wx/pen.h>
 
-#include "document/znDirection.h"
-#include "document/znDisplayProperties.h"
-#include "document/znItemCast.h"
-#include "document/znLineLineAngleAttachment.h"
+#include "document/items/znDirection.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znLineLineAngleAttachment.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

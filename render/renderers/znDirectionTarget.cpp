@@ -2,8 +2,8 @@
 // and the constraint's label hand out their value editor.
 #include "render/renderers/znDirectionTarget.h"
 
-#include "document/znDirection.h"
-#include "document/znItemCast.h"
+#include "document/items/znDirection.h"
+#include "document/items/znItemCast.h"
 
 bool znDirectionItemTarget::IsSelected() const {
   const auto direction = AsPtr<znDirection>(item.lock());

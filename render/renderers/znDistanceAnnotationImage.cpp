@@ -2,7 +2,7 @@
 // the dimension's heads in the annotation's colours, a click on the label opening its editor.
 #include "render/renderers/znDistanceAnnotationImage.h"
 
-#include "document/znDistanceAnnotation.h"
+#include "document/items/znDistanceAnnotation.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

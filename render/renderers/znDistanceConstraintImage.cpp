@@ -2,7 +2,7 @@
 // the label opening the value editor, typed values checked as lengths.
 #include "render/renderers/znDistanceConstraintImage.h"
 
-#include "document/znDistanceConstraint.h"
+#include "document/items/znDistanceConstraint.h"
 #include "render/renderers/znDistanceTarget.h"
 #include "render/renderers/znValidatorList.h"
 

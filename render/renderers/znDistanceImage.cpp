@@ -8,11 +8,11 @@
 #include <wx/brush.h>
 #include <wx/pen.h>
 
-#include "document/znDisplayProperties.h"
-#include "document/znDistance.h"
-#include "document/znItemCast.h"
-#include "document/znLine.h"
-#include "document/znTwoPointAttachment.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znDistance.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znLine.h"
+#include "document/items/znTwoPointAttachment.h"
 #include "geometry/numeric/s_segment.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/znLabelImageBuffer.h"

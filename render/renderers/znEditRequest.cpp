@@ -1,7 +1,7 @@
 // What an in-place editor needs of the item part it edits, and the five kinds of editor.
 #include "render/renderers/znEditRequest.h"
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 #include "render/renderers/ItemStyle.h"
 
 wxFont znEditRequest::GetFont(const znViewGeometry* geometry) const {

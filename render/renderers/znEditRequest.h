@@ -7,7 +7,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class znViewGeometry;
 

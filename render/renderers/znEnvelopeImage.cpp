@@ -2,7 +2,7 @@
 // draws nothing; a click on it opens the envelope's dialog instead of an in-place editor.
 #include "render/renderers/znEnvelopeImage.h"
 
-#include "document/znEnvelope.h"
+#include "document/items/znEnvelope.h"
 #include "render/renderers/znEvenlopeItemTarget.h"
 
 void znEnvelopeImage::Draw(tqDC*, const znViewGeometry*, const znItemHandle&) {}

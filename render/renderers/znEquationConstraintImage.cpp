@@ -2,7 +2,7 @@
 // opens the symbolic editor with the equation, which must suit the curve.
 #include "render/renderers/znEquationConstraintImage.h"
 
-#include "document/znEquationConstraint.h"
+#include "document/items/znEquationConstraint.h"
 #include "render/renderers/ConstraintContentsValidator.h"
 #include "render/renderers/IsLineEQValidator.h"
 #include "render/validators/ValidatorManager.h"

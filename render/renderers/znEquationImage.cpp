@@ -2,8 +2,8 @@
 // label position with the icon beside it, all under index 1.
 #include "render/renderers/znEquationImage.h"
 
-#include "document/znEquation.h"
-#include "document/znItemCast.h"
+#include "document/items/znEquation.h"
+#include "document/items/znItemCast.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

@@ -2,7 +2,7 @@
 // click edits the output's name, whichever part was hit.
 #include "render/renderers/znEquationMeasureImage.h"
 
-#include "document/znEquationMeasure.h"
+#include "document/items/znEquationMeasure.h"
 #include "render/renderers/znOutputNameTarget.h"
 
 void znEquationMeasureImage::CreateTarget(std::shared_ptr<znItemTarget>& target,

@@ -2,7 +2,7 @@
 // the icon beside it, and the pin button while selected; a click on the formula opens its editor.
 #include "render/renderers/znExpressionAnnotationImage.h"
 
-#include "document/znExpressionAnnotation.h"
+#include "document/items/znExpressionAnnotation.h"
 #include "engine/core/CEString.h"
 #include "engine/layout/MUIObject.h"
 #include "render/drawing/tqDC.h"

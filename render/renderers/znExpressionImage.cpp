@@ -3,9 +3,9 @@
 // the whole label open their editors.
 #include "render/renderers/znExpressionImage.h"
 
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znExpression.h"
 #include "document/results/znValueObject.h"
-#include "document/znDisplayProperties.h"
-#include "document/znExpression.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

@@ -2,7 +2,7 @@
 // click opens the function dialog instead of an in-place editor.
 #include "render/renderers/znFunctionImage.h"
 
-#include "document/znFunction.h"
+#include "document/items/znFunction.h"
 #include "render/renderers/znFunctionItemTarget.h"
 
 void znFunctionImage::CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,

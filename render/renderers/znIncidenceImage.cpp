@@ -6,8 +6,8 @@
 
 #include <wx/pen.h>
 
-#include "document/znIncidence.h"
-#include "document/znItemCast.h"
+#include "document/items/znIncidence.h"
+#include "document/items/znItemCast.h"
 #include "geometry/numeric/s_line.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqPenBrushScope.h"

@@ -6,7 +6,7 @@
 
 #include <wx/log.h>
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 #include "toolkit/ResourcePath.h"
 #include "toolkit/wxImageFS.h"
 

@@ -2,8 +2,8 @@
 // makes its hit targets and checks edited values; the icon beside value labels.
 #include "render/renderers/znItemImage.h"
 
-#include "document/znDisplayProperties.h"
-#include "document/znItem.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItem.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znItemIcons.h"

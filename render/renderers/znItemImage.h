@@ -8,7 +8,7 @@
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 #include "engine/core/QuirelleAssert.h"
 #include "engine/core/ZQReal.h"
 #include "engine/layout/MUIObject.h"

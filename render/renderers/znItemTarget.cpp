@@ -1,7 +1,7 @@
 // The part of a drawn item that a click hit: the base of every renderer's targets.
 #include "render/renderers/znItemTarget.h"
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 
 void znItemTarget::Activate(znDoc*) {}
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 #include "render/renderers/znEditRequest.h"
 
 class znDoc;

@@ -5,8 +5,8 @@
 #include <wx/brush.h>
 #include <wx/pen.h>
 
-#include "document/znDisplayProperties.h"
-#include "document/znLabel.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znLabel.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "document/znDisplayProperties.h"
-#include "document/znLine.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znLine.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

@@ -2,7 +2,7 @@
 // million model units for the item's line cache, and may draw each as it arrives.
 #pragma once
 
-#include "document/znLineCacheItem.h"
+#include "document/items/znLineCacheItem.h"
 #include "engine/simplify/GraphDrawTarget.h"
 #include "geometry/numeric/s_region.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
 #include "engine/simplify/Graph.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqPenBrushScope.h"

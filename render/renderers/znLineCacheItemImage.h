@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "document/znLineCacheItem.h"
+#include "document/items/znLineCacheItem.h"
 #include "render/renderers/znItemImage.h"
 
 class znLineCacheItemImage : public znItemImage {

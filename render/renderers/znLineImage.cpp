@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 #include "geometry/numeric/s_segment.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"

@@ -1,7 +1,7 @@
 // The renderer of the infinite line: the line cut to the drawing area, drawn as one segment.
 #include "render/renderers/znLineInfiniteImage.h"
 
-#include "document/znLine.h"
+#include "document/items/znLine.h"
 #include "geometry/symbolic/SymGLine.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/znDisplayProperties.h"
-#include "document/znItemCast.h"
-#include "document/znLine.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znLine.h"
 #include "geometry/symbolic/SymGSegment.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"

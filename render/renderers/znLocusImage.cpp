@@ -1,7 +1,7 @@
 // The renderer of loci: drawn as parametric curves are; a click opens the locus dialog.
 #include "render/renderers/znLocusImage.h"
 
-#include "document/znLocus.h"
+#include "document/items/znLocus.h"
 #include "render/renderers/znLocusItemTarget.h"
 
 void znLocusImage::CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,

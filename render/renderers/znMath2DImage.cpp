@@ -2,7 +2,7 @@
 // whose operations keep the base's defaults.
 #include "render/renderers/znMath2DImage.h"
 
-#include "document/znMath2D.h"
+#include "document/items/znMath2D.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

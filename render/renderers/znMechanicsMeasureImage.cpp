@@ -5,10 +5,10 @@
 #include <wx/brush.h>
 #include <wx/pen.h>
 
-#include "document/znDisplayProperties.h"
-#include "document/znIncidence.h"
-#include "document/znItemCast.h"
-#include "document/znMechanicsMeasure.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znIncidence.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znMechanicsMeasure.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

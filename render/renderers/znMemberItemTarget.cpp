@@ -2,10 +2,10 @@
 // 1 the first member), or an annotation's own selection.
 #include "render/renderers/znMemberItemTarget.h"
 
-#include "document/znCongruenceAnnotation.h"
-#include "document/znItemCast.h"
-#include "document/znMultiConstraintBase.h"
-#include "document/znParallelAnnotation.h"
+#include "document/items/znCongruenceAnnotation.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znMultiConstraintBase.h"
+#include "document/items/znParallelAnnotation.h"
 
 bool znMemberItemTarget::IsSelected() const {
   const auto group = AsPtr<znMultiConstraintBase>(item.lock());

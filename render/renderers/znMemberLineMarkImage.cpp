@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "document/znDisplayProperties.h"
-#include "document/znItemLookup.h"
-#include "document/znMultiConstraintBase.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItemLookup.h"
+#include "document/items/znMultiConstraintBase.h"
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gsegment.h"
 #include "render/drawing/tqDC.h"

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "document/znDisplayProperties.h"
-#include "document/znItemCast.h"
-#include "document/znLine.h"
-#include "document/znMoment.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znLine.h"
+#include "document/items/znMoment.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

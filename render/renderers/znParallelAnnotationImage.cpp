@@ -2,8 +2,8 @@
 // filed under the current key.
 #include "render/renderers/znParallelAnnotationImage.h"
 
-#include "document/znDisplayProperties.h"
-#include "document/znParallelAnnotation.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znParallelAnnotation.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znMemberItemTarget.h"

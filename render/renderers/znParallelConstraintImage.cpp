@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "document/znDisplayProperties.h"
-#include "document/znItemLookup.h"
-#include "document/znParallelConstraint.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItemLookup.h"
+#include "document/items/znParallelConstraint.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znMemberItemTarget.h"

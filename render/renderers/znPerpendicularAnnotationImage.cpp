@@ -2,7 +2,7 @@
 // both lines, which need not stand at a right angle; nothing unless both lines are there.
 #include "render/renderers/znPerpendicularAnnotationImage.h"
 
-#include "document/znLine.h"
+#include "document/items/znLine.h"
 
 void znPerpendicularAnnotationImage::ComputeCorners(const znViewGeometry*, ZQReal size,
                                                     znRightAngleMark& mark) {

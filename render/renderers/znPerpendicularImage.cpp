@@ -6,10 +6,10 @@
 #include <cmath>
 #include <limits>
 
-#include "document/znDisplayProperties.h"
-#include "document/znItemCast.h"
-#include "document/znLine.h"
-#include "document/znPerpendicular.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znLine.h"
+#include "document/items/znPerpendicular.h"
 #include "geometry/numeric/line_kernels.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"

@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "document/znDisplayProperties.h"
-#include "document/znDocUndo.h"
-#include "document/znPicture.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znPicture.h"
+#include "document/model/znDocUndo.h"
+#include "document/znDoc.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "toolkit/wxImageEx.h"

@@ -2,9 +2,9 @@
 // pin button beside a selected item's label, and the target whose click pins or unpins.
 #include "render/renderers/znPinnedImage.h"
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItem.h"
 #include "document/znDoc.h"
-#include "document/znItem.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/znItemIcons.h"
 

@@ -8,11 +8,11 @@
 #include <wx/intl.h>
 #include <wx/pen.h>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znPlotBox.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znItemCast.h"
-#include "document/znPlotBox.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znBoxEditors.h"

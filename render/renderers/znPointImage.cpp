@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/znDisplayProperties.h"
-#include "document/znPoint.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znPoint.h"
 #include "geometry/symbolic/SymGPoint.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"

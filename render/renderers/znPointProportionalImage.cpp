@@ -4,8 +4,8 @@
 
 #include <wx/brush.h>
 
-#include "document/znDisplayProperties.h"
-#include "document/znPointProportional.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znPointProportional.h"
 #include "geometry/solver/gobject.h"
 #include "geometry/solver/gobject_kind.h"
 #include "render/drawing/tqDC.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "document/znPointTrace.h"
+#include "document/items/znPointTrace.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

@@ -8,8 +8,8 @@
 #include <wx/brush.h>
 #include <wx/pen.h>
 
-#include "document/znDisplayProperties.h"
-#include "document/znPolyLineCollection.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znPolyLineCollection.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

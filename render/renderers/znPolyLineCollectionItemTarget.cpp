@@ -2,8 +2,8 @@
 // ellipsis (3), each with its own selection; any other index stands for the whole item.
 #include "render/renderers/znPolyLineCollectionItemTarget.h"
 
-#include "document/znItemCast.h"
-#include "document/znPolyLineCollection.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znPolyLineCollection.h"
 #include "geometry/solver/gobject.h"
 
 bool znPolyLineCollectionItemTarget::IsPartSelected(const znPolyLineCollection& collection,

@@ -5,8 +5,8 @@
 #include <wx/brush.h>
 #include <wx/pen.h>
 
-#include "document/znDisplayProperties.h"
-#include "document/znPolygon.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znPolygon.h"
 #include "geometry/solver/gcurvilinear_polygon.h"
 #include "geometry/solver/gpolygon_segment.h"
 #include "geometry/symbolic/SymTwinValues.h"

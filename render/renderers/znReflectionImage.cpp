@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "document/znDisplayProperties.h"
-#include "document/znTransform.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znTransform.h"
 #include "geometry/solver/gsegment.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"

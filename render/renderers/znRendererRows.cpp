@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 
 namespace znRendererRows_cpp {
 

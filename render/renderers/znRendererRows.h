@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 // X(kind, renderer, editIndex, state): kind is a kind of QUIRELLE_ITEM_KINDS, in its order (the
 // lists' test holds them together),

@@ -6,10 +6,10 @@
 #include <wx/brush.h>
 #include <wx/pen.h>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znResizeableBox.h"
 #include "document/znDoc.h"
-#include "document/znItemCast.h"
-#include "document/znResizeableBox.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znItemIcons.h"

@@ -4,8 +4,8 @@
 
 #include <wx/pen.h>
 
-#include "document/znDisplayProperties.h"
-#include "document/znResultantAcceleration.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znResultantAcceleration.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

@@ -2,7 +2,7 @@
 // corners, the corner itself and the dashed extensions to the lines' nearer ends.
 #pragma once
 
-#include "document/tqAngleQuadrant.h"
+#include "document/items/tqAngleQuadrant.h"
 #include "geometry/numeric/s_vector.h"
 
 struct znRightAngleExtension {

@@ -8,10 +8,10 @@
 #include <wx/brush.h>
 #include <wx/pen.h>
 
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znSpringDamperActuator.h"
 #include "document/results/znResult.h"
 #include "document/results/znValueObject.h"
-#include "document/znDisplayProperties.h"
-#include "document/znSpringDamperActuator.h"
 #include "engine/simplify/SymExpression.h"
 #include "geometry/numeric/transform.h"
 #include "geometry/solver/gpoint.h"

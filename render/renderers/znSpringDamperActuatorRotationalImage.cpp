@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "document/znItemCast.h"
-#include "document/znSpringDamperActuator.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znSpringDamperActuator.h"
 #include "geometry/numeric/s_line.h"
 #include "geometry/solver/gline.h"
 #include "render/drawing/SampleBezier.h"

@@ -5,9 +5,9 @@
 #include <wx/defs.h>
 #include <wx/intl.h>
 
+#include "document/items/znItemCast.h"
+#include "document/items/znSpringDamperActuator.h"
 #include "document/znDoc.h"
-#include "document/znItemCast.h"
-#include "document/znSpringDamperActuator.h"
 #include "render/renderers/znSpringDamperActuatorDialog.h"
 #include "render/renderers/znSpringDamperActuatorImage.h"
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <limits>
 
-#include "document/tqAngleQuadrant.h"
-#include "document/znItemCast.h"
-#include "document/znTangency.h"
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znTangency.h"
 
 namespace znTangencyImage_cpp {
 

@@ -12,11 +12,11 @@
 #include <wx/pen.h>
 #include <wx/richtext/richtextbuffer.h>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znText.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znItemCast.h"
-#include "document/znText.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znBoxEditors.h"

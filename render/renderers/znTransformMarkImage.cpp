@@ -3,7 +3,7 @@
 // pen and brush put back afterwards.
 #include "render/renderers/znTransformMarkImage.h"
 
-#include "document/znTransform.h"
+#include "document/items/znTransform.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqPenBrushScope.h"
 

@@ -8,8 +8,8 @@
 #include <wx/brush.h>
 #include <wx/pen.h>
 
-#include "document/znDisplayProperties.h"
-#include "document/znTransform.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znTransform.h"
 #include "geometry/solver/gsegment.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"

@@ -2,7 +2,7 @@
 // click opening the formula editor with the formula's text.
 #include "render/renderers/znVectorCoefficientAnnotationImage.h"
 
-#include "document/znVectorCoefficientAnnotation.h"
+#include "document/items/znVectorCoefficientAnnotation.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

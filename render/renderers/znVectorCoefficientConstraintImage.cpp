@@ -2,7 +2,7 @@
 // opening the pair editor, typed pairs checked per component as constraint values.
 #include "render/renderers/znVectorCoefficientConstraintImage.h"
 
-#include "document/znVectorCoefficientConstraint.h"
+#include "document/items/znVectorCoefficientConstraint.h"
 #include "render/renderers/znVectorCoefficientTarget.h"
 
 void znVectorCoefficientConstraintImage::Draw(tqDC* dc, const znViewGeometry* geometry,

@@ -3,7 +3,7 @@
 // the output's name.
 #include "render/renderers/znVectorCoefficientMeasureImage.h"
 
-#include "document/znVectorCoefficient.h"
+#include "document/items/znVectorCoefficient.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

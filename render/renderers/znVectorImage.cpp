@@ -5,8 +5,8 @@
 #include <wx/brush.h>
 #include <wx/pen.h>
 
-#include "document/znDisplayProperties.h"
-#include "document/znLine.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znLine.h"
 #include "geometry/symbolic/SymGVector.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqPenBrushScope.h"

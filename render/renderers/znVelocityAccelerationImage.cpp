@@ -2,9 +2,9 @@
 // velocity's vectors): their two lines beside the driven relation, each edited in place.
 #include "render/renderers/znVelocityAccelerationImage.h"
 
+#include "document/items/znItemCast.h"
+#include "document/items/znVelocityAcceleration.h"
 #include "document/results/znValueObject.h"
-#include "document/znItemCast.h"
-#include "document/znVelocityAcceleration.h"
 #include "engine/simplify/SymExpression.h"
 #include "render/renderers/znEditRequest.h"
 

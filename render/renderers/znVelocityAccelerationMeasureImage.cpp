@@ -2,10 +2,10 @@
 // place; a click edits the output's name.
 #include "render/renderers/znVelocityAccelerationMeasureImage.h"
 
-#include "document/znItemCast.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
-#include "document/znVelocityAccelerationMeasure.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
+#include "document/items/znVelocityAccelerationMeasure.h"
 #include "render/renderers/znEditRequest.h"
 
 bool znVelocityAccelerationMeasureImage::FindLines(znItem& item, Lines& lines) const {

@@ -5,8 +5,8 @@
 
 #include <wx/pen.h>
 
-#include "document/znDisplayProperties.h"
-#include "document/znItem.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItem.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"

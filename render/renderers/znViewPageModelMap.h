@@ -1,7 +1,7 @@
 // The view geometry as the page-and-model map that page-placed items (formulas, boxes) use.
 #pragma once
 
-#include "document/znExpressionAnnotation.h"
+#include "document/items/znExpressionAnnotation.h"
 #include "render/geometry/znViewGeometry.h"
 
 class znViewPageModelMap : public znPageModelMap {

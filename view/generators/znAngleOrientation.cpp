@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "document/znItemCast.h"
-#include "document/znLine.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znLine.h"
 #include "geometry/numeric/line_kernels.h"
 
 namespace znAngleOrientationLocal {

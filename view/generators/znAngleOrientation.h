@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "document/tqAngleQuadrant.h"
-#include "document/znItem.h"
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znItem.h"
 #include "geometry/numeric/s_vector.h"
 
 // Among the quadrants whose bit (second side 2, first side 1) is clear in taken (all four when

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "document/znLine.h"
+#include "document/items/znLine.h"
 
 namespace znChooseSideVisitorLocal {
 

@@ -2,7 +2,7 @@
 // measured points, or, on a tie, away from the middle of the visible window.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 #include "geometry/numeric/s_vector.h"
 #include "view/generators/znItemGenerator.h"
 

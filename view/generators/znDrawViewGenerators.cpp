@@ -6,10 +6,10 @@
 #include <wx/intl.h>
 #include <wx/xrc/xmlres.h>
 
+#include "document/model/znDocUndo.h"
+#include "document/model/znSelectionType.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znSelectionType.h"
 #include "view/generators/znFunctionGenerator.h"
 #include "view/generators/znGeneratorRow.h"
 #include "view/generators/znItemGenerator.h"

@@ -7,11 +7,11 @@
 #include <wx/intl.h>
 #include <wx/xrc/xmlres.h>
 
+#include "document/model/znDocUndo.h"
+#include "document/model/znSelectionType.h"
 #include "document/results/znValueObject.h"
 #include "document/znAngleMode.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znSelectionType.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/simplify/SymExpression.h"
 #include "engine/simplify/SymExpressionObject.h"

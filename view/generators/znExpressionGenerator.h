@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 #include "geometry/numeric/s_vector.h"
 #include "view/generators/znItemGenerator.h"
 

@@ -2,7 +2,7 @@
 // constraint that holds the graph to its formula.
 #pragma once
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 #include "view/generators/znItemGenerator.h"
 
 class znDrawView::FunctionGenerator final : public znDrawView::ItemGenerator {

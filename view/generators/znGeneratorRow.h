@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 #include "view/znDrawView.h"
 
 class znDoc;

@@ -6,13 +6,13 @@
 
 #include <wx/xrc/xmlres.h>
 
+#include "document/items/znItemCast.h"
+#include "document/items/znPoint.h"
+#include "document/model/znSelectionType.h"
 #include "document/results/znValueObject.h"
 #include "document/znAngleMode.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
-#include "document/znItemCast.h"
-#include "document/znPoint.h"
-#include "document/znSelectionType.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/simplify/SymExpression.h"
 #include "render/renderers/znCurveDialogs.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znCircle.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
 #include "document/znAngleMode.h"
-#include "document/znCircle.h"
 #include "document/znDoc.h"
-#include "document/znItemCast.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
 #include "engine/nodes/MathLayoutOptions.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/ZQName.h"

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znItem.h"
 #include "document/results/znValueObject.h"
-#include "document/tqAngleQuadrant.h"
-#include "document/znItem.h"
 #include "engine/layout/MUIObject.h"
 
 class znDoc;

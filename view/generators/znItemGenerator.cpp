@@ -4,11 +4,11 @@
 
 #include <wx/intl.h>
 
-#include "document/znDistance.h"
+#include "document/items/znDistance.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znPoint.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znItemCast.h"
-#include "document/znPoint.h"
 #include "document/znSelectionTypeTests.h"
 #include "view/generators/znItemGenerators.h"
 #include "view/generators/znNewItemPlacement.h"

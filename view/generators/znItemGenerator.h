@@ -9,8 +9,8 @@
 
 #include <wx/string.h>
 
-#include "document/tqAngleQuadrant.h"
-#include "document/znItem.h"
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znItem.h"
 #include "view/generators/znGeneratorRow.h"
 #include "view/generators/znGeneratorStatus.h"
 #include "view/znDrawView.h"

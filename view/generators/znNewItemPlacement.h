@@ -2,7 +2,7 @@
 // angle, the angle of a proportional point's label.
 #pragma once
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 #include "view/generators/znGeneratorRow.h"
 
 class znDrawView;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 #include "view/generators/znItemGenerator.h"
 
 class znDrawView::NgonGenerator final : public znDrawView::ItemGenerator {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 #include "engine/core/ZQReal.h"
 #include "view/generators/znItemGenerator.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 #include "view/generators/znItemGenerator.h"
 
 class znDrawView::TransformGenerator : public znDrawView::ItemGenerator {

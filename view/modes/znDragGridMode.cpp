@@ -4,8 +4,8 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "render/geometry/znViewGeometry.h"
 #include "view/modes/znCursorTable.h"
 #include "view/modes/znModeHost.h"

@@ -4,12 +4,12 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
-#include "document/znAttachedItem.h"
+#include "document/items/znAttachedItem.h"
+#include "document/items/znItem.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znPointTrace.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znItem.h"
-#include "document/znItemCast.h"
-#include "document/znPointTrace.h"
 #include "render/geometry/znViewGeometry.h"
 #include "view/modes/znModeHost.h"
 

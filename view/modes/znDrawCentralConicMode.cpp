@@ -7,12 +7,12 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
-#include "document/znConic.h"
-#include "document/znDisplayProperties.h"
+#include "document/items/znConic.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znLine.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znLine.h"
 #include "geometry/numeric/conic_kernels.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gcentral_conic.h"

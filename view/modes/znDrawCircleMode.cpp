@@ -7,10 +7,10 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
-#include "document/znCircle.h"
+#include "document/items/znCircle.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gobject_cast.h"

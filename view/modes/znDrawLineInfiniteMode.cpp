@@ -7,12 +7,12 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
+#include "document/items/znItemCast.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znItemCast.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gline.h"

@@ -6,7 +6,7 @@
 
 #include <wx/gdicmn.h>
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 #include "view/modes/znDrawViewMode.h"
 #include "view/modes/znModeId.h"
 

@@ -6,10 +6,10 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
+#include "document/items/znLine.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znLine.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"

@@ -6,9 +6,9 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
 #include "render/geometry/znViewGeometry.h"
 #include "view/modes/znModeHost.h"
 

@@ -7,10 +7,10 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
-#include "document/znConic.h"
+#include "document/items/znConic.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
 #include "geometry/numeric/s_ellipse.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gcentral_conic.h"

@@ -8,7 +8,7 @@
 
 #include <wx/gdicmn.h>
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 #include "geometry/numeric/s_line.h"
 #include "view/modes/znDrawViewMode.h"
 #include "view/modes/znModeId.h"

@@ -3,8 +3,8 @@
 
 #include <wx/intl.h>
 
+#include "document/items/znLine.h"
 #include "document/znDoc.h"
-#include "document/znLine.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gsegment.h"

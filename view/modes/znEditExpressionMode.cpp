@@ -3,10 +3,10 @@
 
 #include <wx/intl.h>
 
+#include "document/items/znItem.h"
 #include "document/results/znValueObject.h"
 #include "document/znAngleMode.h"
 #include "document/znDoc.h"
-#include "document/znItem.h"
 #include "engine/parser/FormulaEditor.h"
 #include "render/drawing/tqTextLabel.h"
 #include "render/renderers/znEditRequest.h"

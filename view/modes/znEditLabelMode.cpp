@@ -5,9 +5,9 @@
 #include <wx/dataobj.h>
 #include <wx/intl.h>
 
+#include "document/items/znItemCast.h"
+#include "document/items/znLabel.h"
 #include "document/znDoc.h"
-#include "document/znItemCast.h"
-#include "document/znLabel.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/parser/FormulaEditor.h"
 #include "render/renderers/znEditRequest.h"

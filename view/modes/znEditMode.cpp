@@ -7,10 +7,10 @@
 #include <wx/window.h>
 #include <wx/xrc/xmlres.h>
 
+#include "document/items/znItem.h"
+#include "document/model/znDocUndo.h"
 #include "document/znAngleMode.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znItem.h"
 #include "engine/nodes/RVExpressionWithAssumptions.h"
 #include "engine/parser/FormulaEditor.h"
 #include "render/drawing/tqDC.h"

@@ -4,11 +4,11 @@
 #include <wx/intl.h>
 #include <wx/regex.h>
 
+#include "document/items/znItem.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znItemSymbolicResult.h"
+#include "document/items/znItemTwoSymbolicResults.h"
 #include "document/znDoc.h"
-#include "document/znItem.h"
-#include "document/znItemCast.h"
-#include "document/znItemSymbolicResult.h"
-#include "document/znItemTwoSymbolicResults.h"
 #include "engine/parser/FormulaEditor.h"
 #include "render/renderers/znEditRequest.h"
 #include "view/modes/znModeHost.h"

@@ -7,11 +7,11 @@
 #include <wx/intl.h>
 #include <wx/regex.h>
 
+#include "document/items/znItem.h"
 #include "document/results/znValueObject.h"
 #include "document/znAngleMode.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znItem.h"
 #include "engine/core/ZQBufObject.h"
 #include "engine/parser/FormulaEditor.h"
 #include "engine/parser/ParseMathMLContent.h"

@@ -4,11 +4,11 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
+#include "document/items/znEnvelope.h"
+#include "document/items/znItemCast.h"
+#include "document/model/znDocUndo.h"
 #include "document/znAngleMode.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znEnvelope.h"
-#include "document/znItemCast.h"
 #include "render/renderers/znItemTarget.h"
 #include "view/modes/znCursorTable.h"
 #include "view/modes/znModeHost.h"

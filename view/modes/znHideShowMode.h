@@ -3,7 +3,7 @@
 // opens the condition dialog instead.
 #pragma once
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 #include "view/modes/znDrawViewMode.h"
 #include "view/modes/znModeId.h"
 

@@ -1,8 +1,8 @@
 // Counting and marking the constraints in conflict.
 #include "view/modes/znHighlightConflictingConstraintsVisitor.h"
 
+#include "document/items/znMidpointConstraint.h"
 #include "document/znDoc.h"
-#include "document/znMidpointConstraint.h"
 
 void znHighlightConflictingConstraintsVisitor::VisitItem(znItem& item, const znItemHandle& self) {
   if (!document || self.expired()) return;

@@ -2,7 +2,7 @@
 // added one and, on the marking passes, colours them and keeps them shown.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class znDoc;
 

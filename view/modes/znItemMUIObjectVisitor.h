@@ -1,7 +1,7 @@
 // The formula an in-place edit of an annotation starts from.
 #pragma once
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 #include "engine/layout/MUIObject.h"
 
 class znItemMUIObjectVisitor : public znItemVisitor {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 #include "engine/simplify/SymExpression.h"
 
 class znResult;

@@ -9,7 +9,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 #include "engine/core/ZQReal.h"
 #include "geometry/solver/gobject.h"
 #include "render/renderers/znRendererRows.h"

@@ -5,9 +5,9 @@
 #include <wx/intl.h>
 #include <wx/window.h>
 
+#include "document/model/znDocUndo.h"
 #include "document/znBoxSettings.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "view/modes/znCursorTable.h"
 #include "view/modes/znModeHost.h"
 

@@ -5,10 +5,10 @@
 
 #include <wx/intl.h>
 
+#include "document/items/znPlotData.h"
+#include "document/model/znDocUndo.h"
 #include "document/znBoxSettings.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znPlotData.h"
 #include "view/modes/znBoxContentDialogs.h"
 #include "view/modes/znCursorTable.h"
 #include "view/modes/znModeHost.h"

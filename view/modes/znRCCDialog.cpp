@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
 #include "view/modes/znModeHost.h"
 #include "view/modes/znResolveConstraintConflictMode.h"
 

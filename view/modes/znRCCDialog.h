@@ -5,7 +5,7 @@
 
 #include <wx/dialog.h>
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 
 class znResolveConstraintConflictMode;
 

@@ -4,8 +4,8 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
-#include "document/znItemCast.h"
-#include "document/znLine.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znLine.h"
 #include "view/modes/znDrawLineInfiniteMode.h"
 #include "view/modes/znModeHost.h"
 

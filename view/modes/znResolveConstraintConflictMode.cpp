@@ -5,11 +5,11 @@
 #include <wx/intl.h>
 #include <wx/xrc/xmlres.h>
 
-#include "document/znCongruenceConstraint.h"
+#include "document/items/znCongruenceConstraint.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znParallelConstraint.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znItemCast.h"
-#include "document/znParallelConstraint.h"
 #include "render/renderers/znItemTarget.h"
 #include "view/modes/znHighlightConflictingConstraintsVisitor.h"
 #include "view/modes/znModeHost.h"

@@ -7,7 +7,7 @@
 
 #include <wx/weakref.h>
 
-#include "document/znDocConstraintAddedReport.h"
+#include "document/model/znDocConstraintAddedReport.h"
 #include "view/modes/znDrawViewMode.h"
 #include "view/modes/znModeId.h"
 #include "view/modes/znRCCDialog.h"

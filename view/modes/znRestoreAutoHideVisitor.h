@@ -2,8 +2,8 @@
 // regardless (an incidence shown only with its parents selected) goes back to its rule.
 #pragma once
 
-#include "document/znItem.h"
-#include "document/znItemVisitor.h"
+#include "document/items/znItem.h"
+#include "document/items/znItemVisitor.h"
 
 class znRestoreAutoHideVisitor : public znItemVisitor {
  public:

@@ -4,8 +4,8 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
-#include "document/znItemCast.h"
-#include "document/znPoint.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znPoint.h"
 #include "view/modes/znDrawPointMode.h"
 #include "view/modes/znModeHost.h"
 

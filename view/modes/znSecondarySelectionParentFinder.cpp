@@ -1,8 +1,8 @@
 // The items whose highlight shows what a singly selected item was made from: its parents.
 #include "view/modes/znSecondarySelectionParentFinder.h"
 
+#include "document/items/znItem.h"
 #include "document/znDoc.h"
-#include "document/znItem.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <list>
 #include <memory>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 
 class znDoc;
 class znItemLookup;

@@ -6,12 +6,12 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znFunction.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znLocus.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znFunction.h"
-#include "document/znItemCast.h"
-#include "document/znLocus.h"
 #include "render/geometry/znViewGeometry.h"
 #include "view/modes/znModeHost.h"
 

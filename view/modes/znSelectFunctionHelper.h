@@ -6,7 +6,7 @@
 
 #include <wx/gdicmn.h>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 #include "geometry/numeric/s_vector.h"
 
 class tqDC;

@@ -6,11 +6,11 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znLine.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znItemCast.h"
-#include "document/znLine.h"
 #include "geometry/numeric/line_kernels.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"

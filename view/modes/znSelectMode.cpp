@@ -8,10 +8,10 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItem.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znItem.h"
 #include "document/znSystemVariableHandler.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"

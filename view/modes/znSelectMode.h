@@ -8,7 +8,7 @@
 
 #include <wx/gdicmn.h>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 #include "view/modes/znDrawViewMode.h"
 #include "view/modes/znItemParentHighlightOffTimer.h"
 #include "view/modes/znModeId.h"

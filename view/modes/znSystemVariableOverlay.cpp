@@ -3,12 +3,12 @@
 
 #include <functional>
 
-#include "document/znCircleRadius.h"
-#include "document/znCoordinate.h"
-#include "document/znDirection.h"
-#include "document/znDistance.h"
-#include "document/znLine.h"
-#include "document/znPointProportional.h"
+#include "document/items/znCircleRadius.h"
+#include "document/items/znCoordinate.h"
+#include "document/items/znDirection.h"
+#include "document/items/znDistance.h"
+#include "document/items/znLine.h"
+#include "document/items/znPointProportional.h"
 #include "render/renderers/znCircleRadiusImage.h"
 #include "render/renderers/znCoordinateImage.h"
 #include "render/renderers/znDirectionImage.h"

@@ -1,16 +1,16 @@
 // The exact scalar results of the selected measurements.
 #include "view/modes/znSystemVariableResultsVisitor.h"
 
+#include "document/items/znAngleMeasure.h"
+#include "document/items/znAreaMeasure.h"
+#include "document/items/znCircleRadiusMeasure.h"
+#include "document/items/znCoordinateMeasure.h"
+#include "document/items/znDirectionMeasure.h"
+#include "document/items/znDistanceMeasure.h"
+#include "document/items/znEquationMeasure.h"
+#include "document/items/znPerimeterMeasure.h"
+#include "document/items/znVectorCoefficientMeasure.h"
 #include "document/results/znValueObject.h"
-#include "document/znAngleMeasure.h"
-#include "document/znAreaMeasure.h"
-#include "document/znCircleRadiusMeasure.h"
-#include "document/znCoordinateMeasure.h"
-#include "document/znDirectionMeasure.h"
-#include "document/znDistanceMeasure.h"
-#include "document/znEquationMeasure.h"
-#include "document/znPerimeterMeasure.h"
-#include "document/znVectorCoefficientMeasure.h"
 #include "engine/simplify/SymExpressionObject.h"
 
 void znSystemVariableResultsVisitor::Collect(znItemSymbolicResult& item) {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "document/znItemVisitor.h"
+#include "document/items/znItemVisitor.h"
 #include "engine/nodes/SymScalar.h"
 
 class znItemSymbolicResult;

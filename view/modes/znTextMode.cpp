@@ -6,9 +6,9 @@
 
 #include <wx/intl.h>
 
+#include "document/model/znDocUndo.h"
 #include "document/znBoxSettings.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "render/geometry/znViewGeometry.h"
 #include "view/modes/znBoxContentDialogs.h"
 #include "view/modes/znCursorTable.h"

@@ -7,12 +7,12 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znParametricCurve.h"
+#include "document/items/znPoint.h"
+#include "document/items/znPolarFunction.h"
 #include "document/znDoc.h"
-#include "document/znItemCast.h"
-#include "document/znParametricCurve.h"
-#include "document/znPoint.h"
-#include "document/znPolarFunction.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gcurve.h"
 #include "geometry/solver/gellipse.h"

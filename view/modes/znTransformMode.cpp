@@ -3,10 +3,10 @@
 
 #include <wx/event.h>
 
+#include "document/items/znItemCast.h"
+#include "document/items/znTransform.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znItemCast.h"
-#include "document/znTransform.h"
 #include "geometry/numeric/s_region.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znItemTarget.h"

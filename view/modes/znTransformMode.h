@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 #include "geometry/numeric/s_vector.h"
 #include "view/modes/znDrawViewMode.h"
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "render/drawing/tqDC.h"
 #include "view/modes/znCursorTable.h"
 #include "view/modes/znModeHost.h"

@@ -12,8 +12,8 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
+#include "document/items/znItem.h"
 #include "document/znDoc.h"
-#include "document/znItem.h"
 #include "render/renderers/tests/support/PilInk.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "toolkit/wxGCDCEx.h"

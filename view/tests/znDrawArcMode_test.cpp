@@ -8,9 +8,9 @@
 #include <numbers>
 #include <vector>
 
-#include "document/znArc.h"
-#include "document/znCurveApproximation.h"
-#include "document/znDisplayProperties.h"
+#include "document/items/znArc.h"
+#include "document/items/znCurveApproximation.h"
+#include "document/items/znDisplayProperties.h"
 #include "document/znDoc.h"
 #include "document/znFunctionRequest.h"
 #include "engine/parser/AlgebraParser.h"

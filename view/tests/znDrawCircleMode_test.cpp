@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "document/znCircle.h"
+#include "document/items/znCircle.h"
+#include "document/items/znPoint.h"
 #include "document/znDoc.h"
-#include "document/znPoint.h"
 #include "view/modes/znDrawCircleMode.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/DrawModeTest.h"

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "document/znConic.h"
+#include "document/items/znConic.h"
+#include "document/items/znLine.h"
 #include "document/znDoc.h"
-#include "document/znLine.h"
 #include "geometry/solver/gellipse.h"
 #include "view/modes/znDrawCentralConicMode.h"
 #include "view/modes/znDrawParabolaMode.h"

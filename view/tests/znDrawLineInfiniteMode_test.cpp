@@ -5,10 +5,10 @@
 
 #include <cmath>
 
+#include "document/items/znIncidence.h"
+#include "document/items/znItemVisitor.h"
+#include "document/items/znLine.h"
 #include "document/znDoc.h"
-#include "document/znIncidence.h"
-#include "document/znItemVisitor.h"
-#include "document/znLine.h"
 #include "view/modes/znDrawLineInfiniteMode.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/FigureViewTest.h"

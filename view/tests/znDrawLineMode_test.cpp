@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "document/items/znItemVisitor.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znItemImage.h"
 #include "view/modes/znDrawLineMode.h"

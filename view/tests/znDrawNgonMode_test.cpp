@@ -2,8 +2,8 @@
 // with five sides and the creation is one "Add N-gon" step, also when no value edit opens.
 #include <gtest/gtest.h>
 
+#include "document/items/znNgon.h"
 #include "document/znDoc.h"
-#include "document/znNgon.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/znEditRequest.h"
 #include "render/renderers/znItemTarget.h"

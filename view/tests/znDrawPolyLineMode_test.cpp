@@ -2,11 +2,11 @@
 // chain into one polygon, and the next click starts a new chain.
 #include <gtest/gtest.h>
 
+#include "document/items/znItemVisitor.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
+#include "document/items/znPolygon.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
-#include "document/znPolygon.h"
 #include "view/modes/znDrawPolyLineMode.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/FigureViewTest.h"

@@ -14,8 +14,8 @@
 #include <wx/toplevel.h>
 #include <wx/xrc/xmlres.h>
 
+#include "document/items/znPointTrace.h"
 #include "document/results/znValueObject.h"
-#include "document/znPointTrace.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/ZQName.h"
 #include "toolkit/tests/support/RunCommand.h"

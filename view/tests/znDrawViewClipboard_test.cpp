@@ -12,11 +12,11 @@
 #include <wx/image.h>
 #include <wx/xrc/xmlres.h>
 
+#include "document/items/znPoint.h"
+#include "document/items/znResizeableBox.h"
+#include "document/model/znDocItemSet.h"
 #include "document/results/znValueObject.h"
-#include "document/znDocItemSet.h"
 #include "document/znDocStorage.h"
-#include "document/znPoint.h"
-#include "document/znResizeableBox.h"
 #include "engine/nodes/SymScalar.h"
 #include "fileformat/znDocFileStorage.h"
 #include "render/drawing/znDataObjectFactory.h"

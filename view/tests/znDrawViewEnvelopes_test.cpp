@@ -8,13 +8,13 @@
 
 #include <wx/dcmemory.h>
 
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znEnvelope.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
 #include "document/results/znValueObject.h"
-#include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znEnvelope.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
 #include "engine/nodes/variable_array.h"
 #include "render/geometry/znEnvelopeBufferSet.h"
 #include "render/geometry/znViewGeometry.h"

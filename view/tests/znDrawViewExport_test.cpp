@@ -14,7 +14,7 @@
 #include <wx/image.h>
 #include <wx/xrc/xmlres.h>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
 #include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "view/modes/znFileExportMode.h"

@@ -4,9 +4,9 @@
 
 #include <wx/xrc/xmlres.h>
 
+#include "document/items/znPoint.h"
 #include "document/znDoc.h"
 #include "document/znDocEvents.h"
-#include "document/znPoint.h"
 #include "engine/nodes/SymScalar.h"
 #include "render/geometry/znViewGeometry.h"
 #include "view/modes/znModeId.h"

@@ -10,8 +10,8 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
+#include "document/items/znLine.h"
 #include "document/znDoc.h"
-#include "document/znLine.h"
 #include "engine/nodes/SymScalar.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "toolkit/wxDocManagerEx.h"

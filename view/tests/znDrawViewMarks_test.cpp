@@ -6,9 +6,9 @@
 
 #include <wx/dcmemory.h>
 
+#include "document/items/znIncidence.h"
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znIncidence.h"
-#include "document/znItemVisitor.h"
 #include "render/drawing/tqDC.h"
 #include "toolkit/wxGCDCEx.h"
 #include "view/tests/support/FigureViewTest.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "document/items/znLabel.h"
 #include "document/znDoc.h"
-#include "document/znLabel.h"
 #include "view/tests/support/FigureViewTest.h"
 #include "view/znDrawView.h"
 

@@ -10,11 +10,11 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
-#include "document/znCircle.h"
-#include "document/znDisplayProperties.h"
-#include "document/znDistance.h"
+#include "document/items/znCircle.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znDistance.h"
+#include "document/items/znPoint.h"
 #include "document/znDoc.h"
-#include "document/znPoint.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/znItemImage.h"
 #include "toolkit/wxGCDCEx.h"

@@ -9,16 +9,16 @@
 #include <utility>
 #include <vector>
 
-#include "document/znCartesianFunction.h"
-#include "document/znCircle.h"
-#include "document/znDistanceMeasure.h"
+#include "document/items/znCartesianFunction.h"
+#include "document/items/znCircle.h"
+#include "document/items/znDistanceMeasure.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
+#include "document/items/znPolygon.h"
+#include "document/items/znSelectionMark.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocStorage.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
-#include "document/znPolygon.h"
-#include "document/znSelectionMark.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "fileformat/znDocFileStorage.h"

@@ -6,10 +6,10 @@
 #include <memory>
 #include <random>
 
-#include "document/znCircle.h"
+#include "document/items/znCircle.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
 #include "document/znDoc.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
 #include "render/drawing/tqExtentRecorder.h"
 #include "render/renderers/znItemImage.h"
 #include "view/modes/znModeId.h"

@@ -6,11 +6,11 @@
 
 #include <wx/textctrl.h>
 
+#include "document/items/znLabel.h"
+#include "document/items/znPointAttachment.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
-#include "document/znLabel.h"
-#include "document/znPointAttachment.h"
 #include "render/renderers/znEditRequest.h"
 #include "view/tests/support/FigureViewTest.h"
 #include "view/tests/support/YieldUntil.h"

@@ -13,7 +13,7 @@
 #include <wx/generic/printps.h>
 #include <wx/print.h>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
 #include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "toolkit/wxPageSetupDialogDataEx.h"

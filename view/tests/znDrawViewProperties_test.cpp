@@ -7,7 +7,7 @@
 
 #include <wx/xrc/xmlres.h>
 
-#include "document/znEquation.h"
+#include "document/items/znEquation.h"
 #include "view/tests/support/FigureViewTest.h"
 #include "view/znPropertiesDialogs.h"
 

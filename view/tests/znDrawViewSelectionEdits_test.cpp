@@ -11,14 +11,14 @@
 
 #include <wx/xrc/xmlres.h>
 
+#include "document/items/znPlotData.h"
+#include "document/items/znSpringDamperActuator.h"
+#include "document/items/znText.h"
 #include "document/results/znResultSizeLimit.h"
 #include "document/results/znValueObject.h"
 #include "document/znBoxSettings.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znFunctionRequest.h"
-#include "document/znPlotData.h"
-#include "document/znSpringDamperActuator.h"
-#include "document/znText.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/parser/AlgebraParser.h"

@@ -9,11 +9,11 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "document/items/znIncidence.h"
+#include "document/items/znItemVisitor.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
 #include "document/znDoc.h"
-#include "document/znIncidence.h"
-#include "document/znItemVisitor.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
 #include "view/modes/znDrawLineMode.h"
 #include "view/modes/znDrawPointMode.h"
 #include "view/modes/znModeId.h"

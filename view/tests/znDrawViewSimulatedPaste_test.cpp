@@ -10,9 +10,9 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
-#include "document/znDocItemSet.h"
+#include "document/items/znPoint.h"
+#include "document/model/znDocItemSet.h"
 #include "document/znDocStorage.h"
-#include "document/znPoint.h"
 #include "fileformat/znDocFileStorage.h"
 #include "view/tests/support/FigureViewTest.h"
 #include "view/tests/support/YieldUntil.h"

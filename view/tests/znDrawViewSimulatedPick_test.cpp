@@ -6,8 +6,8 @@
 
 #include <wx/uiaction.h>
 
+#include "document/items/znLabel.h"
 #include "document/znDoc.h"
-#include "document/znLabel.h"
 #include "render/renderers/znItemTarget.h"
 #include "view/modes/znDrawViewMode.h"
 #include "view/tests/support/FigureViewTest.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gobject.h"
 #include "geometry/solver/gobject_kind.h"

@@ -6,9 +6,9 @@
 
 #include <memory>
 
+#include "document/items/znPoint.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znPoint.h"
 #include "engine/nodes/SymScalar.h"
 #include "toolkit/wxDocManagerEx.h"
 #include "view/tests/support/ProgramDisplayDefaults.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <memory>
 
-#include "document/znAttachedItem.h"
-#include "document/znDisplayDefaults.h"
+#include "document/items/znAttachedItem.h"
+#include "document/items/znDisplayDefaults.h"
+#include "document/items/znPoint.h"
 #include "document/znDoc.h"
 #include "document/znDocEvents.h"
-#include "document/znPoint.h"
 #include "engine/nodes/SymScalar.h"
 #include "render/geometry/znViewGeometry.h"
 #include "view/tests/support/ViewWindowTest.h"

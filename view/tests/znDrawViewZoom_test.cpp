@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "document/znCartesianFunction.h"
+#include "document/items/znCartesianFunction.h"
+#include "document/items/znPoint.h"
 #include "document/znDoc.h"
-#include "document/znPoint.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/simplify/Graph.h"

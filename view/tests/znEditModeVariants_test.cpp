@@ -5,15 +5,15 @@
 
 #include <memory>
 
+#include "document/items/znDistanceAnnotation.h"
+#include "document/items/znDistanceMeasure.h"
+#include "document/items/znExpression.h"
+#include "document/items/znItemSymbolicResult.h"
+#include "document/items/znItemTwoSymbolicResults.h"
+#include "document/items/znLabel.h"
+#include "document/items/znPointAttachment.h"
 #include "document/results/znValueObject.h"
-#include "document/znDistanceAnnotation.h"
-#include "document/znDistanceMeasure.h"
 #include "document/znDoc.h"
-#include "document/znExpression.h"
-#include "document/znItemSymbolicResult.h"
-#include "document/znItemTwoSymbolicResults.h"
-#include "document/znLabel.h"
-#include "document/znPointAttachment.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/parser/AlgebraParser.h"
 #include "engine/parser/FormulaEditor.h"

@@ -11,10 +11,10 @@
 #include <wx/menu.h>
 #include <wx/xrc/xmlres.h>
 
+#include "document/items/znDistanceConstraint.h"
+#include "document/model/znDocUndo.h"
 #include "document/results/znValueObject.h"
-#include "document/znDistanceConstraint.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
 #include "engine/nodes/RVExpressionWithAssumptions.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"

@@ -5,9 +5,9 @@
 
 #include <wx/xrc/xmlres.h>
 
-#include "document/znExpression.h"
-#include "document/znExpressionAnnotation.h"
-#include "document/znItemVisitor.h"
+#include "document/items/znExpression.h"
+#include "document/items/znExpressionAnnotation.h"
+#include "document/items/znItemVisitor.h"
 #include "engine/layout/MUIObject.h"
 #include "view/modes/znCursorTable.h"
 #include "view/modes/znEditMode.h"

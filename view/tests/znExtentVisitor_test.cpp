@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "document/znConic.h"
-#include "document/znFunction.h"
+#include "document/items/znConic.h"
+#include "document/items/znFunction.h"
 #include "document/znFunctionRequest.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/numeric/s_line.h"

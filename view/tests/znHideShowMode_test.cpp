@@ -8,10 +8,10 @@
 
 #include <wx/xrc/xmlres.h>
 
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znEnvelope.h"
 #include "document/results/znValueObject.h"
-#include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
-#include "document/znEnvelope.h"
 #include "engine/nodes/SymScalar.h"
 #include "render/renderers/znItemTarget.h"
 #include "view/modes/znHideShowMode.h"

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "document/znPoint.h"
+#include "document/items/znPoint.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include <wx/testing.h>
 #include <wx/xrc/xmlres.h>
 
-#include "document/znItemVisitor.h"
-#include "document/znPicture.h"
-#include "document/znPlotBox.h"
-#include "document/znPlotData.h"
-#include "document/znTableBox.h"
-#include "document/znText.h"
+#include "document/items/znItemVisitor.h"
+#include "document/items/znPicture.h"
+#include "document/items/znPlotBox.h"
+#include "document/items/znPlotData.h"
+#include "document/items/znTableBox.h"
+#include "document/items/znText.h"
 #include "render/geometry/znViewGeometry.h"
 #include "view/modes/znBoxContentDialogs.h"
 #include "view/modes/znCursorTable.h"

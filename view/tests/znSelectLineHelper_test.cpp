@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "document/items/znLine.h"
 #include "document/znDoc.h"
-#include "document/znLine.h"
 #include "engine/nodes/SymScalar.h"
 #include "geometry/numeric/line_kernels.h"
 #include "view/modes/znSelectLineHelper.h"

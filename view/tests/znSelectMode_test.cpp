@@ -14,14 +14,14 @@
 
 #include <wx/dcmemory.h>
 
+#include "document/items/znDisplayDefaults.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znDistanceMeasure.h"
+#include "document/items/znPoint.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/results/znValueObject.h"
-#include "document/znDisplayDefaults.h"
-#include "document/znDisplayProperties.h"
-#include "document/znDistanceMeasure.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znPoint.h"
 #include "engine/core/AlgebraCancel.h"
 #include "engine/nodes/SymScalar.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"

@@ -8,7 +8,7 @@
 #include <numbers>
 #include <vector>
 
-#include "document/znConic.h"
+#include "document/items/znConic.h"
 #include "document/znDoc.h"
 #include "geometry/solver/gellipse.h"
 #include "render/drawing/tqDC.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "document/items/znLineCacheItem.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znLineCacheItem.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/simplify/Graph.h"
 #include "engine/simplify/GraphDrawTarget.h"

@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "document/items/znCircle.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
 #include "document/tests/support/TestView.h"
-#include "document/znCircle.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znItemManager.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
 #include "engine/nodes/SymScalar.h"
 
 // Records what the document tells its managers, and answers lookups with its own item.

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "document/znItem.h"
+#include "document/items/znItem.h"
 
 class FakeItem : public znItem {
  public:

@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 
 // Null unless the document holds exactly one item of the class; the count, when asked, is how
 // many it holds.

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <memory>
 
+#include "document/items/znDisplayDefaults.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znDisplayDefaults.h"
 
 class PendulumFigure : public QuantityFigure {
  protected:

@@ -9,9 +9,9 @@
 #include <string>
 #include <thread>
 
+#include "document/items/znItemSymbolicResult.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znItemSymbolicResult.h"
 #include "engine/core/AlgebraCancel.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 

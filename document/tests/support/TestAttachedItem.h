@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "document/znAttachedItem.h"
+#include "document/items/znAttachedItem.h"
 
 class TestAttachedItem : public znAttachedItem {
  public:

@@ -1,7 +1,7 @@
 // Tests of the small helpers of the drawing layer: Bézier samples and the angle mode.
 #include <gtest/gtest.h>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
 #include "render/drawing/AngleMode.h"
 #include "render/drawing/SampleBezier.h"
 

@@ -8,8 +8,8 @@
 #include <map>
 #include <random>
 
+#include "document/items/znDisplayProperties.h"
 #include "document/results/znValueObject.h"
-#include "document/znDisplayProperties.h"
 #include "engine/layout/MUIDivide.h"
 #include "engine/layout/MUIParentheses.h"
 #include "engine/layout/MUIPower.h"

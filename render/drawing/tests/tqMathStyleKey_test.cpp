@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
 #include "render/drawing/AngleMode.h"
 
 namespace tqMathStyleKey_test {

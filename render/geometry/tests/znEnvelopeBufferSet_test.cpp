@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/znEnvelope.h"
+#include "document/items/znEnvelope.h"
 #include "render/geometry/tests/support/FakeWindowGeometry.h"
 #include "render/geometry/znEnvelopeImageBuffer.h"
 #include "render/geometry/znValueBufferSet.h"

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
 #include "engine/nodes/ZQName.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/drawing/AngleMode.h"

@@ -12,7 +12,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
-#include "document/znAngleMeasure.h"
+#include "document/items/znAngleMeasure.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/tests/support/PilInk.h"
 #include "render/renderers/tests/support/RendererFigure.h"

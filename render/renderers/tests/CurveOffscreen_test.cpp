@@ -14,9 +14,9 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
-#include "document/znCartesianFunction.h"
-#include "document/znCircle.h"
-#include "document/znFunctionView.h"
+#include "document/items/znCartesianFunction.h"
+#include "document/items/znCircle.h"
+#include "document/items/znFunctionView.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/tests/support/PilInk.h"

@@ -10,7 +10,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
-#include "document/znDistanceConstraint.h"
+#include "document/items/znDistanceConstraint.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/tests/support/PilInk.h"
 #include "render/renderers/tests/support/RendererFigure.h"

@@ -12,8 +12,8 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include "document/items/znLabel.h"
 #include "document/znDoc.h"
-#include "document/znLabel.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/tests/support/PilInk.h"
 #include "render/renderers/tests/support/RendererFigure.h"

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "document/znCartesianFunction.h"
+#include "document/items/znCartesianFunction.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "document/znAngle.h"
-#include "document/znCircle.h"
-#include "document/znCircleRadius.h"
-#include "document/znDirection.h"
-#include "document/znLineLineAngleAttachment.h"
-#include "document/znPointProportional.h"
-#include "document/znPointProportionalAttachment.h"
+#include "document/items/znAngle.h"
+#include "document/items/znCircle.h"
+#include "document/items/znCircleRadius.h"
+#include "document/items/znDirection.h"
+#include "document/items/znLineLineAngleAttachment.h"
+#include "document/items/znPointProportional.h"
+#include "document/items/znPointProportionalAttachment.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/tests/support/RendererFigure.h"

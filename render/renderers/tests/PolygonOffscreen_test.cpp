@@ -10,8 +10,8 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include "document/items/znPolygon.h"
 #include "document/znDoc.h"
-#include "document/znPolygon.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znPolygonImage.h"

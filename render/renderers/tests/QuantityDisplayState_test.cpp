@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 #include "fileformat/tests/support/RoundTrip.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znArcDistanceAnnotationImage.h"

@@ -10,8 +10,8 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
-#include "document/znDisplayDefaults.h"
-#include "document/znSpringDamperActuator.h"
+#include "document/items/znDisplayDefaults.h"
+#include "document/items/znSpringDamperActuator.h"
 #include "render/drawing/SvgIcons.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/ItemStyle.h"

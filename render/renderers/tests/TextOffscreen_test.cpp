@@ -10,10 +10,10 @@
 #include <wx/richtext/richtextxml.h>
 #include <wx/sstream.h>
 
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znText.h"
 #include "document/znBoxSettings.h"
-#include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
-#include "document/znText.h"
 #include "engine/core/tests/support/MissingConsumer.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/tests/support/PilInk.h"

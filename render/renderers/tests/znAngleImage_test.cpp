@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "document/znAngleAnnotation.h"
-#include "document/znAngleConstraint.h"
-#include "document/znAngleMeasure.h"
-#include "document/znLineLineAngleAttachment.h"
+#include "document/items/znAngleAnnotation.h"
+#include "document/items/znAngleConstraint.h"
+#include "document/items/znAngleMeasure.h"
+#include "document/items/znLineLineAngleAttachment.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znAngleAnnotationImage.h"

@@ -8,10 +8,10 @@
 #include <cmath>
 #include <sstream>
 
-#include "document/znAppliedForce.h"
-#include "document/znAppliedTorque.h"
-#include "document/znDisplayDefaults.h"
-#include "document/znDisplayProperties.h"
+#include "document/items/znAppliedForce.h"
+#include "document/items/znAppliedTorque.h"
+#include "document/items/znDisplayDefaults.h"
+#include "document/items/znDisplayProperties.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/mechanics/FrictionForce.h"
 #include "geometry/mechanics/MechanicsModel.h"

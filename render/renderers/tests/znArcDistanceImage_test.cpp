@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "document/znArc.h"
-#include "document/znArcDistanceAnnotation.h"
-#include "document/znArcDistanceMeasure.h"
-#include "document/znCircle.h"
-#include "document/znConic.h"
+#include "document/items/znArc.h"
+#include "document/items/znArcDistanceAnnotation.h"
+#include "document/items/znArcDistanceMeasure.h"
+#include "document/items/znCircle.h"
+#include "document/items/znConic.h"
 #include "geometry/solver/gellipse.h"
 #include "geometry/symbolic/SymGCurveApproximation.h"
 #include "render/renderers/tests/support/RendererFigure.h"

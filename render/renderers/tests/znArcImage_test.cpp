@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "document/znArc.h"
-#include "document/znConic.h"
-#include "document/znDisplayProperties.h"
+#include "document/items/znArc.h"
+#include "document/items/znConic.h"
+#include "document/items/znDisplayProperties.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/solver/gellipse.h"
 #include "geometry/symbolic/SymGCurveApproximation.h"

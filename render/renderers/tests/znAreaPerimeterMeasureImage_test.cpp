@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "document/znAreaMeasure.h"
-#include "document/znCircle.h"
+#include "document/items/znAreaMeasure.h"
+#include "document/items/znCircle.h"
+#include "document/items/znPerimeterMeasure.h"
 #include "document/znDoc.h"
-#include "document/znPerimeterMeasure.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 
 namespace znAreaPerimeterMeasureImage_test {

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "document/znCircle.h"
+#include "document/items/znCircle.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "document/znCircle.h"
-#include "document/znCircleRadiusAnnotation.h"
-#include "document/znCircleRadiusConstraint.h"
-#include "document/znCircleRadiusMeasure.h"
+#include "document/items/znCircle.h"
+#include "document/items/znCircleRadiusAnnotation.h"
+#include "document/items/znCircleRadiusConstraint.h"
+#include "document/items/znCircleRadiusMeasure.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/tests/support/ScaledRecordingDC.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "document/znCongruenceAnnotation.h"
-#include "document/znCongruenceConstraint.h"
-#include "document/znItemLookup.h"
+#include "document/items/znCongruenceAnnotation.h"
+#include "document/items/znCongruenceConstraint.h"
+#include "document/items/znItemLookup.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znCongruenceAnnotationImage.h"
 #include "render/renderers/znCongruenceConstraintImage.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "document/znConic.h"
+#include "document/items/znConic.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/solver/gcentral_conic.h"
 #include "render/renderers/tests/support/RendererFigure.h"

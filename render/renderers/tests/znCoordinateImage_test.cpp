@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "document/znCoordinateAnnotation.h"
-#include "document/znCoordinateConstraint.h"
-#include "document/znDistanceMeasure.h"
+#include "document/items/znCoordinateAnnotation.h"
+#include "document/items/znCoordinateConstraint.h"
+#include "document/items/znDistanceMeasure.h"
 #include "engine/parser/AlgebraParser.h"
 #include "geometry/symbolic/SymPoint.h"
 #include "render/renderers/tests/support/RendererFigure.h"

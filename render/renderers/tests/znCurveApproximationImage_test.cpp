@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "document/znCircle.h"
-#include "document/znCurveApproximation.h"
+#include "document/items/znCircle.h"
+#include "document/items/znCurveApproximation.h"
 #include "document/znDoc.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/renderers/tests/support/RendererFigure.h"

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "document/znDifferentialEquation.h"
-#include "document/znDisplayDefaults.h"
+#include "document/items/znDifferentialEquation.h"
+#include "document/items/znDisplayDefaults.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znItemIcons.h"
 

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/items/znDistanceMeasure.h"
+#include "document/items/znTransform.h"
 #include "document/results/znValueObject.h"
-#include "document/znDistanceMeasure.h"
 #include "document/znDoc.h"
-#include "document/znTransform.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/renderers/tests/support/LoggedNumbers.h"
 #include "render/renderers/tests/support/RendererFigure.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "document/znDirectionAnnotation.h"
-#include "document/znDirectionConstraint.h"
-#include "document/znDirectionMeasure.h"
-#include "document/znLineLineAngleAttachment.h"
+#include "document/items/znDirectionAnnotation.h"
+#include "document/items/znDirectionConstraint.h"
+#include "document/items/znDirectionMeasure.h"
+#include "document/items/znLineLineAngleAttachment.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znDirectionAnnotationImage.h"

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "document/znDistanceAnnotation.h"
-#include "document/znDistanceConstraint.h"
-#include "document/znDistanceMeasure.h"
-#include "document/znTwoPointAttachment.h"
+#include "document/items/znDistanceAnnotation.h"
+#include "document/items/znDistanceConstraint.h"
+#include "document/items/znDistanceMeasure.h"
+#include "document/items/znTwoPointAttachment.h"
 #include "engine/nodes/RVInfiniteNumber.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/renderers/ItemStyle.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/znEnvelope.h"
+#include "document/items/znEnvelope.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znCurveDialogs.h"
 

@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "document/znCircle.h"
-#include "document/znDisplayProperties.h"
+#include "document/items/znCircle.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znEquationConstraint.h"
+#include "document/items/znEquationMeasure.h"
 #include "document/znDoc.h"
-#include "document/znEquationConstraint.h"
-#include "document/znEquationMeasure.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/renderers/IsLineEQValidator.h"
 #include "render/renderers/tests/support/RendererFigure.h"

@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "document/znDisplayProperties.h"
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znExpression.h"
+#include "document/items/znExpressionAnnotation.h"
 #include "document/znDoc.h"
-#include "document/znExpression.h"
-#include "document/znExpressionAnnotation.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znExpressionAnnotationImage.h"
 #include "render/renderers/znItemIcons.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "document/znCartesianFunction.h"
-#include "document/znFunctionView.h"
-#include "document/znParametricCurve.h"
+#include "document/items/znCartesianFunction.h"
+#include "document/items/znFunctionView.h"
+#include "document/items/znParametricCurve.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/simplify/Graph.h"
 #include "render/renderers/tests/support/RendererFigure.h"

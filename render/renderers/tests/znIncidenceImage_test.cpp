@@ -8,9 +8,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "document/items/znIncidence.h"
+#include "document/items/znLine.h"
 #include "document/znDoc.h"
-#include "document/znIncidence.h"
-#include "document/znLine.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 
 namespace znIncidenceImage_test {

@@ -6,10 +6,10 @@
 
 #include <map>
 
+#include "document/items/znDistanceAnnotation.h"
+#include "document/items/znDistanceConstraint.h"
+#include "document/items/znDistanceMeasure.h"
 #include "document/tests/support/FakeItem.h"
-#include "document/znDistanceAnnotation.h"
-#include "document/znDistanceConstraint.h"
-#include "document/znDistanceMeasure.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "toolkit/ResourcePath.h"
 

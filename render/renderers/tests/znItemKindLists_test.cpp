@@ -1,6 +1,6 @@
 // The item kinds list against the two lists kept beside it: the renderer rows name its kinds in
 // its order, and the reader has a handler for the element of each kind read from a file.
-#include "document/znItemKinds.h"
+#include "document/items/znItemKinds.h"
 
 #include <gtest/gtest.h>
 

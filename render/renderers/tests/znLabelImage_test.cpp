@@ -7,8 +7,8 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
-#include "document/znLabel.h"
-#include "document/znPointAttachment.h"
+#include "document/items/znLabel.h"
+#include "document/items/znPointAttachment.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 
 namespace znLabelImage_test {

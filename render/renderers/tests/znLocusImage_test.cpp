@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "document/znLocus.h"
+#include "document/items/znLocus.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znCurveDialogs.h"

@@ -8,14 +8,14 @@
 
 #include <cmath>
 
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znIncidence.h"
+#include "document/items/znLine.h"
+#include "document/items/znMass.h"
+#include "document/items/znMoment.h"
+#include "document/items/znReactionForceMeasure.h"
 #include "document/results/znValueObject.h"
-#include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
-#include "document/znIncidence.h"
-#include "document/znLine.h"
-#include "document/znMass.h"
-#include "document/znMoment.h"
-#include "document/znReactionForceMeasure.h"
 #include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/symbolic/SymVector.h"

@@ -7,7 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "document/znMath2D.h"
+#include "document/items/znMath2D.h"
 #include "engine/nodes/SymScalar.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znNgon.h"
 #include "document/znDoc.h"
-#include "document/znNgon.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znPolyLineCollectionItemTarget.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "document/znItemLookup.h"
-#include "document/znParallelAnnotation.h"
-#include "document/znParallelConstraint.h"
+#include "document/items/znItemLookup.h"
+#include "document/items/znParallelAnnotation.h"
+#include "document/items/znParallelConstraint.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znMemberItemTarget.h"
 #include "render/renderers/znParallelAnnotationImage.h"

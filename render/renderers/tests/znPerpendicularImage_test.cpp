@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "document/znAngle.h"
-#include "document/znPerpendicularAnnotation.h"
-#include "document/znPerpendicularConstraint.h"
+#include "document/items/znAngle.h"
+#include "document/items/znPerpendicularAnnotation.h"
+#include "document/items/znPerpendicularConstraint.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znPerpendicularAnnotationImage.h"
 

@@ -7,12 +7,12 @@
 
 #include <wx/dcmemory.h>
 
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znImageManager.h"
+#include "document/items/znPicture.h"
+#include "document/model/znDocUndo.h"
 #include "document/znBoxSettings.h"
-#include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znImageManager.h"
-#include "document/znPicture.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "toolkit/wxGCDCEx.h"

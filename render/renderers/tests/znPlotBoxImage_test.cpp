@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znPlotBox.h"
+#include "document/model/znDocUndo.h"
 #include "document/znBoxSettings.h"
-#include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znPlotBox.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/tests/support/BoxRecordingDC.h"
 #include "render/renderers/tests/support/FakeBoxEditors.h"

@@ -7,11 +7,11 @@
 
 #include <string>
 
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znDistanceMeasure.h"
+#include "document/items/znPointProportional.h"
 #include "document/results/znValueObject.h"
-#include "document/znDisplayProperties.h"
-#include "document/znDistanceMeasure.h"
 #include "document/znDoc.h"
-#include "document/znPointProportional.h"
 #include "engine/parser/AlgebraParser.h"
 #include "geometry/solver/gobject_kind.h"
 #include "render/renderers/tests/support/RendererFigure.h"

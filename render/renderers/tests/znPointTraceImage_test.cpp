@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "document/znPointTrace.h"
+#include "document/items/znPointTrace.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 
 namespace znPointTraceImage_test {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znPolygon.h"
 #include "document/znDoc.h"
-#include "document/znPolygon.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 
 namespace znPolygonImage_test {

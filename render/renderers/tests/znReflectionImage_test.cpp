@@ -10,9 +10,9 @@
 #include <set>
 #include <utility>
 
+#include "document/items/znLine.h"
+#include "document/items/znTransform.h"
 #include "document/znDoc.h"
-#include "document/znLine.h"
-#include "document/znTransform.h"
 #include "render/renderers/tests/support/LoggedNumbers.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 

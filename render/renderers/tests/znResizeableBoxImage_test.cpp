@@ -7,11 +7,11 @@
 
 #include <string>
 
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znResizeableBox.h"
+#include "document/model/znDocUndo.h"
 #include "document/znBoxSettings.h"
-#include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znResizeableBox.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znItemIcons.h"
 #include "render/renderers/znPinnedImage.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "document/znDisplayDefaults.h"
-#include "document/znResultantAcceleration.h"
+#include "document/items/znDisplayDefaults.h"
+#include "document/items/znResultantAcceleration.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 

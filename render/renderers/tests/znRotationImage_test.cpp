@@ -7,9 +7,9 @@
 
 #include <cmath>
 
+#include "document/items/znTransform.h"
 #include "document/results/znValueObject.h"
 #include "document/znDoc.h"
-#include "document/znTransform.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/renderers/tests/support/LoggedNumbers.h"
 #include "render/renderers/tests/support/RendererFigure.h"

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <sstream>
 
-#include "document/znDisplayDefaults.h"
-#include "document/znSpringDamperActuator.h"
+#include "document/items/znDisplayDefaults.h"
+#include "document/items/znSpringDamperActuator.h"
 #include "render/drawing/SvgIcons.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znSpringDamperActuatorDialog.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "document/znAngle.h"
-#include "document/znCircle.h"
-#include "document/znTangency.h"
+#include "document/items/znAngle.h"
+#include "document/items/znCircle.h"
+#include "document/items/znTangency.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 
 namespace znTangencyImage_test {

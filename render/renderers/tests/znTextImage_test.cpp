@@ -13,11 +13,11 @@
 #include <wx/richtext/richtextxml.h>
 #include <wx/sstream.h>
 
+#include "document/items/znDisplayProperties.h"
+#include "document/items/znText.h"
+#include "document/model/znDocUndo.h"
 #include "document/znBoxSettings.h"
-#include "document/znDisplayProperties.h"
 #include "document/znDoc.h"
-#include "document/znDocUndo.h"
-#include "document/znText.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/tests/support/FakeBoxEditors.h"
 #include "render/renderers/tests/support/RendererFigure.h"

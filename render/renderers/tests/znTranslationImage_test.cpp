@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "document/znTransform.h"
+#include "document/items/znTransform.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/tests/support/ScaledRecordingDC.h"
 

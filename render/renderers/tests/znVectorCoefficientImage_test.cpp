@@ -7,11 +7,11 @@
 #include <string>
 #include <tuple>
 
+#include "document/items/znLine.h"
+#include "document/items/znVectorCoefficientAnnotation.h"
+#include "document/items/znVectorCoefficientConstraint.h"
+#include "document/items/znVectorCoefficientMeasure.h"
 #include "document/znDoc.h"
-#include "document/znLine.h"
-#include "document/znVectorCoefficientAnnotation.h"
-#include "document/znVectorCoefficientConstraint.h"
-#include "document/znVectorCoefficientMeasure.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znVectorCoefficientAnnotationImage.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znLine.h"
 #include "document/znDoc.h"
-#include "document/znLine.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/tests/support/ScaledRecordingDC.h"
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "document/znDisplayDefaults.h"
-#include "document/znVelocityAcceleration.h"
+#include "document/items/znDisplayDefaults.h"
+#include "document/items/znVelocityAcceleration.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/symbolic/SymVector.h"
 #include "render/renderers/ItemStyle.h"

@@ -6,9 +6,9 @@
 #include <set>
 #include <vector>
 
-#include "document/znItemVisitor.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
+#include "document/items/znItemVisitor.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
 #include "view/generators/tests/support/GeneratorViewTest.h"
 
 namespace znConstructionGenerators_test {

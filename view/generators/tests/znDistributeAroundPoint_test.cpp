@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "document/znCoordinate.h"
-#include "document/znLabel.h"
+#include "document/items/znCoordinate.h"
+#include "document/items/znLabel.h"
 #include "view/generators/tests/support/GeneratorViewTest.h"
 #include "view/generators/znNewItemPlacement.h"
 

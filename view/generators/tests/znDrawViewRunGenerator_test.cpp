@@ -11,10 +11,10 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
-#include "document/znCoordinateMeasure.h"
-#include "document/znDirectionMeasure.h"
-#include "document/znDistanceConstraint.h"
-#include "document/znDistanceMeasure.h"
+#include "document/items/znCoordinateMeasure.h"
+#include "document/items/znDirectionMeasure.h"
+#include "document/items/znDistanceConstraint.h"
+#include "document/items/znDistanceMeasure.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "view/generators/tests/support/GeneratorViewTest.h"
 #include "view/generators/znItemGenerators.h"

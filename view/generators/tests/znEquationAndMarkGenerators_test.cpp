@@ -7,17 +7,17 @@
 #include <set>
 #include <vector>
 
-#include "document/znCircle.h"
-#include "document/znCongruenceAnnotation.h"
-#include "document/znEquationConstraint.h"
-#include "document/znEquationMeasure.h"
-#include "document/znItemVisitor.h"
-#include "document/znLine.h"
-#include "document/znParallelAnnotation.h"
-#include "document/znPoint.h"
-#include "document/znPolygon.h"
-#include "document/znVectorCoefficientAnnotation.h"
-#include "document/znVectorCoefficientMeasure.h"
+#include "document/items/znCircle.h"
+#include "document/items/znCongruenceAnnotation.h"
+#include "document/items/znEquationConstraint.h"
+#include "document/items/znEquationMeasure.h"
+#include "document/items/znItemVisitor.h"
+#include "document/items/znLine.h"
+#include "document/items/znParallelAnnotation.h"
+#include "document/items/znPoint.h"
+#include "document/items/znPolygon.h"
+#include "document/items/znVectorCoefficientAnnotation.h"
+#include "document/items/znVectorCoefficientMeasure.h"
 #include "view/generators/tests/support/GeneratorViewTest.h"
 
 namespace znEquationAndMarkGenerators_test {

@@ -9,9 +9,9 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "document/items/znDistanceConstraint.h"
+#include "document/items/znDistanceMeasure.h"
 #include "document/results/znResult.h"
-#include "document/znDistanceConstraint.h"
-#include "document/znDistanceMeasure.h"
 #include "view/generators/tests/support/GeneratorViewTest.h"
 #include "view/modes/znDragMode.h"
 #include "view/modes/znModeId.h"

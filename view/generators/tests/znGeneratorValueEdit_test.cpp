@@ -3,9 +3,9 @@
 // measures and items without a value open none.
 #include <gtest/gtest.h>
 
-#include "document/znDistanceConstraint.h"
+#include "document/items/znDistanceConstraint.h"
+#include "document/model/znDocUndo.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znDocUndo.h"
 #include "render/renderers/znEditRequest.h"
 #include "view/generators/tests/support/GeneratorViewTest.h"
 

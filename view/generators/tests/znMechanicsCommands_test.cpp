@@ -10,13 +10,13 @@
 
 #include <wx/cmdproc.h>
 
+#include "document/items/znAppliedForce.h"
+#include "document/items/znAppliedTorque.h"
+#include "document/items/znItemVisitor.h"
+#include "document/items/znMass.h"
+#include "document/items/znSpringDamperActuator.h"
 #include "document/results/znValueObject.h"
-#include "document/znAppliedForce.h"
-#include "document/znAppliedTorque.h"
 #include "document/znDocStorage.h"
-#include "document/znItemVisitor.h"
-#include "document/znMass.h"
-#include "document/znSpringDamperActuator.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/parser/FormulaEditor.h"
 #include "fileformat/znDocFileStorage.h"

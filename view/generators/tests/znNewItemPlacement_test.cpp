@@ -7,12 +7,12 @@
 #include <numbers>
 #include <random>
 
-#include "document/znAngleMeasure.h"
-#include "document/znDistanceConstraint.h"
-#include "document/znDistanceMeasure.h"
-#include "document/znPointProportional.h"
-#include "document/znPointProportionalAttachment.h"
-#include "document/znTwoPointAttachment.h"
+#include "document/items/znAngleMeasure.h"
+#include "document/items/znDistanceConstraint.h"
+#include "document/items/znDistanceMeasure.h"
+#include "document/items/znPointProportional.h"
+#include "document/items/znPointProportionalAttachment.h"
+#include "document/items/znTwoPointAttachment.h"
 #include "view/generators/tests/support/GeneratorViewTest.h"
 #include "view/generators/znNewItemPlacement.h"
 

@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "document/znDocUndo.h"
-#include "document/znLine.h"
-#include "document/znPoint.h"
-#include "document/znTransform.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
+#include "document/items/znTransform.h"
+#include "document/model/znDocUndo.h"
 #include "render/renderers/znEditRequest.h"
 #include "view/generators/tests/support/GeneratorViewTest.h"
 #include "view/modes/znModeId.h"

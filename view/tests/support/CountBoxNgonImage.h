@@ -6,7 +6,7 @@
 
 #include <wx/gdicmn.h>
 
-#include "document/znNgon.h"
+#include "document/items/znNgon.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znEditRequest.h"

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "document/items/znItemVisitor.h"
 #include "document/znDoc.h"
-#include "document/znItemVisitor.h"
 #include "render/renderers/znItemImage.h"
 #include "view/tests/support/FigureViewTest.h"
 #include "view/znDrawView.h"

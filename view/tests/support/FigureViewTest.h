@@ -10,8 +10,8 @@
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 
+#include "document/items/znItem.h"
 #include "document/znDoc.h"
-#include "document/znItem.h"
 #include "render/geometry/znViewGeometry.h"
 #include "toolkit/wxGCDCEx.h"
 #include "view/modes/znSelectMode.h"

@@ -2,7 +2,7 @@
 // again afterwards so that later tests see the table-less defaults they were written for.
 #pragma once
 
-#include "document/znDisplayDefaults.h"
+#include "document/items/znDisplayDefaults.h"
 
 class ProgramDisplayDefaults {
  public:

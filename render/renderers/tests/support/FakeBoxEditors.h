@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "document/znPlotData.h"
+#include "document/items/znPlotData.h"
 #include "render/renderers/znBoxEditors.h"
 
 class FakeBoxEditors : public znBoxEditors {

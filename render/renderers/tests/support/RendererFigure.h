@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znDisplayProperties.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znDisplayProperties.h"
 #include "render/drawing/tests/support/RecordingDC.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/tests/support/FakeWindowGeometry.h"

@@ -1,0 +1,10 @@
+// A circle-radius annotation: a typed formula shown as the label of a circle's radius.
+#include "document/items/znCircleRadiusAnnotation.h"
+
+znCircleRadiusAnnotation::znCircleRadiusAnnotation(const znItemHandle& circle,
+                                                   const MUIObjectPtr& formula)
+    : znCircleRadius(circle), expression(formula) {}
+
+void znCircleRadiusAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
+  visitor.VisitCircleRadiusAnnotation(*this, self);
+}

@@ -1,0 +1,19 @@
+// The congruence annotation.
+#include "document/items/znCongruenceAnnotation.h"
+
+#include <wx/intl.h>
+
+int znCongruenceAnnotation::rememberedTics = 1;
+
+znCongruenceAnnotation::znCongruenceAnnotation(const znItemHandle& item)
+    : znTicAnnotation(rememberedTics), item_(item) {}
+
+znCongruenceAnnotation::~znCongruenceAnnotation() = default;
+
+void znCongruenceAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
+  visitor.VisitCongruenceAnnotation(*this, self);
+}
+
+wxString znCongruenceAnnotation::GetTypeName() const {
+  return _("congruence annotation");
+}

@@ -1,0 +1,12 @@
+// A direction annotation.
+#include "document/items/znDirectionAnnotation.h"
+
+znDirectionAnnotation::znDirectionAnnotation(const znItemHandle& line, std::int32_t directionMode,
+                                             const MUIObjectPtr& formula)
+    : znDirection(line, directionMode), expression(formula) {
+  resultMode = 0;
+}
+
+void znDirectionAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
+  visitor.VisitDirectionAnnotation(*this, self);
+}

@@ -1,0 +1,28 @@
+// The name label of an item: shows the symbol name of its parent's graph object beside it.
+#include "document/items/znLabel.h"
+
+#include <wx/intl.h>
+
+znLabel::znLabel() = default;
+znLabel::~znLabel() = default;
+
+void znLabel::Accept(znItemVisitor& visitor, const znItemHandle& self) {
+  visitor.VisitLabel(*this, self);
+}
+
+int znLabel::GetDisplayCategory() const {
+  return 8;
+}
+
+znItemClass znLabel::GetItemClass() const {
+  return znItemClass::label;
+}
+
+wxString znLabel::GetTypeName() const {
+  return _("label");
+}
+
+gobject_ptr znLabel::GetParentGeometry() const {
+  const auto parent = GetParent(0).lock();
+  return parent ? parent->GetGeometry() : gobject_ptr();
+}

@@ -1,0 +1,19 @@
+// The parallel annotation.
+#include "document/items/znParallelAnnotation.h"
+
+#include <wx/intl.h>
+
+int znParallelAnnotation::rememberedTics = 1;
+
+znParallelAnnotation::znParallelAnnotation(const znItemHandle& line)
+    : znTicAnnotation(rememberedTics), item_(line) {}
+
+znParallelAnnotation::~znParallelAnnotation() = default;
+
+void znParallelAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
+  visitor.VisitParallelAnnotation(*this, self);
+}
+
+wxString znParallelAnnotation::GetTypeName() const {
+  return _("parallel annotation");
+}

@@ -1,0 +1,20 @@
+// The parallel annotation: parallel marks on one line, constraining nothing.
+#pragma once
+
+#include "document/items/znTicAnnotation.h"
+
+class znParallelAnnotation : public znTicAnnotation {
+ public:
+  explicit znParallelAnnotation(const znItemHandle& line);
+  ~znParallelAnnotation() override;
+
+  void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
+  wxString GetTypeName() const override;
+  znItemHandle GetItem() const { return item_; }
+
+  // The count the next parallel annotation starts from.
+  static int rememberedTics;
+
+ private:
+  znItemHandle item_;
+};

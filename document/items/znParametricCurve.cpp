@@ -1,0 +1,46 @@
+// The parametric curve item: (x(t), y(t)) over the stored domain of t.
+#include "document/items/znParametricCurve.h"
+
+#include <algorithm>
+
+#include <wx/intl.h>
+
+#include "engine/simplify/Graph.h"
+#include "engine/simplify/SymScalarFunction.h"
+
+znParametricCurve::~znParametricCurve() = default;
+
+void znParametricCurve::Accept(znItemVisitor& visitor, const znItemHandle& self) {
+  visitor.VisitParametricCurve(*this, self);
+}
+
+wxString znParametricCurve::GetTypeName() const {
+  return _("parametric curve");
+}
+
+std::unique_ptr<Graph> znParametricCurve::MakeGraph() const {
+  SymScalar t, x, y;
+  Components(t, x, y);
+  return MakeParametricGraph(x, y, t);
+}
+
+std::unique_ptr<Graph> znParametricCurve::MakeGraphAtParameter(const SymScalar& driver,
+                                                               const ZQReal& value) const {
+  SymScalar t, x, y;
+  Components(t, x, y);
+  return MakeParametricGraphAt(x, y, t, driver, value);
+}
+
+bool znParametricCurve::FindAnchorPoint(s_point& out) const {
+  if (dragging) {
+    if (anchorValid) out = anchor;
+    return anchorValid;
+  }
+  SymScalar t, x, y;
+  Components(t, x, y);
+  ZQReal px = x.ValueAt(t, domainMinimum), py = y.ValueAt(t, domainMinimum);
+  anchor = IsFiniteReal(px) && IsFiniteReal(py) ? s_point(px, py) : FirstDefinedPoint(t, x, y);
+  anchorValid = true;
+  out = anchor;
+  return true;
+}

@@ -1,0 +1,16 @@
+// The plot box: a box showing named results plotted over one of the figure's variables.
+#include "document/items/znPlotBox.h"
+
+#include <wx/intl.h>
+
+znPlotBox::znPlotBox(const wxRealRect& box, const std::shared_ptr<znPlotData>& data,
+                     const gobject_ptr& object)
+    : znResizeableBox(box, object), data_(data ? data : std::make_shared<znPlotData>()) {}
+
+void znPlotBox::Accept(znItemVisitor& visitor, const znItemHandle& self) {
+  visitor.VisitPlotBox(*this, self);
+}
+
+wxString znPlotBox::GetTypeName() const {
+  return _("plot");
+}

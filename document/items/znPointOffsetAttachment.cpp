@@ -1,0 +1,29 @@
+// Keeps a label at a stored place of its own whatever its parent does, for as long as the parent
+// lives: the reaction-force and acceleration labels.
+#include "document/items/znPointOffsetAttachment.h"
+
+#include "document/items/znAttachedItem.h"
+
+std::shared_ptr<znAttachedItemBehavior> znPointOffsetAttachment::Clone() const {
+  return std::make_shared<znPointOffsetAttachment>(*this);
+}
+
+s_point znPointOffsetAttachment::GetPosition(const znAttachedItem& item, bool) {
+  if (item.GetParent(0).expired()) return s_point(0, 0);
+  return position;
+}
+
+void znPointOffsetAttachment::SetPosition(const znAttachedItem& item, const s_point& point, bool) {
+  if (item.GetParent(0).expired()) return;
+  position = point;
+}
+
+void znPointOffsetAttachment::Scale(ZQReal factor) {
+  position *= factor;
+}
+
+void znPointOffsetAttachment::CopyPlacementFrom(
+    const std::shared_ptr<znAttachedItemBehavior>& other) {
+  if (const auto* same = dynamic_cast<const znPointOffsetAttachment*>(other.get()))
+    position = same->position;
+}

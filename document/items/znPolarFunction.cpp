@@ -1,0 +1,48 @@
+// The polar function item: r(θ) drawn as (r cos θ, r sin θ) over the stored domain of θ.
+#include "document/items/znPolarFunction.h"
+
+#include <wx/intl.h>
+
+#include "engine/simplify/Graph.h"
+
+znPolarFunction::~znPolarFunction() = default;
+
+void znPolarFunction::Accept(znItemVisitor& visitor, const znItemHandle& self) {
+  visitor.VisitPolarFunction(*this, self);
+}
+
+wxString znPolarFunction::GetTypeName() const {
+  return _("polar function");
+}
+
+std::unique_ptr<Graph> znPolarFunction::MakeGraph() const {
+  SymScalar t, x, y;
+  Components(t, x, y);
+  return MakeParametricGraph(x, y, t);
+}
+
+std::unique_ptr<Graph> znPolarFunction::MakeGraphAtParameter(const SymScalar& driver,
+                                                             const ZQReal& value) const {
+  SymScalar t, x, y;
+  Components(t, x, y);
+  return MakeParametricGraphAt(x, y, t, driver, value);
+}
+
+bool znPolarFunction::FindAnchorPoint(s_point& out) const {
+  if (dragging) {
+    if (anchorValid) out = anchor;
+    return anchorValid;
+  }
+  SymScalar t, x, y;
+  Components(t, x, y);
+  const ZQReal middle = (domainMinimum + domainMaximum) / ZQReal(2);
+  const ZQReal px = x.ValueAt(t, middle), py = y.ValueAt(t, middle);
+  if (IsFiniteReal(px) && IsFiniteReal(py)) {
+    anchor = s_point(px, py);
+    anchorValid = true;
+  } else if (!ComputeClosestAnchor(s_point(0, 0))) {
+    return false;
+  }
+  out = anchor;
+  return anchorValid;
+}

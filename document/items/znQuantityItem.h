@@ -1,0 +1,37 @@
+// What every quantity item shares over the attached item: its role and family, the codes the
+// family table gives them, the result mode and the value behind GetValueExpression.
+#pragma once
+
+#include <cstdint>
+
+#include "document/items/znAttachedItem.h"
+#include "document/items/znQuantityFamily.h"
+#include "document/results/znResult.h"
+
+class znQuantityItem : public znAttachedItem {
+ public:
+  ~znQuantityItem() override;
+
+  virtual znQuantityRole GetRole() const = 0;
+  virtual znQuantityFamilyId GetFamily() const = 0;
+  int GetDisplayCategory() const override;
+  znItemClass GetItemClass() const override;
+  znConstraintKind GetConstraintKind() const override;
+  // The distance family's masks; families that differ override.
+  void GetPropertyMasks(znDisplayPropertyMask& extra,
+                        znDisplayPropertyMask& allowed) const override;
+  int GetResultMode() const override { return resultMode; }
+  wxString GetTypeName() const override;
+  // Every role but the annotation carries a value.
+  bool HasValue() const override;
+  // Index 0: the radian form of the latest value; empty otherwise.
+  SymExpression GetValueExpression(int index) const override;
+
+  // The item's current value, per role.
+  virtual znResult GetValue() = 0;
+  // The parent's graph object; empty when the parent has gone.
+  gobject_ptr GetParentGeometry(int index) const;
+
+  // 0 exact, 1 real.
+  std::int32_t resultMode = 0;
+};

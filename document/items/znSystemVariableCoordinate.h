@@ -1,0 +1,19 @@
+// A hidden coordinate item standing for the two symbols the solver introduced for a point's
+// coordinates; made and read by the symbolic layer, never visited.
+#pragma once
+
+#include "document/items/znCoordinate.h"
+#include "geometry/symbolic/SymVector.h"
+
+class znSystemVariableCoordinate : public znCoordinate {
+ public:
+  QUIRELLE_ITEM_OWN_KIND(SystemVariableCoordinate)
+  znSystemVariableCoordinate(const znItemHandle& point, const SymVector& symbols);
+
+  znQuantityRole GetRole() const override { return znQuantityRole::system_variable; }
+  void Accept(znItemVisitor&, const znItemHandle&) override {}
+  // A complete result holding the two symbols.
+  znResult GetValue() override;
+
+  SymVector symbols;
+};

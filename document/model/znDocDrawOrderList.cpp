@@ -1,0 +1,188 @@
+// The drawing order of a figure's items.
+#include "document/model/znDocDrawOrderList.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/QuirelleAssert.h"
+
+znDocDrawOrderList::~znDocDrawOrderList() = default;
+
+znDocDrawOrderList::Position znDocDrawOrderList::Insert(Position before, const Entry& item) {
+  snapshot_.reset();
+  const Position position = entries_.insert(before, item);
+  if (item) where_[item.get()].push_back(position);
+  return position;
+}
+
+void znDocDrawOrderList::Forget(Position position) {
+  snapshot_.reset();
+  if (const znItem* item = position->get()) {
+    auto found = where_.find(item);
+    QUIRELLE_ASSERT(found != where_.end());
+    auto& positions = found->second;
+    positions.erase(std::find(positions.begin(), positions.end(), position));
+    if (positions.empty()) where_.erase(found);
+  }
+  entries_.erase(position);
+}
+
+std::shared_ptr<const std::vector<znDocDrawOrderList::Entry>> znDocDrawOrderList::Snapshot() const {
+  if (!snapshot_)
+    snapshot_ = std::make_shared<const std::vector<Entry>>(entries_.begin(), entries_.end());
+  QUIRELLE_ASSERT(snapshot_->size() == entries_.size());
+  return snapshot_;
+}
+
+void znDocDrawOrderList::Append(const Entry& item) {
+  Insert(entries_.end(), item);
+}
+
+bool znDocDrawOrderList::InsertBefore(const Entry& item, const znItem* anchor) {
+  const auto found = where_.find(anchor);
+  if (!anchor || found == where_.end()) {
+    Append(item);
+    return false;
+  }
+  // The first entry of the anchor in drawing order.
+  Position first = found->second.front();
+  if (found->second.size() > 1)
+    for (Position p = entries_.begin(); p != entries_.end(); ++p)
+      if (p->get() == anchor) {
+        first = p;
+        break;
+      }
+  Insert(first, item);
+  return true;
+}
+
+bool znDocDrawOrderList::InsertBeforeAny(const Entry& item,
+                                         const std::vector<const znItem*>& anchors) {
+  // The anchors held, each once, and how many entries they have.
+  std::vector<const znItem*> held;
+  std::size_t entries = 0;
+  for (const znItem* anchor : anchors) {
+    if (!anchor || std::find(held.begin(), held.end(), anchor) != held.end()) continue;
+    const auto found = where_.find(anchor);
+    if (found == where_.end()) continue;
+    held.push_back(anchor);
+    entries += found->second.size();
+  }
+  if (held.empty()) {
+    Append(item);
+    return false;
+  }
+  const auto isAnchor = [&held](const Entry& entry) {
+    return std::find(held.begin(), held.end(), entry.get()) != held.end();
+  };
+  // The first anchor entry, walking from both ends at once: from the front it is the first
+  // met, from the back the last of all the anchors' entries. Anchors near either end, as those
+  // just added are, are found without walking the whole order.
+  Position front = entries_.begin();
+  auto back = entries_.end();
+  std::size_t seen = 0;
+  while (front != entries_.end()) {
+    if (isAnchor(*front)) {
+      Insert(front, item);
+      return true;
+    }
+    ++front;
+    if (back != entries_.begin() && isAnchor(*--back) && ++seen == entries) {
+      Insert(back, item);
+      return true;
+    }
+  }
+  QUIRELLE_ASSERT(false);
+  Append(item);
+  return false;
+}
+
+bool znDocDrawOrderList::Remove(const znItem* item) {
+  const auto found = where_.find(item);
+  if (!item || found == where_.end()) return true;
+  const std::vector<Position> positions = found->second;
+  for (Position p : positions) Forget(p);
+  return true;
+}
+
+void znDocDrawOrderList::Clear() {
+  snapshot_.reset();
+  where_.clear();
+  entries_.clear();
+}
+
+void znDocDrawOrderList::MoveToFront(const znItem* item) {
+  const auto found = where_.find(item);
+  if (found == where_.end()) return;
+  const Entry held = *found->second.front();
+  Remove(item);
+  Append(held);
+}
+
+void znDocDrawOrderList::MoveToBack(const znItem* item) {
+  const auto found = where_.find(item);
+  if (found == where_.end()) return;
+  const Entry held = *found->second.front();
+  Remove(item);
+  Insert(entries_.begin(), held);
+}
+
+void znDocDrawOrderList::MoveBy(const znItem* item, int steps) {
+  const auto found = where_.find(item);
+  if (found == where_.end()) return;
+  const std::vector<Position> positions = found->second;
+  for (Position p : positions) {
+    const Entry held = *p;
+    Position walk = std::next(p);
+    Forget(p);
+    for (int i = 0; i < steps; ++i) {
+      QUIRELLE_ASSERT(walk != entries_.end());
+      ++walk;
+    }
+    for (int i = 0; i > steps; --i) {
+      QUIRELLE_ASSERT(walk != entries_.begin());
+      --walk;
+    }
+    Insert(walk, held);
+  }
+}
+
+void znDocDrawOrderList::Arrange(const std::vector<znItemHandle>& items, int mode) {
+  if (mode < 0 || mode > 3) return;
+  snapshot_.reset();
+  std::unordered_set<const znItem*> given;
+  for (const znItemHandle& handle : items)
+    if (const auto item = handle.lock(); item && Contains(item.get())) given.insert(item.get());
+  // The given items in drawing order, bottom first.
+  std::vector<const znItem*> moved;
+  for (const Entry& entry : entries_)
+    if (entry && given.erase(entry.get())) moved.push_back(entry.get());
+  if (mode == 1 || mode == 2) std::reverse(moved.begin(), moved.end());
+  // Sentinels hold no item, so a one-step walk never leaves the list.
+  const Position back = entries_.insert(entries_.end(), nullptr);
+  const Position front = entries_.insert(entries_.begin(), nullptr);
+  for (const znItem* item : moved) {
+    switch (mode) {
+      case 0: MoveToFront(item); break;
+      case 1: MoveBy(item, 1); break;
+      case 2: MoveToBack(item); break;
+      default: MoveBy(item, -1); break;
+    }
+  }
+  entries_.erase(back);
+  entries_.erase(front);
+}
+
+void znDocDrawOrderList::Sort(const std::unordered_map<const znItem*, std::int64_t>& indexes) {
+  snapshot_.reset();
+  std::vector<std::pair<std::int64_t, Position>> keyed;
+  keyed.reserve(entries_.size());
+  for (Position p = entries_.begin(); p != entries_.end(); ++p) {
+    const auto found = indexes.find(p->get());
+    keyed.emplace_back(found == indexes.end() ? 0 : found->second, p);
+  }
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Moving the nodes keeps every position the index holds.
+  for (const auto& [index, position] : keyed) entries_.splice(entries_.end(), entries_, position);
+}

@@ -1,0 +1,75 @@
+// Every item of a figure in priority order: the higher item class first, ties in the order the
+// items were added (a per-document creation number, so the order is the same on every run).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "document/items/znItem.h"
+#include "document/items/znItemVisitCounts.h"
+
+class znItemPriorityMap {
+ public:
+  virtual ~znItemPriorityMap();
+
+  // False when the item is already held; the creation number orders ties.
+  bool Insert(const std::shared_ptr<znItem>& item, std::uint64_t creation);
+  bool Erase(const znItem* item);
+  std::shared_ptr<znItem> Find(const znItem* item) const;
+  bool Contains(const znItem* item) const { return keys_.count(item) != 0; }
+  // Whether a, held, visits before b, held; false when either is not held.
+  bool Precedes(const znItem* a, const znItem* b) const;
+  void Clear();
+  std::size_t Size() const { return items_.size(); }
+  // Moves on every insert, erase and clear to a value no map had before (never 0 once an item
+  // came in), so that a cache of who is held, keyed on it, knows when to look again.
+  std::uint64_t GetChanges() const { return changes_; }
+  // How many held items reach each visit, in step with every insert, erase and clear.
+  const znItemVisitCounts& VisitCounts() const { return visits_; }
+  // The same counted by a walk over every held item, for checks.
+  znItemVisitCounts CountVisits() const;
+
+  // In priority order, each item with its handle. The call may add and remove items: an item
+  // removed during the walk is not visited, one added is visited only when it sorts later.
+  template <class Call>
+  void ForEach(Call&& call);
+
+ private:
+  struct Key {
+    std::int32_t itemClass;
+    std::uint64_t creation;
+    bool operator<(const Key& other) const {
+      if (itemClass != other.itemClass) return itemClass > other.itemClass;
+      return creation < other.creation;
+    }
+  };
+  struct Entry {
+    std::shared_ptr<znItem> item;
+    znItemHandle handle;
+  };
+  using Map = std::map<Key, Entry>;
+  Map items_;
+  std::unordered_map<const znItem*, Key> keys_;
+  // While a walk runs, erased entries wait here so that the walk's place stays valid.
+  int walking_ = 0;
+  std::uint64_t changes_ = 0;
+  znItemVisitCounts visits_;
+  std::vector<Map::node_type> erasedWhileWalking_;
+};
+
+template <class Call>
+void znItemPriorityMap::ForEach(Call&& call) {
+  ++walking_;
+  for (auto it = items_.begin(); it != items_.end();) {
+    const Key key = it->first;
+    const std::uint64_t changes = changes_;
+    // The entry is held by its node, which an erase during the call keeps alive.
+    const Entry& entry = it->second;
+    call(entry.item, entry.handle);
+    it = changes == changes_ ? std::next(it) : items_.upper_bound(key);
+  }
+  if (--walking_ == 0) erasedWhileWalking_.clear();
+}

@@ -1,0 +1,100 @@
+// The document's variable records.
+#include "document/model/znVariableContainer.h"
+
+#include "document/model/znModelDocument.h"
+#include "document/model/znStaleRecords.h"
+#include "geometry/solver/figure_engine.h"
+
+znVariableBaseContainer::~znVariableBaseContainer() = default;
+
+bool znVariableContainer::UpdateInEngine(const wxString& name) {
+  if (!document) return false;
+  const auto found = records.find(name.ToStdWstring());
+  if (found == records.end()) return false;
+  const znVariable& record = found->second;
+  variable_array array;
+  array.resize(1);
+  SymScalar value = record.value;
+  value.SetVariableRange(record.minimum, record.maximum);
+  array.set_variable(0, value);
+  array.set_flag(0, record.locked ? 1 : 0);
+  document->SetVariables(array);
+  document->MarkModified();
+  return true;
+}
+
+void znVariableContainer::FillArray(variable_array& array) const {
+  if (!document) return;
+  document->VariableValues(array);
+  for (std::int32_t i = 0; i < array.count(); ++i) {
+    const auto found = records.find(array.name_at(i).ToString());
+    if (found == records.end()) continue;
+    array.set_flag(i, found->second.locked ? 1 : 0);
+    array.set_value(i, found->second.value.Value());
+  }
+}
+
+void znVariableContainer::PushToEngine() {
+  // Without records the engine's values stay as they are, and solving again would change nothing
+  // (a figure read without variables would otherwise be solved once more).
+  if (!document || records.empty()) return;
+  variable_array array;
+  FillArray(array);
+  document->SetVariables(array);
+}
+
+void znVariableContainer::RefreshFromEngine() {
+  if (!document) return;
+  variable_array array;
+  document->VariableValues(array);
+  for (std::int32_t i = 0; i < array.count(); ++i) {
+    const ZQName name = array.name_at(i);
+    const std::wstring key = name.ToString();
+    if (key.empty()) continue;
+    const SymScalar& value = array.variable_at(i);
+    const bool locked = array.flag_at(i) != 0;
+    const auto found = records.find(key);
+    if (found == records.end()) {
+      znVariable record(name, value, locked);
+      znVariable::BoundsForNewVariable(value, record.minimum, record.maximum);
+      records.emplace(key, record);
+      changed_ = true;
+      continue;
+    }
+    znVariable& record = found->second;
+    const ZQReal before = record.value.Value();
+    const ZQReal now = value.Value();
+    if (record.locked != (locked ? 1 : 0) || !(before.value == now.value)) changed_ = true;
+    record.value = value;
+    record.locked = locked ? 1 : 0;
+    record.stale = 0;
+  }
+}
+
+void znVariableContainer::Synchronize() {
+  if (!document) return;
+  changed_ = false;
+  MarkRecordsStale(records);
+  RefreshFromEngine();
+  if (EraseStaleRecords(records)) changed_ = true;
+  // A solve that changed no variable leaves an unmodified document unmodified.
+  if (changed_) document->MarkModified();
+}
+
+bool znVariableContainer::FindVariable(const wxString& name, znVariable& out) const {
+  const auto found = records.find(name.ToStdWstring());
+  if (found == records.end()) return false;
+  out = found->second;
+  return true;
+}
+
+const znVariable& znVariableContainer::GetVariable(const wxString& name) const {
+  static const znVariable none;
+  const auto found = records.find(name.ToStdWstring());
+  return found == records.end() ? none : found->second;
+}
+
+znVariable* znVariableContainer::Find(const wxString& name) {
+  const auto found = records.find(name.ToStdWstring());
+  return found == records.end() ? nullptr : &found->second;
+}
