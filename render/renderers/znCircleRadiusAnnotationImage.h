@@ -1,22 +1,22 @@
-// The renderer of the radius annotation: its typed formula centred on the label position, the
-// mark in the annotation's colours, a click opening its formula editor.
+// The radius annotation's renderer: its typed formula centred on the label position.
 #pragma once
 
 #include "render/renderers/znCircleRadiusImage.h"
-#include "render/renderers/znResultLabel.h"
+#include "render/renderers/znQuantityRoleImage.h"
 
-class znCircleRadiusAnnotationImage : public znCircleRadiusImage {
+extern template class znAnnotationRoleImage<znCircleRadiusImage>;
+
+class znCircleRadiusAnnotationImage : public znAnnotationRoleImage<znCircleRadiusImage> {
  public:
-  explicit znCircleRadiusAnnotationImage(int pixelMargin = 2)
-      : znCircleRadiusImage(znRendererKind::CircleRadiusAnnotation, pixelMargin) {}
+  using znAnnotationRoleImage::znAnnotationRoleImage;
 
-  void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
-  void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
-                    const wxRect& bounds, int index) override;
-  int GetLabelFlags() const override { return kLabelCentred; }
-  // The formula; empty, storing no size, without one.
+  // The formula under key 1; empty, storing no size, without one.
   wxRect DrawLabel(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
-                   tqMathStyle& style) override;
+                   tqMathStyle& style) override {
+    return DrawFormulaAtItem(dc, geometry, item, style, 1);
+  }
   bool LabelSize(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
-                 tqMathStyle& style, wxSize& size) override;
+                 tqMathStyle& style, wxSize& size) override {
+    return FormulaSize(dc, geometry, LockItem(item).get(), style, size);
+  }
 };

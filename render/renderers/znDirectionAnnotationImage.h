@@ -1,21 +1,22 @@
-// The renderer of the direction annotation: its typed formula centred on the label position, a
-// click on the label opening its formula editor for an angle.
+// The direction annotation's renderer: its typed formula centred on the label position.
 #pragma once
 
 #include "render/renderers/znDirectionImage.h"
-#include "render/renderers/znResultLabel.h"
+#include "render/renderers/znQuantityRoleImage.h"
 
-class znDirectionAnnotationImage : public znDirectionImage {
+extern template class znAnnotationRoleImage<znDirectionImage>;
+
+class znDirectionAnnotationImage : public znAnnotationRoleImage<znDirectionImage> {
  public:
-  explicit znDirectionAnnotationImage(int pixelMargin = 2)
-      : znDirectionImage(znRendererKind::DirectionAnnotation, pixelMargin) {}
+  using znAnnotationRoleImage::znAnnotationRoleImage;
 
-  void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
-                    const wxRect& bounds, int index) override;
-  // The formula; empty without one.
+  // The formula under key 2; empty, storing no size, without one.
   wxRect DrawLabel(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
-                   tqMathStyle& style) override;
+                   tqMathStyle& style) override {
+    return DrawFormulaAtItem(dc, geometry, item, style, 2);
+  }
   bool LabelSize(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
-                 tqMathStyle& style, wxSize& size) override;
-  int GetLabelFlags() const override { return kLabelCentred; }
+                 tqMathStyle& style, wxSize& size) override {
+    return FormulaSize(dc, geometry, LockItem(item).get(), style, size);
+  }
 };
