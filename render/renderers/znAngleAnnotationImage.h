@@ -4,11 +4,12 @@
 #include "render/renderers/znAngleImage.h"
 #include "render/renderers/znQuantityRoleImage.h"
 
-extern template class znAnnotationRoleImage<znAngleImage>;
+extern template class znQuantityRoleImage<znAngleImage, znRendererKind::AngleAnnotation>;
 
-class znAngleAnnotationImage : public znAnnotationRoleImage<znAngleImage> {
+class znAngleAnnotationImage
+    : public znQuantityRoleImage<znAngleImage, znRendererKind::AngleAnnotation> {
  public:
-  using znAnnotationRoleImage::znAnnotationRoleImage;
+  using znQuantityRoleImage::znQuantityRoleImage;
 
   // The formula under key 2 at the label's anchor; nothing without one.
   wxRect DrawValueLabel(tqDC* dc, const znViewGeometry* geometry, znAngle& item,

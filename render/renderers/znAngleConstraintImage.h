@@ -4,11 +4,12 @@
 #include "render/renderers/znAngleImage.h"
 #include "render/renderers/znQuantityRoleImage.h"
 
-extern template class znConstraintRoleImage<znAngleImage>;
+extern template class znQuantityRoleImage<znAngleImage, znRendererKind::AngleConstraint>;
 
-class znAngleConstraintImage : public znConstraintRoleImage<znAngleImage> {
+class znAngleConstraintImage
+    : public znQuantityRoleImage<znAngleImage, znRendererKind::AngleConstraint> {
  public:
-  using znConstraintRoleImage::znConstraintRoleImage;
+  using znQuantityRoleImage::znQuantityRoleImage;
 
  protected:
   int GetPenCategory(znAngle& item) const override;

@@ -4,5 +4,5 @@
 #include "render/renderers/znAngleImage.h"
 #include "render/renderers/znQuantityRoleImage.h"
 
-using znAngleMeasureImage = znMeasureRoleImage<znAngleImage>;
-extern template class znMeasureRoleImage<znAngleImage>;
+extern template class znQuantityRoleImage<znAngleImage, znRendererKind::AngleMeasure>;
+using znAngleMeasureImage = znQuantityRoleImage<znAngleImage, znRendererKind::AngleMeasure>;

@@ -20,11 +20,13 @@ class znArcDistanceAnnotationTarget : public znItemTarget {
   std::shared_ptr<znEditRequest> request;
 };
 
-extern template class znAnnotationRoleImage<znArcDistanceImage>;
+extern template class znQuantityRoleImage<znArcDistanceImage,
+                                          znRendererKind::ArcDistanceAnnotation>;
 
-class znArcDistanceAnnotationImage : public znAnnotationRoleImage<znArcDistanceImage> {
+class znArcDistanceAnnotationImage
+    : public znQuantityRoleImage<znArcDistanceImage, znRendererKind::ArcDistanceAnnotation> {
  public:
-  using znAnnotationRoleImage::znAnnotationRoleImage;
+  using znQuantityRoleImage::znQuantityRoleImage;
 
   // The item keeps the formula's model size for its placement; nothing without a formula.
   void LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;

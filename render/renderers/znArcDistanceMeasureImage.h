@@ -4,5 +4,6 @@
 #include "render/renderers/znArcDistanceImage.h"
 #include "render/renderers/znQuantityRoleImage.h"
 
-using znArcDistanceMeasureImage = znMeasureRoleImage<znArcDistanceImage>;
-extern template class znMeasureRoleImage<znArcDistanceImage>;
+extern template class znQuantityRoleImage<znArcDistanceImage, znRendererKind::ArcDistanceMeasure>;
+using znArcDistanceMeasureImage =
+    znQuantityRoleImage<znArcDistanceImage, znRendererKind::ArcDistanceMeasure>;

@@ -4,19 +4,7 @@
 #include "render/renderers/znCircleRadiusImage.h"
 #include "render/renderers/znQuantityRoleImage.h"
 
-extern template class znAnnotationRoleImage<znCircleRadiusImage>;
-
-class znCircleRadiusAnnotationImage : public znAnnotationRoleImage<znCircleRadiusImage> {
- public:
-  using znAnnotationRoleImage::znAnnotationRoleImage;
-
-  // The formula under key 1; empty, storing no size, without one.
-  wxRect DrawLabel(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
-                   tqMathStyle& style) override {
-    return DrawFormulaAtItem(dc, geometry, item, style, 1);
-  }
-  bool LabelSize(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
-                 tqMathStyle& style, wxSize& size) override {
-    return FormulaSize(dc, geometry, LockItem(item).get(), style, size);
-  }
-};
+extern template class znQuantityRoleImage<znCircleRadiusImage,
+                                          znRendererKind::CircleRadiusAnnotation>;
+using znCircleRadiusAnnotationImage =
+    znFormulaLabelImage<znCircleRadiusImage, znRendererKind::CircleRadiusAnnotation, 1>;

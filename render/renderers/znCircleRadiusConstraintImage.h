@@ -4,5 +4,7 @@
 #include "render/renderers/znCircleRadiusImage.h"
 #include "render/renderers/znQuantityRoleImage.h"
 
-using znCircleRadiusConstraintImage = znConstraintRoleImage<znCircleRadiusImage>;
-extern template class znConstraintRoleImage<znCircleRadiusImage>;
+extern template class znQuantityRoleImage<znCircleRadiusImage,
+                                          znRendererKind::CircleRadiusConstraint>;
+using znCircleRadiusConstraintImage =
+    znQuantityRoleImage<znCircleRadiusImage, znRendererKind::CircleRadiusConstraint>;

@@ -4,5 +4,6 @@
 #include "render/renderers/znCircleRadiusImage.h"
 #include "render/renderers/znQuantityRoleImage.h"
 
-using znCircleRadiusMeasureImage = znMeasureRoleImage<znCircleRadiusImage>;
-extern template class znMeasureRoleImage<znCircleRadiusImage>;
+extern template class znQuantityRoleImage<znCircleRadiusImage, znRendererKind::CircleRadiusMeasure>;
+using znCircleRadiusMeasureImage =
+    znQuantityRoleImage<znCircleRadiusImage, znRendererKind::CircleRadiusMeasure>;

@@ -4,5 +4,6 @@
 #include "render/renderers/znCoordinateImage.h"
 #include "render/renderers/znQuantityRoleImage.h"
 
-using znCoordinateAnnotationImage = znAnnotationRoleImage<znCoordinateImage>;
-extern template class znAnnotationRoleImage<znCoordinateImage>;
+extern template class znQuantityRoleImage<znCoordinateImage, znRendererKind::CoordinateAnnotation>;
+using znCoordinateAnnotationImage =
+    znQuantityRoleImage<znCoordinateImage, znRendererKind::CoordinateAnnotation>;

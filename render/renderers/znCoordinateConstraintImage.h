@@ -4,5 +4,6 @@
 #include "render/renderers/znCoordinateImage.h"
 #include "render/renderers/znQuantityRoleImage.h"
 
-using znCoordinateConstraintImage = znConstraintRoleImage<znCoordinateImage>;
-extern template class znConstraintRoleImage<znCoordinateImage>;
+extern template class znQuantityRoleImage<znCoordinateImage, znRendererKind::CoordinateConstraint>;
+using znCoordinateConstraintImage =
+    znQuantityRoleImage<znCoordinateImage, znRendererKind::CoordinateConstraint>;

@@ -4,5 +4,6 @@
 #include "render/renderers/znCoordinateImage.h"
 #include "render/renderers/znQuantityRoleImage.h"
 
-using znCoordinateMeasureImage = znMeasureRoleImage<znCoordinateImage>;
-extern template class znMeasureRoleImage<znCoordinateImage>;
+extern template class znQuantityRoleImage<znCoordinateImage, znRendererKind::CoordinateMeasure>;
+using znCoordinateMeasureImage =
+    znQuantityRoleImage<znCoordinateImage, znRendererKind::CoordinateMeasure>;

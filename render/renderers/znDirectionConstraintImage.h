@@ -4,5 +4,6 @@
 #include "render/renderers/znDirectionImage.h"
 #include "render/renderers/znQuantityRoleImage.h"
 
-using znDirectionConstraintImage = znConstraintRoleImage<znDirectionImage>;
-extern template class znConstraintRoleImage<znDirectionImage>;
+extern template class znQuantityRoleImage<znDirectionImage, znRendererKind::DirectionConstraint>;
+using znDirectionConstraintImage =
+    znQuantityRoleImage<znDirectionImage, znRendererKind::DirectionConstraint>;

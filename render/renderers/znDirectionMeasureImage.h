@@ -4,5 +4,6 @@
 #include "render/renderers/znDirectionImage.h"
 #include "render/renderers/znQuantityRoleImage.h"
 
-using znDirectionMeasureImage = znMeasureRoleImage<znDirectionImage>;
-extern template class znMeasureRoleImage<znDirectionImage>;
+extern template class znQuantityRoleImage<znDirectionImage, znRendererKind::DirectionMeasure>;
+using znDirectionMeasureImage =
+    znQuantityRoleImage<znDirectionImage, znRendererKind::DirectionMeasure>;

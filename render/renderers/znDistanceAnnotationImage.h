@@ -4,11 +4,12 @@
 #include "render/renderers/znDistanceImage.h"
 #include "render/renderers/znQuantityRoleImage.h"
 
-extern template class znAnnotationRoleImage<znDistanceImage>;
+extern template class znQuantityRoleImage<znDistanceImage, znRendererKind::DistanceAnnotation>;
 
-class znDistanceAnnotationImage : public znAnnotationRoleImage<znDistanceImage> {
+class znDistanceAnnotationImage
+    : public znQuantityRoleImage<znDistanceImage, znRendererKind::DistanceAnnotation> {
  public:
-  using znAnnotationRoleImage::znAnnotationRoleImage;
+  using znQuantityRoleImage::znQuantityRoleImage;
 
   // The formula keeps no size or clearance in the item.
   void LayOut(tqDC*, const znViewGeometry*, const znItemHandle&) override {}

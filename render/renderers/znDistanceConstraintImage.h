@@ -4,5 +4,6 @@
 #include "render/renderers/znDistanceImage.h"
 #include "render/renderers/znQuantityRoleImage.h"
 
-using znDistanceConstraintImage = znConstraintRoleImage<znDistanceImage>;
-extern template class znConstraintRoleImage<znDistanceImage>;
+extern template class znQuantityRoleImage<znDistanceImage, znRendererKind::DistanceConstraint>;
+using znDistanceConstraintImage =
+    znQuantityRoleImage<znDistanceImage, znRendererKind::DistanceConstraint>;

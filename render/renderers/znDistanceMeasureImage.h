@@ -4,5 +4,6 @@
 #include "render/renderers/znDistanceImage.h"
 #include "render/renderers/znQuantityRoleImage.h"
 
-using znDistanceMeasureImage = znMeasureRoleImage<znDistanceImage>;
-extern template class znMeasureRoleImage<znDistanceImage>;
+extern template class znQuantityRoleImage<znDistanceImage, znRendererKind::DistanceMeasure>;
+using znDistanceMeasureImage =
+    znQuantityRoleImage<znDistanceImage, znRendererKind::DistanceMeasure>;

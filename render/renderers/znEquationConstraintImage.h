@@ -4,5 +4,6 @@
 #include "render/renderers/znEquationImage.h"
 #include "render/renderers/znQuantityRoleImage.h"
 
-using znEquationConstraintImage = znConstraintRoleImage<znEquationImage>;
-extern template class znConstraintRoleImage<znEquationImage>;
+extern template class znQuantityRoleImage<znEquationImage, znRendererKind::EquationConstraint>;
+using znEquationConstraintImage =
+    znQuantityRoleImage<znEquationImage, znRendererKind::EquationConstraint>;

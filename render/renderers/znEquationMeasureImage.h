@@ -4,5 +4,6 @@
 #include "render/renderers/znEquationImage.h"
 #include "render/renderers/znQuantityRoleImage.h"
 
-using znEquationMeasureImage = znMeasureRoleImage<znEquationImage>;
-extern template class znMeasureRoleImage<znEquationImage>;
+extern template class znQuantityRoleImage<znEquationImage, znRendererKind::EquationMeasure>;
+using znEquationMeasureImage =
+    znQuantityRoleImage<znEquationImage, znRendererKind::EquationMeasure>;

@@ -44,30 +44,23 @@ constexpr int kFormulaWithIcon = -3;
 
 enum class Value { scalar, angle, pair };
 
+// A typed value's checks, then, when they pass and there are any, each of a pair's components'.
+struct Checks {
+  znValidatorList whole = {};
+  znValidatorList components = {};
+};
+
 struct Roles {
-  znRendererKind constraint = znRendererKind::none;
-  znRendererKind measure = znRendererKind::none;
-  znRendererKind annotation = znRendererKind::none;
-  // What the value editors edit.
-  Value value = Value::scalar;
-  // Whether the targets carry the index of the part hit; else -1.
-  bool keepsIndex = true;
-  // Whether the labels are centred on their anchor; else they hang from it.
-  bool centred = true;
-  int constraintDraw = kBaseDraw;
-  int annotationDraw = kBaseDraw;
+  Value value = Value::scalar;  // what the value editors edit
+  bool keepsIndex = true;       // whether the targets carry the index of the part hit, else -1
+  bool centred = true;          // whether labels are centred on their anchor or hang from it
+  int constraintDraw = kBaseDraw, annotationDraw = kBaseDraw;
   // The part of a measure that edits the output's name (any part: -1); the others get the base
-  // renderer's target.
+  // renderer's target. Whether that editor needs the item still there.
   int namePart = -1;
-  // Whether a measure's name editor needs the item still there.
   bool nameNeedsItem = false;
-  // Whether an annotation's editor opens on the formula's text.
-  bool annotationText = true;
-  // The checks of a typed value, then of each of a pair's components.
-  znValidatorList constraintChecks;
-  znValidatorList constraintComponentChecks;
-  znValidatorList annotationChecks;
-  znValidatorList annotationComponentChecks;
+  bool annotationText = true;  // whether an annotation's editor opens on the formula's text
+  Checks constraintChecks, annotationChecks;
 };
 
 // The document's constraint class and the targets of the constraint's and annotation's values.
@@ -96,12 +89,22 @@ constexpr znValidatorId kCoefficientComponentChecks[] = {
 constexpr znValidatorId kAnnotationComponentChecks[] = {znValidatorId::scale,
                                                         znValidatorId::number};
 
-// The whole value's checks, then, when they pass and there are any, the components'.
-inline int Check(znValidatorList whole, znValidatorList components, znDoc* document,
-                 const SymExpression& value, bool report) {
-  const int answer = RunValidators(whole, document, value, report);
-  if (answer != 0 || components.empty()) return answer;
-  return RunValidatorsOnComponents(components, document, value, report);
+// The roles of a pair shown by its point or vector: edited as a pair by the whole item, the
+// constraint in its own category, the annotation as the bare formula with the icon.
+constexpr Roles PairRoles(Checks constraintChecks, Checks annotationChecks, bool centred) {
+  return Roles{.value = Value::pair,
+               .keepsIndex = false,
+               .centred = centred,
+               .constraintDraw = kOwnCategory,
+               .annotationDraw = kFormulaWithIcon,
+               .constraintChecks = constraintChecks,
+               .annotationChecks = annotationChecks};
+}
+
+inline int Check(const Checks& checks, znDoc* document, const SymExpression& value, bool report) {
+  const int answer = RunValidators(checks.whole, document, value, report);
+  if (answer != 0 || checks.components.empty()) return answer;
+  return RunValidatorsOnComponents(checks.components, document, value, report);
 }
 
 inline void MarkValue(znEditRequest& request, Value value) {
@@ -151,98 +154,65 @@ namespace zqr = znQuantityRoleImage_cpp;
 template <>
 struct znQuantityTraits<znDistanceImage>
     : zqr::Types<znDistanceConstraint, znDistanceConstraintTarget, znDistanceAnnotationTarget> {
-  static constexpr zqr::Roles kRoles{.constraint = znRendererKind::DistanceConstraint,
-                                     .measure = znRendererKind::DistanceMeasure,
-                                     .annotation = znRendererKind::DistanceAnnotation,
-                                     .constraintDraw = zqr::kOwnCategory,
+  static constexpr zqr::Roles kRoles{.constraintDraw = zqr::kOwnCategory,
                                      .annotationDraw = zqr::kOwnCategory,
                                      .annotationText = false,
-                                     .constraintChecks = kLengthValidators};
+                                     .constraintChecks = {kLengthValidators}};
 };
 
 template <>
 struct znQuantityTraits<znArcDistanceImage>
     : zqr::Types<void, void, znArcDistanceAnnotationTarget> {
-  static constexpr int kAnnotationCategory = 25;
-  static constexpr zqr::Roles kRoles{.measure = znRendererKind::ArcDistanceMeasure,
-                                     .annotation = znRendererKind::ArcDistanceAnnotation,
-                                     .annotationDraw = kAnnotationCategory};
+  // The annotations' category, whatever the item's own.
+  static constexpr zqr::Roles kRoles{.annotationDraw = 25};
 };
 
 template <>
 struct znQuantityTraits<znCircleRadiusImage>
     : zqr::Types<znCircleRadiusConstraint, znCircleRadiusConstraintTarget,
                  znCircleRadiusAnnotationTarget> {
-  static constexpr zqr::Roles kRoles{.constraint = znRendererKind::CircleRadiusConstraint,
-                                     .measure = znRendererKind::CircleRadiusMeasure,
-                                     .annotation = znRendererKind::CircleRadiusAnnotation,
-                                     .keepsIndex = false,
+  static constexpr zqr::Roles kRoles{.keepsIndex = false,
                                      .constraintDraw = zqr::kOwnCategory,
                                      .annotationDraw = zqr::kOwnCategory,
-                                     .constraintChecks = kLengthValidators};
+                                     .constraintChecks = {kLengthValidators}};
 };
 
 template <>
 struct znQuantityTraits<znAngleImage>
     : zqr::Types<znAngleConstraint, znAngleConstraintTarget, znAngleAnnotationTarget> {
-  static constexpr zqr::Roles kRoles{.constraint = znRendererKind::AngleConstraint,
-                                     .measure = znRendererKind::AngleMeasure,
-                                     .annotation = znRendererKind::AngleAnnotation,
-                                     .value = zqr::Value::angle,
-                                     .namePart = 2,
-                                     .constraintChecks = zqr::kAngleChecks};
+  static constexpr zqr::Roles kRoles{
+      .value = zqr::Value::angle, .namePart = 2, .constraintChecks = {zqr::kAngleChecks}};
 };
 
 template <>
 struct znQuantityTraits<znDirectionImage>
     : zqr::Types<znDirectionConstraint, znDirectionConstraintTarget, znDirectionAnnotationTarget> {
-  static constexpr zqr::Roles kRoles{.constraint = znRendererKind::DirectionConstraint,
-                                     .measure = znRendererKind::DirectionMeasure,
-                                     .annotation = znRendererKind::DirectionAnnotation,
-                                     .value = zqr::Value::angle,
-                                     .namePart = 2,
-                                     .constraintChecks = kTransformValueValidators};
+  static constexpr zqr::Roles kRoles{
+      .value = zqr::Value::angle, .namePart = 2, .constraintChecks = {kTransformValueValidators}};
 };
 
 template <>
 struct znQuantityTraits<znCoordinateImage>
     : zqr::Types<znCoordinateConstraint, znCoordinateConstraintTarget,
                  znCoordinateAnnotationTarget> {
-  static constexpr zqr::Roles kRoles{.constraint = znRendererKind::CoordinateConstraint,
-                                     .measure = znRendererKind::CoordinateMeasure,
-                                     .annotation = znRendererKind::CoordinateAnnotation,
-                                     .value = zqr::Value::pair,
-                                     .keepsIndex = false,
-                                     .constraintDraw = zqr::kOwnCategory,
-                                     .annotationDraw = zqr::kFormulaWithIcon,
-                                     .constraintChecks = zqr::kPairChecks,
-                                     .constraintComponentChecks = zqr::kConstraintComponentChecks,
-                                     .annotationChecks = zqr::kPairChecks,
-                                     .annotationComponentChecks = zqr::kAnnotationComponentChecks};
+  static constexpr zqr::Roles kRoles =
+      zqr::PairRoles({zqr::kPairChecks, zqr::kConstraintComponentChecks},
+                     {zqr::kPairChecks, zqr::kAnnotationComponentChecks}, true);
 };
 
 template <>
 struct znQuantityTraits<znVectorCoefficientMeasureImage>
     : zqr::Types<znVectorCoefficientConstraint, znVectorCoefficientConstraintTarget,
                  znVectorCoefficientAnnotationTarget> {
-  static constexpr zqr::Roles kRoles{.constraint = znRendererKind::VectorCoefficientConstraint,
-                                     .annotation = znRendererKind::VectorCoefficientAnnotation,
-                                     .value = zqr::Value::pair,
-                                     .keepsIndex = false,
-                                     .centred = false,
-                                     .constraintDraw = zqr::kOwnCategory,
-                                     .annotationDraw = zqr::kFormulaWithIcon,
-                                     .constraintChecks = zqr::kVectorChecks,
-                                     .constraintComponentChecks = zqr::kCoefficientComponentChecks};
+  // Hanging beside the vector.
+  static constexpr zqr::Roles kRoles =
+      zqr::PairRoles({zqr::kVectorChecks, zqr::kCoefficientComponentChecks}, {}, false);
 };
 
 template <>
 struct znQuantityTraits<znEquationImage>
     : zqr::Types<znEquationConstraint, znItemTargetWithRequest, void> {
-  static constexpr zqr::Roles kRoles{.constraint = znRendererKind::EquationConstraint,
-                                     .measure = znRendererKind::EquationMeasure,
-                                     .keepsIndex = false,
-                                     .nameNeedsItem = true};
+  static constexpr zqr::Roles kRoles{.keepsIndex = false, .nameNeedsItem = true};
 
   static wxString ValueText(const znEquationConstraint& constraint) {
     return constraint.GetEquationText();
@@ -261,16 +231,6 @@ struct znQuantityTraits<znEquationImage>
 
 namespace znQuantityRoleImage_cpp {
 
-template <class Image>
-constexpr const Roles& RolesOf() {
-  return znQuantityTraits<Image>::kRoles;
-}
-
-template <class Image>
-int PartIndex(int index) {
-  return RolesOf<Image>().keepsIndex ? index : -1;
-}
-
 template <class Traits>
 wxString ValueTextOf(const typename Traits::Constraint& constraint) {
   if constexpr (requires { Traits::ValueText(constraint); })
@@ -281,85 +241,13 @@ wxString ValueTextOf(const typename Traits::Constraint& constraint) {
 
 }  // namespace znQuantityRoleImage_cpp
 
-template <class Image>
-znConstraintRoleImage<Image>::znConstraintRoleImage(int pixelMargin)
-    : Image(zqr::RolesOf<Image>().constraint, pixelMargin) {}
-
-template <class Image>
-void znConstraintRoleImage<Image>::Draw(tqDC* dc, const znViewGeometry* geometry,
-                                        const znItemHandle& item) {
-  constexpr int how = zqr::RolesOf<Image>().constraintDraw;
-  if constexpr (how == zqr::kBaseDraw)
-    Image::Draw(dc, geometry, item);
-  else
-    zqr::DrawInRole(*this, how, this->LockItem(item), dc, geometry, item);
-}
-
-template <class Image>
-void znConstraintRoleImage<Image>::CreateTarget(std::shared_ptr<znItemTarget>& target,
-                                                const znItemHandle& item, const wxRect& bounds,
-                                                int index) {
-  using Traits = znQuantityTraits<Image>;
-  target.reset();
-  const auto constraint = this->template LockAs<typename Traits::Constraint>(item);
-  if (!constraint) return;
-  auto request = std::make_shared<znEditRequestSymbolic>();
-  request->SetItem(item);
-  request->rect = bounds;
-  request->SetText(zqr::ValueTextOf<Traits>(*constraint));
-  zqr::MarkValue(*request, zqr::RolesOf<Image>().value);
-  target = std::make_shared<typename Traits::ConstraintTarget>(item, zqr::PartIndex<Image>(index),
-                                                               std::move(request));
-}
-
-template <class Image>
-int znConstraintRoleImage<Image>::ValidateEdit(znDoc* document, const znItemHandle& item,
-                                               const SymExpression* value, bool report) {
-  using Traits = znQuantityTraits<Image>;
-  if (!value) return 1;
-  if constexpr (requires { Traits::CheckConstraint(document, item, *value, report); })
-    return Traits::CheckConstraint(document, item, *value, report);
-  else
-    return zqr::Check(zqr::RolesOf<Image>().constraintChecks,
-                      zqr::RolesOf<Image>().constraintComponentChecks, document, *value, report);
-}
-
-template <class Image>
-int znConstraintRoleImage<Image>::GetLabelFlags() const {
-  return zqr::RolesOf<Image>().centred ? kLabelCentred : 0;
-}
-
-template <class Image>
-znMeasureRoleImage<Image>::znMeasureRoleImage(int pixelMargin)
-    : Image(zqr::RolesOf<Image>().measure, pixelMargin) {}
-
-template <class Image>
-void znMeasureRoleImage<Image>::CreateTarget(std::shared_ptr<znItemTarget>& target,
-                                             const znItemHandle& item, const wxRect& bounds,
-                                             int index) {
-  constexpr zqr::Roles roles = zqr::RolesOf<Image>();
-  if (roles.namePart != -1 && index != roles.namePart) {
-    Image::CreateTarget(target, item, bounds, index);
-    return;
-  }
-  target.reset();
-  if (roles.nameNeedsItem && !this->LockItem(item)) return;
-  target = znOutputNameTarget::Make(item, bounds, zqr::PartIndex<Image>(index));
-}
-
-template <class Image>
-int znMeasureRoleImage<Image>::GetLabelFlags() const {
-  return kLabelHasName | (zqr::RolesOf<Image>().centred ? kLabelCentred : 0);
-}
-
-template <class Image>
-znAnnotationRoleImage<Image>::znAnnotationRoleImage(int pixelMargin)
-    : Image(zqr::RolesOf<Image>().annotation, pixelMargin) {}
-
-template <class Image>
-void znAnnotationRoleImage<Image>::Draw(tqDC* dc, const znViewGeometry* geometry,
-                                        const znItemHandle& item) {
-  constexpr int how = zqr::RolesOf<Image>().annotationDraw;
+template <class Image, znRendererKind kKind>
+void znQuantityRoleImage<Image, kKind>::Draw(tqDC* dc, const znViewGeometry* geometry,
+                                             const znItemHandle& item) {
+  constexpr zqr::Roles roles = znQuantityTraits<Image>::kRoles;
+  constexpr int how = kRole == znRole::constraint   ? roles.constraintDraw
+                      : kRole == znRole::annotation ? roles.annotationDraw
+                                                    : zqr::kBaseDraw;
   if constexpr (how == zqr::kBaseDraw) {
     Image::Draw(dc, geometry, item);
   } else if constexpr (how == zqr::kFormulaWithIcon) {
@@ -380,41 +268,73 @@ void znAnnotationRoleImage<Image>::Draw(tqDC* dc, const znViewGeometry* geometry
   }
 }
 
-template <class Image>
-void znAnnotationRoleImage<Image>::CreateTarget(std::shared_ptr<znItemTarget>& target,
-                                                const znItemHandle& item, const wxRect& bounds,
-                                                int index) {
-  target.reset();
-  const auto annotation = this->template LockAs<znAnnotation>(item);
-  if (!annotation) return;
-  auto request = std::make_shared<znEditRequestAnnotation>();
-  request->SetItem(item);
-  request->rect = bounds;
-  if (zqr::RolesOf<Image>().annotationText) request->SetText(annotation->GetFormulaText());
-  zqr::MarkValue(*request, zqr::RolesOf<Image>().value);
-  target = std::make_shared<typename znQuantityTraits<Image>::AnnotationTarget>(
-      item, zqr::PartIndex<Image>(index), std::move(request));
+template <class Image, znRendererKind kKind>
+void znQuantityRoleImage<Image, kKind>::CreateTarget(std::shared_ptr<znItemTarget>& target,
+                                                     const znItemHandle& item, const wxRect& bounds,
+                                                     int index) {
+  using Traits = znQuantityTraits<Image>;
+  constexpr zqr::Roles roles = Traits::kRoles;
+  const int part = roles.keepsIndex ? index : -1;
+  if constexpr (kRole == znRole::measure) {
+    if (roles.namePart != -1 && index != roles.namePart) {
+      Image::CreateTarget(target, item, bounds, index);
+      return;
+    }
+    target.reset();
+    if (roles.nameNeedsItem && !this->LockItem(item)) return;
+    target = znOutputNameTarget::Make(item, bounds, part);
+  } else {
+    constexpr bool constraint = kRole == znRole::constraint;
+    using Edited = std::conditional_t<constraint, typename Traits::Constraint, znAnnotation>;
+    using Request = std::conditional_t<constraint, znEditRequestSymbolic, znEditRequestAnnotation>;
+    using Target = std::conditional_t<constraint, typename Traits::ConstraintTarget,
+                                      typename Traits::AnnotationTarget>;
+    target.reset();
+    const auto edited = this->template LockAs<Edited>(item);
+    if (!edited) return;
+    auto request = std::make_shared<Request>();
+    request->SetItem(item);
+    request->rect = bounds;
+    if constexpr (constraint)
+      request->SetText(zqr::ValueTextOf<Traits>(*edited));
+    else if (roles.annotationText)
+      request->SetText(edited->GetFormulaText());
+    zqr::MarkValue(*request, roles.value);
+    target = std::make_shared<Target>(item, part, std::move(request));
+  }
 }
 
-template <class Image>
-int znAnnotationRoleImage<Image>::ValidateEdit(znDoc* document, const znItemHandle& item,
-                                               const SymExpression* value, bool report) {
-  constexpr zqr::Roles roles = zqr::RolesOf<Image>();
-  if (roles.annotationChecks.empty()) return Image::ValidateEdit(document, item, value, report);
-  if (!value) return 1;
-  return zqr::Check(roles.annotationChecks, roles.annotationComponentChecks, document, *value,
-                    report);
+template <class Image, znRendererKind kKind>
+int znQuantityRoleImage<Image, kKind>::ValidateEdit(znDoc* document, const znItemHandle& item,
+                                                    const SymExpression* value, bool report) {
+  using Traits = znQuantityTraits<Image>;
+  constexpr zqr::Roles roles = Traits::kRoles;
+  constexpr zqr::Checks checks = kRole == znRole::constraint   ? roles.constraintChecks
+                                 : kRole == znRole::annotation ? roles.annotationChecks
+                                                               : zqr::Checks{};
+  constexpr bool own = requires {
+    Traits::CheckConstraint(document, item, *value, report);
+  };
+  if constexpr (kRole == znRole::constraint && own) {
+    if (!value) return 1;
+    return Traits::CheckConstraint(document, item, *value, report);
+  } else {
+    if (checks.whole.empty()) return Image::ValidateEdit(document, item, value, report);
+    if (!value) return 1;
+    return zqr::Check(checks, document, *value, report);
+  }
 }
 
-template <class Image>
-int znAnnotationRoleImage<Image>::GetLabelFlags() const {
-  return zqr::RolesOf<Image>().centred ? kLabelCentred : 0;
+template <class Image, znRendererKind kKind>
+int znQuantityRoleImage<Image, kKind>::GetLabelFlags() const {
+  const int name = kRole == znRole::measure ? kLabelHasName : 0;
+  return name | (znQuantityTraits<Image>::kRoles.centred ? kLabelCentred : 0);
 }
 
-template <class Image>
-wxRect znAnnotationRoleImage<Image>::DrawFormulaAt(tqDC* dc, const znViewGeometry* geometry,
-                                                   const znItem& annotation, const s_point& at,
-                                                   tqMathStyle& style, int key) {
+template <class Image, znRendererKind kKind>
+wxRect znQuantityRoleImage<Image, kKind>::DrawFormulaAt(tqDC* dc, const znViewGeometry* geometry,
+                                                        const znItem& annotation, const s_point& at,
+                                                        tqMathStyle& style, int key) {
   wxRect rect(0, 0, 0, 0);
   if (!dc || !dc->GetDC() || !geometry) return rect;
   MUIObjectPtr layout;
@@ -425,19 +345,20 @@ wxRect znAnnotationRoleImage<Image>::DrawFormulaAt(tqDC* dc, const znViewGeometr
   return rect;
 }
 
-template <class Image>
-wxRect znAnnotationRoleImage<Image>::DrawFormulaAtItem(tqDC* dc, const znViewGeometry* geometry,
-                                                       const znItemHandle& item, tqMathStyle& style,
-                                                       int key) {
+template <class Image, znRendererKind kKind>
+wxRect znQuantityRoleImage<Image, kKind>::DrawFormulaAtItem(tqDC* dc,
+                                                            const znViewGeometry* geometry,
+                                                            const znItemHandle& item,
+                                                            tqMathStyle& style, int key) {
   const std::shared_ptr<znItem> annotation = this->LockItem(item);
   if (!annotation) return wxRect(0, 0, 0, 0);
   return DrawFormulaAt(dc, geometry, *annotation, zqr::PositionOf(*annotation), style, key);
 }
 
-template <class Image>
-bool znAnnotationRoleImage<Image>::FormulaSize(tqDC* dc, const znViewGeometry* geometry,
-                                               const znItem* annotation, tqMathStyle& style,
-                                               wxSize& size) {
+template <class Image, znRendererKind kKind>
+bool znQuantityRoleImage<Image, kKind>::FormulaSize(tqDC* dc, const znViewGeometry* geometry,
+                                                    const znItem* annotation, tqMathStyle& style,
+                                                    wxSize& size) {
   if (!dc || !dc->GetDC() || !geometry) return false;
   MUIObjectPtr layout;
   if (!zqr::FormulaOf(annotation, layout)) return false;
@@ -445,24 +366,22 @@ bool znAnnotationRoleImage<Image>::FormulaSize(tqDC* dc, const znViewGeometry* g
   return true;
 }
 
-template class znConstraintRoleImage<znDistanceImage>;
-template class znMeasureRoleImage<znDistanceImage>;
-template class znAnnotationRoleImage<znDistanceImage>;
-template class znMeasureRoleImage<znArcDistanceImage>;
-template class znAnnotationRoleImage<znArcDistanceImage>;
-template class znConstraintRoleImage<znCircleRadiusImage>;
-template class znMeasureRoleImage<znCircleRadiusImage>;
-template class znAnnotationRoleImage<znCircleRadiusImage>;
-template class znConstraintRoleImage<znAngleImage>;
-template class znMeasureRoleImage<znAngleImage>;
-template class znAnnotationRoleImage<znAngleImage>;
-template class znConstraintRoleImage<znDirectionImage>;
-template class znMeasureRoleImage<znDirectionImage>;
-template class znAnnotationRoleImage<znDirectionImage>;
-template class znConstraintRoleImage<znCoordinateImage>;
-template class znMeasureRoleImage<znCoordinateImage>;
-template class znAnnotationRoleImage<znCoordinateImage>;
-template class znConstraintRoleImage<znVectorCoefficientMeasureImage>;
-template class znAnnotationRoleImage<znVectorCoefficientMeasureImage>;
-template class znConstraintRoleImage<znEquationImage>;
-template class znMeasureRoleImage<znEquationImage>;
+// Every role of every quantity, as the renderer rows name them.
+#define QUIRELLE_ROLE(image, kind) template class znQuantityRoleImage<image, znRendererKind::kind>;
+#define QUIRELLE_EACH_ROLE(quantity)                       \
+  QUIRELLE_ROLE(zn##quantity##Image, quantity##Constraint) \
+  QUIRELLE_ROLE(zn##quantity##Image, quantity##Measure)    \
+  QUIRELLE_ROLE(zn##quantity##Image, quantity##Annotation)
+QUIRELLE_EACH_ROLE(Distance)
+QUIRELLE_EACH_ROLE(CircleRadius)
+QUIRELLE_EACH_ROLE(Angle)
+QUIRELLE_EACH_ROLE(Direction)
+QUIRELLE_EACH_ROLE(Coordinate)
+QUIRELLE_ROLE(znArcDistanceImage, ArcDistanceMeasure)
+QUIRELLE_ROLE(znArcDistanceImage, ArcDistanceAnnotation)
+QUIRELLE_ROLE(znVectorCoefficientMeasureImage, VectorCoefficientConstraint)
+QUIRELLE_ROLE(znVectorCoefficientMeasureImage, VectorCoefficientAnnotation)
+QUIRELLE_ROLE(znEquationImage, EquationConstraint)
+QUIRELLE_ROLE(znEquationImage, EquationMeasure)
+#undef QUIRELLE_EACH_ROLE
+#undef QUIRELLE_ROLE

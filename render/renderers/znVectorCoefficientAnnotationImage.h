@@ -4,5 +4,8 @@
 #include "render/renderers/znQuantityRoleImage.h"
 #include "render/renderers/znVectorCoefficientMeasureImage.h"
 
-using znVectorCoefficientAnnotationImage = znAnnotationRoleImage<znVectorCoefficientMeasureImage>;
-extern template class znAnnotationRoleImage<znVectorCoefficientMeasureImage>;
+extern template class znQuantityRoleImage<znVectorCoefficientMeasureImage,
+                                          znRendererKind::VectorCoefficientAnnotation>;
+using znVectorCoefficientAnnotationImage =
+    znQuantityRoleImage<znVectorCoefficientMeasureImage,
+                        znRendererKind::VectorCoefficientAnnotation>;

@@ -4,5 +4,8 @@
 #include "render/renderers/znQuantityRoleImage.h"
 #include "render/renderers/znVectorCoefficientMeasureImage.h"
 
-using znVectorCoefficientConstraintImage = znConstraintRoleImage<znVectorCoefficientMeasureImage>;
-extern template class znConstraintRoleImage<znVectorCoefficientMeasureImage>;
+extern template class znQuantityRoleImage<znVectorCoefficientMeasureImage,
+                                          znRendererKind::VectorCoefficientConstraint>;
+using znVectorCoefficientConstraintImage =
+    znQuantityRoleImage<znVectorCoefficientMeasureImage,
+                        znRendererKind::VectorCoefficientConstraint>;
