@@ -3,10 +3,6 @@
 
 #include "document/znAngle.h"
 
-int znAngleAnnotationImage::GetPenCategory(znAngle& item) const {
-  return item.GetDisplayCategory();
-}
-
 wxRect znAngleAnnotationImage::DrawValueLabel(tqDC* dc, const znViewGeometry* geometry,
                                               znAngle& item, tqMathStyle& style) {
   return DrawFormulaAt(dc, geometry, item, LabelAnchor(item), style, 2);

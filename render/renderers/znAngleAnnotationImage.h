@@ -16,7 +16,4 @@ class znAngleAnnotationImage
                         tqMathStyle& style) override;
   bool ValueLabelSize(tqDC* dc, const znViewGeometry* geometry, znAngle& item, tqMathStyle& style,
                       wxSize& size) override;
-
- protected:
-  int GetPenCategory(znAngle& item) const override;
 };

@@ -5,12 +5,4 @@
 #include "render/renderers/znQuantityRoleImage.h"
 
 extern template class znQuantityRoleImage<znAngleImage, znRendererKind::AngleConstraint>;
-
-class znAngleConstraintImage
-    : public znQuantityRoleImage<znAngleImage, znRendererKind::AngleConstraint> {
- public:
-  using znQuantityRoleImage::znQuantityRoleImage;
-
- protected:
-  int GetPenCategory(znAngle& item) const override;
-};
+using znAngleConstraintImage = znQuantityRoleImage<znAngleImage, znRendererKind::AngleConstraint>;

@@ -97,16 +97,17 @@ std::shared_ptr<znAngle> znAngleImage::LockAngle(const znItemHandle& item) {
   return AsPtr<znAngle>(item.lock());
 }
 
-int znAngleImage::GetPenCategory(znAngle&) const {
-  return znAngleImage_cpp::kMeasureCategory;
-}
-
 bool znAngleImage::IsDragPending(const znAngle& item) {
   const double sweep = item.pendingSweep.value;
   return !std::isfinite(sweep) || std::fabs(sweep) >= 1e-8;
 }
 
 void znAngleImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& handle) {
+  DrawWithCategory(dc, geometry, handle, znAngleImage_cpp::kMeasureCategory);
+}
+
+void znAngleImage::DrawWithCategory(tqDC* dc, const znViewGeometry* geometry,
+                                    const znItemHandle& handle, int category) {
   if (!dc || !dc->GetDC() || !geometry) return;
   const std::shared_ptr<znAngle> item = LockAngle(handle);
   if (!item) return;
@@ -120,7 +121,7 @@ void znAngleImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHa
   const znDisplayProperties& properties = *item->GetDisplayProperties();
   if (properties.GetHideSymbol(item->GetDisplayCategory())) return;
   const bool pending = IsDragPending(*item);
-  const wxPen pen = MakeItemPen(properties, GetPenCategory(*item), geometry);
+  const wxPen pen = MakeItemPen(properties, category, geometry);
   dc->SetTargetKey(1);
   znAngleMark mark;
   if (BuildMarkGeometry(dc, *item, geometry, radius, mark, pending ? proposed : applied)) {

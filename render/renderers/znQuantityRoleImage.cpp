@@ -125,7 +125,8 @@ inline s_point PositionOf(const znItem& item) {
 }
 
 // The base renderer's drawing of the item in the category: the distances' and radii' heads,
-// the coordinates' label (the category has no effect there), the vector coefficients' label.
+// the angles' mark, the coordinates' label (the category has no effect there), the vector
+// coefficients' label.
 template <class Image>
 void DrawInCategory(Image& image, tqDC* dc, const znViewGeometry* geometry,
                     const znItemHandle& item, int category) {
@@ -180,8 +181,11 @@ struct znQuantityTraits<znCircleRadiusImage>
 template <>
 struct znQuantityTraits<znAngleImage>
     : zqr::Types<znAngleConstraint, znAngleConstraintTarget, znAngleAnnotationTarget> {
-  static constexpr zqr::Roles kRoles{
-      .value = zqr::Value::angle, .namePart = 2, .constraintChecks = {zqr::kAngleChecks}};
+  static constexpr zqr::Roles kRoles{.value = zqr::Value::angle,
+                                     .constraintDraw = zqr::kOwnCategory,
+                                     .annotationDraw = zqr::kOwnCategory,
+                                     .namePart = 2,
+                                     .constraintChecks = {zqr::kAngleChecks}};
 };
 
 template <>
