@@ -388,16 +388,7 @@ bool znAngleImage::GetHighlightColour(const znItemHandle& handle, int index, int
   int category = item->highlight;
   if ((index == 1 && item->arcGrabbed) || (index == 2 && item->IsOwnSelected()))
     category = kSelectionCategory;
-  if (category < 0 || category >= znDisplayProperties::kCategories) return false;
-  const znDisplayProperties defaults;
-  if (colour) {
-    const wxColour line = defaults.GetLineColour(category);
-    *colour =
-        wxColour(line.Red(), line.Green(), line.Blue(),
-                 znDisplayProperties::TransparencyToAlpha(defaults.GetTransparency(category)));
-  }
-  if (width) *width = defaults.GetLineWidth(category);
-  return true;
+  return CategoryHighlight(category, width, colour);
 }
 
 void znAngleImage::CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,

@@ -233,16 +233,7 @@ bool znDirectionImage::GetHighlightColour(const znItemHandle& item, int index, i
   int category = direction->highlight;
   if ((index == 1 && direction->markerGrabbed) || (index == 2 && direction->IsOwnSelected()))
     category = kSelectionCategory;
-  if (category < 0 || category >= znDisplayProperties::kCategories) return false;
-  const znDisplayProperties defaults;
-  if (colour) {
-    const wxColour line = defaults.GetLineColour(category);
-    *colour =
-        wxColour(line.Red(), line.Green(), line.Blue(),
-                 znDisplayProperties::TransparencyToAlpha(defaults.GetTransparency(category)));
-  }
-  if (width) *width = defaults.GetLineWidth(category);
-  return true;
+  return CategoryHighlight(category, width, colour);
 }
 
 void znDirectionImage::CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
