@@ -13,6 +13,7 @@
 #include "toolkit/wxImageEx.h"
 #include "view/geometry/znViewGeometry.h"
 
+template <>
 void znPictureItemTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& request,
                                             znDoc* document, const znViewGeometry*) {
   // The scope changes nothing, so it stores nothing.

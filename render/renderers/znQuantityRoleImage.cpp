@@ -34,6 +34,10 @@
 #include "view/geometry/znViewGeometry.h"
 #include "view/validators/ValidatorManager.h"
 
+// The roles name only what sets a quantity apart; gcc warns of every member left to its default.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace znQuantityRoleImage_cpp {
 
 // How a role draws: with the base renderer's own drawing, in the item's own category, or (for
@@ -232,6 +236,8 @@ struct znQuantityTraits<znEquationImage>
     return validators.Validate(report);
   }
 };
+
+#pragma GCC diagnostic pop
 
 namespace znQuantityRoleImage_cpp {
 

@@ -20,8 +20,8 @@ namespace znPlotBoxImage_test {
 class znPlotBoxImageTest : public DataBoxFigure<znPlotBox, znPlotBoxImage> {
  protected:
   znPlotBoxImageTest()
-      : DataBoxFigure([](znDoc& document, const znBoxSettings& settings) {
-          return document.AddPlotBox(settings, 0, std::make_shared<znPlotData>(L"t"), 0);
+      : DataBoxFigure([](znDoc& figure, const znBoxSettings& settings) {
+          return figure.AddPlotBox(settings, 0, std::make_shared<znPlotData>(L"t"), 0);
         }) {}
 
   void Set(int transparency, const wxString& title) {

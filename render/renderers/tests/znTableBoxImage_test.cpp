@@ -20,8 +20,8 @@ namespace znTableBoxImage_test {
 class znTableBoxImageTest : public DataBoxFigure<znTableBox, znTableBoxImage> {
  protected:
   znTableBoxImageTest()
-      : DataBoxFigure([](znDoc& document, const znBoxSettings& settings) {
-          return document.AddTableBox(settings, 0, std::make_shared<znPlotData>(L"t"));
+      : DataBoxFigure([](znDoc& figure, const znBoxSettings& settings) {
+          return figure.AddTableBox(settings, 0, std::make_shared<znPlotData>(L"t"));
         }) {}
 
   void Set(int transparency, const wxString& title, int points = 10) {
