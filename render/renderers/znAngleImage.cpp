@@ -21,6 +21,7 @@
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znAngleTarget.h"
 #include "render/renderers/znResultLabel.h"
+#include "render/renderers/znTurns.h"
 
 namespace znAngleImage_cpp {
 
@@ -33,15 +34,6 @@ constexpr int kMeasureCategory = 4;
 constexpr double kTicStrokeStep = 0.2;
 
 using AnglePenScope = tqPenBrushScope;
-
-s_vector AngleAlong(double angle) {
-  return s_vector(ZQReal(std::cos(angle)), ZQReal(std::sin(angle)));
-}
-
-s_vector AngleTurned(const s_vector& v, double angle) {
-  const double c = std::cos(angle), s = std::sin(angle);
-  return s_vector(ZQReal(c * v.x.value - s * v.y.value), ZQReal(s * v.x.value + c * v.y.value));
-}
 
 s_point Pixel(const s_point& p) {
   return s_point(ZQReal(std::round(p.x.value)), ZQReal(std::round(p.y.value)));
@@ -97,16 +89,17 @@ std::shared_ptr<znAngle> znAngleImage::LockAngle(const znItemHandle& item) {
   return AsPtr<znAngle>(item.lock());
 }
 
-int znAngleImage::GetPenCategory(znAngle&) const {
-  return znAngleImage_cpp::kMeasureCategory;
-}
-
 bool znAngleImage::IsDragPending(const znAngle& item) {
   const double sweep = item.pendingSweep.value;
   return !std::isfinite(sweep) || std::fabs(sweep) >= 1e-8;
 }
 
 void znAngleImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& handle) {
+  DrawWithCategory(dc, geometry, handle, znAngleImage_cpp::kMeasureCategory);
+}
+
+void znAngleImage::DrawWithCategory(tqDC* dc, const znViewGeometry* geometry,
+                                    const znItemHandle& handle, int category) {
   if (!dc || !dc->GetDC() || !geometry) return;
   const std::shared_ptr<znAngle> item = LockAngle(handle);
   if (!item) return;
@@ -120,7 +113,7 @@ void znAngleImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHa
   const znDisplayProperties& properties = *item->GetDisplayProperties();
   if (properties.GetHideSymbol(item->GetDisplayCategory())) return;
   const bool pending = IsDragPending(*item);
-  const wxPen pen = MakeItemPen(properties, GetPenCategory(*item), geometry);
+  const wxPen pen = MakeItemPen(properties, category, geometry);
   dc->SetTargetKey(1);
   znAngleMark mark;
   if (BuildMarkGeometry(dc, *item, geometry, radius, mark, pending ? proposed : applied)) {
@@ -211,8 +204,8 @@ bool znAngleImage::GetMarkFrame(znAngle& item, int mode, s_point& vertex, s_vect
   auto [d1, d2] =
       item.GetQuadrant().GetArmDirections(line0->GetLineGeometry(), line1->GetLineGeometry());
   if (mode == dragged && std::isfinite(item.pendingSweep.value)) {
-    d1 = AngleTurned(d1, item.pendingSweep.value);
-    d2 = AngleTurned(d2, item.pendingSweep.value);
+    d1 = TurnedBy(d1, item.pendingSweep.value);
+    d2 = TurnedBy(d2, item.pendingSweep.value);
   }
   if (!item.GetOrientation()) std::swap(d1, d2);
   first = d1;
@@ -249,7 +242,7 @@ bool znAngleImage::BuildMarkGeometry(tqDC* dc, znAngle& item, const znViewGeomet
   const double sweep = IntoHalfTurns(t2 - t1);
   const double head = geometry->PixelsToModel(static_cast<int>(1.5 * w)).value;
   const double beta = chord > 0 ? sweep * head / chord : 0;
-  const s_vector u1 = AngleAlong(t1), u2 = AngleAlong(t2);
+  const s_vector u1 = UnitAt(t1), u2 = UnitAt(t2);
   if (alternate) {
     item.smallMark = false;
     r *= 0.87;
@@ -271,20 +264,20 @@ bool znAngleImage::BuildMarkGeometry(tqDC* dc, znAngle& item, const znViewGeomet
       r *= 1.125;
       k = (kPi / 2 - sweep) / 2;
     }
-    mark.p[3] = at(AngleTurned(u1, -k));
+    mark.p[3] = at(TurnedBy(u1, -k));
     mark.p[4] = at(u1);
     mark.p[5] = at(u2);
-    mark.p[6] = at(AngleTurned(u2, k));
-    mark.p[7] = at(AngleAlong(t1 - beta));
-    mark.p[8] = at(AngleAlong(t2 + beta));
+    mark.p[6] = at(TurnedBy(u2, k));
+    mark.p[7] = at(UnitAt(t1 - beta));
+    mark.p[8] = at(UnitAt(t2 + beta));
     mark.split = true;
   } else {
     mark.p[3] = at(u1);
     mark.p[4] = at(u2);
     const double d1 = sweep >= 0 ? t1 + beta : t1 - beta;
     const double d2 = sweep >= 0 ? t2 - beta : t2 + beta;
-    mark.p[7] = at(AngleAlong(d1));
-    mark.p[8] = at(AngleAlong(d2));
+    mark.p[7] = at(UnitAt(d1));
+    mark.p[8] = at(UnitAt(d2));
     mark.split = false;
   }
   return true;
@@ -387,16 +380,7 @@ bool znAngleImage::GetHighlightColour(const znItemHandle& handle, int index, int
   int category = item->highlight;
   if ((index == 1 && item->arcGrabbed) || (index == 2 && item->IsOwnSelected()))
     category = kSelectionCategory;
-  if (category < 0 || category >= znDisplayProperties::kCategories) return false;
-  const znDisplayProperties defaults;
-  if (colour) {
-    const wxColour line = defaults.GetLineColour(category);
-    *colour =
-        wxColour(line.Red(), line.Green(), line.Blue(),
-                 znDisplayProperties::TransparencyToAlpha(defaults.GetTransparency(category)));
-  }
-  if (width) *width = defaults.GetLineWidth(category);
-  return true;
+  return CategoryHighlight(category, width, colour);
 }
 
 void znAngleImage::CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,

@@ -17,7 +17,11 @@ class znAngleImage : public znItemImage {
   // or the quadrant a drag released now would choose.
   enum MarkMode : int { applied = 0, dragged = 1, proposed = 2 };
 
+  // The mark in the measures' pen (category 4).
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
+  // The label, its icon and, unless the item hides its symbol, the mark in the category's pen.
+  void DrawWithCategory(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
+                        int category);
   // The sector's orientation, the label's model size and, on the attachment, the mark's radius.
   void LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   // The arc (index 1) and the label (index 2) are outlined by their own selection flags.
@@ -60,8 +64,6 @@ class znAngleImage : public znItemImage {
  protected:
   znAngleImage(znRendererKind kind, int pixelMargin) : znItemImage(kind, pixelMargin) {}
 
-  // The category whose pen draws the mark: measures' (4) unless the kind draws in its own.
-  virtual int GetPenCategory(znAngle& item) const;
   // The label's anchor: the attachment's position, the lines' midpoint when they do not meet.
   static s_point LabelAnchor(const znAngle& item);
   static std::shared_ptr<znAngle> LockAngle(const znItemHandle& item);

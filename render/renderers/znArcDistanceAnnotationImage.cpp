@@ -10,34 +10,11 @@
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/ItemStyle.h"
 
-namespace znArcDistanceAnnotationImage_cpp {
-constexpr int kAnnotationCategory = 25;
-}  // namespace znArcDistanceAnnotationImage_cpp
-
 void znArcDistanceAnnotationTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& out, znDoc*) {
   if (index != 0)
     out = request;
   else
     out.reset();
-}
-
-void znArcDistanceAnnotationImage::Draw(tqDC* dc, const znViewGeometry* geometry,
-                                        const znItemHandle& item) {
-  if (!dc || !geometry) return;
-  DrawWithCategory(dc, geometry, item, znArcDistanceAnnotationImage_cpp::kAnnotationCategory);
-}
-
-void znArcDistanceAnnotationImage::CreateTarget(std::shared_ptr<znItemTarget>& target,
-                                                const znItemHandle& item, const wxRect& bounds,
-                                                int index) {
-  target.reset();
-  const auto annotation = LockAs<znArcDistanceAnnotation>(item);
-  if (!annotation) return;
-  auto request = std::make_shared<znEditRequestAnnotation>();
-  request->SetItem(item);
-  request->rect = bounds;
-  request->SetText(annotation->GetFormulaText());
-  target = std::make_shared<znArcDistanceAnnotationTarget>(item, index, std::move(request));
 }
 
 void znArcDistanceAnnotationImage::LayOut(tqDC* dc, const znViewGeometry* geometry,
@@ -55,19 +32,4 @@ void znArcDistanceAnnotationImage::LayOut(tqDC* dc, const znViewGeometry* geomet
   const s_vector model = geometry->DeviceToModelVector(s_vector(size.x, size.y));
   annotation->SetLabelExtent(
       s_vector(ZQReal(std::fabs(model.x.value)), ZQReal(std::fabs(model.y.value))));
-}
-
-wxRect znArcDistanceAnnotationImage::DrawLabel(tqDC* dc, const znViewGeometry* geometry,
-                                               const znItemHandle& item, tqMathStyle& style) {
-  wxRect rect(0, 0, 0, 0);
-  if (!dc || !dc->GetDC() || !geometry) return rect;
-  const auto annotation = LockAs<znArcDistanceAnnotation>(item);
-  if (!annotation) return rect;
-  const MUIObjectPtr layout = annotation->GetExpression();
-  if (!layout.Get() || layout->IsEmpty()) return rect;
-  dc->SetTargetKey(1);
-  DrawFormulaLabelAtPoint(rect, dc, layout,
-                          geometry->ModelToDeviceReal(annotation->GetPosition(false)), style,
-                          GetLabelFlags());
-  return rect;
 }

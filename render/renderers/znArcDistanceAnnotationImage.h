@@ -5,7 +5,7 @@
 
 #include "render/renderers/znArcDistanceImage.h"
 #include "render/renderers/znItemTarget.h"
-#include "render/renderers/znResultLabel.h"
+#include "render/renderers/znQuantityRoleImage.h"
 
 // Hands out its request for any part but the dimension (key 0).
 class znArcDistanceAnnotationTarget : public znItemTarget {
@@ -20,18 +20,19 @@ class znArcDistanceAnnotationTarget : public znItemTarget {
   std::shared_ptr<znEditRequest> request;
 };
 
-class znArcDistanceAnnotationImage : public znArcDistanceImage {
- public:
-  explicit znArcDistanceAnnotationImage(int pixelMargin = 2)
-      : znArcDistanceImage(znRendererKind::ArcDistanceAnnotation, pixelMargin) {}
+extern template class znQuantityRoleImage<znArcDistanceImage,
+                                          znRendererKind::ArcDistanceAnnotation>;
 
-  void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
-  void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
-                    const wxRect& bounds, int index) override;
-  int GetLabelFlags() const override { return kLabelCentred; }
+class znArcDistanceAnnotationImage
+    : public znQuantityRoleImage<znArcDistanceImage, znRendererKind::ArcDistanceAnnotation> {
+ public:
+  using znQuantityRoleImage::znQuantityRoleImage;
+
   // The item keeps the formula's model size for its placement; nothing without a formula.
   void LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
-  // The formula; nothing without one.
+  // The formula under key 1; nothing without one.
   wxRect DrawLabel(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
-                   tqMathStyle& style) override;
+                   tqMathStyle& style) override {
+    return DrawFormulaAtItem(dc, geometry, item, style, 1);
+  }
 };

@@ -18,6 +18,7 @@
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znDirectionTarget.h"
 #include "render/renderers/znResultLabel.h"
+#include "render/renderers/znTurns.h"
 
 namespace znDirectionImage_cpp {
 
@@ -27,15 +28,6 @@ constexpr int kOpenArrow = 0;
 constexpr int kSelectionCategory = 7;
 
 using DirectionPenScope = tqPenBrushScope;
-
-s_vector Along(double angle) {
-  return s_vector(ZQReal(std::cos(angle)), ZQReal(std::sin(angle)));
-}
-
-s_vector Rotated(const s_vector& v, double angle) {
-  const double c = std::cos(angle), s = std::sin(angle);
-  return s_vector(ZQReal(c * v.x.value - s * v.y.value), ZQReal(s * v.x.value + c * v.y.value));
-}
 
 // The model angle of a device displacement.
 double ModelAngle(const znViewGeometry* geometry, const s_vector& device) {
@@ -171,26 +163,26 @@ bool znDirectionImage::LayoutMark(znDirection& item, tqDC* dc, const znViewGeome
   const double h = geometry->PixelsToModel(static_cast<int>(1.5 * charWidth)).value;
   // A line along the reference has no chord: its heads aim along the leader arcs.
   const double delta = chord > 0 ? sweep * h / chord : h / r;
-  const s_vector ua = Along(a0), ub = Along(a1);
+  const s_vector ua = UnitAt(a0), ub = UnitAt(a1);
   if (crowded && 4 * h < chord) crowded = false;
   if (!crowded && 4 * h > chord) crowded = true;
   const auto at = [&](const s_vector& direction) { return device(v + ZQReal(r) * direction); };
   if (crowded) {
     const double phi = std::tan(geometry->PixelsToModel(5.0 * charWidth).value / r);
-    mark.p[3] = at(Rotated(ua, -phi));
+    mark.p[3] = at(TurnedBy(ua, -phi));
     mark.p[4] = at(ua);
     mark.p[5] = at(ub);
-    mark.p[6] = at(Rotated(ub, phi));
-    mark.p[7] = at(Along(a0 - delta));
-    mark.p[8] = at(Along(a1 + delta));
+    mark.p[6] = at(TurnedBy(ub, phi));
+    mark.p[7] = at(UnitAt(a0 - delta));
+    mark.p[8] = at(UnitAt(a1 + delta));
     mark.kind = 1;
   } else {
     mark.p[3] = at(ua);
     mark.p[4] = at(ub);
     const double t0 = sweep < 0 ? a0 - delta : a0 + delta;
     const double t1 = sweep < 0 ? a1 + delta : a1 - delta;
-    mark.p[7] = at(Along(t0));
-    mark.p[8] = at(Along(t1));
+    mark.p[7] = at(UnitAt(t0));
+    mark.p[8] = at(UnitAt(t1));
     mark.kind = 0;
   }
   return true;
@@ -233,16 +225,7 @@ bool znDirectionImage::GetHighlightColour(const znItemHandle& item, int index, i
   int category = direction->highlight;
   if ((index == 1 && direction->markerGrabbed) || (index == 2 && direction->IsOwnSelected()))
     category = kSelectionCategory;
-  if (category < 0 || category >= znDisplayProperties::kCategories) return false;
-  const znDisplayProperties defaults;
-  if (colour) {
-    const wxColour line = defaults.GetLineColour(category);
-    *colour =
-        wxColour(line.Red(), line.Green(), line.Blue(),
-                 znDisplayProperties::TransparencyToAlpha(defaults.GetTransparency(category)));
-  }
-  if (width) *width = defaults.GetLineWidth(category);
-  return true;
+  return CategoryHighlight(category, width, colour);
 }
 
 void znDirectionImage::CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,

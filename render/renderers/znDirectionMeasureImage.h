@@ -1,16 +1,9 @@
-// The renderer of the direction measure: its named result as the label, a click on the label
-// editing the output's name and one on the mark selecting the mark.
+// The direction measure's renderer: its named result, a click on the label editing the name.
 #pragma once
 
 #include "render/renderers/znDirectionImage.h"
-#include "render/renderers/znResultLabel.h"
+#include "render/renderers/znQuantityRoleImage.h"
 
-class znDirectionMeasureImage : public znDirectionImage {
- public:
-  explicit znDirectionMeasureImage(int pixelMargin = 2)
-      : znDirectionImage(znRendererKind::DirectionMeasure, pixelMargin) {}
-
-  void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
-                    const wxRect& bounds, int index) override;
-  int GetLabelFlags() const override { return kLabelHasName | kLabelCentred; }
-};
+extern template class znQuantityRoleImage<znDirectionImage, znRendererKind::DirectionMeasure>;
+using znDirectionMeasureImage =
+    znQuantityRoleImage<znDirectionImage, znRendererKind::DirectionMeasure>;

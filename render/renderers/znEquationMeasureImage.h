@@ -1,16 +1,9 @@
-// The renderer of the equation measure: its name and equation centred on the label position; a
-// click edits the output's name, whichever part was hit.
+// The equation measure's renderer: its named equation, a click editing the name.
 #pragma once
 
 #include "render/renderers/znEquationImage.h"
-#include "render/renderers/znResultLabel.h"
+#include "render/renderers/znQuantityRoleImage.h"
 
-class znEquationMeasureImage : public znEquationImage {
- public:
-  explicit znEquationMeasureImage(int pixelMargin = 2)
-      : znEquationImage(znRendererKind::EquationMeasure, pixelMargin) {}
-
-  void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
-                    const wxRect& bounds, int index) override;
-  int GetLabelFlags() const override { return kLabelHasName | kLabelCentred; }
-};
+extern template class znQuantityRoleImage<znEquationImage, znRendererKind::EquationMeasure>;
+using znEquationMeasureImage =
+    znQuantityRoleImage<znEquationImage, znRendererKind::EquationMeasure>;

@@ -26,6 +26,10 @@ bool znItemImage::GetHighlightColour(const znItemHandle& item, int, int* width, 
   const std::shared_ptr<znItem> locked = LockItem(item);
   if (!locked) return false;
   const int category = locked->IsSelected() ? 7 : locked->highlight;
+  return CategoryHighlight(category, width, colour);
+}
+
+bool znItemImage::CategoryHighlight(int category, int* width, wxColour* colour) {
   if (category < 0 || category >= znDisplayProperties::kCategories) return false;
   const znDisplayProperties defaults;
   if (colour) {

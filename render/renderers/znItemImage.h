@@ -48,6 +48,8 @@ class znItemImage {
   // The outline of a selected or highlighted item: its category's line width and colour.
   virtual bool GetHighlightColour(const znItemHandle& item, int index, int* width,
                                   wxColour* colour);
+  // The category's outline as the default display record gives it; false for no category.
+  static bool CategoryHighlight(int category, int* width, wxColour* colour);
   // Whether GetHighlightColour may light some key of the item, so that a paint looks up the
   // item's shapes only then: here only a selected or highlighted item. A renderer with its own
   // rule for the colour overrides this with it (or with true).

@@ -42,19 +42,6 @@ std::shared_ptr<znItem> znMemberLineMarkImage::FindShownMember(const gobject* ob
   return member;
 }
 
-bool znMemberLineMarkImage::CategoryHighlight(int category, int* width, wxColour* colour) {
-  if (category < 0 || category >= znDisplayProperties::kCategories) return false;
-  const znDisplayProperties defaults;
-  if (colour) {
-    const wxColour line = defaults.GetLineColour(category);
-    *colour =
-        wxColour(line.Red(), line.Green(), line.Blue(),
-                 znDisplayProperties::TransparencyToAlpha(defaults.GetTransparency(category)));
-  }
-  if (width) *width = defaults.GetLineWidth(category);
-  return true;
-}
-
 bool znMemberLineMarkImage::MemberHighlight(const znMultiConstraintBase& group, int index,
                                             int* width, wxColour* colour) {
   const int category = index >= 1 && group.IsMemberSelected(index - 1)

@@ -22,8 +22,6 @@ class znMemberLineMarkImage : public znItemImage {
   static bool GetMarkFrame(const gobject* object, s_point& start, s_vector& direction);
   // The item of the object when the lookup finds one that is shown.
   static std::shared_ptr<znItem> FindShownMember(const gobject* object, const znItemLookup* lookup);
-  // The category's outline as the default display record gives it; false for no category.
-  static bool CategoryHighlight(int category, int* width, wxColour* colour);
   // The selection colour for member (index - 1) of a group when that member is selected, else
   // the group's highlight.
   static bool MemberHighlight(const znMultiConstraintBase& group, int index, int* width,

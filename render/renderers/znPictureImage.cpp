@@ -14,6 +14,7 @@
 #include "render/geometry/znViewGeometry.h"
 #include "toolkit/wxImageEx.h"
 
+template <>
 void znPictureItemTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& request,
                                             znDoc* document, const znViewGeometry*) {
   // The scope changes nothing, so it stores nothing.

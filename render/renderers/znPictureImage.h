@@ -13,14 +13,10 @@ class wxImageEx;
 class znPicture;
 
 // A picture defines no editing: its edit stores no step and opens nothing.
-class znPictureItemTarget : public znResizeableBoxItemTarget {
- public:
-  using znResizeableBoxItemTarget::CreateEditRequest;
-  using znResizeableBoxItemTarget::znResizeableBoxItemTarget;
-  void CreateEditRequest(std::shared_ptr<znEditRequest>& request, znDoc* document,
-                         const znViewGeometry* geometry) override;
-  bool AllowsValueEdit() const override { return false; }
-};
+using znPictureItemTarget = znBoxContentTarget<znPicture>;
+template <>
+void znPictureItemTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& request,
+                                            znDoc* document, const znViewGeometry* geometry);
 
 class znPictureImage : public znResizeableBoxImage {
  public:

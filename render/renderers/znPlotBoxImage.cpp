@@ -27,6 +27,7 @@ wxColour WithAlpha(const wxColour& c, int alpha) {
 
 }  // namespace znPlotBoxImage_cpp
 
+template <>
 void znPlotBoxItemTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& request,
                                             znDoc* document, const znViewGeometry* geometry) {
   request.reset();

@@ -4,15 +4,13 @@
 
 #include "render/renderers/znResizeableBoxImage.h"
 
+class znPlotBox;
+
 // Any part but the pin: its edit opens the plot editor, OK being one "Edit Plot".
-class znPlotBoxItemTarget : public znResizeableBoxItemTarget {
- public:
-  using znResizeableBoxItemTarget::CreateEditRequest;
-  using znResizeableBoxItemTarget::znResizeableBoxItemTarget;
-  void CreateEditRequest(std::shared_ptr<znEditRequest>& request, znDoc* document,
-                         const znViewGeometry* geometry) override;
-  bool AllowsValueEdit() const override { return false; }
-};
+using znPlotBoxItemTarget = znBoxContentTarget<znPlotBox>;
+template <>
+void znPlotBoxItemTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& request,
+                                            znDoc* document, const znViewGeometry* geometry);
 
 class znPlotBoxImage : public znResizeableBoxImage {
  public:

@@ -74,16 +74,7 @@ bool znPolyLineCollectionImage::GetHighlightColour(const znItemHandle& item, int
   if (!collection) return false;
   int category = collection->highlight;
   if (znPolyLineCollectionItemTarget::IsPartSelected(*collection, index)) category = 7;
-  if (category < 0 || category >= znDisplayProperties::kCategories) return false;
-  const znDisplayProperties defaults;
-  if (colour) {
-    const wxColour line = defaults.GetLineColour(category);
-    *colour =
-        wxColour(line.Red(), line.Green(), line.Blue(),
-                 znDisplayProperties::TransparencyToAlpha(defaults.GetTransparency(category)));
-  }
-  if (width) *width = defaults.GetLineWidth(category);
-  return true;
+  return CategoryHighlight(category, width, colour);
 }
 
 void znPolyLineCollectionImage::CreateTarget(std::shared_ptr<znItemTarget>& target,

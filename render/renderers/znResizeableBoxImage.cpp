@@ -121,15 +121,7 @@ bool znResizeableBoxImage::GetHighlightColour(const znItemHandle& item, int inde
   if (!box->IsSelected() && box->highlight == -1) return false;
   // A search or error highlight keeps its colour while the box is selected.
   const int category = box->highlight != -1 ? box->highlight : 7;
-  if (category < 0 || category >= znDisplayProperties::kCategories) return false;
-  const znDisplayProperties defaults;
-  if (colour) {
-    const wxColour line = defaults.GetLineColour(category);
-    *colour =
-        wxColour(line.Red(), line.Green(), line.Blue(),
-                 znDisplayProperties::TransparencyToAlpha(defaults.GetTransparency(category)));
-  }
-  if (width) *width = defaults.GetLineWidth(category);
+  if (!CategoryHighlight(category, width, colour)) return false;
   if (index == kBodyIndex) return true;
   const int grip = GripCode(index);
   if (grip == 0) return znResizeableBoxImage_cpp::NoHandleDragged(*box);

@@ -17,6 +17,18 @@ class znResizeableBoxItemTarget : public znItemTarget {
   void SetSelected(bool selected) override;
 };
 
+// The target of a box whose content has its own editor: any part but the pin opens it, and
+// nothing is edited in place. Each box defines its edit in its renderer's file.
+template <class Box>
+class znBoxContentTarget : public znResizeableBoxItemTarget {
+ public:
+  using znResizeableBoxItemTarget::CreateEditRequest;
+  using znResizeableBoxItemTarget::znResizeableBoxItemTarget;
+  void CreateEditRequest(std::shared_ptr<znEditRequest>& request, znDoc* document,
+                         const znViewGeometry* geometry) override;
+  bool AllowsValueEdit() const override { return false; }
+};
+
 // Its click pins a free box or unpins a pinned one: one step.
 class znResizeableBoxPinTarget : public znItemTarget {
  public:

@@ -27,6 +27,7 @@ wxColour WithAlpha(const wxColour& c, int alpha) {
 
 }  // namespace znTableBoxImage_cpp
 
+template <>
 void znTableBoxItemTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& request,
                                              znDoc* document, const znViewGeometry*) {
   request.reset();

@@ -4,15 +4,13 @@
 
 #include "render/renderers/znResizeableBoxImage.h"
 
+class znTableBox;
+
 // Any part but the pin: its edit opens the table editor, OK being one "Edit Table".
-class znTableBoxItemTarget : public znResizeableBoxItemTarget {
- public:
-  using znResizeableBoxItemTarget::CreateEditRequest;
-  using znResizeableBoxItemTarget::znResizeableBoxItemTarget;
-  void CreateEditRequest(std::shared_ptr<znEditRequest>& request, znDoc* document,
-                         const znViewGeometry* geometry) override;
-  bool AllowsValueEdit() const override { return false; }
-};
+using znTableBoxItemTarget = znBoxContentTarget<znTableBox>;
+template <>
+void znTableBoxItemTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& request,
+                                             znDoc* document, const znViewGeometry* geometry);
 
 class znTableBoxImage : public znResizeableBoxImage {
  public:

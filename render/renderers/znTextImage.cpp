@@ -41,6 +41,7 @@ wxRichTextAttr TextStyle(const wxFont& font, const wxColour& colour) {
 
 }  // namespace znTextImage_cpp
 
+template <>
 void znTextItemTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& request, znDoc* document,
                                          const znViewGeometry* geometry) {
   request.reset();

@@ -10,14 +10,10 @@ class wxDC;
 class znText;
 
 // Any part but the pin: its edit opens the rich-text editor, OK being one "Edit Text".
-class znTextItemTarget : public znResizeableBoxItemTarget {
- public:
-  using znResizeableBoxItemTarget::CreateEditRequest;
-  using znResizeableBoxItemTarget::znResizeableBoxItemTarget;
-  void CreateEditRequest(std::shared_ptr<znEditRequest>& request, znDoc* document,
-                         const znViewGeometry* geometry) override;
-  bool AllowsValueEdit() const override { return false; }
-};
+using znTextItemTarget = znBoxContentTarget<znText>;
+template <>
+void znTextItemTarget::CreateEditRequest(std::shared_ptr<znEditRequest>& request, znDoc* document,
+                                         const znViewGeometry* geometry);
 
 class znTextImage : public znResizeableBoxImage {
  public:

@@ -14,6 +14,7 @@
 
 #include "document/items/znAngleMeasure.h"
 #include "render/drawing/tqDC.h"
+#include "render/renderers/tests/support/OffscreenPng.h"
 #include "render/renderers/tests/support/PilInk.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znAngleMeasureImage.h"
@@ -51,28 +52,17 @@ TEST_F(AngleOffscreenTest, TheArcAndTheExactValueAreInkedWhereTheyAreRecorded) {
   const std::string path = folder.File("angle.png");
   wxRect label, mark;
   znAngleMark arc;
-  {
-    wxBitmap bitmap(800, 600, 24);
-    wxMemoryDC memory(bitmap);
-    memory.SetBackground(*wxWHITE_BRUSH);
-    memory.Clear();
-    {
-      wxGCDCEx gc(memory);
-      tqDC paint(&gc);
-      paint.visibleRect = wxRect(0, 0, 800, 600);
-      znAngleMeasureImage image;
-      // The layout measures the label; the paint stands it clear of the arc.
-      image.LayOut(&paint, &geometry, item);
-      paint.BeginExtentRecording(0);
-      image.Draw(&paint, &geometry, item);
-      paint.EndExtentRecording();
-      label = paint.GetExtentRecorder().GetKeyBounds(2);
-      mark = paint.GetExtentRecorder().GetKeyBounds(1);
-      ASSERT_TRUE(image.BuildMarkGeometry(&paint, *item, &geometry, 0, arc, 0));
-    }
-    memory.SelectObject(wxNullBitmap);
-    ASSERT_TRUE(bitmap.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG));
-  }
+  ASSERT_TRUE(PaintToPng(path, [&](tqDC& paint) {
+    znAngleMeasureImage image;
+    // The layout measures the label; the paint stands it clear of the arc.
+    image.LayOut(&paint, &geometry, item);
+    paint.BeginExtentRecording(0);
+    image.Draw(&paint, &geometry, item);
+    paint.EndExtentRecording();
+    label = paint.GetExtentRecorder().GetKeyBounds(2);
+    mark = paint.GetExtentRecorder().GetKeyBounds(1);
+    ASSERT_TRUE(image.BuildMarkGeometry(&paint, *item, &geometry, 0, arc, 0));
+  }));
   ASSERT_FALSE(label.IsEmpty());
   ASSERT_FALSE(mark.IsEmpty());
   ASSERT_FALSE(arc.split);

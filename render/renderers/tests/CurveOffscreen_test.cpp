@@ -19,6 +19,7 @@
 #include "document/items/znFunctionView.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "render/drawing/tqDC.h"
+#include "render/renderers/tests/support/OffscreenPng.h"
 #include "render/renderers/tests/support/PilInk.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znCircleImage.h"
@@ -45,29 +46,15 @@ TEST_F(CurveOffscreenTest, TheCircleAndTheGraphHaveInkOnTheirEquationsAndInsideT
   TemporaryFolder folder;
   const std::string path = folder.File("curves.png");
   std::vector<wxRect> records;
-  {
-    wxBitmap bitmap(800, 600, 24);
-    wxMemoryDC memory(bitmap);
-    memory.SetBackground(*wxWHITE_BRUSH);
-    memory.Clear();
-    {
-      wxGCDCEx gc(memory);
-      tqDC paint(&gc);
-      paint.visibleRect = wxRect(0, 0, 800, 600);
-      znCircleImage circleImage;
-      znFunctionImage functionImage;
-      const auto draw = [&](znItemImage& image, const znItemHandle& item) {
-        paint.BeginExtentRecording(0);
-        image.Draw(&paint, &geometry, item);
-        paint.EndExtentRecording();
-        records.push_back(paint.GetExtentRecorder().GetBounds());
-      };
-      draw(circleImage, circle);
-      draw(functionImage, graph);
-    }
-    memory.SelectObject(wxNullBitmap);
-    ASSERT_TRUE(bitmap.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG));
-  }
+  ASSERT_TRUE(PaintToPng(path, [&](tqDC& paint) {
+    znCircleImage circleImage;
+    znFunctionImage functionImage;
+    const auto draw = [&](znItemImage& image, const znItemHandle& item) {
+      records.push_back(DrawRecorded(paint, image, &geometry, item));
+    };
+    draw(circleImage, circle);
+    draw(functionImage, graph);
+  }));
   ASSERT_EQ(records.size(), 2u);
   for (const wxRect& r : records) EXPECT_FALSE(r.IsEmpty());
 

@@ -12,6 +12,7 @@
 
 #include "document/items/znDistanceConstraint.h"
 #include "render/drawing/tqDC.h"
+#include "render/renderers/tests/support/OffscreenPng.h"
 #include "render/renderers/tests/support/PilInk.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znDistanceConstraintImage.h"
@@ -32,28 +33,17 @@ TEST_F(DistanceOffscreenTest, TheDimensionAndTheValuesDigitsAreInkedWhereTheyAre
   TemporaryFolder folder;
   const std::string path = folder.File("distance.png");
   wxRect label, dimension;
-  {
-    wxBitmap bitmap(800, 600, 24);
-    wxMemoryDC memory(bitmap);
-    memory.SetBackground(*wxWHITE_BRUSH);
-    memory.Clear();
-    {
-      wxGCDCEx gc(memory);
-      tqDC paint(&gc);
-      paint.visibleRect = wxRect(0, 0, 800, 600);
-      znDistanceConstraintImage image;
-      // The layout measures the label; the label then goes above the segment's middle.
-      image.LayOut(&paint, &geometry, item);
-      item->SetPosition(s_point(5, 4), false);
-      paint.BeginExtentRecording(0);
-      image.Draw(&paint, &geometry, item);
-      paint.EndExtentRecording();
-      label = paint.GetExtentRecorder().GetKeyBounds(1);
-      dimension = paint.GetExtentRecorder().GetKeyBounds(0);
-    }
-    memory.SelectObject(wxNullBitmap);
-    ASSERT_TRUE(bitmap.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG));
-  }
+  ASSERT_TRUE(PaintToPng(path, [&](tqDC& paint) {
+    znDistanceConstraintImage image;
+    // The layout measures the label; the label then goes above the segment's middle.
+    image.LayOut(&paint, &geometry, item);
+    item->SetPosition(s_point(5, 4), false);
+    paint.BeginExtentRecording(0);
+    image.Draw(&paint, &geometry, item);
+    paint.EndExtentRecording();
+    label = paint.GetExtentRecorder().GetKeyBounds(1);
+    dimension = paint.GetExtentRecorder().GetKeyBounds(0);
+  }));
   ASSERT_FALSE(label.IsEmpty());
   ASSERT_FALSE(dimension.IsEmpty());
 

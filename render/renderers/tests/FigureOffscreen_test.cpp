@@ -15,6 +15,7 @@
 #include "document/items/znLabel.h"
 #include "document/znDoc.h"
 #include "render/drawing/tqDC.h"
+#include "render/renderers/tests/support/OffscreenPng.h"
 #include "render/renderers/tests/support/PilInk.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znLabelImage.h"
@@ -53,35 +54,23 @@ TEST_F(FigureOffscreenTest, TheTrianglesInkLiesOnItsPointsSidesAndLabelsAndInsid
   TemporaryFolder folder;
   const std::string path = folder.File("triangle.png");
   std::vector<wxRect> records, labelRecords;
-  {
-    wxBitmap bitmap(800, 600, 24);
-    wxMemoryDC memory(bitmap);
-    memory.SetBackground(*wxWHITE_BRUSH);
-    memory.Clear();
-    {
-      wxGCDCEx gc(memory);
-      gc.SetFont(wxFont(wxFontInfo(10).FaceName(L"DejaVu Sans")));
-      tqDC paint(&gc);
-      paint.visibleRect = wxRect(0, 0, 800, 600);
-      znPointImage pointImage;
-      znLineSegmentImage segmentImage;
-      znLabelImage labelImage;
-      const auto draw = [&](znItemImage& image, const znItemHandle& item) {
-        paint.BeginExtentRecording(0);
-        image.Draw(&paint, &geometry, item);
-        paint.EndExtentRecording();
-        records.push_back(paint.GetExtentRecorder().GetBounds());
-      };
-      for (const auto& side : sides) draw(segmentImage, side);
-      for (const auto& point : points) draw(pointImage, point);
-      for (const auto& label : found.labels) {
-        draw(labelImage, label);
-        labelRecords.push_back(records.back());
-      }
-    }
-    memory.SelectObject(wxNullBitmap);
-    ASSERT_TRUE(bitmap.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG));
-  }
+  ASSERT_TRUE(PaintToPng(
+      path,
+      [&](tqDC& paint) {
+        znPointImage pointImage;
+        znLineSegmentImage segmentImage;
+        znLabelImage labelImage;
+        const auto draw = [&](znItemImage& image, const znItemHandle& item) {
+          records.push_back(DrawRecorded(paint, image, &geometry, item));
+        };
+        for (const auto& side : sides) draw(segmentImage, side);
+        for (const auto& point : points) draw(pointImage, point);
+        for (const auto& label : found.labels) {
+          draw(labelImage, label);
+          labelRecords.push_back(records.back());
+        }
+      },
+      wxFont(wxFontInfo(10).FaceName(L"DejaVu Sans"))));
   // One entry per item.
   ASSERT_EQ(records.size(), 9u);
   for (const wxRect& r : records) EXPECT_FALSE(r.IsEmpty());

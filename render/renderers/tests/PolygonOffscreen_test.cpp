@@ -13,6 +13,7 @@
 #include "document/items/znPolygon.h"
 #include "document/znDoc.h"
 #include "render/drawing/tqDC.h"
+#include "render/renderers/tests/support/OffscreenPng.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znPolygonImage.h"
 #include "toolkit/tests/support/RunCommand.h"
@@ -42,24 +43,13 @@ TEST_F(PolygonOffscreenTest, AHalfTransparentFillBlendsWithWhiteUnderSidesInTheL
 
   TemporaryFolder folder;
   const std::string path = folder.File("polygon.png");
-  {
-    wxBitmap bitmap(800, 600, 24);
-    wxMemoryDC memory(bitmap);
-    memory.SetBackground(*wxWHITE_BRUSH);
-    memory.Clear();
-    {
-      wxGCDCEx gc(memory);
-      tqDC paint(&gc);
-      paint.visibleRect = wxRect(0, 0, 800, 600);
-      znPolygonImage image;
-      paint.BeginExtentRecording(0);
-      image.Draw(&paint, &geometry, polygon);
-      paint.EndExtentRecording();
-      EXPECT_FALSE(paint.GetExtentRecorder().GetKeyBounds(1).IsEmpty());
-    }
-    memory.SelectObject(wxNullBitmap);
-    ASSERT_TRUE(bitmap.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG));
-  }
+  ASSERT_TRUE(PaintToPng(path, [&](tqDC& paint) {
+    znPolygonImage image;
+    paint.BeginExtentRecording(0);
+    image.Draw(&paint, &geometry, polygon);
+    paint.EndExtentRecording();
+    EXPECT_FALSE(paint.GetExtentRecorder().GetKeyBounds(1).IsEmpty());
+  }));
   int status = 0;
   // The centroid (400, 300) and the bottom side's middle (400, 400).
   const std::string read = RunCommand(

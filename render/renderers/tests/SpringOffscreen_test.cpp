@@ -15,6 +15,7 @@
 #include "render/drawing/SvgIcons.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/ItemStyle.h"
+#include "render/renderers/tests/support/OffscreenPng.h"
 #include "render/renderers/tests/support/PilInk.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znSpringDamperActuatorImage.h"
@@ -59,26 +60,17 @@ TEST_F(SpringOffscreenTest, TheSpringsInkRunsAlongItsSegmentWithinItsThicknessAn
   const std::string path = folder.File("spring.png");
   tqExtentRecorder recorder;
   int k = 0;
-  {
-    wxBitmap bitmap(800, 600, 24);
-    wxMemoryDC memory(bitmap);
-    memory.SetBackground(*wxWHITE_BRUSH);
-    memory.Clear();
-    {
-      wxGCDCEx gc(memory);
-      gc.SetFont(wxFont(wxFontInfo(10).FaceName(L"DejaVu Sans")));
-      tqDC paint(&gc);
-      paint.visibleRect = wxRect(0, 0, 800, 600);
-      k = 3 * GetItemCharWidth(&paint, &geometry, *item) / 2;
-      znSpringDamperActuatorImage image(2);
-      paint.BeginExtentRecording(0);
-      image.Draw(&paint, &geometry, item);
-      paint.EndExtentRecording();
-      recorder = paint.GetExtentRecorder();
-    }
-    memory.SelectObject(wxNullBitmap);
-    ASSERT_TRUE(bitmap.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG));
-  }
+  ASSERT_TRUE(PaintToPng(
+      path,
+      [&](tqDC& paint) {
+        k = 3 * GetItemCharWidth(&paint, &geometry, *item) / 2;
+        znSpringDamperActuatorImage image(2);
+        paint.BeginExtentRecording(0);
+        image.Draw(&paint, &geometry, item);
+        paint.EndExtentRecording();
+        recorder = paint.GetExtentRecorder();
+      },
+      wxFont(wxFontInfo(10).FaceName(L"DejaVu Sans"))));
   ASSERT_GT(k, 0);
   const PilInk ink = PilInk::Read(path, PilInk::kNotWhite);
   ASSERT_TRUE(ink.read) << ink.output;

@@ -16,6 +16,7 @@
 #include "document/items/znAngleMeasure.h"
 #include "document/items/znLineLineAngleAttachment.h"
 #include "engine/parser/AlgebraParser.h"
+#include "render/renderers/tests/support/LoggedNumbers.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znAngleAnnotationImage.h"
 #include "render/renderers/znAngleConstraintImage.h"
@@ -67,21 +68,7 @@ class znAngleImageTest : public RendererFigure {
     return Record([&] { image.Draw(&dc, &geometry, item); });
   }
   std::vector<std::vector<int>> Logged(const std::string& kind) {
-    std::vector<std::vector<int>> found;
-    for (std::string call : recording.Impl().calls) {
-      if (call.rfind(kind + " ", 0) != 0) continue;
-      for (char& c : call)
-        if (c == ',') c = ' ';
-      std::vector<int> numbers;
-      const char* p = call.c_str() + kind.size();
-      char* end = nullptr;
-      for (long v = std::strtol(p, &end, 10); end != p; v = std::strtol(p, &end, 10)) {
-        numbers.push_back(static_cast<int>(v));
-        p = end;
-      }
-      found.push_back(numbers);
-    }
-    return found;
+    return LoggedNumbers(recording.Impl().calls, kind);
   }
   static double Distance(const s_point& a, const s_point& b) {
     return std::hypot((a - b).x.value, (a - b).y.value);

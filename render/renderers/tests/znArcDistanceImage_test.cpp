@@ -18,6 +18,7 @@
 #include "document/items/znConic.h"
 #include "geometry/solver/gellipse.h"
 #include "geometry/symbolic/SymGCurveApproximation.h"
+#include "render/renderers/tests/support/LoggedNumbers.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znArcDistanceAnnotationImage.h"
 #include "render/renderers/znArcDistanceMeasureImage.h"
@@ -40,21 +41,7 @@ class znArcDistanceImageTest : public RendererFigure {
     return item;
   }
   std::vector<std::vector<int>> Logged(const std::string& kind) {
-    std::vector<std::vector<int>> found;
-    for (std::string call : recording.Impl().calls) {
-      if (call.rfind(kind + " ", 0) != 0) continue;
-      for (char& c : call)
-        if (c == ',') c = ' ';
-      std::vector<int> numbers;
-      const char* p = call.c_str() + kind.size();
-      char* end = nullptr;
-      for (long v = std::strtol(p, &end, 10); end != p; v = std::strtol(p, &end, 10)) {
-        numbers.push_back(static_cast<int>(v));
-        p = end;
-      }
-      found.push_back(numbers);
-    }
-    return found;
+    return LoggedNumbers(recording.Impl().calls, kind);
   }
   bool Dimension(znDistance& item, const s_point& anchor, const wxRect& label = wxRect()) {
     Calls().clear();

@@ -12,6 +12,7 @@
 #include "document/items/znCongruenceAnnotation.h"
 #include "document/items/znCongruenceConstraint.h"
 #include "document/items/znItemLookup.h"
+#include "render/renderers/tests/support/LoggedNumbers.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znCongruenceAnnotationImage.h"
 #include "render/renderers/znCongruenceConstraintImage.h"
@@ -21,23 +22,7 @@ namespace znCongruenceImage_test {
 
 class znCongruenceImageTest : public RendererFigure {
  protected:
-  std::vector<std::vector<int>> Lines() {
-    std::vector<std::vector<int>> found;
-    for (std::string call : recording.Impl().calls) {
-      if (call.rfind("Line ", 0) != 0) continue;
-      for (char& c : call)
-        if (c == ',') c = ' ';
-      std::vector<int> numbers;
-      const char* p = call.c_str() + 4;
-      char* end = nullptr;
-      for (long v = std::strtol(p, &end, 10); end != p; v = std::strtol(p, &end, 10)) {
-        numbers.push_back(static_cast<int>(v));
-        p = end;
-      }
-      found.push_back(numbers);
-    }
-    return found;
-  }
+  std::vector<std::vector<int>> Lines() { return LoggedNumbers(recording.Impl().calls, "Line"); }
 };
 
 TEST_F(znCongruenceImageTest, TicsAreStrokesTwoCharactersLongOneCharacterApartAcrossTheMiddle) {

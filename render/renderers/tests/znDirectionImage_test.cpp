@@ -16,6 +16,7 @@
 #include "document/items/znDirectionMeasure.h"
 #include "document/items/znLineLineAngleAttachment.h"
 #include "engine/parser/AlgebraParser.h"
+#include "render/renderers/tests/support/LoggedNumbers.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znDirectionAnnotationImage.h"
 #include "render/renderers/znDirectionConstraintImage.h"
@@ -46,21 +47,7 @@ class znDirectionImageTest : public RendererFigure {
     return Record([&] { image.Draw(&dc, &geometry, item); });
   }
   std::vector<std::vector<int>> Logged(const std::string& kind) {
-    std::vector<std::vector<int>> found;
-    for (std::string call : recording.Impl().calls) {
-      if (call.rfind(kind + " ", 0) != 0) continue;
-      for (char& c : call)
-        if (c == ',') c = ' ';
-      std::vector<int> numbers;
-      const char* p = call.c_str() + kind.size();
-      char* end = nullptr;
-      for (long v = std::strtol(p, &end, 10); end != p; v = std::strtol(p, &end, 10)) {
-        numbers.push_back(static_cast<int>(v));
-        p = end;
-      }
-      found.push_back(numbers);
-    }
-    return found;
+    return LoggedNumbers(recording.Impl().calls, kind);
   }
   // The model angle of a device point seen from the vertex.
   static double AngleFrom(const s_point& vertex, double x, double y) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "render/renderers/tests/support/LoggedNumbers.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znAxisTicksView.h"
 #include "render/renderers/znLineAxisImage.h"
@@ -35,22 +36,7 @@ class RecordingTicks : public znAxisTicksView {
 // The calls of one kind ("Line", "Polygon", "Text ..."), their numbers parsed.
 std::vector<std::vector<int>> CallsOf(const std::vector<std::string>& calls,
                                       const std::string& name) {
-  std::vector<std::vector<int>> found;
-  for (const std::string& call : calls) {
-    if (call.rfind(name + " ", 0) != 0) continue;
-    std::vector<int> numbers;
-    std::string rest = call.substr(name.size());
-    for (char& c : rest)
-      if (c == ',') c = ' ';
-    const char* p = rest.c_str();
-    char* end = nullptr;
-    for (long v = std::strtol(p, &end, 10); end != p; v = std::strtol(p, &end, 10)) {
-      numbers.push_back(static_cast<int>(v));
-      p = end;
-    }
-    found.push_back(numbers);
-  }
-  return found;
+  return LoggedNumbers(calls, name);
 }
 
 class znLineImageTest : public RendererFigure {

@@ -13,6 +13,7 @@
 #include "document/items/znNgon.h"
 #include "document/znDoc.h"
 #include "engine/parser/AlgebraParser.h"
+#include "render/renderers/tests/support/LoggedNumbers.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znPolyLineCollectionItemTarget.h"
 #include "toolkit/tests/support/RecordingScreenServices.h"
@@ -22,21 +23,7 @@ namespace znNgonImage_test {
 // The numbers of each logged call of the kind.
 std::vector<std::vector<int>> NgonCalls(const std::vector<std::string>& calls,
                                         const std::string& kind) {
-  std::vector<std::vector<int>> found;
-  for (std::string call : calls) {
-    if (call.rfind(kind + " ", 0) != 0) continue;
-    for (char& c : call)
-      if (c == ',') c = ' ';
-    std::vector<int> numbers;
-    const char* p = call.c_str() + kind.size();
-    char* end = nullptr;
-    for (long v = std::strtol(p, &end, 10); end != p; v = std::strtol(p, &end, 10)) {
-      numbers.push_back(static_cast<int>(v));
-      p = end;
-    }
-    found.push_back(numbers);
-  }
-  return found;
+  return LoggedNumbers(calls, kind);
 }
 
 // Keeps the pen of every filled polygon drawn.

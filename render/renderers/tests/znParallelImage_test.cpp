@@ -13,6 +13,7 @@
 #include "document/items/znItemLookup.h"
 #include "document/items/znParallelAnnotation.h"
 #include "document/items/znParallelConstraint.h"
+#include "render/renderers/tests/support/LoggedNumbers.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znMemberItemTarget.h"
 #include "render/renderers/znParallelAnnotationImage.h"
@@ -29,23 +30,7 @@ struct Chevron {
 
 class znParallelImageTest : public RendererFigure {
  protected:
-  std::vector<std::vector<int>> Lines() {
-    std::vector<std::vector<int>> found;
-    for (std::string call : recording.Impl().calls) {
-      if (call.rfind("Line ", 0) != 0) continue;
-      for (char& c : call)
-        if (c == ',') c = ' ';
-      std::vector<int> numbers;
-      const char* p = call.c_str() + 4;
-      char* end = nullptr;
-      for (long v = std::strtol(p, &end, 10); end != p; v = std::strtol(p, &end, 10)) {
-        numbers.push_back(static_cast<int>(v));
-        p = end;
-      }
-      found.push_back(numbers);
-    }
-    return found;
-  }
+  std::vector<std::vector<int>> Lines() { return LoggedNumbers(recording.Impl().calls, "Line"); }
   // Open heads log their two barbs as lines, both ending or starting at the tip.
   std::vector<Chevron> Chevrons() {
     const auto lines = Lines();

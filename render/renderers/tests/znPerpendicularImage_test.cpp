@@ -14,6 +14,7 @@
 #include "document/items/znAngle.h"
 #include "document/items/znPerpendicularAnnotation.h"
 #include "document/items/znPerpendicularConstraint.h"
+#include "render/renderers/tests/support/LoggedNumbers.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znPerpendicularAnnotationImage.h"
 
@@ -54,21 +55,7 @@ class znPerpendicularImageTest : public RendererFigure {
   }
   std::vector<std::vector<int>> Logged(const std::vector<std::string>& calls,
                                        const std::string& kind) {
-    std::vector<std::vector<int>> found;
-    for (std::string call : calls) {
-      if (call.rfind(kind + " ", 0) != 0) continue;
-      for (char& c : call)
-        if (c == ',') c = ' ';
-      std::vector<int> numbers;
-      const char* p = call.c_str() + kind.size();
-      char* end = nullptr;
-      for (long v = std::strtol(p, &end, 10); end != p; v = std::strtol(p, &end, 10)) {
-        numbers.push_back(static_cast<int>(v));
-        p = end;
-      }
-      found.push_back(numbers);
-    }
-    return found;
+    return LoggedNumbers(calls, kind);
   }
   std::vector<std::vector<int>> Lines() { return Logged(Calls(), "Line"); }
   tqExtentRecorder Paint(znItemImage& renderer, const std::shared_ptr<znItem>& item,

@@ -11,38 +11,19 @@
 
 #include "document/items/znDisplayProperties.h"
 #include "document/items/znPlotBox.h"
-#include "document/model/znDocUndo.h"
-#include "document/znBoxSettings.h"
 #include "document/znDoc.h"
-#include "render/drawing/tqDC.h"
-#include "render/renderers/tests/support/BoxRecordingDC.h"
+#include "render/renderers/tests/support/DataBoxFigure.h"
 #include "render/renderers/tests/support/FakeBoxEditors.h"
-#include "render/renderers/tests/support/FakeBoxPainter.h"
-#include "render/renderers/tests/support/RendererFigure.h"
 
 namespace znPlotBoxImage_test {
 
-class znPlotBoxImageTest : public RendererFigure {
+class znPlotBoxImageTest : public DataBoxFigure<znPlotBox, znPlotBoxImage> {
  protected:
-  znPlotBoxImageTest() : boxDC(&recordingBox) {
-    // Ten points give characters 10 wide and 20 high.
-    recordingBox.Impl().referencePoints = 8;
-    boxDC.visibleRect = wxRect(0, 0, 800, 600);
-    znBoxSettings settings;
-    settings.rectangle = wxRealRect(10, 10, 200, 100);
-    plot = std::dynamic_pointer_cast<znPlotBox>(
-        document.AddPlotBox(settings, 0, std::make_shared<znPlotData>(L"t"), 0));
-    EXPECT_NE(plot, nullptr);
-    { znDocUndo first(&document, L"first"); }
-    document.storedSteps.clear();
-    document.Modify(false);
-    painter = new FakeBoxPainter;
-    znBoxPainter::Install(std::unique_ptr<znBoxPainter>(painter));
-  }
-  ~znPlotBoxImageTest() override {
-    znBoxPainter::Install(nullptr);
-    znBoxEditors::Install(nullptr);
-  }
+  znPlotBoxImageTest()
+      : DataBoxFigure([](znDoc& figure, const znBoxSettings& settings) {
+          return figure.AddPlotBox(settings, 0, std::make_shared<znPlotData>(L"t"), 0);
+        }) {}
+
   void Set(int transparency, const wxString& title) {
     znDisplayProperties properties = *plot->GetDisplayProperties();
     properties.SetTransparency(transparency);
@@ -53,18 +34,7 @@ class znPlotBoxImageTest : public RendererFigure {
     properties.SetPlotProperties(shown);
     plot->SetDisplayProperties(properties);
   }
-  std::vector<std::string> Logged(const char* kind) {
-    std::vector<std::string> found;
-    for (const std::string& call : recordingBox.Impl().calls)
-      if (call.rfind(kind, 0) == 0) found.push_back(call);
-    return found;
-  }
-
-  BoxRecordingDC recordingBox;
-  tqDC boxDC;
-  std::shared_ptr<znPlotBox> plot;
-  FakeBoxPainter* painter = nullptr;
-  znPlotBoxImage image;
+  std::shared_ptr<znPlotBox>& plot = box;
 };
 
 TEST_F(znPlotBoxImageTest, FrameAndPanelTakeTheBoxsTransparencyAndAnUntitledPlotTheRest) {
@@ -124,15 +94,7 @@ TEST_F(znPlotBoxImageTest, TheFrameMovesThePlotInByHalfTheLeastOfTenAndTheBoxsSi
 }
 
 TEST_F(znPlotBoxImageTest, AMeasuringPassRecordsTheBoxAndThePinGivesThePinTarget) {
-  ASSERT_TRUE(plot);
-  const tqExtentRecorder shapes = Record([&] { image.Draw(&dc, &geometry, plot); });
-  EXPECT_EQ(shapes.GetKeyBounds(16), wxRect(10, 10, 201, 101));
-  std::shared_ptr<znItemTarget> target;
-  image.CreateTarget(target, plot, wxRect(), 32);
-  EXPECT_TRUE(std::dynamic_pointer_cast<znResizeableBoxPinTarget>(target));
-  image.CreateTarget(target, plot, wxRect(), 21);
-  ASSERT_TRUE(std::dynamic_pointer_cast<znPlotBoxItemTarget>(target));
-  EXPECT_FALSE(target->AllowsValueEdit());
+  ExpectRecordedBoxAndTargets<znPlotBoxItemTarget>(21);
 }
 
 TEST_F(znPlotBoxImageTest, ThePlotEditorsOkStoresOneEditPlotAndCancelNothing) {

@@ -11,38 +11,19 @@
 
 #include "document/items/znDisplayProperties.h"
 #include "document/items/znTableBox.h"
-#include "document/model/znDocUndo.h"
-#include "document/znBoxSettings.h"
 #include "document/znDoc.h"
-#include "render/drawing/tqDC.h"
-#include "render/renderers/tests/support/BoxRecordingDC.h"
+#include "render/renderers/tests/support/DataBoxFigure.h"
 #include "render/renderers/tests/support/FakeBoxEditors.h"
-#include "render/renderers/tests/support/FakeBoxPainter.h"
-#include "render/renderers/tests/support/RendererFigure.h"
 
 namespace znTableBoxImage_test {
 
-class znTableBoxImageTest : public RendererFigure {
+class znTableBoxImageTest : public DataBoxFigure<znTableBox, znTableBoxImage> {
  protected:
-  znTableBoxImageTest() : boxDC(&recordingBox) {
-    // Ten points give characters 10 wide and 20 high.
-    recordingBox.Impl().referencePoints = 8;
-    boxDC.visibleRect = wxRect(0, 0, 800, 600);
-    znBoxSettings settings;
-    settings.rectangle = wxRealRect(10, 10, 200, 100);
-    table = std::dynamic_pointer_cast<znTableBox>(
-        document.AddTableBox(settings, 0, std::make_shared<znPlotData>(L"t")));
-    EXPECT_NE(table, nullptr);
-    { znDocUndo first(&document, L"first"); }
-    document.storedSteps.clear();
-    document.Modify(false);
-    painter = new FakeBoxPainter;
-    znBoxPainter::Install(std::unique_ptr<znBoxPainter>(painter));
-  }
-  ~znTableBoxImageTest() override {
-    znBoxPainter::Install(nullptr);
-    znBoxEditors::Install(nullptr);
-  }
+  znTableBoxImageTest()
+      : DataBoxFigure([](znDoc& figure, const znBoxSettings& settings) {
+          return figure.AddTableBox(settings, 0, std::make_shared<znPlotData>(L"t"));
+        }) {}
+
   void Set(int transparency, const wxString& title, int points = 10) {
     znDisplayProperties properties = *table->GetDisplayProperties();
     properties.SetTransparency(transparency);
@@ -53,18 +34,7 @@ class znTableBoxImageTest : public RendererFigure {
     properties.SetTableProperties(shown);
     table->SetDisplayProperties(properties);
   }
-  std::vector<std::string> Logged(const char* kind) {
-    std::vector<std::string> found;
-    for (const std::string& call : recordingBox.Impl().calls)
-      if (call.rfind(kind, 0) == 0) found.push_back(call);
-    return found;
-  }
-
-  BoxRecordingDC recordingBox;
-  tqDC boxDC;
-  std::shared_ptr<znTableBox> table;
-  FakeBoxPainter* painter = nullptr;
-  znTableBoxImage image;
+  std::shared_ptr<znTableBox>& table = box;
 };
 
 TEST_F(znTableBoxImageTest, FramePanelAndCellsTakeTheBoxsTransparency) {
@@ -118,15 +88,7 @@ TEST_F(znTableBoxImageTest, ATitleWiderThanTheBoxIsShortenedAndOneTooHighIsLeftO
 }
 
 TEST_F(znTableBoxImageTest, AMeasuringPassRecordsTheBoxAndThePinGivesThePinTarget) {
-  ASSERT_TRUE(table);
-  const tqExtentRecorder shapes = Record([&] { image.Draw(&dc, &geometry, table); });
-  EXPECT_EQ(shapes.GetKeyBounds(16), wxRect(10, 10, 201, 101));
-  std::shared_ptr<znItemTarget> target;
-  image.CreateTarget(target, table, wxRect(), 32);
-  EXPECT_TRUE(std::dynamic_pointer_cast<znResizeableBoxPinTarget>(target));
-  image.CreateTarget(target, table, wxRect(), 16);
-  ASSERT_TRUE(std::dynamic_pointer_cast<znTableBoxItemTarget>(target));
-  EXPECT_FALSE(target->AllowsValueEdit());
+  ExpectRecordedBoxAndTargets<znTableBoxItemTarget>(16);
 }
 
 TEST_F(znTableBoxImageTest, TheTableEditorsOkStoresOneEditTableAndCancelNothing) {

@@ -13,29 +13,14 @@
 #include "document/items/znAngle.h"
 #include "document/items/znCircle.h"
 #include "document/items/znTangency.h"
+#include "render/renderers/tests/support/LoggedNumbers.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 
 namespace znTangencyImage_test {
 
 class znTangencyImageTest : public RendererFigure {
  protected:
-  std::vector<std::vector<int>> Lines() {
-    std::vector<std::vector<int>> found;
-    for (std::string call : recording.Impl().calls) {
-      if (call.rfind("Line ", 0) != 0) continue;
-      for (char& c : call)
-        if (c == ',') c = ' ';
-      std::vector<int> numbers;
-      const char* p = call.c_str() + 4;
-      char* end = nullptr;
-      for (long v = std::strtol(p, &end, 10); end != p; v = std::strtol(p, &end, 10)) {
-        numbers.push_back(static_cast<int>(v));
-        p = end;
-      }
-      found.push_back(numbers);
-    }
-    return found;
-  }
+  std::vector<std::vector<int>> Lines() { return LoggedNumbers(recording.Impl().calls, "Line"); }
   // A circle about (0, 5) of radius 5 touching the line y = 0.
   std::shared_ptr<znTangency> LineOnCircle() {
     const auto centre = Fixed(0, 5), rim = Fixed(5, 5);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/items/znTransform.h"
+#include "render/renderers/tests/support/LoggedNumbers.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/tests/support/ScaledRecordingDC.h"
 
@@ -31,21 +32,7 @@ class znTranslationImageTest : public RendererFigure {
   }
   static std::vector<std::vector<int>> Logged(const std::vector<std::string>& calls,
                                               const std::string& kind) {
-    std::vector<std::vector<int>> found;
-    for (std::string call : calls) {
-      if (call.rfind(kind + " ", 0) != 0) continue;
-      for (char& c : call)
-        if (c == ',') c = ' ';
-      std::vector<int> numbers;
-      const char* p = call.c_str() + kind.size();
-      char* end = nullptr;
-      for (long v = std::strtol(p, &end, 10); end != p; v = std::strtol(p, &end, 10)) {
-        numbers.push_back(static_cast<int>(v));
-        p = end;
-      }
-      found.push_back(numbers);
-    }
-    return found;
+    return LoggedNumbers(calls, kind);
   }
 
   std::shared_ptr<znVector> vector;

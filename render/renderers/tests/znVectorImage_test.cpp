@@ -12,6 +12,7 @@
 
 #include "document/items/znLine.h"
 #include "document/znDoc.h"
+#include "render/renderers/tests/support/LoggedNumbers.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/tests/support/ScaledRecordingDC.h"
 
@@ -20,21 +21,7 @@ namespace znVectorImage_test {
 // The numbers of each logged call of the kind ("Polygon 1,2 3,4" gives 1 2 3 4).
 std::vector<std::vector<int>> Logged(const std::vector<std::string>& calls,
                                      const std::string& kind) {
-  std::vector<std::vector<int>> found;
-  for (std::string call : calls) {
-    if (call.rfind(kind + " ", 0) != 0) continue;
-    for (char& c : call)
-      if (c == ',') c = ' ';
-    std::vector<int> numbers;
-    const char* p = call.c_str() + kind.size();
-    char* end = nullptr;
-    for (long v = std::strtol(p, &end, 10); end != p; v = std::strtol(p, &end, 10)) {
-      numbers.push_back(static_cast<int>(v));
-      p = end;
-    }
-    found.push_back(numbers);
-  }
-  return found;
+  return LoggedNumbers(calls, kind);
 }
 
 struct Head {
