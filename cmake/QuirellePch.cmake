@@ -4,12 +4,10 @@
 #   quirelle_uses_wx(<out-var> <folder>...)
 #   quirelle_precompile_headers(<target> <uses wx> <is a test program>)
 #
-# A target of fewer than QUIRELLE_PCH_MIN_UNITS units gets none: building the header costs about
-# what one unit saves. Every source sees the precompiled headers first, so a source that needs one
-# of them and forgets its include still compiles; each configuration (scripts/run's too) builds
-# the same way, so that such a source compiles everywhere or nowhere.
+# Every source sees the precompiled headers first, so a source that needs one of them and forgets
+# its include still compiles; each configuration (scripts/run's too) builds the same way, so that
+# such a source compiles everywhere or nowhere.
 option(QUIRELLE_PCH "Precompile the common system headers of each target" ON)
-set(QUIRELLE_PCH_MIN_UNITS 3)
 
 set(QUIRELLE_PCH_STD <algorithm> <array> <cmath> <cstddef> <cstdint> <cstdlib> <cstring>
     <functional> <limits> <list> <map> <memory> <numbers> <optional> <random> <set> <string>
@@ -49,15 +47,9 @@ endfunction()
 
 # One header per kind (library or test program, with or without wxWidgets), built by a small
 # target of its own with the same options and reused by every target of that kind: built per
-# target it would cost about as much again as it saves.
+# target it would cost about as much again as it saves, and a target of one unit would lose.
 function(quirelle_precompile_headers target uses_wx is_test)
   if(NOT QUIRELLE_PCH)
-    return()
-  endif()
-  get_target_property(sources ${target} SOURCES)
-  list(FILTER sources INCLUDE REGEX "\\.cpp$")
-  list(LENGTH sources count)
-  if(count LESS QUIRELLE_PCH_MIN_UNITS)
     return()
   endif()
   set(headers ${QUIRELLE_PCH_STD})
