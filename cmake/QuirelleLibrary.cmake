@@ -20,6 +20,7 @@
 # configure error rather than a silently missing link.
 
 include("${CMAKE_CURRENT_LIST_DIR}/QuirelleUnity.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/QuirellePch.cmake")
 
 set(QUIRELLE_WARNINGS -Wall -Wextra -Wshadow -Woverloaded-virtual)
 if(QUIRELLE_WERROR)
@@ -62,8 +63,10 @@ function(quirelle_library name)
     return()
   endif()
 
+  quirelle_uses_wx(wx ${QL_DIRS})
   quirelle_unity_sources(${name} sources ${sources})
   add_library(${name} STATIC ${sources})
+  quirelle_precompile_headers(${name} ${wx} OFF)
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE ${QUIRELLE_WARNINGS})
   if(QUIRELLE_FUZZ)
@@ -82,6 +85,7 @@ function(quirelle_library name)
   if(QUIRELLE_TESTS AND test_sources)
     quirelle_unity_sources(${name}_tests test_sources ${test_sources} ${support_sources})
     add_executable(${name}_tests ${test_sources})
+    quirelle_precompile_headers(${name}_tests ${wx} ON)
     target_compile_options(${name}_tests PRIVATE ${QUIRELLE_WARNINGS})
     target_link_libraries(${name}_tests PRIVATE ${name} ${QL_TEST_DEPS} GTest::gtest
                           GTest::gtest_main GTest::gmock)
