@@ -48,6 +48,9 @@ bool znText::SetHtml(const wxString& html) {
   HTMLParser parser;
   wxString converted;
   if (!parser.Convert(trimmed) || !parser.SaveXml(converted)) return false;
+  // Entities in attribute values are decoded into the styles, past the check above.
+  for (const wxUniChar c : converted)
+    if (!znText_cpp::IsXmlCharacter(c)) return false;
   text = converted;
   return true;
 }

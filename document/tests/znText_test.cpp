@@ -137,6 +137,9 @@ TEST(TextItem, AMalformedOrUnboundedFragmentIsRefusedAndTheTextStays) {
       "<html>a\0b</html>"s,
       "<html>a\x01b</html>",
       "<html><span style=\"font-family:'a\0'\">c</span></html>"s,
+      "<html><span style=\"font-family:'a&#x4;'\">c</span></html>",
+      "<html><span style=\"font-family:'Sans &amp; &#x4'\">c</span></html>",
+      "<html><span style=\"font-family:'&#31;'\">c</span></html>",
       deep,
       huge};
   for (const std::string& fragment : refused) {
