@@ -268,9 +268,11 @@ SymScalar SumRValue::CancelCommonFactorOfTerms(SymScalar& other, SymScalar& comm
     if (IsOneOrZero(common)) {
       result = self;
     } else {
+      std::vector<SymScalar> quotients;
       SymScalarListIterator terms(sum->operands_);
       for (SymScalar* t = terms.First(); t; t = terms.Next())
-        result = result + CancellationQuotient(*t, common);
+        quotients.push_back(CancellationQuotient(*t, common));
+      result = SumOf(quotients);
     }
   }
   RemoveInert(result, mark);
@@ -548,23 +550,23 @@ SymScalar SumRValue::SplitOffPiMultiple(int& code) const {
 }
 
 void SumRValue::SplitNegatedTerms(SymScalar& plus, SymScalar& minus) const {
-  plus = SymScalar(0);
-  minus = SymScalar(0);
+  std::vector<SymScalar> plusTerms;
+  std::vector<SymScalar> minusTerms;
   SymScalarListIterator walk(operands_);
   for (SymScalar* term = walk.First(); term; term = walk.Next()) {
     SymScalar positive(0);
     if (term->Node()->SplitNegation(positive))
-      minus = minus + positive;
+      minusTerms.push_back(positive);
     else
-      plus = plus + *term;
+      plusTerms.push_back(*term);
   }
-  plus = plus.Node()->NormalizeDeep();
-  minus = minus.Node()->NormalizeDeep();
+  plus = SumOf(plusTerms).Node()->NormalizeDeep();
+  minus = SumOf(minusTerms).Node()->NormalizeDeep();
 }
 
 void SumRValue::SplitRootTerms(SymScalar& roots, SymScalar& others, const SymScalar& e) const {
-  roots = SymScalar(0);
-  others = SymScalar(0);
+  std::vector<SymScalar> rootTerms;
+  std::vector<SymScalar> otherTerms;
   SymScalarListIterator walk(operands_);
   for (SymScalar* term = walk.First(); term; term = walk.Next()) {
     bool isRoot = false;
@@ -579,13 +581,10 @@ void SumRValue::SplitRootTerms(SymScalar& roots, SymScalar& others, const SymSca
           isRoot = f->Contains(e, false) && IsRootOrAbs(*f);
       }
     }
-    if (isRoot)
-      roots = roots + *term;
-    else
-      others = others + *term;
+    (isRoot ? rootTerms : otherTerms).push_back(*term);
   }
-  roots = roots.Node()->NormalizeDeep();
-  others = others.Node()->NormalizeDeep();
+  roots = SumOf(rootTerms).Node()->NormalizeDeep();
+  others = SumOf(otherTerms).Node()->NormalizeDeep();
 }
 
 ZQReal SumRValue::CombineValues(const ZQReal& a, const ZQReal& b) const {
