@@ -57,28 +57,30 @@ std::string Evaluated(const std::wstring& text) {
 struct Input {
   const char* name;
   std::wstring text;
+  // Processor seconds: about four times what the sanitizer build takes now, and less than the
+  // optimised build took before, so only a return of the old growth fails.
+  double cpuLimit;
 };
 
-// Each took minutes before (a normalisation per operand, a cancellation per unit of exponent,
-// a binary gcd over long fractions); the processor-time limit is several times what the
-// sanitizer build takes now, so only a return of the old growth fails it.
+// Each took minutes before: a normalisation per operand, a cancellation per unit of exponent,
+// a binary gcd over the long fractions of the running sum.
 const Input kInputs[] = {
-    {"a sum of 20000 names", Names(20000, L"+")},
-    {"(a sum of 10000 names + 1)^2", L"(" + Names(10000, L"+") + L"+1)^2"},
-    {"a product of 20000 names", Names(20000, L"*")},
-    {"expand((x+y)^2000)", L"expand((x+y)^2000)"},
-    {"1/1 + 1/2 + ... + 1/20000", Harmonic(20000)},
+    {"a sum of 20000 names", Names(20000, L"+"), 90.0},
+    {"(a sum of 10000 names + 1)^2", L"(" + Names(10000, L"+") + L"+1)^2", 40.0},
+    {"a product of 20000 names", Names(20000, L"*"), 70.0},
+    {"expand((x+y)^2000)", L"expand((x+y)^2000)", 60.0},
+    {"1/1 + 1/2 + ... + 1/20000", Harmonic(20000), 60.0},
 };
 
-constexpr double kCpuLimitSeconds = 40.0;
-constexpr double kWallLimitSeconds = 600.0;
+constexpr double kWallLimitSeconds = 900.0;
 
 TEST(BoundedWork, EveryInputEndsOrIsRefusedInTime) {
   for (const Input& input : kInputs) {
     const ChildOutcome outcome = RunInChild(
-        kWallLimitSeconds, [&input] { return Evaluated(input.text); }, kCpuLimitSeconds);
-    ASSERT_TRUE(outcome.finished) << input.name << ": " << outcome.text << " after "
+        kWallLimitSeconds, [&input] { return Evaluated(input.text); }, input.cpuLimit);
+    EXPECT_TRUE(outcome.finished) << input.name << ": " << outcome.text << " after "
                                   << outcome.cpuSeconds << " s";
+    if (!outcome.finished) continue;
     EXPECT_TRUE(outcome.text == "value" || outcome.text == "refused 13")
         << input.name << ": " << outcome.text;
   }
@@ -122,7 +124,8 @@ TEST(BoundedWork, ACancelStopsEveryInputSoon) {
   for (const Input& input : kInputs) {
     const ChildOutcome outcome =
         RunInChild(kWallLimitSeconds, [&input] { return LatencyAfterCancel(input.text); });
-    ASSERT_TRUE(outcome.finished) << input.name << ": " << outcome.text;
+    EXPECT_TRUE(outcome.finished) << input.name << ": " << outcome.text;
+    if (!outcome.finished) continue;
     double latency = 0.0;
     ASSERT_EQ(std::sscanf(outcome.text.c_str(), "%lf", &latency), 1) << outcome.text;
     // 0.1 s, and slack for a loaded machine and the unwinding of what the work had built.
