@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AlgebraCancel.h"
 #include "engine/core/ZQReadFile.h"
 #include "support/StreamTestObjects.h"
 
@@ -416,6 +417,25 @@ TEST(ZQBigIntegerGcd, AgreesWithTheBinaryGcd) {
       EXPECT_EQ(Gcd(b, a).ToString(), want) << shape.a << " " << shape.b << " " << trial;
     }
   }
+}
+
+// Says stop at every poll.
+class AlwaysCancel : public AlgebraCancel {
+ public:
+  bool ShouldCancel() override { return true; }
+};
+
+// A gcd of long numbers notices a cancel; one of words only never needs to.
+TEST(ZQBigIntegerGcd, LongGcdsPollTheCancelHook) {
+  std::mt19937_64 random(99);
+  const ZQBigInteger a = RandomDigits(random, 400);
+  const ZQBigInteger b = RandomDigits(random, 398);
+  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new AlwaysCancel));
+  EXPECT_THROW((void)Gcd(a, b), AlgebraCancel::Exception);
+  EXPECT_EQ(Gcd(ZQBigInteger(12), ZQBigInteger(18)).ToString(), L"6");
+  AlgebraCancel::ClearCanceller();
+  EXPECT_EQ(Gcd(a * ZQBigInteger(7), b * ZQBigInteger(7)).ToString(),
+            (Gcd(a, b) * ZQBigInteger(7)).ToString());
 }
 
 // Consecutive Fibonacci numbers are the slowest case of Euclid's algorithm: every quotient is 1.

@@ -109,7 +109,7 @@ TEST(ZQBigRational, SumsAndProducts) {
 // The sum of two fractions in lowest terms is the cross-product sum reduced by its whole gcd.
 TEST(ZQBigRational, SumsAreTheReducedCrossProducts) {
   std::mt19937_64 random(777);
-  const auto part = [&random](int digits) {
+  const auto draw = [&random](int digits) {
     std::wstring text;
     for (int k = 0; k < digits; ++k)
       text += static_cast<wchar_t>(L'0' + (k == 0 ? 1 + random() % 9 : random() % 10));
@@ -118,13 +118,13 @@ TEST(ZQBigRational, SumsAreTheReducedCrossProducts) {
     return value;
   };
   for (int trial = 0; trial < 300; ++trial) {
-    // Denominators that share factors often: products of small primes and random parts.
+    // Denominators that share factors often: a small shared factor times random values.
     const ZQBigInteger shared = ZQBigInteger(static_cast<int>(2 + random() % 60));
-    const ZQBigInteger ad = part(1 + static_cast<int>(random() % 30)) * shared;
-    const ZQBigInteger bd = trial % 2 == 0 ? part(1 + static_cast<int>(random() % 3)) * shared
-                                           : part(1 + static_cast<int>(random() % 30));
-    ZQBigInteger an = part(1 + static_cast<int>(random() % 30));
-    ZQBigInteger bn = part(1 + static_cast<int>(random() % 30));
+    const ZQBigInteger ad = draw(1 + static_cast<int>(random() % 30)) * shared;
+    const ZQBigInteger bd = trial % 2 == 0 ? draw(1 + static_cast<int>(random() % 3)) * shared
+                                           : draw(1 + static_cast<int>(random() % 30));
+    ZQBigInteger an = draw(1 + static_cast<int>(random() % 30));
+    ZQBigInteger bn = draw(1 + static_cast<int>(random() % 30));
     if (trial % 3 == 0) an = -an;
     if (trial % 5 == 0) bn = -bn;
     const ZQBigRational a(an, ad);
