@@ -52,7 +52,7 @@ class Draw {
       case 4: return Variable() + Variable();
       case 5: return pow(Variable() + Int(1), Int(2));
       case 6: return sin(Variable());
-      case 7: return SymScalar(ZQReal(0.5 + Below(3)));
+      case 7: return SymScalar(ZQReal(0.1 + 0.3 * Below(5)));
       case 8: return pow(abs(Variable()), Int(1 + Below(2)));
       default: return Variable();
     }
