@@ -455,6 +455,12 @@ void SumRValue::AddOverCommonDenominator(std::vector<std::pair<SymScalar, SymSca
 SymScalar SumRValue::SumOverOne(const SymScalar& numerator, const std::vector<SymScalar>& terms,
                                 bool asTheyAre) {
   if (terms.empty()) return numerator;
+  // Floating-point coefficients of like terms are folded in the order the terms come, which
+  // one sum holds differently from the growing one: with any of them, term by term.
+  bool real = numerator.ContainsType(CodeOf(NodeKind::Real));
+  for (std::size_t k = 0; k < terms.size() && !real; ++k)
+    real = terms[k].ContainsType(CodeOf(NodeKind::Real));
+  if (real) return SumOverOneTermByTerm(numerator, terms, asTheyAre);
   // One sum and one walk over it: adding (and expanding) after each term copies and normalises
   // the growing sum once per term, which is quadratic in the terms.
   SymScalarList all;

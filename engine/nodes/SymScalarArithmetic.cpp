@@ -85,13 +85,31 @@ ZQReal MultiplyValues(const ZQReal& a, const ZQReal& b) {
   return a * b;
 }
 
+// Floating-point coefficients are folded in the order of the operand list, which the chain
+// and the one-step list hold differently: with any of them, the chain itself.
+bool AnyHoldsReal(const std::vector<SymScalar>& operands) {
+  for (const SymScalar& operand : operands)
+    if (operand.ContainsType(CodeOf(NodeKind::Real))) return true;
+  return false;
+}
+
 }  // namespace
 
 SymScalar SumOf(const std::vector<SymScalar>& terms) {
+  if (AnyHoldsReal(terms)) {
+    SymScalar sum(0);
+    for (const SymScalar& term : terms) sum = sum + term;
+    return sum;
+  }
   return ChainOf<SumRValue, &SymScalar::IsZero>(terms, SymScalar(0), AddValues);
 }
 
 SymScalar ProductOf(const std::vector<SymScalar>& factors) {
+  if (AnyHoldsReal(factors)) {
+    SymScalar product(1);
+    for (const SymScalar& factor : factors) product = product * factor;
+    return product;
+  }
   for (const SymScalar& factor : factors)
     if (factor.IsZero()) return SymScalar(0);
   return ChainOf<ProductRValue, &SymScalar::IsOne>(factors, SymScalar(1), MultiplyValues);
