@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/AlgebraCancel.h"
 #include "engine/core/QuirelleAssert.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
@@ -258,6 +259,135 @@ uint64_t GcdWord(uint64_t a, uint64_t b) {
   if (b == 0) return a;
   int shift = std::min(std::countr_zero(a), std::countr_zero(b));
   return GcdOddWords(a >> std::countr_zero(a), b >> std::countr_zero(b)) << shift;
+}
+
+// Euclid's gcd of two values of at most two words.
+Wide GcdWide(Wide a, Wide b) {
+  while (b != 0) {
+    if ((a >> 64) == 0 && (b >> 64) == 0)
+      return GcdWord(static_cast<uint64_t>(a), static_cast<uint64_t>(b));
+    const Wide r = a % b;
+    a = b;
+    b = r;
+  }
+  return a;
+}
+
+// The magnitude times a word.
+Words MultiplyByWord(const Words& x, uint64_t m) {
+  Words out(x.size() + 1);
+  uint64_t carry = 0;
+  for (size_t i = 0; i < x.size(); ++i) {
+    const Wide t = static_cast<Wide>(x[i]) * m + carry;
+    out[i] = static_cast<uint64_t>(t);
+    carry = static_cast<uint64_t>(t >> 64);
+  }
+  out[x.size()] = carry;
+  return out;
+}
+
+// p*x + q*y for cofactors of one Lehmer step: of opposite signs (or one of them 0), with a
+// result that is not negative.
+Words CombineWords(const Words& x, int64_t p, const Words& y, int64_t q) {
+  Words px = MultiplyByWord(x, static_cast<uint64_t>(p < 0 ? -p : p));
+  Words qy = MultiplyByWord(y, static_cast<uint64_t>(q < 0 ? -q : q));
+  const size_t n = std::max(px.size(), qy.size());
+  px.resize(n, 0);
+  qy.resize(n, 0);
+  if (p >= 0 && q >= 0) {
+    AddWordsInPlace(px.data(), n, qy.data(), n);
+  } else if (p >= 0) {
+    SubtractWordsInPlace(px.data(), n, qy.data(), n);
+  } else {
+    SubtractWordsInPlace(qy.data(), n, px.data(), n);
+    px = std::move(qy);
+  }
+  TrimWords(px);
+  return px;
+}
+
+uint64_t TopBits(const Words& w, size_t shift) {
+  const size_t word = shift / 64;
+  const unsigned bit = static_cast<unsigned>(shift % 64);
+  uint64_t low = word < w.size() ? w[word] : 0;
+  if (bit == 0) return low;
+  const uint64_t high = word + 1 < w.size() ? w[word + 1] : 0;
+  return (low >> bit) | (high << (64 - bit));
+}
+
+bool IsZeroWords(const Words& w) {
+  return w.size() == 1 && w[0] == 0;
+}
+
+// x mod y, for y of at least one word and not zero.
+Words RemainderWords(const Words& x, const Words& y) {
+  if (y.size() == 1) {
+    Words copy = x;
+    return Words(1, DivideByWord(copy.data(), copy.size(), y[0]));
+  }
+  Words q;
+  Words r;
+  DivideWords(x.data(), x.size(), y.data(), y.size(), q, r);
+  return r;
+}
+
+// Lehmer's gcd (TAOCP vol. 2, 4.5.2, Algorithm L) of two magnitudes that are not zero: the
+// leading 62 bits decide many Euclidean steps at once, so a step over the whole numbers costs
+// one pass over their words instead of one per bit as in the binary gcd. Polls the cancel hook.
+Words LehmerGcdWords(Words x, Words y) {
+  std::uint32_t polls = 0;
+  for (;;) {
+    if ((polls++ & 15u) == 0) AlgebraCancel::CheckCancel();
+    if (CompareWords(x.data(), x.size(), y.data(), y.size()) == CompareResult::Before)
+      std::swap(x, y);
+    if (IsZeroWords(y)) return x;
+    if (x.size() <= 2) {
+      auto wide = [](const Words& w) {
+        return w.size() == 1 ? Wide{w[0]} : (static_cast<Wide>(w[1]) << 64) | w[0];
+      };
+      const Wide g = GcdWide(wide(x), wide(y));
+      Words out{static_cast<uint64_t>(g), static_cast<uint64_t>(g >> 64)};
+      TrimWords(out);
+      return out;
+    }
+    if (y.size() < x.size()) {
+      Words r = RemainderWords(x, y);
+      x = std::move(y);
+      y = std::move(r);
+      continue;
+    }
+    const size_t bits = 64 * (x.size() - 1) + static_cast<size_t>(64 - std::countl_zero(x.back()));
+    const size_t shift = bits - 62;
+    auto a = static_cast<int64_t>(TopBits(x, shift));
+    auto b = static_cast<int64_t>(TopBits(y, shift));
+    int64_t A = 1;
+    int64_t B = 0;
+    int64_t C = 0;
+    int64_t D = 1;
+    while (b + C != 0 && b + D != 0) {
+      const int64_t q = (a + A) / (b + C);
+      if (q != (a + B) / (b + D)) break;
+      int64_t t = A - q * C;
+      A = C;
+      C = t;
+      t = B - q * D;
+      B = D;
+      D = t;
+      t = a - q * b;
+      a = b;
+      b = t;
+    }
+    if (B == 0) {
+      Words r = RemainderWords(x, y);
+      x = std::move(y);
+      y = std::move(r);
+      continue;
+    }
+    Words nx = CombineWords(x, A, y, B);
+    Words ny = CombineWords(x, C, y, D);
+    x = std::move(nx);
+    y = std::move(ny);
+  }
 }
 
 // The largest power of ten in a word, for decimal text nineteen digits at a time.
@@ -894,6 +1024,26 @@ ZQBigInteger operator/(const ZQBigInteger& a, const ZQBigInteger& b) {
 }
 
 ZQBigInteger ZQBigInteger::GcdMagnitudes(const ZQBigInteger& a, const ZQBigInteger& b) {
+  ZQBigInteger result;
+  if (a.IsWord() && b.IsWord()) {
+    result.word_ = GcdWord(a.word_, b.word_);
+    return result;
+  }
+  if (a.MagnitudeIsZero() || b.MagnitudeIsZero()) {
+    const ZQBigInteger& other = a.MagnitudeIsZero() ? b : a;
+    result.words_ = other.words_;
+    return result;
+  }
+  View va = a.Magnitude();
+  View vb = b.Magnitude();
+  result.SetMagnitude(
+      LehmerGcdWords(Words(va.words, va.words + va.count), Words(vb.words, vb.words + vb.count)));
+  return result;
+}
+
+ZQBigInteger ZQBigInteger::BinaryGcd(const ZQBigInteger& a, const ZQBigInteger& b) {
+  if (a.IsSpecial()) return a;
+  if (b.IsSpecial()) return b;
   ZQBigInteger result;
   if (a.IsWord() && b.IsWord()) {
     result.word_ = GcdWord(a.word_, b.word_);

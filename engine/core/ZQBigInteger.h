@@ -95,6 +95,9 @@ class ZQBigInteger {
   uint8_t Flags() const { return flags_; }
   int LimbCount() const;       // 16-bit limbs in use
   uint16_t Limb(int i) const;  // 0 outside the limbs in use
+  // The binary gcd, one step per bit: what Gcd gives, far slower on long numbers; kept as the
+  // reference Gcd is checked against.
+  static ZQBigInteger BinaryGcd(const ZQBigInteger& a, const ZQBigInteger& b);
 
  private:
   friend ZQBigInteger Gcd(const ZQBigInteger& a, const ZQBigInteger& b);

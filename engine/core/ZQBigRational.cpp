@@ -21,6 +21,10 @@ ZQBigInteger FromInt(int value) {
   return ZQBigInteger(value);
 }
 
+bool IsPositive(const ZQBigInteger& n) {
+  return !n.IsNegative() && !n.IsZero();
+}
+
 }  // namespace
 
 ZQBigRational::ZQBigRational(int numerator, int denominator)
@@ -83,7 +87,32 @@ ZQBigRational operator+(const ZQBigRational& a, const ZQBigRational& b) {
     return sum;
   }
   if (ad.Equals(bd)) return ZQBigRational(an + bn, ad);
-  return ZQBigRational(an * bd + bn * ad, ad * bd);
+  if (an.IsSpecial() || ad.IsSpecial() || bn.IsSpecial() || bd.IsSpecial() || !IsPositive(ad) ||
+      !IsPositive(bd))
+    return ZQBigRational(an * bd + bn * ad, ad * bd);
+  // Henrici's sum of two fractions in lowest terms: only the denominators' gcd g can divide the
+  // new numerator and denominator, and only through g, so the gcds taken are of g (often small)
+  // instead of the whole cross products.
+  const ZQBigInteger g = Gcd(ad, bd);
+  ZQBigRational sum;
+  if (g.Compare(1) == CompareResult::Equal) {
+    sum.Numerator() = an * bd + bn * ad;
+    sum.Denominator() = ad * bd;
+    return sum;
+  }
+  const ZQBigInteger adOverG = ad / g;
+  const ZQBigInteger bdOverG = bd / g;
+  const ZQBigInteger t = an * bdOverG + bn * adOverG;
+  if (t.IsZero()) return ZQBigRational(t, ZQBigInteger(1));
+  const ZQBigInteger h = Gcd(t, g);
+  if (h.Compare(1) == CompareResult::Equal) {
+    sum.Numerator() = t;
+    sum.Denominator() = adOverG * bd;
+  } else {
+    sum.Numerator() = t / h;
+    sum.Denominator() = adOverG * (bd / h);
+  }
+  return sum;
 }
 
 ZQBigRational operator*(const ZQBigRational& a, const ZQBigRational& b) {

@@ -2,6 +2,9 @@
 // cancellation and printing.
 #include "engine/nodes/PowerRValue.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/AlgebraException.h"
 #include "engine/core/QuirelleAssert.h"
 #include "engine/core/ZQBigInteger.h"
@@ -285,33 +288,49 @@ SymScalar PowerRValue::RationalSimplify() const {
   return pow(base, second_).Node()->Normalize();
 }
 
+namespace {
+
+// base^k normalised, 1 for k = 0.
+SymScalar NormalPower(const SymScalar& base, int k) {
+  if (k == 0) return SymScalar(1);
+  return (k == 1 ? base : pow(base, SymScalar(k))).Node()->NormalizeDeep();
+}
+
+// The exponent of the variable in other when other is that variable or a positive integer
+// power of it that fits an int; 0 otherwise.
+int ExponentOfVariable(const SymScalar& variable, const SymScalar& other) {
+  const RValue& node = *other.Node();
+  if (node.TypeCode() == CodeOf(NodeKind::Variable))
+    return CanonicallyEqual(variable, other) ? 1 : 0;
+  if (node.TypeCode() != CodeOf(NodeKind::Power) || !node.HasPositiveIntegerExponent() ||
+      !CanonicallyEqual(variable, node.Operand1()))
+    return 0;
+  bool fits = true;
+  const int j = AsInteger(node.Operand2())->Value().ToInt(&fits);
+  return fits ? j : 0;
+}
+
+}  // namespace
+
 SymScalar PowerRValue::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const {
   const WalkDepthGuard depth;
   if (HasPositiveIntegerExponent()) {
-    common = SymScalar(1);
-    SymScalar rest(1);
     const ZQBigInteger& n = AsInteger(second_)->Value();
     // Exponents beyond an int cancel as far as an int counts; the rest stays a power.
     bool fits = true;
-    int k = n.ToInt(&fits);
+    const int k = n.ToInt(&fits);
     if (!fits) return RValue::CancelCommonFactor(other, common, flag);
-    bool stoppedEarly = false;
-    while (k > 0) {
-      SymScalar copy = first_;
-      copy.CopyTree();
-      SymScalar found(0);
-      copy = copy.Node()->CancelCommonFactor(other, found, flag);
-      if (found.IsOne()) {
-        stoppedEarly = true;
-        break;
+    // x^k against x^j: the whole of the smaller exponent cancels at once, as copy by copy.
+    if (first_.Node()->TypeCode() == CodeOf(NodeKind::Variable)) {
+      const int j = ExponentOfVariable(first_, other);
+      if (j > 0) {
+        const int shared = std::min(k, j);
+        common = NormalPower(first_, shared);
+        other = NormalPower(first_, j - shared);
+        return NormalPower(first_, k - shared);
       }
-      rest = rest * copy;
-      common = common * found;
-      --k;
     }
-    if (stoppedEarly) rest = k == 1 ? rest * first_ : rest * pow(first_, SymScalar(k));
-    common = common.Node()->NormalizeDeep();
-    return rest.Node()->NormalizeDeep();
+    return CancelCopyByCopy(other, common, flag);
   }
   if (!flag && other.Node()->TypeCode() == CodeOf(NodeKind::Power)) {
     const SymScalar otherBase = other.Node()->Operand1();
@@ -350,6 +369,36 @@ SymScalar PowerRValue::CancelCommonFactor(SymScalar& other, SymScalar& common, b
     }
   }
   return RValue::CancelCommonFactor(other, common, flag);
+}
+
+SymScalar PowerRValue::CancelCopyByCopy(SymScalar& other, SymScalar& common, bool flag) const {
+  const WalkDepthGuard depth;
+  common = SymScalar(1);
+  SymScalar rest(1);
+  bool fits = true;
+  int k = AsInteger(second_)->Value().ToInt(&fits);
+  if (!fits) return RValue::CancelCommonFactor(other, common, flag);
+  bool stoppedEarly = false;
+  // The copies cancelled so far and what they shared, multiplied together once at the end.
+  std::vector<SymScalar> reduced;
+  std::vector<SymScalar> shared;
+  while (k > 0) {
+    SymScalar copy = first_;
+    copy.CopyTree();
+    SymScalar found(0);
+    copy = copy.Node()->CancelCommonFactor(other, found, flag);
+    if (found.IsOne()) {
+      stoppedEarly = true;
+      break;
+    }
+    reduced.push_back(copy);
+    shared.push_back(found);
+    --k;
+  }
+  rest = ProductOf(reduced);
+  if (stoppedEarly) rest = k == 1 ? rest * first_ : rest * pow(first_, SymScalar(k));
+  common = ProductOf(shared).Node()->NormalizeDeep();
+  return rest.Node()->NormalizeDeep();
 }
 
 SymScalar PowerRValue::ExpCombine() const {

@@ -40,6 +40,9 @@ class PowerRValue : public BinaryRValue {
   void SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) const override;
   SymScalar RationalSimplify() const override;
   SymScalar CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const override;
+  // For a positive integer exponent: one copy of the base cancelled against other at a time,
+  // what CancelCommonFactor gives; the plain route, kept as its reference.
+  SymScalar CancelCopyByCopy(SymScalar& other, SymScalar& common, bool flag) const;
   SymScalar ExpCombine() const override;
   // sin(x)^c and cos(x)^c for 2 <= |c| <= 9 through the double angle, expanded and combined;
   // any other power: this node. Can throw AlgebraException from the expansion.

@@ -1,6 +1,10 @@
 // Product nodes: value, printing in every target, the product's n-ary extensions, its maker.
 #include "engine/nodes/ProductRValue.h"
 
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
 
 #include "engine/core/QuirelleAssert.h"
@@ -216,22 +220,91 @@ SymScalar ProductRValue::FactorOutNumber(bool& changed) const {
   return CombineRuns(decomposer, changed);
 }
 
+namespace {
+
+// A power of a sum among the factors is multiplied out first, as the walk does when it reaches
+// the factors before the product: a fold of distributed terms leaves one.
+SymScalar ExpandedFactor(const SymScalar& factor) {
+  return factor.Node()->TypeCode() == CodeOf(NodeKind::Power) && factor.Node()->NeedsExpansion()
+             ? factor.Node()->Expand()
+             : factor;
+}
+
+bool IsExactNumber(const SymScalar& factor) {
+  const std::int32_t code = factor.Node()->TypeCode();
+  return code == CodeOf(NodeKind::Integer) || code == CodeOf(NodeKind::Rational);
+}
+
+// An exact number, a variable, a variable to an exact power, or a product of those: the
+// product of such factors folds to another of them, never to a sum or to a float rounded in a
+// different order, so multiplying many of them in at once gives what one at a time gives.
+bool IsPlainFactor(const SymScalar& factor) {
+  const std::int32_t code = factor.Node()->TypeCode();
+  if (code == CodeOf(NodeKind::Variable) || IsExactNumber(factor)) return true;
+  if (code == CodeOf(NodeKind::Power))
+    return factor.Node()->Operand1().Node()->TypeCode() == CodeOf(NodeKind::Variable) &&
+           IsExactNumber(factor.Node()->Operand2());
+  if (code != CodeOf(NodeKind::Product)) return false;
+  SymScalarListIterator walk(static_cast<const NaryRValue*>(factor.Node())->Operands());
+  for (const SymScalar* f = walk.First(); f; f = walk.Next()) {
+    const std::int32_t inner = f->Node()->TypeCode();
+    if (inner == CodeOf(NodeKind::Product) || !IsPlainFactor(*f)) return false;
+  }
+  return true;
+}
+
+// The plain product times the plain factors, normalised once.
+SymScalar TimesPlainFactors(const SymScalar& product, std::vector<SymScalar>& factors) {
+  if (factors.empty()) return product;
+  SymScalarList all;
+  all.Append(product);
+  ZQReal value = product.Value();
+  for (const SymScalar& f : factors) {
+    all.Append(f);
+    value = value * f.Value();
+  }
+  factors.clear();
+  SymScalar joined(new ProductRValue(all));
+  joined.SetCachedValue(value);
+  return joined.Node()->Normalize();
+}
+
+}  // namespace
+
 SymScalar ProductRValue::Expand() const {
   const WalkDepthGuard depth;
-  // A power of a sum among the factors is multiplied out first, as the walk does when it
-  // reaches the factors before the product: a fold of distributed terms leaves one.
-  const auto expanded = [](const SymScalar& factor) {
-    return factor.Node()->TypeCode() == CodeOf(NodeKind::Power) && factor.Node()->NeedsExpansion()
-               ? factor.Node()->Expand()
-               : factor;
-  };
   SymScalarListIterator walk(operands_);
   SymScalar* factor = walk.First();
   if (!factor) return SymScalar(1);
-  SymScalar result = expanded(*factor);
+  SymScalar result = ExpandedFactor(*factor);
+  LiteralExpansionBudget budget;
+  // Normalising the growing product after each factor is quadratic in the factors: plain ones
+  // wait and go in together.
+  std::vector<SymScalar> waiting;
+  std::uint32_t polls = 0;
+  for (factor = walk.Next(); factor; factor = walk.Next()) {
+    if ((polls++ & 1023u) == 0) AlgebraCancel::CheckCancel();
+    const SymScalar next = ExpandedFactor(*factor);
+    budget.Spend(result, next);
+    if (IsPlainFactor(result) && IsPlainFactor(next)) {
+      waiting.push_back(next);
+      continue;
+    }
+    result = TimesPlainFactors(result, waiting);
+    result = result.Node()->DistributeTimes(next);
+  }
+  return TimesPlainFactors(result, waiting);
+}
+
+SymScalar ProductRValue::ExpandFactorByFactor() const {
+  const WalkDepthGuard depth;
+  SymScalarListIterator walk(operands_);
+  SymScalar* factor = walk.First();
+  if (!factor) return SymScalar(1);
+  SymScalar result = ExpandedFactor(*factor);
   LiteralExpansionBudget budget;
   for (factor = walk.Next(); factor; factor = walk.Next()) {
-    const SymScalar next = expanded(*factor);
+    const SymScalar next = ExpandedFactor(*factor);
     budget.Spend(result, next);
     result = result.Node()->DistributeTimes(next);
   }
@@ -254,19 +327,19 @@ SymScalar ProductRValue::Collect(const SymScalar& variable) const {
 }
 
 SymScalar ProductRValue::CancelCommonFactor(SymScalar& other, SymScalar& common, bool flag) const {
-  common = SymScalar(1);
-  SymScalar rest(1);
+  std::vector<SymScalar> rest;
+  std::vector<SymScalar> found;
   SymScalarListIterator walk(operands_);
   for (SymScalar* factor = walk.First(); factor; factor = walk.Next()) {
     SymScalar copy = *factor;
     copy.CopyTree();
-    SymScalar found(1);
-    other = other.Node()->CancelCommonFactor(copy, found, flag);
-    rest = rest * copy;
-    common = common * found;
+    SymScalar shared(1);
+    other = other.Node()->CancelCommonFactor(copy, shared, flag);
+    rest.push_back(copy);
+    found.push_back(shared);
   }
-  common = common.Node()->NormalizeDeep();
-  return rest.Node()->NormalizeDeep();
+  common = ProductOf(found).Node()->NormalizeDeep();
+  return ProductOf(rest).Node()->NormalizeDeep();
 }
 
 ZQBigInteger ProductRValue::DenominatorContent() const {
@@ -344,18 +417,18 @@ int ProductRValue::SignAssumption() const {
 
 void ProductRValue::SplitNumDen(SymScalar& numerator, SymScalar& denominator, int flag) const {
   const WalkDepthGuard depth;
-  numerator = SymScalar(1);
-  denominator = SymScalar(1);
+  std::vector<SymScalar> numerators;
+  std::vector<SymScalar> denominators;
   SymScalarListIterator walk(operands_);
   for (SymScalar* factor = walk.First(); factor; factor = walk.Next()) {
     SymScalar n(0);
     SymScalar d(1);
     factor->Node()->SplitNumDen(n, d, flag);
-    numerator = numerator * n;
-    denominator = denominator * d;
+    numerators.push_back(n);
+    denominators.push_back(d);
   }
-  numerator = numerator.Node()->NormalizeDeep();
-  denominator = denominator.Node()->NormalizeDeep();
+  numerator = ProductOf(numerators).Node()->NormalizeDeep();
+  denominator = ProductOf(denominators).Node()->NormalizeDeep();
 }
 
 std::int16_t ProductRValue::LeadingSign() const {
@@ -389,36 +462,32 @@ bool ProductRValue::SplitNegation(SymScalar& positivePart) const {
 }
 
 SymScalar ProductRValue::SplitNonNegativeFactors(SymScalar& other) const {
-  SymScalar known(1);
-  other = SymScalar(1);
+  std::vector<SymScalar> known;
+  std::vector<SymScalar> rest;
   SymScalarListIterator walk(operands_);
-  for (SymScalar* factor = walk.First(); factor; factor = walk.Next()) {
-    if (factor->Node()->IsNonNegative())
-      known = known * *factor;
-    else
-      other = other * *factor;
-  }
-  other = other.Node()->NormalizeDeep();
-  return known.Node()->NormalizeDeep();
+  for (SymScalar* factor = walk.First(); factor; factor = walk.Next())
+    (factor->Node()->IsNonNegative() ? known : rest).push_back(*factor);
+  other = ProductOf(rest).Node()->NormalizeDeep();
+  return ProductOf(known).Node()->NormalizeDeep();
 }
 
 SymScalar ProductRValue::SplitKnownSignFactors(SymScalar& other, int& sign) const {
-  SymScalar known(1);
-  other = SymScalar(1);
+  std::vector<SymScalar> known;
+  std::vector<SymScalar> rest;
   sign = 1;
   SymScalarListIterator walk(operands_);
   for (SymScalar* factor = walk.First(); factor; factor = walk.Next()) {
     if (factor->Node()->IsNonNegative()) {
-      known = known * *factor;
+      known.push_back(*factor);
     } else if (factor->Node()->IsNegative()) {
-      known = known * *factor;
+      known.push_back(*factor);
       sign = -sign;
     } else {
-      other = other * *factor;
+      rest.push_back(*factor);
     }
   }
-  other = other.Node()->NormalizeDeep();
-  return known.Node()->NormalizeDeep();
+  other = ProductOf(rest).Node()->NormalizeDeep();
+  return ProductOf(known).Node()->NormalizeDeep();
 }
 
 ZQReal ProductRValue::CombineValues(const ZQReal& a, const ZQReal& b) const {

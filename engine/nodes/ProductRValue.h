@@ -45,6 +45,9 @@ class ProductRValue : public NaryRValue {
   SymScalar FactorOutNumber(bool& changed) const override;
   // The factors multiplied out from the first one on.
   SymScalar Expand() const override;
+  // What Expand gives, multiplying in one factor at a time: the plain route, quadratic in the
+  // factors, kept as the reference Expand is checked against.
+  SymScalar ExpandFactorByFactor() const;
   SymScalar ExpandNumDen() const override;
   // Sorts this node's own factor list into collection order; the power of the variable last.
   SymScalar Collect(const SymScalar& variable) const override;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
 #include "engine/core/InertMarkCounter.h"
 #include "engine/core/QuirelleAssert.h"
@@ -267,9 +268,11 @@ SymScalar SumRValue::CancelCommonFactorOfTerms(SymScalar& other, SymScalar& comm
     if (IsOneOrZero(common)) {
       result = self;
     } else {
+      std::vector<SymScalar> quotients;
       SymScalarListIterator terms(sum->operands_);
       for (SymScalar* t = terms.First(); t; t = terms.Next())
-        result = result + CancellationQuotient(*t, common);
+        quotients.push_back(CancellationQuotient(*t, common));
+      result = SumOf(quotients);
     }
   }
   RemoveInert(result, mark);
@@ -390,22 +393,33 @@ void SumRValue::ToCommonDenominator(SymScalar& numerator, SymScalar& denominator
   }
   SymScalar first = asTheyAre ? *term : term->Node()->RationalSimplify();
   first.Node()->SplitNumDen(numerator, denominator, 0);
-  // Numerators over 1 joining a numerator over 1 wait here, to be expanded together.
+  // Numerators over 1 joining a numerator over 1 wait here, to be expanded together; taken as
+  // they are, they are only added.
   std::vector<std::pair<SymScalar, SymScalar>> waiting;
+  std::vector<SymScalar> asTheyAreOverOne;
   for (term = walk.Next(); term; term = walk.Next()) {
     SymScalar simplified = asTheyAre ? *term : term->Node()->RationalSimplify();
     SymScalar n(0);
     SymScalar d(1);
     simplified.Node()->SplitNumDen(n, d, 0);
-    if (!asTheyAre && IsIntegerOne(d) && IsIntegerOne(denominator) &&
-        waiting.size() < kMaxJointlyExpandedNumerators) {
+    if (IsIntegerOne(d) && IsIntegerOne(denominator)) {
+      if (asTheyAre) {
+        asTheyAreOverOne.push_back(n);
+        continue;
+      }
+      // A full list is expanded into the numerator, which stays over 1.
+      if (waiting.size() == kMaxJointlyExpandedNumerators)
+        AddOverCommonDenominator(waiting, numerator, denominator);
       waiting.emplace_back(n, d);
       continue;
     }
     AddOverCommonDenominator(waiting, numerator, denominator);
+    numerator = SumOverOne(numerator, asTheyAreOverOne, true);
+    asTheyAreOverOne.clear();
     AddOverCommonDenominator(n, d, asTheyAre, numerator, denominator);
   }
   AddOverCommonDenominator(waiting, numerator, denominator);
+  numerator = SumOverOne(numerator, asTheyAreOverOne, true);
 }
 
 void SumRValue::AddOverCommonDenominator(const SymScalar& n, SymScalar d, bool asTheyAre,
@@ -418,7 +432,7 @@ void SumRValue::AddOverCommonDenominator(const SymScalar& n, SymScalar d, bool a
 }
 
 void SumRValue::AddOverCommonDenominator(std::vector<std::pair<SymScalar, SymScalar>>& waiting,
-                                         SymScalar& numerator, SymScalar& denominator) {
+                                         SymScalar& numerator, SymScalar&) {
   if (waiting.empty()) return;
   // Polynomial numerators expand at once through the packed route: the canonical polynomial of
   // their sum, which expanding after each addition gives too (every step takes that route
@@ -430,10 +444,50 @@ void SumRValue::AddOverCommonDenominator(std::vector<std::pair<SymScalar, SymSca
   if (Simplifier().PackedExpand(SymScalar(new SumRValue(terms)), packed)) {
     numerator = packed;
   } else {
-    for (const auto& [n, d] : waiting)
-      AddOverCommonDenominator(n, d, false, numerator, denominator);
+    std::vector<SymScalar> numerators;
+    numerators.reserve(waiting.size());
+    for (const auto& [n, d] : waiting) numerators.push_back(n);
+    numerator = SumOverOne(numerator, numerators, false);
   }
   waiting.clear();
+}
+
+SymScalar SumRValue::SumOverOne(const SymScalar& numerator, const std::vector<SymScalar>& terms,
+                                bool asTheyAre) {
+  if (terms.empty()) return numerator;
+  // Floating-point coefficients of like terms are folded in the order the terms come, which
+  // one sum holds differently from the growing one: with any of them, term by term.
+  bool real = numerator.ContainsType(CodeOf(NodeKind::Real));
+  for (std::size_t k = 0; k < terms.size() && !real; ++k)
+    real = terms[k].ContainsType(CodeOf(NodeKind::Real));
+  if (real) return SumOverOneTermByTerm(numerator, terms, asTheyAre);
+  // One sum and one walk over it: adding (and expanding) after each term copies and normalises
+  // the growing sum once per term, which is quadratic in the terms.
+  SymScalarList all;
+  if (!numerator.IsZero()) all.Append(numerator);
+  for (const SymScalar& n : terms) {
+    AlgebraCancel::CheckCancel();
+    if (!n.IsZero()) all.Append(n);
+  }
+  SymScalar sum(0);
+  if (all.Count() == 1) {
+    sum = *all.First();
+  } else if (all.Count() > 1) {
+    auto* node = new SumRValue(all);
+    node->Flatten();
+    sum = SymScalar(node);
+  }
+  if (!asTheyAre) sum.Expand();
+  return sum;
+}
+
+SymScalar SumRValue::SumOverOneTermByTerm(const SymScalar& numerator,
+                                          const std::vector<SymScalar>& terms, bool asTheyAre) {
+  SymScalar sum = numerator;
+  SymScalar denominator(1);
+  for (const SymScalar& n : terms)
+    AddOverCommonDenominator(n, SymScalar(1), asTheyAre, sum, denominator);
+  return sum;
 }
 
 SymScalar SumRValue::CombineOverCommonDenominator() const {
@@ -502,23 +556,23 @@ SymScalar SumRValue::SplitOffPiMultiple(int& code) const {
 }
 
 void SumRValue::SplitNegatedTerms(SymScalar& plus, SymScalar& minus) const {
-  plus = SymScalar(0);
-  minus = SymScalar(0);
+  std::vector<SymScalar> plusTerms;
+  std::vector<SymScalar> minusTerms;
   SymScalarListIterator walk(operands_);
   for (SymScalar* term = walk.First(); term; term = walk.Next()) {
     SymScalar positive(0);
     if (term->Node()->SplitNegation(positive))
-      minus = minus + positive;
+      minusTerms.push_back(positive);
     else
-      plus = plus + *term;
+      plusTerms.push_back(*term);
   }
-  plus = plus.Node()->NormalizeDeep();
-  minus = minus.Node()->NormalizeDeep();
+  plus = SumOf(plusTerms).Node()->NormalizeDeep();
+  minus = SumOf(minusTerms).Node()->NormalizeDeep();
 }
 
 void SumRValue::SplitRootTerms(SymScalar& roots, SymScalar& others, const SymScalar& e) const {
-  roots = SymScalar(0);
-  others = SymScalar(0);
+  std::vector<SymScalar> rootTerms;
+  std::vector<SymScalar> otherTerms;
   SymScalarListIterator walk(operands_);
   for (SymScalar* term = walk.First(); term; term = walk.Next()) {
     bool isRoot = false;
@@ -533,13 +587,10 @@ void SumRValue::SplitRootTerms(SymScalar& roots, SymScalar& others, const SymSca
           isRoot = f->Contains(e, false) && IsRootOrAbs(*f);
       }
     }
-    if (isRoot)
-      roots = roots + *term;
-    else
-      others = others + *term;
+    (isRoot ? rootTerms : otherTerms).push_back(*term);
   }
-  roots = roots.Node()->NormalizeDeep();
-  others = others.Node()->NormalizeDeep();
+  roots = SumOf(rootTerms).Node()->NormalizeDeep();
+  others = SumOf(otherTerms).Node()->NormalizeDeep();
 }
 
 ZQReal SumRValue::CombineValues(const ZQReal& a, const ZQReal& b) const {

@@ -89,6 +89,13 @@ class SumRValue : public NaryRValue {
 
   ZQReal CombineValues(const ZQReal& a, const ZQReal& b) const override;
 
+  // The numerator plus the terms (all over 1) in one sum, expanded in one walk unless taken as
+  // they are: what adding them one at a time gives, the plain route kept beside it.
+  static SymScalar SumOverOne(const SymScalar& numerator, const std::vector<SymScalar>& terms,
+                              bool asTheyAre);
+  static SymScalar SumOverOneTermByTerm(const SymScalar& numerator,
+                                        const std::vector<SymScalar>& terms, bool asTheyAre);
+
  private:
   // One step of ToCommonDenominator: n / d added to numerator / denominator.
   static void AddOverCommonDenominator(const SymScalar& n, SymScalar d, bool asTheyAre,

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
 #include "engine/nodes/BottomUpNodes.h"
 #include "engine/nodes/CanonicalComparison.h"
@@ -52,6 +53,66 @@ SymScalar operator+(const SymScalar& a, const SymScalar& b) {
   if (b.IsZero()) return a;
   const ZQReal value = a.Value() + b.Value();
   return FlattenedHandle(new SumRValue(a, b), value);
+}
+
+namespace {
+
+template <class Node, bool (SymScalar::*Skipped)() const>
+SymScalar ChainOf(const std::vector<SymScalar>& operands, const SymScalar& identity,
+                  ZQReal (*combine)(const ZQReal&, const ZQReal&)) {
+  std::vector<const SymScalar*> kept;
+  kept.reserve(operands.size());
+  for (const SymScalar& operand : operands)
+    if (!(operand.*Skipped)()) kept.push_back(&operand);
+  if (kept.empty()) return identity;
+  if (kept.size() == 1) return *kept.front();
+  SymScalarList list;
+  ZQReal value = kept.front()->Value();
+  list.Append(*kept.front());
+  for (std::size_t k = 1; k < kept.size(); ++k) {
+    if ((k & 1023u) == 0) AlgebraCancel::CheckCancel();
+    list.Append(*kept[k]);
+    value = combine(value, kept[k]->Value());
+  }
+  return FlattenedHandle(new Node(list), value);
+}
+
+ZQReal AddValues(const ZQReal& a, const ZQReal& b) {
+  return a + b;
+}
+
+ZQReal MultiplyValues(const ZQReal& a, const ZQReal& b) {
+  return a * b;
+}
+
+// Floating-point coefficients are folded in the order of the operand list, which the chain
+// and the one-step list hold differently: with any of them, the chain itself.
+bool AnyHoldsReal(const std::vector<SymScalar>& operands) {
+  for (const SymScalar& operand : operands)
+    if (operand.ContainsType(CodeOf(NodeKind::Real))) return true;
+  return false;
+}
+
+}  // namespace
+
+SymScalar SumOf(const std::vector<SymScalar>& terms) {
+  if (AnyHoldsReal(terms)) {
+    SymScalar sum(0);
+    for (const SymScalar& term : terms) sum = sum + term;
+    return sum;
+  }
+  return ChainOf<SumRValue, &SymScalar::IsZero>(terms, SymScalar(0), AddValues);
+}
+
+SymScalar ProductOf(const std::vector<SymScalar>& factors) {
+  if (AnyHoldsReal(factors)) {
+    SymScalar product(1);
+    for (const SymScalar& factor : factors) product = product * factor;
+    return product;
+  }
+  for (const SymScalar& factor : factors)
+    if (factor.IsZero()) return SymScalar(0);
+  return ChainOf<ProductRValue, &SymScalar::IsOne>(factors, SymScalar(1), MultiplyValues);
 }
 
 SymScalar operator-(const SymScalar& a, const SymScalar& b) {

@@ -1,6 +1,8 @@
 // Expression builders: the four operations, powers, roots, elementary functions, piecewise, pi.
 #pragma once
 
+#include <vector>
+
 #include "engine/nodes/SymScalar.h"
 
 // Each operation makes the node of its kind over copies of its operand handles and gives the
@@ -21,6 +23,11 @@ SymScalar operator*(const SymScalar& a, const SymScalar& b);
 SymScalar operator/(const SymScalar& a, const SymScalar& b);
 // -a: the node's own negation.
 SymScalar operator-(const SymScalar& a);
+// The chains 0 + t0 + t1 + ... and 1 * f0 * f1 * ... in one step, the same up to the order of
+// the operands, which normalisation sorts: a chain copies its growing operand list at every
+// link, quadratic in the operands.
+SymScalar SumOf(const std::vector<SymScalar>& terms);
+SymScalar ProductOf(const std::vector<SymScalar>& factors);
 SymScalar& operator+=(SymScalar& a, const SymScalar& b);
 SymScalar& operator-=(SymScalar& a, const SymScalar& b);
 SymScalar& operator*=(SymScalar& a, const SymScalar& b);

@@ -1,6 +1,8 @@
 // Merging the absolute values of a product into one.
 #include "engine/simplify/CombineAbsoluteValuesFunctional.h"
 
+#include <vector>
+
 #include "engine/nodes/NaryRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
@@ -30,7 +32,7 @@ void CombineAbsoluteValuesFunctional::Apply(SymScalar& handle) {
     if (IsAbsoluteValue(*factor) || IsReciprocalAbsoluteValue(*factor)) ++count;
   if (count < 2) return;
   SymScalar inside(1);
-  SymScalar rest(1);
+  std::vector<SymScalar> rest;
   SymScalarListIterator walk(product.Operands());
   for (SymScalar* factor = walk.First(); factor; factor = walk.Next()) {
     if (IsAbsoluteValue(*factor))
@@ -38,7 +40,7 @@ void CombineAbsoluteValuesFunctional::Apply(SymScalar& handle) {
     else if (IsReciprocalAbsoluteValue(*factor))
       inside = inside / factor->Node()->Operand1().Node()->Operand1();
     else
-      rest = rest * *factor;
+      rest.push_back(*factor);
   }
-  handle = (abs(inside) * rest).Node()->NormalizeDeep();
+  handle = (abs(inside) * ProductOf(rest)).Node()->NormalizeDeep();
 }

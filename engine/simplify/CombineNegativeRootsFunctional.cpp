@@ -25,15 +25,12 @@ void CombineNegativeRootsFunctional::Apply(SymScalar& handle) {
   if (handle.Node()->TypeCode() != CodeOf(NodeKind::Product)) return;
   const auto& product = static_cast<const NaryRValue&>(*handle.Node());
   std::vector<SymScalar> roots;
-  SymScalar rest(1);
+  std::vector<SymScalar> others;
   SymScalarListIterator walk(product.Operands());
-  for (SymScalar* factor = walk.First(); factor; factor = walk.Next()) {
-    if (IsRootOfNegativeFactor(*factor))
-      roots.push_back(*factor);
-    else
-      rest = rest * *factor;
-  }
+  for (SymScalar* factor = walk.First(); factor; factor = walk.Next())
+    (IsRootOfNegativeFactor(*factor) ? roots : others).push_back(*factor);
   if (roots.size() < 2 || roots.size() % 2 != 0) return;
+  SymScalar rest = ProductOf(others);
   SymScalar accumulated(1);
   int n = 0;
   for (const SymScalar& root : roots) {

@@ -1,6 +1,8 @@
 // Merging the even roots of a product into one square root.
 #include "engine/simplify/CombineSqrtFunctional.h"
 
+#include <vector>
+
 #include "engine/nodes/NaryRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
@@ -16,12 +18,12 @@ void CombineSqrtFunctional::Apply(SymScalar& handle) {
     if (factor->Node()->IsEvenRoot()) ++count;
   if (count < 2) return;
   SymScalar inside(1);
-  SymScalar rest(1);
+  std::vector<SymScalar> others;
   SymScalarListIterator walk(product.Operands());
   for (SymScalar* factor = walk.First(); factor; factor = walk.Next()) {
     const RValue* node = factor->Node();
     if (!node->IsEvenRoot()) {
-      rest = rest * *factor;
+      others.push_back(*factor);
       continue;
     }
     const SymScalar base = node->Operand1();
@@ -36,5 +38,5 @@ void CombineSqrtFunctional::Apply(SymScalar& handle) {
   // The expansion rewrites in place: on a tree of its own, not on the factors' shared nodes.
   inside.CopyTree();
   inside.Expand();
-  handle = (sqrt(inside) * rest).Node()->NormalizeDeep();
+  handle = (sqrt(inside) * ProductOf(others)).Node()->NormalizeDeep();
 }

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <cwchar>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/core/AlgebraCancel.h"
 #include "engine/core/ZQReadFile.h"
 #include "support/StreamTestObjects.h"
 
@@ -384,6 +386,71 @@ TEST(ZQBigIntegerGcd, GcdAndLcm) {
     EXPECT_EQ(Gcd(Big(c.b), Big(c.a)).ToString(), c.gcd);
     EXPECT_EQ(Lcm(Big(c.a), Big(c.b)).ToString(), c.lcm);
   }
+}
+
+// A random value of the given number of decimal digits (the first not 0).
+ZQBigInteger RandomDigits(std::mt19937_64& random, int digits) {
+  std::wstring text;
+  for (int k = 0; k < digits; ++k)
+    text += static_cast<wchar_t>(L'0' + (k == 0 ? 1 + random() % 9 : random() % 10));
+  return Big(text.c_str());
+}
+
+TEST(ZQBigIntegerGcd, AgreesWithTheBinaryGcd) {
+  // Lengths around the word and the single-precision steps, a shared factor, and one operand
+  // much longer than the other; powers of two both shared and not.
+  struct Shape {
+    int shared;
+    int a;
+    int b;
+  };
+  const Shape shapes[] = {{1, 40, 40},  {1, 19, 21},   {20, 20, 20},  {60, 5, 5},
+                          {3, 300, 30}, {100, 100, 1}, {1, 600, 598}, {38, 1, 1}};
+  std::mt19937_64 random(20261229);
+  for (const Shape& shape : shapes) {
+    for (int trial = 0; trial < 25; ++trial) {
+      const ZQBigInteger g = RandomDigits(random, shape.shared);
+      ZQBigInteger a = g * RandomDigits(random, shape.a);
+      ZQBigInteger b = g * RandomDigits(random, shape.b);
+      if (trial % 3 == 0) a = a * ZQBigInteger(1 << (trial % 15));
+      if (trial % 4 == 0) b = -b;
+      const std::wstring want = ZQBigInteger::BinaryGcd(a, b).ToString();
+      EXPECT_EQ(Gcd(a, b).ToString(), want) << shape.a << " " << shape.b << " " << trial;
+      EXPECT_EQ(Gcd(b, a).ToString(), want) << shape.a << " " << shape.b << " " << trial;
+    }
+  }
+}
+
+// Says stop at every poll.
+class AlwaysCancel : public AlgebraCancel {
+ public:
+  bool ShouldCancel() override { return true; }
+};
+
+// A gcd of long numbers notices a cancel; one of words only never needs to.
+TEST(ZQBigIntegerGcd, LongGcdsPollTheCancelHook) {
+  std::mt19937_64 random(99);
+  const ZQBigInteger a = RandomDigits(random, 400);
+  const ZQBigInteger b = RandomDigits(random, 398);
+  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new AlwaysCancel));
+  EXPECT_THROW((void)Gcd(a, b), AlgebraCancel::Exception);
+  EXPECT_EQ(Gcd(ZQBigInteger(12), ZQBigInteger(18)).ToString(), L"6");
+  AlgebraCancel::ClearCanceller();
+  EXPECT_EQ(Gcd(a * ZQBigInteger(7), b * ZQBigInteger(7)).ToString(),
+            (Gcd(a, b) * ZQBigInteger(7)).ToString());
+}
+
+// Consecutive Fibonacci numbers are the slowest case of Euclid's algorithm: every quotient is 1.
+TEST(ZQBigIntegerGcd, ConsecutiveFibonacciNumbersAreCoprime) {
+  ZQBigInteger a(1);
+  ZQBigInteger b(1);
+  for (int k = 0; k < 3000; ++k) {
+    ZQBigInteger next = a + b;
+    a = b;
+    b = next;
+  }
+  EXPECT_EQ(Gcd(a, b).ToString(), L"1");
+  EXPECT_EQ(Gcd(a * ZQBigInteger(12345), b * ZQBigInteger(12345)).ToString(), L"12345");
 }
 
 struct PowerCase {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "engine/core/ZQReadFile.h"
@@ -103,6 +104,39 @@ TEST(ZQBigRational, SumsAndProducts) {
     EXPECT_EQ(Text(c.a + c.b), c.sum) << Text(c.a) << " + " << Text(c.b);
     EXPECT_EQ(Text(c.a * c.b), c.product) << Text(c.a) << " * " << Text(c.b);
   }
+}
+
+// The sum of two fractions in lowest terms is the cross-product sum reduced by its whole gcd.
+TEST(ZQBigRational, SumsAreTheReducedCrossProducts) {
+  std::mt19937_64 random(777);
+  const auto draw = [&random](int digits) {
+    std::wstring text;
+    for (int k = 0; k < digits; ++k)
+      text += static_cast<wchar_t>(L'0' + (k == 0 ? 1 + random() % 9 : random() % 10));
+    ZQBigInteger value;
+    EXPECT_TRUE(value.FromString(text.c_str()));
+    return value;
+  };
+  for (int trial = 0; trial < 300; ++trial) {
+    // Denominators that share factors often: a small shared factor times random values.
+    const ZQBigInteger shared = ZQBigInteger(static_cast<int>(2 + random() % 60));
+    const ZQBigInteger ad = draw(1 + static_cast<int>(random() % 30)) * shared;
+    const ZQBigInteger bd = trial % 2 == 0 ? draw(1 + static_cast<int>(random() % 3)) * shared
+                                           : draw(1 + static_cast<int>(random() % 30));
+    ZQBigInteger an = draw(1 + static_cast<int>(random() % 30));
+    ZQBigInteger bn = draw(1 + static_cast<int>(random() % 30));
+    if (trial % 3 == 0) an = -an;
+    if (trial % 5 == 0) bn = -bn;
+    const ZQBigRational a(an, ad);
+    const ZQBigRational b(bn, bd);
+    const ZQBigRational want(a.Numerator() * b.Denominator() + b.Numerator() * a.Denominator(),
+                             a.Denominator() * b.Denominator());
+    EXPECT_EQ(Text(a + b), Text(want)) << Text(a) << " + " << Text(b);
+    EXPECT_EQ(Text(b + a), Text(want)) << Text(b) << " + " << Text(a);
+  }
+  // A sum that cancels to 0, and one whose reduction goes through the denominators' gcd.
+  EXPECT_EQ(Text(ZQBigRational(5, 6) + ZQBigRational(-5, 6)), L"0/1");
+  EXPECT_EQ(Text(ZQBigRational(1, 6) + ZQBigRational(1, 10)), L"4/15");
 }
 
 TEST(ZQBigRational, AddInteger) {

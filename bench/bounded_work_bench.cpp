@@ -1,0 +1,98 @@
+// Typed inputs that once took minutes: long sums and products, big powers, nested derivatives
+// and long sums of fractions, each parsed and taken through the five simplification passes.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/AlgebraException.h"
+#include "engine/core/SimplifyOptions.h"
+#include "engine/parser/AlgebraParser.h"
+#include "engine/simplify/SymExpression.h"
+
+namespace {
+
+std::wstring Joined(int count, const std::function<std::wstring(int)>& item,
+                    const std::wstring& separator) {
+  std::wstring text;
+  for (int k = 0; k < count; ++k) {
+    if (k > 0) text += separator;
+    text += item(k);
+  }
+  return text;
+}
+
+std::wstring Names(int count, const std::wstring& separator) {
+  return Joined(
+      count, [](int k) { return L"v" + std::to_wstring(k); }, separator);
+}
+
+std::wstring NestedSineDerivative(int depth) {
+  std::wstring f = L"x";
+  for (int k = 0; k < depth; ++k) f = L"sin(" + f + L")";
+  return L"diff(" + f + L",x)";
+}
+
+std::wstring Harmonic(int count) {
+  return Joined(
+      count, [](int k) { return L"1/" + std::to_wstring(k + 1); }, L"+");
+}
+
+// Parse and the background evaluation's five passes; a refusal ends the run early.
+void Evaluate(const std::wstring& text) {
+  AlgebraParser parser(1);
+  SymExpression value = parser.Parse(text, true);
+  if (parser.ErrorNumber() != 0) return;
+  SimplifyOptions options;
+  options.full = 1;
+  try {
+    for (std::int32_t pass = 0; pass <= 4; ++pass) {
+      options.pass = pass;
+      value = value.FullSubstituteAndSimplify(options);
+    }
+  } catch (const AlgebraException&) {
+  }
+  benchmark::DoNotOptimize(value.IsEmpty());
+}
+
+void Run(benchmark::State& state, const std::wstring& text) {
+  for (auto _ : state) Evaluate(text);
+}
+
+void sum_of_names(benchmark::State& state) {
+  Run(state, Names(static_cast<int>(state.range(0)), L"+"));
+}
+BENCHMARK(sum_of_names)->Arg(2000)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void sum_of_names_plus_one_squared(benchmark::State& state) {
+  Run(state, L"(" + Names(static_cast<int>(state.range(0)), L"+") + L"+1)^2");
+}
+BENCHMARK(sum_of_names_plus_one_squared)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+void expand_xyz1_power(benchmark::State& state) {
+  Run(state, L"expand((x+y+z+1)^" + std::to_wstring(state.range(0)) + L")");
+}
+BENCHMARK(expand_xyz1_power)->Arg(30)->Unit(benchmark::kMillisecond);
+
+void expand_xy_power(benchmark::State& state) {
+  Run(state, L"expand((x+y)^" + std::to_wstring(state.range(0)) + L")");
+}
+BENCHMARK(expand_xy_power)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void product_of_names(benchmark::State& state) {
+  Run(state, Names(static_cast<int>(state.range(0)), L"*"));
+}
+BENCHMARK(product_of_names)->Arg(1000)->Arg(3000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void nested_sine_derivative(benchmark::State& state) {
+  Run(state, NestedSineDerivative(static_cast<int>(state.range(0))));
+}
+BENCHMARK(nested_sine_derivative)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void harmonic_sum(benchmark::State& state) {
+  Run(state, Harmonic(static_cast<int>(state.range(0))));
+}
+BENCHMARK(harmonic_sum)->Arg(2000)->Arg(8000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,136 @@
+// Long sums and products, big powers and long sums of fractions, typed and taken through the
+// five passes, end or are refused within a bounded time, and stop soon after a cancel.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "engine/core/AlgebraCancel.h"
+#include "engine/core/AlgebraException.h"
+#include "engine/core/SimplifyOptions.h"
+#include "engine/parser/AlgebraParser.h"
+#include "engine/parser/tests/support/ParserTestSupport.h"
+#include "engine/parser/tests/support/TimeLimitedChild.h"
+#include "engine/simplify/SymExpression.h"
+
+namespace bounded_work_test {
+
+std::wstring Joined(int count, const std::function<std::wstring(int)>& item,
+                    const std::wstring& separator) {
+  std::wstring text;
+  for (int k = 0; k < count; ++k) {
+    if (k > 0) text += separator;
+    text += item(k);
+  }
+  return text;
+}
+
+std::wstring Names(int count, const std::wstring& separator) {
+  return Joined(
+      count, [](int k) { return L"v" + std::to_wstring(k); }, separator);
+}
+
+std::wstring Harmonic(int count) {
+  return Joined(
+      count, [](int k) { return L"1/" + std::to_wstring(k + 1); }, L"+");
+}
+
+// The parse and the background evaluation's five passes: "value", or "refused" and the code.
+std::string Evaluated(const std::wstring& text) {
+  AlgebraParser parser(1);
+  SymExpression value = parser.Parse(text, true);
+  if (parser.ErrorNumber() != 0) return "refused " + std::to_string(parser.ErrorNumber());
+  SimplifyOptions options;
+  options.full = 1;
+  for (std::int32_t pass = 0; pass <= 4; ++pass) {
+    options.pass = pass;
+    value = value.FullSubstituteAndSimplify(options);
+  }
+  return value.IsEmpty() ? "empty" : "value";
+}
+
+struct Input {
+  const char* name;
+  std::wstring text;
+  // Processor seconds: about four times what the sanitizer build takes now, and less than the
+  // optimised build took before, so only a return of the old growth fails.
+  double cpuLimit;
+};
+
+// Each took minutes before: a normalisation per operand, a cancellation per unit of exponent,
+// a binary gcd over the long fractions of the running sum.
+const Input kInputs[] = {
+    {"a sum of 20000 names", Names(20000, L"+"), 90.0},
+    {"(a sum of 10000 names + 1)^2", L"(" + Names(10000, L"+") + L"+1)^2", 40.0},
+    {"a product of 20000 names", Names(20000, L"*"), 70.0},
+    {"expand((x+y)^2000)", L"expand((x+y)^2000)", 60.0},
+    {"1/1 + 1/2 + ... + 1/20000", Harmonic(20000), 60.0},
+};
+
+constexpr double kWallLimitSeconds = 900.0;
+
+TEST(BoundedWork, EveryInputEndsOrIsRefusedInTime) {
+  for (const Input& input : kInputs) {
+    const ChildOutcome outcome = RunInChild(
+        kWallLimitSeconds, [&input] { return Evaluated(input.text); }, input.cpuLimit);
+    EXPECT_TRUE(outcome.finished) << input.name << ": " << outcome.text << " after "
+                                  << outcome.cpuSeconds << " s";
+    if (!outcome.finished) continue;
+    EXPECT_TRUE(outcome.text == "value" || outcome.text == "refused 13")
+        << input.name << ": " << outcome.text;
+  }
+}
+
+// Says stop once the flag is raised from another thread.
+class CancelOnFlag : public AlgebraCancel {
+ public:
+  bool ShouldCancel() override { return raised.load(std::memory_order_acquire); }
+  std::atomic<bool> raised{false};
+};
+
+// The evaluation on a thread of its own, cancelled 50 ms in: the seconds from the cancel to
+// its return (0 when it ended first).
+std::string LatencyAfterCancel(const std::wstring& text) {
+  auto* canceller = new CancelOnFlag;
+  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(canceller));
+  std::atomic<bool> done{false};
+  std::thread work([&text, &done] {
+    try {
+      (void)Evaluated(text);
+    } catch (const AlgebraCancel::Exception&) {
+    }
+    done.store(true, std::memory_order_release);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const auto raised = std::chrono::steady_clock::now();
+  const bool endedFirst = done.load(std::memory_order_acquire);
+  canceller->raised.store(true, std::memory_order_release);
+  work.join();
+  const double latency =
+      endedFirst ? 0.0
+                 : std::chrono::duration<double>(std::chrono::steady_clock::now() - raised).count();
+  AlgebraCancel::ClearCanceller();
+  char out[64];
+  std::snprintf(out, sizeof out, "%.6f", latency);
+  return out;
+}
+
+TEST(BoundedWork, ACancelStopsEveryInputSoon) {
+  for (const Input& input : kInputs) {
+    const ChildOutcome outcome =
+        RunInChild(kWallLimitSeconds, [&input] { return LatencyAfterCancel(input.text); });
+    EXPECT_TRUE(outcome.finished) << input.name << ": " << outcome.text;
+    if (!outcome.finished) continue;
+    double latency = 0.0;
+    ASSERT_EQ(std::sscanf(outcome.text.c_str(), "%lf", &latency), 1) << outcome.text;
+    // 0.1 s, and slack for a loaded machine and the unwinding of what the work had built.
+    EXPECT_LT(latency, 0.3) << input.name;
+  }
+}
+
+}  // namespace bounded_work_test
