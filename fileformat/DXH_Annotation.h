@@ -10,7 +10,7 @@
 
 // The formula is stored under its name for the item element being read; text that is not
 // presentation MathML gives an empty formula.
-class DXH_Annotation : public znDocXmlParser::znDocXmlHandler {
+class DXH_Annotation : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;

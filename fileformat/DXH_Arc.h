@@ -6,7 +6,7 @@
 #include "fileformat/znDocXmlHandler.h"
 
 // An unknown end point is made anew on the curve; an unknown curve makes no arc.
-class DXH_Arc : public znDocXmlParser::znDocXmlHandler {
+class DXH_Arc : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;

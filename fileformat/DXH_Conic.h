@@ -6,7 +6,7 @@
 #include "fileformat/znDocXmlHandler.h"
 
 // The other kinds the writer writes are not rebuilt: the id maps to nothing.
-class DXH_Conic : public znDocXmlParser::znDocXmlHandler {
+class DXH_Conic : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;

@@ -15,12 +15,12 @@
 namespace DXH_CurveLocal {
 
 // The scalar of a collected value; the integer 0 when the value is missing or not a scalar.
-SymScalar ScalarOr0(const znDocXmlParser& reader, const wchar_t* name) {
+SymScalar ScalarOr0(const znDocXmlReader& reader, const wchar_t* name) {
   const SymExpression value = reader.GetValueExpression(name);
   return value.HoldsScalar() ? value.Object()->AsScalar() : SymScalar(0);
 }
 
-bool Scalar(const znDocXmlParser& reader, const wchar_t* name, SymScalar& out) {
+bool Scalar(const znDocXmlReader& reader, const wchar_t* name, SymScalar& out) {
   const SymExpression value = reader.GetValueExpression(name);
   if (!value.HoldsScalar()) return false;
   out = value.Object()->AsScalar();

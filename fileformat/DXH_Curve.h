@@ -28,7 +28,7 @@ class DXH_Function : public DXH_QuantityItem {
 // A user function's application that stands for a graph's component: the function named by
 // the element, whose body is the value named like the part ("EQX", "EQY") in X, applied to the
 // value "x0". A name that is not a symbol name is counted as dropped.
-class DXH_FunctionGeneric : public znDocXmlParser::znDocXmlHandler {
+class DXH_FunctionGeneric : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;
@@ -75,7 +75,7 @@ class DXH_CurveApproximation : public DXH_QuantityItem {
 };
 
 // Vertex ids collect under their type; only "point" ones are vertices.
-class DXH_CurveApproximationItem : public znDocXmlParser::znDocXmlHandler {
+class DXH_CurveApproximationItem : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;

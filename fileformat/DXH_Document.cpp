@@ -22,13 +22,13 @@ void DXH_Document::StartElement(const std::wstring&, znXMLAttributeMap& attribut
   if (!document) return;
   const bool graph = attributes[znDocXml::document::type] == L"graph";
   const int kind = graph ? 1 : 0;
-  if (Reader().GetMode() == znDocXmlParser::kLoad) {
+  if (Reader().GetMode() == znDocXmlReader::kLoad) {
     document->documentType = kind;
     return;
   }
   if (kind == document->documentType) return;
-  Reader().SetStatus(graph ? znDocXmlParser::kGraphIntoGeometry
-                           : znDocXmlParser::kGeometryIntoGraph);
+  Reader().SetStatus(graph ? znDocXmlReader::kGraphIntoGeometry
+                           : znDocXmlReader::kGeometryIntoGraph);
   Reader().ClearHandlers();
 }
 

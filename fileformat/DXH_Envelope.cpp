@@ -15,7 +15,7 @@ namespace DXH_EnvelopeParts {
 // An absent attribute is the default; a present one that is no number is not finite.
 ZQReal ReadNumber(const std::wstring& text, double fallback) {
   if (text.empty()) return ZQReal(fallback);
-  return znDocXmlParser::znDocXmlHandler::ParseReal(text, ZQReal(ZQReal::Indeterminate));
+  return znDocXmlHandler::ParseReal(text, ZQReal(ZQReal::Indeterminate));
 }
 
 bool IsFinite(const ZQReal& value) {

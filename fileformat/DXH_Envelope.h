@@ -26,7 +26,7 @@ class DXH_Envelope : public DXH_QuantityItem {
 };
 
 // Its id joins the enclosing envelope's traced items, in order.
-class DXH_EnvelopeItem : public znDocXmlParser::znDocXmlHandler {
+class DXH_EnvelopeItem : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;

@@ -10,7 +10,7 @@ namespace DXH_ExportSettingsValues {
 
 // An absent or malformed size gives the default.
 std::int32_t Size(const std::wstring& text, std::int32_t fallback) {
-  const int value = znDocXmlParser::znDocXmlHandler::ParseInt(text);
+  const int value = znDocXmlHandler::ParseInt(text);
   return value >= 0 ? value : fallback;
 }
 

@@ -9,9 +9,9 @@
 
 // "applet_input", "applet_output" and "html_outputs": one record each for the settings around
 // them.
-class DXH_ExportVariable : public znDocXmlParser::znDocXmlHandler {
+class DXH_ExportVariable : public znDocXmlHandler {
  public:
-  DXH_ExportVariable(znDocXmlParser& reader, bool output)
+  DXH_ExportVariable(znDocXmlReader& reader, bool output)
       : znDocXmlHandler(reader), output_(output) {}
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;
 
@@ -24,22 +24,22 @@ class DXH_ExportVariable : public znDocXmlParser::znDocXmlHandler {
 
 class DXH_AppletInputs : public DXH_ExportVariable {
  public:
-  explicit DXH_AppletInputs(znDocXmlParser& reader) : DXH_ExportVariable(reader, false) {}
+  explicit DXH_AppletInputs(znDocXmlReader& reader) : DXH_ExportVariable(reader, false) {}
 };
 
 class DXH_AppletOutputs : public DXH_ExportVariable {
  public:
-  explicit DXH_AppletOutputs(znDocXmlParser& reader) : DXH_ExportVariable(reader, true) {}
+  explicit DXH_AppletOutputs(znDocXmlReader& reader) : DXH_ExportVariable(reader, true) {}
 };
 
 class DXH_HtmlOutputs : public DXH_ExportVariable {
  public:
-  explicit DXH_HtmlOutputs(znDocXmlParser& reader) : DXH_ExportVariable(reader, true) {}
+  explicit DXH_HtmlOutputs(znDocXmlReader& reader) : DXH_ExportVariable(reader, true) {}
 };
 
 // The paths are kept as texts: they come from a stranger's file and are only ever offered as
 // the export dialog's defaults.
-class DXH_AppletSettings : public znDocXmlParser::znDocXmlHandler {
+class DXH_AppletSettings : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;
@@ -49,7 +49,7 @@ class DXH_AppletSettings : public znDocXmlParser::znDocXmlHandler {
   znXMLAttributeMap attributes_;
 };
 
-class DXH_HtmlSettings : public znDocXmlParser::znDocXmlHandler {
+class DXH_HtmlSettings : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;

@@ -13,7 +13,7 @@
 namespace DXH_ExpressionLocal {
 
 // The annotation the element itself carried under the name; empty when it carried none.
-MUIObjectPtr Formula(const znDocXmlParser& reader, const wchar_t* name) {
+MUIObjectPtr Formula(const znDocXmlReader& reader, const wchar_t* name) {
   MUIObjectPtr formula;
   int angleMode = 0;
   if (!reader.GetAnnotation(name, formula, angleMode)) return MUIObjectPtr();

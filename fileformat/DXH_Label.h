@@ -8,7 +8,7 @@
 
 // Never makes a label: the point's add made it. A label without exactly one known point, or
 // whose point has no label, changes nothing and is counted as dropped.
-class DXH_Label : public znDocXmlParser::znDocXmlHandler {
+class DXH_Label : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;

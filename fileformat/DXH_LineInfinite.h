@@ -6,7 +6,7 @@
 #include "fileformat/znDocXmlHandler.h"
 
 // Missing coefficients read as a = 1, b = 0, c = 0 (the line x = 0).
-class DXH_LineInfinite : public znDocXmlParser::znDocXmlHandler {
+class DXH_LineInfinite : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;

@@ -5,7 +5,7 @@
 
 #include "fileformat/znDocXmlHandler.h"
 
-class DXH_LineSegment : public znDocXmlParser::znDocXmlHandler {
+class DXH_LineSegment : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;

@@ -6,7 +6,7 @@
 
 #include "fileformat/znDocXmlHandler.h"
 
-class DXH_Math2D : public znDocXmlParser::znDocXmlHandler {
+class DXH_Math2D : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;

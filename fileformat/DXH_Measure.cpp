@@ -66,7 +66,7 @@ DXH_Measure::AddArguments DXH_Measure::Arguments(bool angle) {
     settings_ = std::make_shared<znResultSettings>(Reader().GetPendingResultSettings());
     arguments.settings = settings_.get();
   }
-  arguments.stale = Reader().GetMode() == znDocXmlParser::kMerge;
+  arguments.stale = Reader().GetMode() == znDocXmlReader::kMerge;
   return arguments;
 }
 

@@ -12,7 +12,7 @@ namespace {
 namespace DXH_MechanicsInputParts {
 
 // The collected value as a scalar; false when it is missing or of another form.
-bool CollectedScalar(const znDocXmlParser& reader, const wchar_t* name, SymScalar& out) {
+bool CollectedScalar(const znDocXmlReader& reader, const wchar_t* name, SymScalar& out) {
   if (!reader.HasExpression(name)) return false;
   const SymExpression value = reader.GetValueExpression(name);
   if (!value.HoldsScalar()) return false;
@@ -82,7 +82,7 @@ void DXH_SpringDamperActuator::ReadKind(znXMLAttributeMap& attributes) {
 
 std::shared_ptr<znItem> DXH_SpringDamperActuator::Build(znDoc& document) {
   using v = znDocXml::spring_damper_actuator::values;
-  const znDocXmlParser& reader = Reader();
+  const znDocXmlReader& reader = Reader();
   znSpringDamperActuatorParams params;
   SymScalar force, distance, velocity, coefficient, constant, length;
   if (CollectedScalar(reader, v::actuator_force, force) &&

@@ -7,13 +7,13 @@
 
 // Both append their "id" to the "parent" references, in document order, for the item element
 // that ends next.
-class DXH_Parent : public znDocXmlParser::znDocXmlHandler {
+class DXH_Parent : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;
 };
 
-class DXH_Child : public znDocXmlParser::znDocXmlHandler {
+class DXH_Child : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;

@@ -14,7 +14,7 @@
 // file. A box whose x, y, width or height is missing or not finite builds nothing; a source size
 // that is not a whole number from 1 to the cache's side limit, or too large a picture, makes no
 // blank; each is counted as dropped.
-class DXH_Picture : public znDocXmlParser::znDocXmlHandler {
+class DXH_Picture : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;

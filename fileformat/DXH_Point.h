@@ -7,7 +7,7 @@
 
 // Reuses a hidden point at exactly the place; the file's name is taken only when no other object
 // holds it.
-class DXH_Point : public znDocXmlParser::znDocXmlHandler {
+class DXH_Point : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;

@@ -9,7 +9,7 @@
 
 // The shared frame: take the starting record, let the element set what it carries, store the
 // record back. Attributes that are absent, empty or not of their form set nothing.
-class DXH_Properties : public znDocXmlParser::znDocXmlHandler {
+class DXH_Properties : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;

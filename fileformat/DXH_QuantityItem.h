@@ -12,7 +12,7 @@
 // Every field is set at every start, so no element inherits another's values, references or
 // formulas. An element with the wrong number of parents, or whose add refuses it, is counted
 // as dropped and its id names nothing.
-class DXH_QuantityItem : public znDocXmlParser::znDocXmlHandler {
+class DXH_QuantityItem : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;

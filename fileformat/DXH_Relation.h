@@ -8,7 +8,7 @@
 
 // The relation comes from the document's add at the start, so the property elements that
 // follow apply to it; references resolve only to items read before the element.
-class DXH_StartBuiltRelation : public znDocXmlParser::znDocXmlHandler {
+class DXH_StartBuiltRelation : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;

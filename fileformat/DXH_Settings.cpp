@@ -13,7 +13,7 @@ namespace {
 namespace DXH_SettingsValues {
 
 std::optional<int> Integer(const std::wstring& text) {
-  const int value = znDocXmlParser::znDocXmlHandler::ParseInt(text);
+  const int value = znDocXmlHandler::ParseInt(text);
   if (value == -1 && text.find_first_not_of(L" ") != std::wstring::npos &&
       text.substr(text.find_first_not_of(L" ")) == L"-1")
     return -1;
@@ -23,7 +23,7 @@ std::optional<int> Integer(const std::wstring& text) {
 
 std::optional<double> Real(const std::wstring& text) {
   const ZQReal nan(ZQReal::Indeterminate);
-  const ZQReal value = znDocXmlParser::znDocXmlHandler::ParseReal(text, nan);
+  const ZQReal value = znDocXmlHandler::ParseReal(text, nan);
   if (!value.IsFinite()) return std::nullopt;
   return value.value;
 }

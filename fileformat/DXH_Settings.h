@@ -7,7 +7,7 @@
 
 // The property elements inside fill a fresh record, kept as the file's defaults of the category;
 // the program's own defaults do not change.
-class DXH_Settings : public znDocXmlParser::znDocXmlHandler {
+class DXH_Settings : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;
@@ -19,7 +19,7 @@ class DXH_Settings : public znDocXmlParser::znDocXmlHandler {
 
 // Starts from the document's page setup, so an attribute that is absent or malformed keeps its
 // current value.
-class DXH_PageSettings : public znDocXmlParser::znDocXmlHandler {
+class DXH_PageSettings : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;

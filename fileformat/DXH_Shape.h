@@ -22,7 +22,7 @@ class DXH_Polygon : public DXH_QuantityItem {
   std::shared_ptr<znItem> Build(znDoc& document) override;
 };
 
-class DXH_PolygonSegment : public znDocXmlParser::znDocXmlHandler {
+class DXH_PolygonSegment : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;
@@ -48,7 +48,7 @@ class DXH_Ngon : public DXH_QuantityItem {
 };
 
 // Vertex ids collect under their type; only "point" ones are vertices.
-class DXH_NgonItem : public znDocXmlParser::znDocXmlHandler {
+class DXH_NgonItem : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;

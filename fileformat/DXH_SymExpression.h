@@ -8,7 +8,7 @@
 #include "fileformat/znDocXmlHandler.h"
 
 // A value that does not decode is stored empty under its name, replacing an earlier one.
-class DXH_SymExpression : public znDocXmlParser::znDocXmlHandler {
+class DXH_SymExpression : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;

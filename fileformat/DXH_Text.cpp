@@ -17,8 +17,7 @@ bool ReadRectangle(znXMLAttributeMap& attributes, wxRealRect& out) {
   double values[4];
   const wchar_t* names[4] = {e::x, e::y, e::width, e::height};
   for (int i = 0; i < 4; ++i) {
-    const ZQReal v =
-        znDocXmlParser::znDocXmlHandler::ParseReal(attributes[names[i]], ZQReal(std::nan("")));
+    const ZQReal v = znDocXmlHandler::ParseReal(attributes[names[i]], ZQReal(std::nan("")));
     if (!v.IsFinite() || !std::isfinite(v.value)) return false;
     values[i] = v.value;
   }

@@ -10,7 +10,7 @@
 // A box whose x, y, width or height is missing or not a finite number builds nothing and is
 // counted as dropped. A fragment the text item refuses is kept as plain text, so no user text is
 // lost.
-class DXH_Text : public znDocXmlParser::znDocXmlHandler {
+class DXH_Text : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;

@@ -124,7 +124,7 @@ class DXH_Translation : public DXH_Transform {
 };
 
 // Its id and explicit flag collect under its type, for the transformation around it.
-class DXH_TransformChild : public znDocXmlParser::znDocXmlHandler {
+class DXH_TransformChild : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;

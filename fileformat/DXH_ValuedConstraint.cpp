@@ -17,7 +17,7 @@ namespace DXH_ValuedConstraintParts {
 
 // -1 (keep) for an absent, malformed or negative number; else whether it is non-zero.
 int KeepOrBit(const std::wstring& text) {
-  const int value = znDocXmlParser::znDocXmlHandler::ParseInt(text);
+  const int value = znDocXmlHandler::ParseInt(text);
   return value < 0 ? -1 : (value != 0 ? 1 : 0);
 }
 

@@ -15,7 +15,7 @@
 void DXH_Variables::StartElement(const std::wstring&, znXMLAttributeMap&) {
   znDoc* document = Document();
   if (!document) return;
-  if (Reader().GetMode() == znDocXmlParser::kLoad) {
+  if (Reader().GetMode() == znDocXmlReader::kLoad) {
     document->variables.records.clear();
     document->functions.records.clear();
   }
@@ -59,7 +59,7 @@ void DXH_Variable::StartElement(const std::wstring&, znXMLAttributeMap& attribut
     Reader().CountDropped(v::variable::tag);
     return;
   }
-  if (Reader().GetMode() == znDocXmlParser::kMerge &&
+  if (Reader().GetMode() == znDocXmlReader::kMerge &&
       (Reader().IsExistingVariableName(name) || document->variables.records.count(name) != 0))
     return;
   const ZQReal value = ParseReal(attributes[v::variable::value], ZQReal(0.0));
@@ -83,7 +83,7 @@ void DXH_FunctionVariable::StartElement(const std::wstring&, znXMLAttributeMap& 
 void DXH_FunctionVariable::EndElement(const std::wstring&, std::wstring) {
   znDoc* document = Document();
   if (!document) return;
-  if (Reader().GetMode() == znDocXmlParser::kMerge &&
+  if (Reader().GetMode() == znDocXmlReader::kMerge &&
       (Reader().IsExistingFunctionName(name_) || document->functions.records.count(name_) != 0))
     return;
   znFunctionVariable record;

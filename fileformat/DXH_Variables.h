@@ -11,7 +11,7 @@
 
 // A load empties the document's variables first; a merge keeps them. At the end the records go
 // to the engine, which keeps those its objects use.
-class DXH_Variables : public znDocXmlParser::znDocXmlHandler {
+class DXH_Variables : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;
@@ -20,7 +20,7 @@ class DXH_Variables : public znDocXmlParser::znDocXmlHandler {
 
 // One variable record. A merge leaves a variable the target already holds as it is, with its
 // range, lock and animation.
-class DXH_Variable : public znDocXmlParser::znDocXmlHandler {
+class DXH_Variable : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;
@@ -32,7 +32,7 @@ class DXH_Variable : public znDocXmlParser::znDocXmlHandler {
 // One user function: its argument and its definition in X arrive as values, the definition's
 // further symbols as components with their numbers. A merge leaves a function the target
 // already holds as it is.
-class DXH_FunctionVariable : public znDocXmlParser::znDocXmlHandler {
+class DXH_FunctionVariable : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;
@@ -48,7 +48,7 @@ class DXH_FunctionVariable : public znDocXmlParser::znDocXmlHandler {
   std::wstring name_;
 };
 
-class DXH_FunctionVariableComponent : public znDocXmlParser::znDocXmlHandler {
+class DXH_FunctionVariableComponent : public znDocXmlHandler {
  public:
   using znDocXmlHandler::znDocXmlHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override;

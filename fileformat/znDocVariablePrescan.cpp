@@ -24,8 +24,8 @@ class VariableCollector : public znXMLHandler {
   void StartElement(const std::wstring&, znXMLAttributeMap& attributes) override {
     const std::wstring& name = attributes[znDocXml::variable::name];
     if (name.empty()) return;
-    out_.emplace_back(name, znDocXmlParser::znDocXmlHandler::ParseReal(
-                                attributes[znDocXml::variable::value], ZQReal(0.0)));
+    out_.emplace_back(
+        name, znDocXmlHandler::ParseReal(attributes[znDocXml::variable::value], ZQReal(0.0)));
   }
 
  private:
@@ -47,7 +47,7 @@ class FunctionCollector : public znXMLHandler {
     } else if (element == v::function_variable_component::tag && inside_) {
       const std::wstring& name = attributes[v::function_variable_component::name];
       if (!name.empty())
-        components_[name] = znDocXmlParser::znDocXmlHandler::ParseReal(
+        components_[name] = znDocXmlHandler::ParseReal(
             attributes[v::function_variable_component::value], ZQReal(0.0));
     } else if (element == v::symscalar::tag) {
       key_ = attributes[v::symscalar::name];

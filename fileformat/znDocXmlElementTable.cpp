@@ -41,7 +41,7 @@ namespace {
 namespace znDocXmlElementTableMakers {
 
 template <class Handler>
-std::shared_ptr<znXMLHandler> Make(znDocXmlParser& reader) {
+std::shared_ptr<znXMLHandler> Make(znDocXmlReader& reader) {
   return std::make_shared<Handler>(reader);
 }
 

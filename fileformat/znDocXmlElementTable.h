@@ -7,14 +7,14 @@
 
 #include "fileformat/xml/znXMLHandler.h"
 
-class znDocXmlParser;
+class znDocXmlReader;
 
 class znDocXmlElementTable {
  public:
   struct Entry {
     const wchar_t* name;
     // A handler bound to the reader, for that reader's one read.
-    std::shared_ptr<znXMLHandler> (*make)(znDocXmlParser& reader);
+    std::shared_ptr<znXMLHandler> (*make)(znDocXmlReader& reader);
   };
   // In the order of the element names.
   static std::span<const Entry> Entries();

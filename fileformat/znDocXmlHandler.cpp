@@ -41,7 +41,7 @@ int Digit(wchar_t c) {
 }  // namespace znDocXmlHandlerText
 }  // namespace
 
-int znDocXmlParser::znDocXmlHandler::ParseInt(const std::wstring& text) {
+int znDocXmlHandler::ParseInt(const std::wstring& text) {
   std::string ascii;
   if (!znDocXmlHandlerText::ToAscii(text, ascii) || ascii.empty()) return -1;
   const char* first = ascii.data();
@@ -57,7 +57,7 @@ int znDocXmlParser::znDocXmlHandler::ParseInt(const std::wstring& text) {
   return value;
 }
 
-ZQReal znDocXmlParser::znDocXmlHandler::ParseReal(const std::wstring& text, ZQReal fallback) {
+ZQReal znDocXmlHandler::ParseReal(const std::wstring& text, ZQReal fallback) {
   std::string ascii;
   if (!znDocXmlHandlerText::ToAscii(text, ascii) || ascii.empty()) return fallback;
   const char* first = ascii.data();
@@ -71,7 +71,7 @@ ZQReal znDocXmlParser::znDocXmlHandler::ParseReal(const std::wstring& text, ZQRe
   return ZQReal(value);
 }
 
-wxColour znDocXmlParser::znDocXmlHandler::ParseColour(const std::wstring& text) {
+wxColour znDocXmlHandler::ParseColour(const std::wstring& text) {
   if (text.empty() || text.size() > 6) return wxColour(0, 0, 0);
   unsigned long value = 0;
   for (const wchar_t c : text) {
@@ -84,13 +84,13 @@ wxColour znDocXmlParser::znDocXmlHandler::ParseColour(const std::wstring& text) 
                   static_cast<unsigned char>(value & 0xff), wxALPHA_OPAQUE);
 }
 
-s_point znDocXmlParser::znDocXmlHandler::ParsePoint(const std::wstring& x, const std::wstring& y) {
+s_point znDocXmlHandler::ParsePoint(const std::wstring& x, const std::wstring& y) {
   return s_point(ParseReal(x), ParseReal(y));
 }
 
-wxFont znDocXmlParser::znDocXmlHandler::ParseFont(
-    const std::wstring& size, const std::wstring& family, const std::wstring& style,
-    const std::wstring& weight, const std::wstring& underline, const std::wstring& faceName) {
+wxFont znDocXmlHandler::ParseFont(const std::wstring& size, const std::wstring& family,
+                                  const std::wstring& style, const std::wstring& weight,
+                                  const std::wstring& underline, const std::wstring& faceName) {
   int points = ParseInt(size);
   if (points < 1 || points > 500) points = 10;
   // The file's codes through the one table; an unknown number keeps the default.
@@ -108,12 +108,12 @@ wxFont znDocXmlParser::znDocXmlHandler::ParseFont(
   return wxFont(info);
 }
 
-int znDocXmlParser::znDocXmlHandler::ReadAttachMode(znXMLAttributeMap& attributes) {
+int znDocXmlHandler::ReadAttachMode(znXMLAttributeMap& attributes) {
   const std::wstring& mode = attributes[L"attach_mode"];
   return mode.empty() || mode == L"constant_clearance" ? 1 : 0;
 }
 
-bool znDocXmlParser::znDocXmlHandler::ApplyAttachMode(const std::shared_ptr<znItem>& item) {
+bool znDocXmlHandler::ApplyAttachMode(const std::shared_ptr<znItem>& item) {
   auto* attached = AsPtr<znAttachedItem>(item.get());
   if (attachMode == -1 || !attached) return false;
   // The mode alone: the position the file gives follows and is taken in this mode.
@@ -122,16 +122,15 @@ bool znDocXmlParser::znDocXmlHandler::ApplyAttachMode(const std::shared_ptr<znIt
   return true;
 }
 
-bool znDocXmlParser::znDocXmlHandler::PlaceAttachedItem(const std::shared_ptr<znItem>& item,
-                                                        const s_point& point) {
+bool znDocXmlHandler::PlaceAttachedItem(const std::shared_ptr<znItem>& item, const s_point& point) {
   auto* attached = AsPtr<znAttachedItem>(item.get());
   if (!attached) return false;
   attached->SetStoredPosition(point);
   return true;
 }
 
-bool znDocXmlParser::znDocXmlHandler::ApplyDisplayProperties(
-    const std::shared_ptr<znItem>& item, const znDisplayProperties& properties) {
+bool znDocXmlHandler::ApplyDisplayProperties(const std::shared_ptr<znItem>& item,
+                                             const znDisplayProperties& properties) {
   if (!item) return false;
   item->SetDisplayProperties(properties);
   znDoc* document = Document();
@@ -140,7 +139,7 @@ bool znDocXmlParser::znDocXmlHandler::ApplyDisplayProperties(
   return true;
 }
 
-bool znDocXmlParser::znDocXmlHandler::ApplyResultSettings(const std::shared_ptr<znItem>& item) {
+bool znDocXmlHandler::ApplyResultSettings(const std::shared_ptr<znItem>& item) {
   if (!item || !reader_.AreResultSettingsPending()) return false;
   auto* results = AsPtr<znItemSymbolicResult>(item.get());
   if (!results) return false;
@@ -148,9 +147,8 @@ bool znDocXmlParser::znDocXmlHandler::ApplyResultSettings(const std::shared_ptr<
   return true;
 }
 
-void znDocXmlParser::znDocXmlHandler::RegisterStartItem(const std::wstring& element,
-                                                        znXMLAttributeMap& attributes,
-                                                        const std::shared_ptr<znItem>& item) {
+void znDocXmlHandler::RegisterStartItem(const std::wstring& element, znXMLAttributeMap& attributes,
+                                        const std::shared_ptr<znItem>& item) {
   // Nothing collected for an earlier element reaches this one.
   reader_.ClearReferences();
   reader_.ClearExpressions();

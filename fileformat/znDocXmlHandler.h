@@ -9,14 +9,15 @@
 
 #include "document/items/znDisplayProperties.h"
 #include "document/items/znItem.h"
-#include "fileformat/znDocXmlParser.h"
+#include "fileformat/znDocXmlReader.h"
 #include "geometry/numeric/s_vector.h"
 
 // A handler does nothing when its reader has no document. Attributes are looked up in the map,
-// where a missing one reads as an empty text.
-class znDocXmlParser::znDocXmlHandler : public znXMLHandler {
+// where a missing one reads as an empty text. It sees only the reader's shared state, never the
+// table of handlers the reader runs.
+class znDocXmlHandler : public znXMLHandler {
  public:
-  explicit znDocXmlHandler(znDocXmlParser& reader) : reader_(reader) {}
+  explicit znDocXmlHandler(znDocXmlReader& reader) : reader_(reader) {}
 
   // Every element starts without an attach mode.
   void Reset() override { attachMode = -1; }
@@ -56,12 +57,12 @@ class znDocXmlParser::znDocXmlHandler : public znXMLHandler {
   void RegisterStartItem(const std::wstring& element, znXMLAttributeMap& attributes,
                          const std::shared_ptr<znItem>& item);
 
-  znDocXmlParser& Reader() const { return reader_; }
+  znDocXmlReader& Reader() const { return reader_; }
   // The reader's document; null makes the handler do nothing.
   znDoc* Document() const { return reader_.GetDocument(); }
 
   int attachMode = -1;
 
  private:
-  znDocXmlParser& reader_;
+  znDocXmlReader& reader_;
 };

@@ -11,6 +11,7 @@
 #include "document/items/znDisplayProperties.h"
 #include "document/items/znItemVisitor.h"
 #include "document/results/znValueObject.h"
+#include "engine/core/ZQReal.h"
 #include "engine/layout/MUIObject.h"
 #include "engine/simplify/SymExpression.h"
 

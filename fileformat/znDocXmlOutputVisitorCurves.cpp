@@ -13,6 +13,7 @@
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "fileformat/znDocXmlOutputVisitor.h"
 #include "geometry/symbolic/SymGCurveApproximation.h"
+#include "toolkit/wxXmlOutputStream.h"
 
 void znDocXmlOutputVisitor::VisitArc(znArc& item, const znItemHandle& self) {
   if (phase_ == kMarking) {

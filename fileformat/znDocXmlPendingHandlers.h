@@ -5,10 +5,10 @@
 
 #include "fileformat/znDocXmlHandler.h"
 
-#define ZN_DXH_PENDING(handler)                             \
-  class handler : public znDocXmlParser::znDocXmlHandler {  \
-   public:                                                  \
-    using znDocXmlParser::znDocXmlHandler::znDocXmlHandler; \
+#define ZN_DXH_PENDING(handler)             \
+  class handler : public znDocXmlHandler {  \
+   public:                                  \
+    using znDocXmlHandler::znDocXmlHandler; \
   };
 // clang-format off
 ZN_DXH_PENDING(DXH_Plot)

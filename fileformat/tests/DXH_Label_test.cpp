@@ -14,6 +14,7 @@
 #include "document/znDoc.h"
 #include "fileformat/DXH_Point.h"
 #include "fileformat/tests/support/WrittenItems.h"
+#include "fileformat/znDocXmlParser.h"
 
 namespace DXH_Label_test {
 

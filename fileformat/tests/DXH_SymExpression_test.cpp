@@ -16,6 +16,7 @@
 #include "fileformat/tests/support/WrittenItems.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "fileformat/znDocXmlOutputVisitor.h"
+#include "fileformat/znDocXmlParser.h"
 
 namespace DXH_SymExpression_test {
 

@@ -11,6 +11,7 @@
 #include "document/items/znCoordinateConstraint.h"
 #include "document/items/znDistanceConstraint.h"
 #include "document/items/znDistanceMeasure.h"
+#include "document/items/znPoint.h"
 #include "document/model/znDocUndo.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
 #include "engine/core/AlgebraCancel.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znPoint.h"
 #include "fileformat/tests/support/StoredFigure.h"
 
 namespace znDocUndoProperty_test {

@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include "fileformat/znDocXmlParser.h"
+
 namespace znDocXmlHandler_test {
 
 using Handler = znDocXmlParser::znDocXmlHandler;
