@@ -9,10 +9,14 @@ class znDoc;
 
 class znDocSetItemValueVisitor : public znItemVisitor {
  public:
-  // The part says which of an item's several values is meant; items of one value ignore it.
+  // The part says which of an item's several values is meant; items of one value ignore it. No
+  // visit takes an empty value.
   znDocSetItemValueVisitor(znDoc* document, const znValuePtr& value, bool updateViews,
                            std::int32_t part = 0)
-      : document_(document), value_(value), updateViews_(updateViews), part_(part) {}
+      : document_(HasValue(value) ? document : nullptr),
+        value_(value),
+        updateViews_(updateViews),
+        part_(part) {}
 
   void VisitAngleConstraint(znAngleConstraint& item, const znItemHandle& self) override;
   void VisitCircleRadiusConstraint(znCircleRadiusConstraint& item,
