@@ -567,7 +567,7 @@ bool znDoc::SetItemText(const znItemHandle& handle, const wxString& text, bool u
   if (!item) return false;
   znDocSetItemTextVisitor visitor(this, text, updateViews);
   item->Accept(visitor, handle);
-  return visitor.result;
+  return visitor.Result();
 }
 
 std::int32_t znDoc::GetObjectIndex(const znItemHandle& handle) {

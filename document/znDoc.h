@@ -233,7 +233,9 @@ class znDoc : public wxDocument, public znModelDocument {
                     bool updateViews);
   // A valued relation's new value in place: one step named after the operation, stored only
   // when the value changed; the figure solves once. False for an item the document does not
-  // hold, a relation of another kind or a value of the wrong form.
+  // hold, a relation of another kind or a value of the wrong form. These entry points by handle
+  // and the ones below test the item's class and call its operation
+  // (znDocSetValueOperations.h), as the typed-value visit does.
   bool SetDistanceConstraintValue(const znItemHandle& item, const SymExpression& value,
                                   bool updateViews);
   bool SetCircleRadiusConstraintValue(const znItemHandle& item, const SymExpression& value,
@@ -253,10 +255,6 @@ class znDoc : public wxDocument, public znModelDocument {
   // Every expression naming the old result names the new one instead and is evaluated again,
   // as is one that already named the new; whether any was.
   bool RenameInExpressions(const wxString& from, const wxString& to);
-  // The shared protocol: apply answers -1 refused, 0 unchanged, 1 changed.
-  bool SetRelationValueStep(const znItemHandle& item, const wxString& stepName,
-                            std::initializer_list<std::int32_t> kinds, bool updateViews,
-                            const std::function<int(gobject* relation)>& apply);
   // ---- Set values, curve domains, the selection's edits, engine-made items, the angle choice
   // and the attached-item queries.
   // In place as the operations above: a ratio along a path, a vector's coefficients, a

@@ -6,18 +6,28 @@
 #include "document/znAngleMode.h"
 #include "document/znDoc.h"
 
-void znDocSetItemTextVisitor::VisitItem(znItem&, const znItemHandle& self) {
-  result = false;
-  if (!document_) return;
-  // The text is the value's form of the program's angle mode (in degrees "90" is a quarter
-  // turn); the set-value visit then reads it as an angle or as a plain number by the item.
+namespace znDocSetItemTextVisitorFile {
+
+// The text is the value's form of the program's angle mode (in degrees "90" is a quarter turn);
+// the set-value visit then reads it as an angle or as a plain number by the item.
+znValuePtr ValueOfText(const wxString& text) {
   znValuePtr value;
-  MakeValueObjectFromText(value, CEString(text_.ToStdWstring()), GetAngleMode() == 1 ? 1 : 0);
-  result = document_->SetItemValue(self, value, part_, true);
+  MakeValueObjectFromText(value, CEString(text.ToStdWstring()), GetAngleMode() == 1 ? 1 : 0);
+  return value;
 }
 
+}  // namespace znDocSetItemTextVisitorFile
+
+znDocSetItemTextVisitor::znDocSetItemTextVisitor(znDoc* document, const wxString& text,
+                                                 bool updateViews, std::int32_t part)
+    : znDocSetItemValueVisitor(document, znDocSetItemTextVisitorFile::ValueOfText(text), true,
+                               part),
+      document_(document),
+      text_(text),
+      updateViews_(updateViews) {}
+
 void znDocSetItemTextVisitor::VisitLabel(znLabel& label, const znItemHandle&) {
-  result = false;
+  labelVisited_ = true;
   const gobject_ptr object = label.GetParentGeometry();
   if (!document_ || !object || text_.empty()) return;
   figure_engine* engine = document_->GetEngine();
@@ -25,6 +35,6 @@ void znDocSetItemTextVisitor::VisitLabel(znLabel& label, const znItemHandle&) {
   const ZQName name{CEString(text_.ToStdWstring())};
   const gobject* holder = engine->objects_by_name().find(name.ToString());
   if (holder && holder != object.Get()) return;
-  result = document_->SetObjectName(object.Get(), text_, true);
-  if (result && updateViews_) document_->UpdateAllViews();
+  labelResult_ = document_->SetObjectName(object.Get(), text_, true);
+  if (labelResult_ && updateViews_) document_->UpdateAllViews();
 }

@@ -6,26 +6,28 @@
 
 #include <wx/string.h>
 
-#include "document/items/znItemVisitor.h"
+#include "document/znDocSetItemValueVisitor.h"
 
 class znDoc;
 
-class znDocSetItemTextVisitor : public znItemVisitor {
+// The value visits are the typed-value visitor's own, so that the text's road tests the item's
+// class once.
+class znDocSetItemTextVisitor : public znDocSetItemValueVisitor {
  public:
   znDocSetItemTextVisitor(znDoc* document, const wxString& text, bool updateViews,
-                          std::int32_t part = 0)
-      : document_(document), text_(text), updateViews_(updateViews), part_(part) {}
+                          std::int32_t part = 0);
 
-  void VisitItem(znItem& item, const znItemHandle& self) override;
   // A name another object holds is refused, so typing never gives two objects one name; the
   // label keeps its text. An empty name is refused as well.
   void VisitLabel(znLabel& label, const znItemHandle& self) override;
 
-  bool result = false;
+  // Whether the label took its name or the item its value.
+  bool Result() const { return labelVisited_ ? labelResult_ : handled && accepted; }
 
  private:
   znDoc* document_;
   wxString text_;
   bool updateViews_;
-  std::int32_t part_;
+  bool labelVisited_ = false;
+  bool labelResult_ = false;
 };

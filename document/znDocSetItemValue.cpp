@@ -1,5 +1,6 @@
-// A value typed for an item: the dispatch to its class's operation and the operations that give
-// a valued relation its new value in place, each one undoable step.
+// A value typed for an item: the dispatch to its class's operation, the operations that give a
+// valued relation or a count its new value in place, each one undoable step, and the entry points
+// that find the item of the class for them.
 #include <functional>
 #include <set>
 
@@ -7,9 +8,9 @@
 
 #include "document/items/znCircleRadiusConstraint.h"
 #include "document/items/znCoordinateConstraint.h"
+#include "document/items/znCurveApproximation.h"
 #include "document/items/znDirectionConstraint.h"
 #include "document/items/znDistanceConstraint.h"
-#include "document/items/znExpression.h"
 #include "document/items/znItem.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znItemSymbolicResult.h"
@@ -18,12 +19,14 @@
 #include "document/items/znPoint.h"
 #include "document/items/znPointProportional.h"
 #include "document/items/znPolyLineCollection.h"
+#include "document/items/znTransform.h"
 #include "document/items/znVectorCoefficientConstraint.h"
 #include "document/model/znDocUndo.h"
 #include "document/znCreatedItemCollector.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocSetItemValueVisitor.h"
+#include "document/znDocSetValueOperations.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/simplify/SymExpressionScalar.h"
 #include "geometry/solver/gobject_kind.h"
@@ -52,48 +55,44 @@ bool znDoc::SetItemValue(const znItemHandle& item, const znValuePtr& value, std:
   if (!HasValue(value)) return false;
   const std::shared_ptr<znItem> locked = item.lock();
   if (!locked) return false;
-  // A constraint's value may not depend on what the figure derives from it, nor an expression
-  // take a vector result for a number.
-  const SymExpression typed = GetValueExpression(value, 0);
-  if (locked->GetConstraintKind() != znConstraintKind::none && ExpressionNamesOutput(typed))
-    return false;
-  if (Is<znExpression>(locked) && ExpressionNamesVectorOutput(typed)) return false;
+  // The visit is the road's one test of the item's class.
   znDocSetItemValueVisitor visitor(this, value, updateViews, part);
   locked->Accept(visitor, item);
   // A value the operation refused is no success: the caller keeps the editor open.
   return visitor.handled && visitor.accepted;
 }
 
-bool znDoc::SetRelationValueStep(const znItemHandle& item, const wxString& stepName,
-                                 std::initializer_list<std::int32_t> kinds, bool updateViews,
-                                 const std::function<int(gobject* relation)>& apply) {
-  znDocUndo undo(this, stepName);
+namespace znDocSetItemValueFile {
+
+// The shared protocol of the values set in place: apply answers -1 refused, 0 unchanged, 1
+// changed.
+bool RelationStep(znDoc& document, znItem& item, const wxString& stepName,
+                  std::initializer_list<std::int32_t> kinds, bool updateViews,
+                  const std::function<int(gobject* relation)>& apply) {
+  znDocUndo undo(&document, stepName);
   int outcome = -1;
-  const std::shared_ptr<znItem> locked = item.lock();
-  const bool held = locked && itemSet && itemSet->FindShared(locked.get());
-  const gobject_ptr relation = held ? locked->GetGeometry() : gobject_ptr();
+  const bool held = document.itemSet && document.itemSet->FindShared(&item);
+  const gobject_ptr relation = held ? item.GetGeometry() : gobject_ptr();
   bool kindAccepted = false;
   if (relation)
     for (const std::int32_t kind : kinds) kindAccepted = kindAccepted || relation->kind() == kind;
-  if (kindAccepted && GetEngine()) {
-    znDocResolveConstraints lock(this);
+  if (kindAccepted && document.GetEngine()) {
+    znDocResolveConstraints lock(&document);
     outcome = apply(relation.Get());
     if (outcome > 0) {
       // The item caches its value from the relation.
       znParentSerial::Bump();
-      locked->ReplaceGeometry(relation);
-      MarkResultsDirty();
+      item.ReplaceGeometry(relation);
+      document.MarkResultsDirty();
     }
   }
-  if (updateViews) UpdateAllViews();
+  if (updateViews) document.UpdateAllViews();
   if (outcome > 0) {
-    Modify(true);
+    document.Modify(true);
     undo.discard = 0;
   }
   return outcome >= 0;
 }
-
-namespace znDocSetItemValueFile {
 
 // -1 refused (not a scalar), 0 the same text, 1 changed.
 int SetScalarRelation(SymFigureEngine& engine, gobject* relation, const SymExpression& value,
@@ -106,101 +105,100 @@ int SetScalarRelation(SymFigureEngine& engine, gobject* relation, const SymExpre
   return 1;
 }
 
+// A pair relation's new pair: -1 refused (no pair), 0 the same texts, 1 changed.
+int SetPairRelation(SymFigureEngine& engine, gobject* relation, const SymExpression& value,
+                    const std::function<SymExpression()>& old) {
+  if (!IsVectorOrPoint(value)) return -1;
+  SymScalar x, y;
+  if (!value.Object()->Components(x, y)) return -1;
+  if (SamePair(old(), x, y)) return 0;
+  engine.set_vector_value(relation, SymVector(x, y, false));
+  return 1;
+}
+
 }  // namespace znDocSetItemValueFile
 
-bool znDoc::SetDistanceConstraintValue(const znItemHandle& item, const SymExpression& value,
-                                       bool updateViews) {
+bool znDocSetValue::SetValue(znDoc& document, znDistanceConstraint& item,
+                             const SymExpression& value, bool updateViews) {
   using namespace znDocSetItemValueFile;
-  const auto constraint = AsPtr<znDistanceConstraint>(item.lock());
-  const wxString current = constraint ? constraint->GetValueText() : wxString();
-  return SetRelationValueStep(
-      item, wxGetTranslation("Set Distance Constraint Value"), {gk_distance}, updateViews,
-      [&](gobject* relation) { return SetScalarRelation(*engine, relation, value, current, {}); });
+  const wxString current = item.GetValueText();
+  return RelationStep(document, item, wxGetTranslation("Set Distance Constraint Value"),
+                      {gk_distance}, updateViews, [&](gobject* relation) {
+                        return SetScalarRelation(*document.engine, relation, value, current, {});
+                      });
 }
 
-bool znDoc::SetCircleRadiusConstraintValue(const znItemHandle& item, const SymExpression& value,
-                                           bool updateViews) {
+bool znDocSetValue::SetValue(znDoc& document, znCircleRadiusConstraint& item,
+                             const SymExpression& value, bool updateViews) {
   using namespace znDocSetItemValueFile;
-  const auto constraint = AsPtr<znCircleRadiusConstraint>(item.lock());
-  const wxString current = constraint ? constraint->GetValueText() : wxString();
-  return SetRelationValueStep(
-      item, wxGetTranslation("Set Circle Radius Constraint Value"), {gk_radius}, updateViews,
-      [&](gobject* relation) { return SetScalarRelation(*engine, relation, value, current, {}); });
+  const wxString current = item.GetValueText();
+  return RelationStep(document, item, wxGetTranslation("Set Circle Radius Constraint Value"),
+                      {gk_radius}, updateViews, [&](gobject* relation) {
+                        return SetScalarRelation(*document.engine, relation, value, current, {});
+                      });
 }
 
-bool znDoc::SetDirectionConstraintValue(const znItemHandle& item, const SymExpression& value,
-                                        bool updateViews) {
+bool znDocSetValue::SetValue(znDoc& document, znDirectionConstraint& item,
+                             const SymExpression& value, bool updateViews) {
   using namespace znDocSetItemValueFile;
-  const auto constraint = AsPtr<znDirectionConstraint>(item.lock());
-  const wxString current = constraint ? constraint->GetValueText() : wxString();
-  const bool angle = constraint && constraint->IsAngleMode();
-  return SetRelationValueStep(item, wxGetTranslation("Set Direction Constraint Value"),
-                              {gk_direction}, updateViews, [&](gobject* relation) {
-                                return SetScalarRelation(*engine, relation, value, current,
-                                                         [&](const SymScalar& scalar) {
-                                                           if (angle) SetAngleVariableRange(scalar);
-                                                         });
-                              });
+  const wxString current = item.GetValueText();
+  const bool angle = item.IsAngleMode();
+  return RelationStep(document, item, wxGetTranslation("Set Direction Constraint Value"),
+                      {gk_direction}, updateViews, [&](gobject* relation) {
+                        return SetScalarRelation(*document.engine, relation, value, current,
+                                                 [&](const SymScalar& scalar) {
+                                                   if (angle)
+                                                     document.SetAngleVariableRange(scalar);
+                                                 });
+                      });
 }
 
-bool znDoc::SetCoordinateConstraintValue(const znItemHandle& item, const SymExpression& value,
-                                         bool updateViews) {
+bool znDocSetValue::SetValue(znDoc& document, znCoordinateConstraint& item,
+                             const SymExpression& value, bool updateViews) {
   using namespace znDocSetItemValueFile;
-  const auto constraint = AsPtr<znCoordinateConstraint>(item.lock());
-  return SetRelationValueStep(
-      item, wxGetTranslation("Set Coordinate Constraint Value"), {gk_coordinates}, updateViews,
-      [&](gobject* relation) {
-        if (!IsVectorOrPoint(value) || !constraint) return -1;
-        SymScalar x, y;
-        if (!value.Object()->Components(x, y)) return -1;
-        if (SamePair(GetValueExpression(constraint->GetValueObject(), 0), x, y)) return 0;
-        engine->set_vector_value(relation, SymVector(x, y, false));
-        return 1;
-      });
+  return RelationStep(document, item, wxGetTranslation("Set Coordinate Constraint Value"),
+                      {gk_coordinates}, updateViews, [&](gobject* relation) {
+                        return SetPairRelation(*document.engine, relation, value, [&] {
+                          return GetValueExpression(item.GetValueObject(), 0);
+                        });
+                      });
 }
 
-bool znDoc::SetPointProportionalValue(const znItemHandle& item, const SymExpression& value,
-                                      bool updateViews) {
+bool znDocSetValue::SetValue(znDoc& document, znPointProportional& item, const SymExpression& value,
+                             bool updateViews) {
   using namespace znDocSetItemValueFile;
-  const auto constraint = AsPtr<znPointProportional>(item.lock());
-  const wxString current = constraint ? constraint->GetValueText() : wxString();
-  return SetRelationValueStep(
-      item, wxGetTranslation("Set Point Proportional Value"), {gk_animation, gk_proportional_point},
-      updateViews,
-      [&](gobject* relation) { return SetScalarRelation(*engine, relation, value, current, {}); });
+  const wxString current = item.GetValueText();
+  return RelationStep(document, item, wxGetTranslation("Set Point Proportional Value"),
+                      {gk_animation, gk_proportional_point}, updateViews, [&](gobject* relation) {
+                        return SetScalarRelation(*document.engine, relation, value, current, {});
+                      });
 }
 
-bool znDoc::SetCoefficientValue(const znItemHandle& item, const SymExpression& value,
-                                bool updateViews) {
+bool znDocSetValue::SetValue(znDoc& document, znVectorCoefficientConstraint& item,
+                             const SymExpression& value, bool updateViews) {
   using namespace znDocSetItemValueFile;
-  const auto constraint = AsPtr<znVectorCoefficientConstraint>(item.lock());
-  return SetRelationValueStep(item, wxGetTranslation("Set Coefficient Value"),
-                              {gk_vector_difference}, updateViews, [&](gobject* relation) {
-                                if (!IsVectorOrPoint(value) || !constraint) return -1;
-                                SymScalar x, y;
-                                if (!value.Object()->Components(x, y)) return -1;
-                                if (SamePair(constraint->GetValueExpression(0), x, y)) return 0;
-                                engine->set_vector_value(relation, SymVector(x, y, false));
-                                return 1;
-                              });
+  return RelationStep(document, item, wxGetTranslation("Set Coefficient Value"),
+                      {gk_vector_difference}, updateViews, [&](gobject* relation) {
+                        return SetPairRelation(*document.engine, relation, value,
+                                               [&] { return item.GetValueExpression(0); });
+                      });
 }
 
-bool znDoc::SetTransformValue(const znItemHandle& item, const SymExpression& value, int,
-                              bool updateViews) {
+bool znDocSetValue::SetValue(znDoc& document, znCentralTransform& item, const SymExpression& value,
+                             bool updateViews) {
   using namespace znDocSetItemValueFile;
   // Recorded as every other value is: the change is a step and marks the document modified.
-  return SetRelationValueStep(item, wxGetTranslation("Set Transform Value"),
-                              {gk_rotation, gk_dilatation}, updateViews, [&](gobject* relation) {
-                                const auto* central =
-                                    dynamic_cast<const SymGCentralTransform*>(relation);
-                                if (!central || !value.HoldsScalar()) return -1;
-                                const SymScalar scalar = value.Object()->AsScalar();
-                                if (scalar.AsString(15) == central->ParameterScalar().AsString(15))
-                                  return 0;
-                                MarkResultsDirty();
-                                engine->set_transform_parameter(relation, scalar);
-                                return 1;
-                              });
+  return RelationStep(document, item, wxGetTranslation("Set Transform Value"),
+                      {gk_rotation, gk_dilatation}, updateViews, [&](gobject* relation) {
+                        const auto* central = dynamic_cast<const SymGCentralTransform*>(relation);
+                        if (!central || !value.HoldsScalar()) return -1;
+                        const SymScalar scalar = value.Object()->AsScalar();
+                        if (scalar.AsString(15) == central->ParameterScalar().AsString(15))
+                          return 0;
+                        document.MarkResultsDirty();
+                        document.engine->set_transform_parameter(relation, scalar);
+                        return 1;
+                      });
 }
 
 namespace znDocSetItemValueFile {
@@ -209,25 +207,23 @@ namespace znDocSetItemValueFile {
 // relation would pull the collection back to the old count at a later solve), the figure
 // solves with the vertices or control points that go or come removed and made inside the
 // step, and the new ones become the collection's members.
-bool ReplaceCount(znDoc& document, const znItemHandle& item, const wxString& stepName,
+bool ReplaceCount(znDoc& document, znPolyLineCollection& collection, const wxString& stepName,
                   std::int32_t kind, const SymExpression& value, bool updateViews) {
   znDocUndo undo(&document, stepName);
-  const auto collection = AsPtr<znPolyLineCollection>(item.lock());
-  const bool held =
-      collection && document.itemSet && document.itemSet->FindShared(collection.get());
-  const gobject_ptr relation = held ? collection->GetGeometry() : gobject_ptr();
-  const gobject_ptr companion = held ? collection->GetCompanion() : gobject_ptr();
+  const bool held = document.itemSet && document.itemSet->FindShared(&collection);
+  const gobject_ptr relation = held ? collection.GetGeometry() : gobject_ptr();
+  const gobject_ptr companion = held ? collection.GetCompanion() : gobject_ptr();
   SymFigureEngine* engine = document.GetEngine() ? document.engine.get() : nullptr;
   bool accepted = false, changed = false;
   if (relation && relation->kind() == kind && companion && engine && value.HoldsScalar()) {
     accepted = true;
     const SymScalar count = value.Object()->AsScalar();
-    const SymScalar current = collection->GetCount();
+    const SymScalar current = collection.GetCount();
     SymScalar number = count;
     number.Reevaluate();
     // The same text may stand for another number: a variable that moved on.
     changed = !current.Node() || count.AsString(15) != current.AsString(15) ||
-              number.Value() != collection->GetCountValue();
+              number.Value() != collection.GetCountValue();
     if (changed) {
       engine->set_relation_value(companion.Get(), count);
       const auto notice = std::make_shared<znDocUndo>(&document);
@@ -238,15 +234,15 @@ bool ReplaceCount(znDoc& document, const znItemHandle& item, const wxString& ste
       document.Resolve();
       for (const std::shared_ptr<znItem>& created : made.Items()) {
         if (Is<znPoint>(created))
-          collection->pointMembers.push_back(created);
+          collection.pointMembers.push_back(created);
         else
-          collection->segmentMembers.push_back(created);
+          collection.segmentMembers.push_back(created);
       }
       document.NotifyManagersAfterRemove();
       // The new members are made permanent by the next clearing of the selection.
       znSelectionSerial::Bump();
       znParentSerial::Bump();
-      collection->ReplaceGeometry(relation);
+      collection.ReplaceGeometry(relation);
     }
   }
   if (updateViews) document.UpdateAllViews();
@@ -259,14 +255,87 @@ bool ReplaceCount(znDoc& document, const znItemHandle& item, const wxString& ste
 
 }  // namespace znDocSetItemValueFile
 
-bool znDoc::SetNGonValue(const znItemHandle& item, const SymExpression& value, bool updateViews) {
-  return znDocSetItemValueFile::ReplaceCount(*this, item, wxGetTranslation("Set N-gon Value"),
+bool znDocSetValue::SetValue(znDoc& document, znNgon& item, const SymExpression& value,
+                             bool updateViews) {
+  return znDocSetItemValueFile::ReplaceCount(document, item, wxGetTranslation("Set N-gon Value"),
                                              gk_ngon, value, updateViews);
+}
+
+bool znDocSetValue::SetValue(znDoc& document, znCurveApproximation& item,
+                             const SymExpression& value, bool updateViews) {
+  return znDocSetItemValueFile::ReplaceCount(document, item,
+                                             wxGetTranslation("Set Curve Approximation Value"),
+                                             gk_curve_approximation, value, updateViews);
+}
+
+bool znDocSetValue::Refuse(znDoc& document, const wxString& stepName, bool updateViews) {
+  znDocUndo undo(&document, stepName);
+  if (updateViews) document.UpdateAllViews();
+  return false;
+}
+
+// The entry points by handle: the one test of the item's class, then its operation.
+namespace znDocSetItemValueFile {
+
+template <class Item, class... Arguments>
+bool Forward(znDoc& document, const znItemHandle& handle, const wxString& stepName,
+             bool updateViews, const Arguments&... arguments) {
+  if (const auto item = AsPtr<Item>(handle.lock()))
+    return znDocSetValue::SetValue(document, *item, arguments..., updateViews);
+  return znDocSetValue::Refuse(document, stepName, updateViews);
+}
+
+}  // namespace znDocSetItemValueFile
+
+bool znDoc::SetDistanceConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                       bool updateViews) {
+  return znDocSetItemValueFile::Forward<znDistanceConstraint>(
+      *this, item, wxGetTranslation("Set Distance Constraint Value"), updateViews, value);
+}
+
+bool znDoc::SetCircleRadiusConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                           bool updateViews) {
+  return znDocSetItemValueFile::Forward<znCircleRadiusConstraint>(
+      *this, item, wxGetTranslation("Set Circle Radius Constraint Value"), updateViews, value);
+}
+
+bool znDoc::SetDirectionConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                        bool updateViews) {
+  return znDocSetItemValueFile::Forward<znDirectionConstraint>(
+      *this, item, wxGetTranslation("Set Direction Constraint Value"), updateViews, value);
+}
+
+bool znDoc::SetCoordinateConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                         bool updateViews) {
+  return znDocSetItemValueFile::Forward<znCoordinateConstraint>(
+      *this, item, wxGetTranslation("Set Coordinate Constraint Value"), updateViews, value);
+}
+
+bool znDoc::SetPointProportionalValue(const znItemHandle& item, const SymExpression& value,
+                                      bool updateViews) {
+  return znDocSetItemValueFile::Forward<znPointProportional>(
+      *this, item, wxGetTranslation("Set Point Proportional Value"), updateViews, value);
+}
+
+bool znDoc::SetCoefficientValue(const znItemHandle& item, const SymExpression& value,
+                                bool updateViews) {
+  return znDocSetItemValueFile::Forward<znVectorCoefficientConstraint>(
+      *this, item, wxGetTranslation("Set Coefficient Value"), updateViews, value);
+}
+
+bool znDoc::SetTransformValue(const znItemHandle& item, const SymExpression& value, int,
+                              bool updateViews) {
+  return znDocSetItemValueFile::Forward<znCentralTransform>(
+      *this, item, wxGetTranslation("Set Transform Value"), updateViews, value);
+}
+
+bool znDoc::SetNGonValue(const znItemHandle& item, const SymExpression& value, bool updateViews) {
+  return znDocSetItemValueFile::Forward<znNgon>(*this, item, wxGetTranslation("Set N-gon Value"),
+                                                updateViews, value);
 }
 
 bool znDoc::SetCurveApproximationValue(const znItemHandle& item, const SymExpression& value,
                                        bool updateViews) {
-  return znDocSetItemValueFile::ReplaceCount(*this, item,
-                                             wxGetTranslation("Set Curve Approximation Value"),
-                                             gk_curve_approximation, value, updateViews);
+  return znDocSetItemValueFile::Forward<znCurveApproximation>(
+      *this, item, wxGetTranslation("Set Curve Approximation Value"), updateViews, value);
 }

@@ -1,4 +1,5 @@
-// The road from a typed value to the set-value operation of the item's class.
+// The road from a typed value to the set-value operation of the item's class: the visit is the
+// one test of the class, and the operation takes the item it found.
 #include "document/znDocSetItemValueVisitor.h"
 
 #include "document/items/znAngleConstraint.h"
@@ -12,7 +13,6 @@
 #include "document/items/znEquationConstraint.h"
 #include "document/items/znExpression.h"
 #include "document/items/znFunctionEquationConstraint.h"
-#include "document/items/znItemCast.h"
 #include "document/items/znMass.h"
 #include "document/items/znMoment.h"
 #include "document/items/znNgon.h"
@@ -23,6 +23,7 @@
 #include "document/items/znVectorCoefficientConstraint.h"
 #include "document/items/znVelocityAcceleration.h"
 #include "document/znDoc.h"
+#include "document/znDocSetValueOperations.h"
 #include "engine/nodes/RVVariable.h"
 
 SymExpression znDocSetItemValueVisitor::ValueIn(bool angle) const {
@@ -30,37 +31,42 @@ SymExpression znDocSetItemValueVisitor::ValueIn(bool angle) const {
   return GetValueExpression(value_, 0);
 }
 
-void znDocSetItemValueVisitor::VisitCircleRadiusConstraint(znCircleRadiusConstraint&,
-                                                           const znItemHandle& self) {
-  if (!document_) return;
-  handled = true;
-  accepted = document_->SetCircleRadiusConstraintValue(self, ValueIn(false), updateViews_);
+bool znDocSetItemValueVisitor::TakesConstraintValue() const {
+  // Read as typed, before the visit sets the value's mode.
+  return document_ && !document_->ExpressionNamesOutput(GetValueExpression(value_, 0));
 }
 
-void znDocSetItemValueVisitor::VisitCoordinateConstraint(znCoordinateConstraint&,
-                                                         const znItemHandle& self) {
-  if (!document_) return;
+void znDocSetItemValueVisitor::VisitCircleRadiusConstraint(znCircleRadiusConstraint& item,
+                                                           const znItemHandle&) {
+  if (!TakesConstraintValue()) return;
   handled = true;
-  accepted = document_->SetCoordinateConstraintValue(self, ValueIn(false), updateViews_);
+  accepted = znDocSetValue::SetValue(*document_, item, ValueIn(false), updateViews_);
+}
+
+void znDocSetItemValueVisitor::VisitCoordinateConstraint(znCoordinateConstraint& item,
+                                                         const znItemHandle&) {
+  if (!TakesConstraintValue()) return;
+  handled = true;
+  accepted = znDocSetValue::SetValue(*document_, item, ValueIn(false), updateViews_);
 }
 
 void znDocSetItemValueVisitor::VisitDirectionConstraint(znDirectionConstraint& item,
-                                                        const znItemHandle& self) {
-  if (!document_) return;
+                                                        const znItemHandle&) {
+  if (!TakesConstraintValue()) return;
   handled = true;
-  accepted =
-      document_->SetDirectionConstraintValue(self, ValueIn(item.IsAngleMode()), updateViews_);
+  accepted = znDocSetValue::SetValue(*document_, item, ValueIn(item.IsAngleMode()), updateViews_);
 }
 
-void znDocSetItemValueVisitor::VisitDistanceConstraint(znDistanceConstraint&,
-                                                       const znItemHandle& self) {
-  if (!document_) return;
+void znDocSetItemValueVisitor::VisitDistanceConstraint(znDistanceConstraint& item,
+                                                       const znItemHandle&) {
+  if (!TakesConstraintValue()) return;
   handled = true;
-  accepted = document_->SetDistanceConstraintValue(self, ValueIn(false), updateViews_);
+  accepted = znDocSetValue::SetValue(*document_, item, ValueIn(false), updateViews_);
 }
 
 void znDocSetItemValueVisitor::VisitExpression(znExpression& item, const znItemHandle&) {
-  if (!document_) return;
+  // An expression takes no vector result for a number.
+  if (!document_ || document_->ExpressionNamesVectorOutput(GetValueExpression(value_, 0))) return;
   handled = true;
   const SymExpression value = GetValueExpression(value_, 0);
   accepted = !value.IsEmpty();
@@ -80,42 +86,41 @@ bool SameText(const znItem& item, const SymExpression& value) {
 
 }  // namespace znDocSetItemValueVisitorFile
 
-void znDocSetItemValueVisitor::VisitAngleConstraint(znAngleConstraint& item,
-                                                    const znItemHandle& self) {
-  if (!document_) return;
+void znDocSetItemValueVisitor::VisitAngleConstraint(znAngleConstraint& item, const znItemHandle&) {
+  if (!TakesConstraintValue()) return;
   handled = true;
   const SymExpression value = ValueIn(true);
   // A value the figure refused is reported, so that its editor stays open.
-  accepted =
-      value.HoldsScalar() && (document_->SetAngleConstraintValue(self, value, updateViews_) ||
-                              znDocSetItemValueVisitorFile::SameText(item, value));
+  accepted = value.HoldsScalar() &&
+             (znDocSetValue::SetValue(*document_, item, value, item.GetQuadrant(), updateViews_) ||
+              znDocSetItemValueVisitorFile::SameText(item, value));
 }
 
-void znDocSetItemValueVisitor::VisitDilation(znDilation&, const znItemHandle& self) {
-  if (!document_) return;
+void znDocSetItemValueVisitor::VisitDilation(znDilation& item, const znItemHandle&) {
+  if (!TakesConstraintValue()) return;
   handled = true;
-  accepted = document_->SetTransformValue(self, ValueIn(false), 1, updateViews_);
+  accepted = znDocSetValue::SetValue(*document_, item, ValueIn(false), updateViews_);
 }
 
 void znDocSetItemValueVisitor::VisitEquationConstraint(znEquationConstraint& item,
-                                                       const znItemHandle& self) {
-  if (!document_) return;
+                                                       const znItemHandle&) {
+  if (!TakesConstraintValue()) return;
   handled = true;
   const SymExpression value = ValueIn(false);
   // An equation of the wrong kind for its curve, or one the figure refused, is reported.
   accepted =
-      value.HoldsScalar() && (document_->SetEquationConstraintValue(self, value, updateViews_) ||
+      value.HoldsScalar() && (znDocSetValue::SetValue(*document_, item, value, updateViews_) ||
                               znDocSetItemValueVisitorFile::SameText(item, value));
 }
 
 void znDocSetItemValueVisitor::VisitFunctionEquationConstraint(znFunctionEquationConstraint& item,
-                                                               const znItemHandle& self) {
-  if (!document_) return;
+                                                               const znItemHandle&) {
+  if (!TakesConstraintValue()) return;
   handled = true;
   const SymExpression value = ValueIn(false);
   // A value the figure refused, or of the wrong form for the graph, is reported.
-  accepted = !value.IsEmpty() && (document_->SetFunctionEquationConstraintValue(
-                                      self, value, item.GetFunctionKind(), updateViews_) ||
+  accepted = !value.IsEmpty() && (znDocSetValue::SetValue(*document_, item, value,
+                                                          item.GetFunctionKind(), updateViews_) ||
                                   wxString(value.AsString(15).c_str()) == item.GetValueText());
 }
 
@@ -125,67 +130,66 @@ bool znDocSetItemValueVisitor::TakeReplacedNumber(SymScalar& value, const ZQReal
   return true;
 }
 
-bool znDocSetItemValueVisitor::CountValue(const znItem& item, SymExpression& out) const {
+bool znDocSetItemValueVisitor::CountValue(const znPolyLineCollection& collection,
+                                          SymExpression& out) const {
   const SymExpression value = ValueIn(false);
-  const auto* collection = AsPtr<const znPolyLineCollection>(&item);
-  if (!value.HoldsScalar() || !collection) return false;
+  if (!value.HoldsScalar()) return false;
   SymScalar count = value.Object()->AsScalar();
-  TakeReplacedNumber(count, collection->GetCountValue());
+  TakeReplacedNumber(count, collection.GetCountValue());
   out = SymExpression(count);
   return true;
 }
 
-void znDocSetItemValueVisitor::VisitNgon(znNgon& item, const znItemHandle& self) {
+void znDocSetItemValueVisitor::VisitNgon(znNgon& item, const znItemHandle&) {
   SymExpression count;
   if (!document_ || !CountValue(item, count)) return;
   handled = true;
-  accepted = document_->SetNGonValue(self, count, updateViews_);
+  accepted = znDocSetValue::SetValue(*document_, item, count, updateViews_);
 }
 
-void znDocSetItemValueVisitor::VisitPointProportional(znPointProportional&,
-                                                      const znItemHandle& self) {
-  if (!document_) return;
+void znDocSetItemValueVisitor::VisitPointProportional(znPointProportional& item,
+                                                      const znItemHandle&) {
+  if (!TakesConstraintValue()) return;
   handled = true;
-  accepted = document_->SetPointProportionalValue(self, ValueIn(false), updateViews_);
+  accepted = znDocSetValue::SetValue(*document_, item, ValueIn(false), updateViews_);
 }
 
-void znDocSetItemValueVisitor::VisitRotation(znRotation&, const znItemHandle& self) {
-  if (!document_) return;
+void znDocSetItemValueVisitor::VisitRotation(znRotation& item, const znItemHandle&) {
+  if (!TakesConstraintValue()) return;
   handled = true;
-  accepted = document_->SetTransformValue(self, ValueIn(true), 0, updateViews_);
+  accepted = znDocSetValue::SetValue(*document_, item, ValueIn(true), updateViews_);
 }
 
-void znDocSetItemValueVisitor::VisitVectorCoefficientConstraint(znVectorCoefficientConstraint&,
-                                                                const znItemHandle& self) {
-  if (!document_) return;
+void znDocSetItemValueVisitor::VisitVectorCoefficientConstraint(znVectorCoefficientConstraint& item,
+                                                                const znItemHandle&) {
+  if (!TakesConstraintValue()) return;
   handled = true;
-  accepted = document_->SetCoefficientValue(self, ValueIn(false), updateViews_);
+  accepted = znDocSetValue::SetValue(*document_, item, ValueIn(false), updateViews_);
 }
 
 void znDocSetItemValueVisitor::VisitCurveApproximation(znCurveApproximation& item,
-                                                       const znItemHandle& self) {
+                                                       const znItemHandle&) {
   SymExpression count;
   if (!document_ || !CountValue(item, count)) return;
   handled = true;
-  accepted = document_->SetCurveApproximationValue(self, count, updateViews_);
+  accepted = znDocSetValue::SetValue(*document_, item, count, updateViews_);
 }
 
-#define QUIRELLE_MECHANICS_VALUE(kind, operation)                                   \
-  void znDocSetItemValueVisitor::Visit##kind(zn##kind&, const znItemHandle& self) { \
-    if (!document_) return;                                                         \
-    handled = true;                                                                 \
-    accepted = document_->operation(self, ValueIn(false), updateViews_);            \
+#define QUIRELLE_MECHANICS_VALUE(kind)                                                  \
+  void znDocSetItemValueVisitor::Visit##kind(zn##kind& item, const znItemHandle&) {     \
+    if (!document_) return;                                                             \
+    handled = true;                                                                     \
+    accepted = znDocSetValue::SetValue(*document_, item, ValueIn(false), updateViews_); \
   }
-QUIRELLE_MECHANICS_VALUE(AppliedForce, SetAppliedForceValue)
-QUIRELLE_MECHANICS_VALUE(AppliedTorque, SetAppliedTorqueValue)
-QUIRELLE_MECHANICS_VALUE(Mass, SetMassValue)
-QUIRELLE_MECHANICS_VALUE(Moment, SetMomentValue)
+QUIRELLE_MECHANICS_VALUE(AppliedForce)
+QUIRELLE_MECHANICS_VALUE(AppliedTorque)
+QUIRELLE_MECHANICS_VALUE(Mass)
+QUIRELLE_MECHANICS_VALUE(Moment)
 #undef QUIRELLE_MECHANICS_VALUE
 
 // The part index names the value replaced (1 the actuator's force, 2 the damper's coefficient, 3
 // the spring's length); the others stay. A value that is no scalar is refused.
-void znDocSetItemValueVisitor::SetSpringPart(znSpringDamperActuator& item,
-                                             const znItemHandle& self) {
+void znDocSetItemValueVisitor::SetSpringPart(znSpringDamperActuator& item) {
   const SymExpression value = ValueIn(false);
   if (!document_ || !value.HoldsScalar()) return;
   SymScalar scalar = value.Object()->AsScalar();
@@ -217,24 +221,24 @@ void znDocSetItemValueVisitor::SetSpringPart(znSpringDamperActuator& item,
     default: break;
   }
   handled = true;
-  accepted = document_->SetSpringDamperActuatorValues(self, params, updateViews_);
+  accepted = znDocSetValue::SetValues(*document_, item, params, updateViews_);
 }
 
 void znDocSetItemValueVisitor::VisitSpringDamperActuatorLinear(znSpringDamperActuatorLinear& item,
-                                                               const znItemHandle& self) {
-  SetSpringPart(item, self);
+                                                               const znItemHandle&) {
+  SetSpringPart(item);
 }
 void znDocSetItemValueVisitor::VisitSpringDamperActuatorRotational(
-    znSpringDamperActuatorRotational& item, const znItemHandle& self) {
-  SetSpringPart(item, self);
+    znSpringDamperActuatorRotational& item, const znItemHandle&) {
+  SetSpringPart(item);
 }
 
 void znDocSetItemValueVisitor::VisitVelocityAcceleration(znVelocityAcceleration& item,
-                                                         const znItemHandle& self) {
+                                                         const znItemHandle&) {
   SymExpression velocity, acceleration;
   if (!document_ || !item.GetValues(velocity, acceleration)) return;
   if (part_ == 1) velocity = ValueIn(false);
   if (part_ == 2) acceleration = ValueIn(false);
   handled = true;
-  accepted = document_->SetVelocityAccelerationValues(self, velocity, acceleration, true);
+  accepted = znDocSetValue::SetValues(*document_, item, velocity, acceleration, true);
 }

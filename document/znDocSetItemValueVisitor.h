@@ -7,14 +7,16 @@
 
 class znDoc;
 
-class znSpringDamperActuator;
-
 class znDocSetItemValueVisitor : public znItemVisitor {
  public:
-  // The part says which of an item's several values is meant; items of one value ignore it.
+  // The part says which of an item's several values is meant; items of one value ignore it. No
+  // visit takes an empty value.
   znDocSetItemValueVisitor(znDoc* document, const znValuePtr& value, bool updateViews,
                            std::int32_t part = 0)
-      : document_(document), value_(value), updateViews_(updateViews), part_(part) {}
+      : document_(HasValue(value) ? document : nullptr),
+        value_(value),
+        updateViews_(updateViews),
+        part_(part) {}
 
   void VisitAngleConstraint(znAngleConstraint& item, const znItemHandle& self) override;
   void VisitCircleRadiusConstraint(znCircleRadiusConstraint& item,
@@ -32,7 +34,7 @@ class znDocSetItemValueVisitor : public znItemVisitor {
   void VisitRotation(znRotation& item, const znItemHandle& self) override;
   void VisitVectorCoefficientConstraint(znVectorCoefficientConstraint& item,
                                         const znItemHandle& self) override;
-  // The expression takes the value as its new definition.
+  // The expression takes the value as its new definition, unless it names a vector result.
   void VisitExpression(znExpression& item, const znItemHandle& self) override;
   // Mechanics inputs: the given value, or the part of a spring-damper-actuator or of a
   // velocity-acceleration the part index names.
@@ -62,12 +64,15 @@ class znDocSetItemValueVisitor : public znItemVisitor {
  private:
   // The value in the mode the item reads it in.
   SymExpression ValueIn(bool angle) const;
+  // A constraint's value may not depend on what the figure derives from it: a value that names
+  // one of the document's results leaves handled clear.
+  bool TakesConstraintValue() const;
 
   znDoc* document_;
   // A count must be a scalar (else the visit leaves handled clear); a bare variable takes the
   // item's count.
-  bool CountValue(const znItem& item, SymExpression& out) const;
-  void SetSpringPart(znSpringDamperActuator& item, const znItemHandle& self);
+  bool CountValue(const znPolyLineCollection& collection, SymExpression& out) const;
+  void SetSpringPart(znSpringDamperActuator& item);
 
   znValuePtr value_;
   bool updateViews_;

@@ -1,6 +1,6 @@
 // The mechanics values set in place: written into the mechanics object, the model rebuilt and
 // the results marked dirty, as one step; the figure is not solved again. A well-formed value
-// always counts as a change, the same value included.
+// always counts as a change, the same value included. Then the entry points by handle.
 #include <wx/intl.h>
 
 #include "document/items/znAppliedForce.h"
@@ -11,6 +11,7 @@
 #include "document/items/znVelocityAcceleration.h"
 #include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
+#include "document/znDocSetValueOperations.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/mechanics/AppliedForce.h"
 #include "geometry/mechanics/AppliedForceAlongVector.h"
@@ -39,12 +40,9 @@ bool Vector(const SymExpression& value, SymVector& out) {
   return true;
 }
 
-// The item the document holds, of the class; null otherwise.
-template <class Item>
-std::shared_ptr<Item> Held(znDoc& document, const znItemHandle& handle) {
-  const auto item = std::dynamic_pointer_cast<Item>(handle.lock());
-  if (!item || !document.itemSet || !document.itemSet->FindShared(item.get())) return nullptr;
-  return item->GetGeometry() ? item : nullptr;
+// Whether the document holds the item and the item its object.
+bool Held(znDoc& document, znItem& item) {
+  return document.itemSet && document.itemSet->FindShared(&item) && item.GetGeometry();
 }
 
 // The step around one write: the model rebuilt and the results dirty when it wrote.
@@ -66,20 +64,19 @@ bool MechanicsStep(znDoc& document, const wxString& name, bool updateViews,
 
 }  // namespace znDocSetMechanicsValueFile
 
-bool znDoc::SetAppliedForceValue(const znItemHandle& handle, const SymExpression& value,
-                                 bool updateViews) {
+bool znDocSetValue::SetValue(znDoc& document, znAppliedForce& item, const SymExpression& value,
+                             bool updateViews) {
   using namespace znDocSetMechanicsValueFile;
-  const auto item = Held<znAppliedForce>(*this, handle);
-  if (!item) return false;
+  if (!Held(document, item)) return false;
   SymVector vector;
   SymScalar magnitude;
-  AppliedForce* force = item->AsAppliedForce();
-  AppliedForceAlongVector* along = item->AsAppliedForceAlongVector();
+  AppliedForce* force = item.AsAppliedForce();
+  AppliedForceAlongVector* along = item.AsAppliedForceAlongVector();
   // A friction force's value is its law, a scalar as a magnitude is.
-  FrictionForce* friction = item->AsFrictionForce();
+  FrictionForce* friction = item.AsFrictionForce();
   if (force ? !Vector(value, vector) : !(along || friction) || !Scalar(value, magnitude))
     return false;
-  return MechanicsStep(*this, wxGetTranslation("Set Applied Force Value"), updateViews, [&] {
+  return MechanicsStep(document, wxGetTranslation("Set Applied Force Value"), updateViews, [&] {
     if (force)
       force->SetForce(vector);
     else if (along)
@@ -90,52 +87,48 @@ bool znDoc::SetAppliedForceValue(const znItemHandle& handle, const SymExpression
   });
 }
 
-bool znDoc::SetAppliedTorqueValue(const znItemHandle& handle, const SymExpression& value,
-                                  bool updateViews) {
+bool znDocSetValue::SetValue(znDoc& document, znAppliedTorque& item, const SymExpression& value,
+                             bool updateViews) {
   using namespace znDocSetMechanicsValueFile;
-  const auto item = Held<znAppliedTorque>(*this, handle);
-  AppliedTorque* torque = item ? item->AsAppliedTorque() : nullptr;
+  AppliedTorque* torque = Held(document, item) ? item.AsAppliedTorque() : nullptr;
   SymScalar scalar;
   if (!torque || !Scalar(value, scalar)) return false;
-  return MechanicsStep(*this, wxGetTranslation("Set Applied Torque Value"), updateViews, [&] {
+  return MechanicsStep(document, wxGetTranslation("Set Applied Torque Value"), updateViews, [&] {
     torque->SetTorque(scalar);
     return true;
   });
 }
 
-bool znDoc::SetMassValue(const znItemHandle& handle, const SymExpression& value, bool updateViews) {
+bool znDocSetValue::SetValue(znDoc& document, znMass& item, const SymExpression& value,
+                             bool updateViews) {
   using namespace znDocSetMechanicsValueFile;
-  const auto item = Held<znMass>(*this, handle);
-  MassObject* mass = item ? item->GetMassObject() : nullptr;
+  MassObject* mass = Held(document, item) ? item.GetMassObject() : nullptr;
   SymScalar scalar;
   if (!mass || !Scalar(value, scalar)) return false;
-  return MechanicsStep(*this, wxGetTranslation("Set Mass Value"), updateViews, [&] {
+  return MechanicsStep(document, wxGetTranslation("Set Mass Value"), updateViews, [&] {
     mass->SetMass(scalar);
     return true;
   });
 }
 
-bool znDoc::SetMomentValue(const znItemHandle& handle, const SymExpression& value,
-                           bool updateViews) {
+bool znDocSetValue::SetValue(znDoc& document, znMoment& item, const SymExpression& value,
+                             bool updateViews) {
   using namespace znDocSetMechanicsValueFile;
-  const auto item = Held<znMoment>(*this, handle);
-  MomentObject* moment = item ? item->GetMomentObject() : nullptr;
+  MomentObject* moment = Held(document, item) ? item.GetMomentObject() : nullptr;
   SymScalar scalar;
   if (!moment || !Scalar(value, scalar)) return false;
-  return MechanicsStep(*this, wxGetTranslation("Set Moment Value"), updateViews, [&] {
+  return MechanicsStep(document, wxGetTranslation("Set Moment Value"), updateViews, [&] {
     moment->SetMoment(scalar);
     return true;
   });
 }
 
-bool znDoc::SetSpringDamperActuatorValues(const znItemHandle& handle,
-                                          const znSpringDamperActuatorParams& params,
-                                          bool updateViews) {
+bool znDocSetValue::SetValues(znDoc& document, znSpringDamperActuator& item,
+                              const znSpringDamperActuatorParams& params, bool updateViews) {
   using namespace znDocSetMechanicsValueFile;
-  const auto item = Held<znSpringDamperActuator>(*this, handle);
-  SpringDamperActuator* element = item ? item->GetElement() : nullptr;
+  SpringDamperActuator* element = Held(document, item) ? item.GetElement() : nullptr;
   if (!element) return false;
-  return MechanicsStep(*this, wxGetTranslation("Set Spring-Damper-Actuator Values"), updateViews,
+  return MechanicsStep(document, wxGetTranslation("Set Spring-Damper-Actuator Values"), updateViews,
                        [&] {
                          if (params.actuatorPresent) {
                            element->SetActuatorForce(params.actuatorForce);
@@ -155,12 +148,51 @@ bool znDoc::SetSpringDamperActuatorValues(const znItemHandle& handle,
                        });
 }
 
+bool znDocSetValue::SetValues(znDoc& document, znVelocityAcceleration& item,
+                              const SymExpression& velocity, const SymExpression& acceleration,
+                              bool updateViews) {
+  using namespace znDocSetMechanicsValueFile;
+  if (!Held(document, item)) return false;
+  // The spelling of the step's name is the one files and translations know.
+  return MechanicsStep(document, wxGetTranslation("Set Veclocity/Acceleration Values"), updateViews,
+                       [&] { return item.SetValues(velocity, acceleration); });
+}
+
+// The entry points by handle: the one test of the item's class, then its operation; a handle
+// that names no item of the class is refused with no step.
+
+bool znDoc::SetAppliedForceValue(const znItemHandle& handle, const SymExpression& value,
+                                 bool updateViews) {
+  const auto item = AsPtr<znAppliedForce>(handle.lock());
+  return item && znDocSetValue::SetValue(*this, *item, value, updateViews);
+}
+
+bool znDoc::SetAppliedTorqueValue(const znItemHandle& handle, const SymExpression& value,
+                                  bool updateViews) {
+  const auto item = AsPtr<znAppliedTorque>(handle.lock());
+  return item && znDocSetValue::SetValue(*this, *item, value, updateViews);
+}
+
+bool znDoc::SetMassValue(const znItemHandle& handle, const SymExpression& value, bool updateViews) {
+  const auto item = AsPtr<znMass>(handle.lock());
+  return item && znDocSetValue::SetValue(*this, *item, value, updateViews);
+}
+
+bool znDoc::SetMomentValue(const znItemHandle& handle, const SymExpression& value,
+                           bool updateViews) {
+  const auto item = AsPtr<znMoment>(handle.lock());
+  return item && znDocSetValue::SetValue(*this, *item, value, updateViews);
+}
+
+bool znDoc::SetSpringDamperActuatorValues(const znItemHandle& handle,
+                                          const znSpringDamperActuatorParams& params,
+                                          bool updateViews) {
+  const auto item = AsPtr<znSpringDamperActuator>(handle.lock());
+  return item && znDocSetValue::SetValues(*this, *item, params, updateViews);
+}
+
 bool znDoc::SetVelocityAccelerationValues(const znItemHandle& handle, const SymExpression& velocity,
                                           const SymExpression& acceleration, bool updateViews) {
-  using namespace znDocSetMechanicsValueFile;
-  const auto item = Held<znVelocityAcceleration>(*this, handle);
-  if (!item) return false;
-  // The spelling of the step's name is the one files and translations know.
-  return MechanicsStep(*this, wxGetTranslation("Set Veclocity/Acceleration Values"), updateViews,
-                       [&] { return item->SetValues(velocity, acceleration); });
+  const auto item = AsPtr<znVelocityAcceleration>(handle.lock());
+  return item && znDocSetValue::SetValues(*this, *item, velocity, acceleration, updateViews);
 }

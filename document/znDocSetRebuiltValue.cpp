@@ -1,5 +1,6 @@
 // Typed values that rebuild their relation: the angle (with its quadrant), the equation of a
-// line, circle or conic, and the equation of a function or parametric curve.
+// line, circle or conic, and the equation of a function or parametric curve; then the entry
+// points that find the item of the class for them.
 #include <functional>
 
 #include <wx/intl.h>
@@ -15,6 +16,7 @@
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
 #include "document/znDocResolveConstraints.h"
+#include "document/znDocSetValueOperations.h"
 #include "geometry/solver/ZQObjectCreationHandler.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gobject_cast.h"
@@ -54,6 +56,20 @@ std::wstring TextOf(const SymScalar& scalar) {
   return scalar.Node() ? scalar.AsString(15) : std::wstring();
 }
 
+// The item the document holds, or null.
+std::shared_ptr<znItem> Held(znDoc& document, znItem& item) {
+  return document.itemSet ? document.itemSet->FindShared(&item) : nullptr;
+}
+
+// Another angle constraint between the same two lines on the quadrant.
+bool TakenByAnother(znDoc& document, znAngleConstraint& angle, const tqAngleQuadrant& quadrant) {
+  const gobject_ptr a = angle.GetLineGeometry(0), b = angle.GetLineGeometry(1);
+  znDoc::FindEquivalentAngleConstraintVisitor search(&document, quadrant, a, b);
+  document.Accept(search, false);
+  const std::shared_ptr<znItem> found = search.GetFound().lock();
+  return found && found.get() != &angle;
+}
+
 // The end of every operation here: views, the modified mark and the step.
 void Finish(znDoc& document, znDocUndo& undo, bool changed, bool updateViews) {
   if (updateViews) document.UpdateAllViews();
@@ -64,33 +80,21 @@ void Finish(znDoc& document, znDocUndo& undo, bool changed, bool updateViews) {
 
 }  // namespace znDocSetRebuiltValueFile
 
-bool znDoc::HasEquivalentAngleConstraint(const znItemHandle& item,
-                                         const tqAngleQuadrant& quadrant) {
-  const auto angle = AsPtr<znAngleConstraint>(item.lock());
-  if (!angle) return false;
-  const gobject_ptr a = angle->GetLineGeometry(0), b = angle->GetLineGeometry(1);
-  FindEquivalentAngleConstraintVisitor search(this, quadrant, a, b);
-  Accept(search, false);
-  const std::shared_ptr<znItem> found = search.GetFound().lock();
-  return found && found != angle;
-}
-
-bool znDoc::SetAngleConstraintValue(const znItemHandle& item, const SymExpression& value,
-                                    const tqAngleQuadrant& quadrant, bool updateViews) {
+bool znDocSetValue::SetValue(znDoc& document, znAngleConstraint& item, const SymExpression& value,
+                             const tqAngleQuadrant& quadrant, bool updateViews) {
   using namespace znDocSetRebuiltValueFile;
-  znDocUndo undo(this, wxGetTranslation("Set Angle Constraint Value"));
-  const auto angle = AsPtr<znAngleConstraint>(item.lock());
-  const bool held = angle && itemSet && itemSet->FindShared(angle.get());
-  const gobject_ptr relation = held ? angle->GetGeometry() : gobject_ptr();
+  znDocUndo undo(&document, wxGetTranslation("Set Angle Constraint Value"));
+  const std::shared_ptr<znItem> held = Held(document, item);
+  const gobject_ptr relation = held ? item.GetGeometry() : gobject_ptr();
   bool changed = false;
-  if (relation && Is<gangle>(relation) && GetEngine()) {
-    znDocResolveConstraints lock(this);
-    const SymExpression shown = GetValueExpression(angle->GetValueObject(), 0);
+  if (relation && Is<gangle>(relation) && document.GetEngine()) {
+    znDocResolveConstraints lock(&document);
+    const SymExpression shown = GetValueExpression(item.GetValueObject(), 0);
     const SymScalar current = shown.HoldsScalar() ? shown.Object()->AsScalar() : SymScalar();
-    const auto lineA = angle->GetLine(0), lineB = angle->GetLine(1);
-    const tqAngleQuadrant was = angle->GetQuadrant();
+    const auto lineA = item.GetLine(0), lineB = item.GetLine(1);
+    const tqAngleQuadrant was = item.GetQuadrant();
     const bool turned = !SameQuadrant(quadrant, was);
-    const bool taken = turned && HasEquivalentAngleConstraint(item, quadrant);
+    const bool taken = turned && TakenByAnother(document, item, quadrant);
     const bool scalar = value.IsEmpty() || value.HoldsScalar();
     if (!taken && scalar && lineA && lineB && current.Node()) {
       const SymScalar wanted = value.IsEmpty() ? current : value.Object()->AsScalar();
@@ -98,87 +102,75 @@ bool znDoc::SetAngleConstraintValue(const znItemHandle& item, const SymExpressio
         const s_line first = lineA->GetLineGeometry(), second = lineB->GetLineGeometry();
         const auto make = [&](const SymScalar& v, const tqAngleQuadrant& q) {
           const auto [sideA, sideB] = q.GetLineSides(first, second);
-          return engine->add_angle(lineA->GetGeometry().Get(), lineB->GetGeometry().Get(), v, false,
-                                   sideA, sideB);
+          return document.engine->add_angle(lineA->GetGeometry().Get(), lineB->GetGeometry().Get(),
+                                            v, false, sideA, sideB);
         };
         changed = Rebuild(
-            *this, angle, relation,
+            document, held, relation,
             [&] {
-              SetAngleVariableRange(wanted);
+              document.SetAngleVariableRange(wanted);
               return make(wanted, quadrant);
             },
             [&] { return make(current, was); });
         // The mark and the file follow the relation's quadrant.
-        if (changed && turned) angle->SetQuadrant(quadrant);
+        if (changed && turned) item.SetQuadrant(quadrant);
       }
     }
   }
-  Finish(*this, undo, changed, updateViews);
+  Finish(document, undo, changed, updateViews);
   return changed;
 }
 
-bool znDoc::SetAngleConstraintValue(const znItemHandle& item, const SymExpression& value,
-                                    bool updateViews) {
-  const auto angle = AsPtr<znAngleConstraint>(item.lock());
-  if (!angle) return false;
-  return SetAngleConstraintValue(item, value, angle->GetQuadrant(), updateViews);
-}
-
-bool znDoc::SetAngleConstraintQuadrant(const znItemHandle& item, const tqAngleQuadrant& quadrant,
-                                       bool updateViews) {
-  return SetAngleConstraintValue(item, SymExpression(), quadrant, updateViews);
-}
-
-bool znDoc::SetEquationConstraintValue(const znItemHandle& item, const SymExpression& value,
-                                       bool updateViews) {
+bool znDocSetValue::SetValue(znDoc& document, znEquationConstraint& item,
+                             const SymExpression& value, bool updateViews) {
   using namespace znDocSetRebuiltValueFile;
-  znDocUndo undo(this, wxGetTranslation("Set Equation Constraint Value"));
-  const auto equation = AsPtr<znEquationConstraint>(item.lock());
-  const bool held = equation && itemSet && itemSet->FindShared(equation.get());
-  const gobject_ptr relation = held ? equation->GetGeometry() : gobject_ptr();
+  znDocUndo undo(&document, wxGetTranslation("Set Equation Constraint Value"));
+  const std::shared_ptr<znItem> held = Held(document, item);
+  const gobject_ptr relation = held ? item.GetGeometry() : gobject_ptr();
   const auto* ends = relation ? dynamic_cast<const edge*>(relation.Get()) : nullptr;
   gobject* curve = ends ? ends->first_end() : nullptr;
   bool changed = false;
-  if (curve && equation->form == znEquation::kImplicit && value.HoldsScalar() && GetEngine()) {
+  if (curve && item.form == znEquation::kImplicit && value.HoldsScalar() && document.GetEngine()) {
+    SymFigureEngine& engine = *document.engine;
     const std::int32_t kind = relation->kind();
     const SymScalar wanted = value.Object()->AsScalar();
-    const SymExpression shown = GetValueExpression(equation->value, 0);
+    const SymExpression shown = GetValueExpression(item.value, 0);
     const SymScalar current = shown.HoldsScalar() ? shown.Object()->AsScalar() : SymScalar();
-    const bool acceptable = (kind == gk_line_equation && engine->is_line_equation(wanted)) ||
-                            (kind == gk_circle_equation && engine->is_circle_equation(wanted)) ||
-                            (kind == gk_ellipse_equation && engine->is_conic_equation(wanted));
+    const bool acceptable = (kind == gk_line_equation && engine.is_line_equation(wanted)) ||
+                            (kind == gk_circle_equation && engine.is_circle_equation(wanted)) ||
+                            (kind == gk_ellipse_equation && engine.is_conic_equation(wanted));
     // An unchanged text asks nothing of the engine.
     if (TextOf(wanted) != TextOf(current) && acceptable) {
-      znDocResolveConstraints lock(this);
+      znDocResolveConstraints lock(&document);
       const gobject_ptr keep(curve);
       const auto make = [&](const SymScalar& v) {
-        if (kind == gk_line_equation) return engine->add_line_equation(keep.Get(), v);
-        if (kind == gk_circle_equation) return engine->add_circle_equation(keep.Get(), v);
-        return engine->add_ellipse_equation(keep.Get(), v);
+        if (kind == gk_line_equation) return engine.add_line_equation(keep.Get(), v);
+        if (kind == gk_circle_equation) return engine.add_circle_equation(keep.Get(), v);
+        return engine.add_ellipse_equation(keep.Get(), v);
       };
       changed = Rebuild(
-          *this, equation, relation, [&] { return make(wanted); },
+          document, held, relation, [&] { return make(wanted); },
           [&] { return current.Node() ? make(current) : gobject_ptr(); });
     }
   }
-  Finish(*this, undo, changed, updateViews);
+  Finish(document, undo, changed, updateViews);
   return changed;
 }
 
-bool znDoc::SetFunctionEquationConstraintValue(const znItemHandle& item, const SymExpression& value,
-                                               int functionKind, bool updateViews) {
+bool znDocSetValue::SetValue(znDoc& document, znFunctionEquationConstraint& item,
+                             const SymExpression& value, int functionKind, bool updateViews) {
   using namespace znDocSetRebuiltValueFile;
-  znDocUndo undo(this, wxGetTranslation("Set Function Equation Constraint Value"));
-  const auto constraint = AsPtr<znFunctionEquationConstraint>(item.lock());
-  const bool held = constraint && itemSet && itemSet->FindShared(constraint.get());
-  const gobject_ptr relation = held ? constraint->GetGeometry() : gobject_ptr();
+  znDocUndo undo(&document, wxGetTranslation("Set Function Equation Constraint Value"));
+  const std::shared_ptr<znItem> held = Held(document, item);
+  const gobject_ptr relation = held ? item.GetGeometry() : gobject_ptr();
   const auto* ends = relation ? dynamic_cast<const edge*>(relation.Get()) : nullptr;
   const gobject_ptr curve(ends ? ends->first_end() : nullptr);
   bool changed = false;
-  if (!curve || !GetEngine()) {
-    Finish(*this, undo, false, updateViews);
+  if (!curve || !document.GetEngine()) {
+    Finish(document, undo, false, updateViews);
     return false;
   }
+  SymFigureEngine& engine = *document.engine;
   if (functionKind == znFunction::kParametric) {
     const auto* old = dynamic_cast<const SymParametricEquations*>(relation.Get());
     SymScalar x, y;
@@ -186,12 +178,12 @@ bool znDoc::SetFunctionEquationConstraintValue(const znItemHandle& item, const S
         value.Kind() == SymExpressionKind::Vector || value.Kind() == SymExpressionKind::Point;
     if (old && Is<SymParametricEquations>(relation) && pair && value.Object()->Components(x, y) &&
         (TextOf(x) != TextOf(old->XBody()) || TextOf(y) != TextOf(old->YBody()))) {
-      znDocResolveConstraints lock(this);
+      znDocResolveConstraints lock(&document);
       const SymScalar t = old->Parameter(), oldX = old->XBody(), oldY = old->YBody();
       changed = Rebuild(
-          *this, constraint, relation,
-          [&] { return engine->add_parametric_equations(curve.Get(), x, y, t); },
-          [&] { return engine->add_parametric_equations(curve.Get(), oldX, oldY, t); });
+          document, held, relation,
+          [&] { return engine.add_parametric_equations(curve.Get(), x, y, t); },
+          [&] { return engine.add_parametric_equations(curve.Get(), oldX, oldY, t); });
     }
   } else {
     const auto* old = dynamic_cast<const SymFunctionEquation*>(relation.Get());
@@ -202,15 +194,58 @@ bool znDoc::SetFunctionEquationConstraintValue(const znItemHandle& item, const S
       const SymScalar body =
           consolidated.HoldsScalar() ? consolidated.Object()->AsScalar() : SymScalar();
       if (body.Node() && TextOf(body) != TextOf(oldBody)) {
-        znDocResolveConstraints lock(this);
+        znDocResolveConstraints lock(&document);
         changed = Rebuild(
-            *this, constraint, relation,
-            [&] { return engine->add_function_equation(curve.Get(), body, variable); },
-            [&] { return engine->add_function_equation(curve.Get(), oldBody, variable); });
+            document, held, relation,
+            [&] { return engine.add_function_equation(curve.Get(), body, variable); },
+            [&] { return engine.add_function_equation(curve.Get(), oldBody, variable); });
       }
     }
   }
   // A refused equation leaves the old one in place: no change, no step.
-  Finish(*this, undo, changed, updateViews);
+  Finish(document, undo, changed, updateViews);
   return changed;
+}
+
+// The entry points by handle: the one test of the item's class, then its operation.
+
+bool znDoc::HasEquivalentAngleConstraint(const znItemHandle& item,
+                                         const tqAngleQuadrant& quadrant) {
+  const auto angle = AsPtr<znAngleConstraint>(item.lock());
+  return angle && znDocSetRebuiltValueFile::TakenByAnother(*this, *angle, quadrant);
+}
+
+bool znDoc::SetAngleConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                    const tqAngleQuadrant& quadrant, bool updateViews) {
+  if (const auto angle = AsPtr<znAngleConstraint>(item.lock()))
+    return znDocSetValue::SetValue(*this, *angle, value, quadrant, updateViews);
+  return znDocSetValue::Refuse(*this, wxGetTranslation("Set Angle Constraint Value"), updateViews);
+}
+
+bool znDoc::SetAngleConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                    bool updateViews) {
+  const auto angle = AsPtr<znAngleConstraint>(item.lock());
+  if (!angle) return false;
+  return znDocSetValue::SetValue(*this, *angle, value, angle->GetQuadrant(), updateViews);
+}
+
+bool znDoc::SetAngleConstraintQuadrant(const znItemHandle& item, const tqAngleQuadrant& quadrant,
+                                       bool updateViews) {
+  return SetAngleConstraintValue(item, SymExpression(), quadrant, updateViews);
+}
+
+bool znDoc::SetEquationConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                       bool updateViews) {
+  if (const auto equation = AsPtr<znEquationConstraint>(item.lock()))
+    return znDocSetValue::SetValue(*this, *equation, value, updateViews);
+  return znDocSetValue::Refuse(*this, wxGetTranslation("Set Equation Constraint Value"),
+                               updateViews);
+}
+
+bool znDoc::SetFunctionEquationConstraintValue(const znItemHandle& item, const SymExpression& value,
+                                               int functionKind, bool updateViews) {
+  if (const auto constraint = AsPtr<znFunctionEquationConstraint>(item.lock()))
+    return znDocSetValue::SetValue(*this, *constraint, value, functionKind, updateViews);
+  return znDocSetValue::Refuse(*this, wxGetTranslation("Set Function Equation Constraint Value"),
+                               updateViews);
 }

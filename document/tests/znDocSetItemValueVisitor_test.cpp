@@ -1,20 +1,26 @@
 // The dispatch of typed values: the refusals by the figure's own results, the count rule, the
-// catch-all of typed text, and the answer for a value the operation refused.
+// catch-all of typed text, the answer for a value the operation refused, and the kinds whose
+// typed value the figure takes.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "document/items/znAppliedForce.h"
+#include "document/items/znAppliedTorque.h"
 #include "document/items/znCartesianFunction.h"
+#include "document/items/znCircle.h"
 #include "document/items/znCoordinateMeasure.h"
 #include "document/items/znDirectionConstraint.h"
 #include "document/items/znDisplayDefaults.h"
 #include "document/items/znDistanceConstraint.h"
 #include "document/items/znDistanceMeasure.h"
+#include "document/items/znEquationConstraint.h"
 #include "document/items/znExpression.h"
 #include "document/items/znFunctionEquationConstraint.h"
 #include "document/items/znLine.h"
 #include "document/items/znMass.h"
+#include "document/items/znMoment.h"
 #include "document/items/znNgon.h"
 #include "document/items/znPoint.h"
 #include "document/items/znSpringDamperActuator.h"
@@ -25,7 +31,9 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/variable_array.h"
 #include "engine/parser/AlgebraParser.h"
+#include "geometry/mechanics/AppliedTorque.h"
 #include "geometry/mechanics/MechanicsModel.h"
+#include "geometry/mechanics/MomentObject.h"
 #include "geometry/symbolic/SymFunctionEquation.h"
 
 namespace znDocSetItemValueVisitor_test {
@@ -261,6 +269,98 @@ TEST_F(ValueDispatchTest, AFunctionEquationsRefusedValueIsReportedAndItsOwnTextT
   EXPECT_TRUE(document.storedSteps.empty());
   EXPECT_TRUE(document.SetItemValue(constraint, Value(L"3*x+1"), 0, false));
   EXPECT_EQ(document.storedSteps.size(), 1u);
+}
+
+}  // namespace znDocSetItemValueVisitor_test
+
+namespace znDocSetItemValueVisitor_test {
+
+// A typed value reaches the operation of the item's class, whose figure or object then holds it:
+// the kinds the tests above leave out.
+TEST_F(ValueDispatchTest, EachKindTakesItsTypedValueIntoTheFigure) {
+  const auto gap = [](const std::shared_ptr<znPoint>& p, const std::shared_ptr<znPoint>& q) {
+    s_vector from(0, 0), to(0, 0);
+    p->GetNumericPosition(from);
+    q->GetNumericPosition(to);
+    return std::hypot((to.x - from.x).value, (to.y - from.y).value);
+  };
+  const auto slope = [](const std::shared_ptr<znPoint>& p, const std::shared_ptr<znPoint>& q) {
+    s_vector from(0, 0), to(0, 0);
+    p->GetNumericPosition(from);
+    q->GetNumericPosition(to);
+    return ((to.y - from.y) / (to.x - from.x)).value;
+  };
+  // Each row makes its item and says what in the figure shows its value.
+  struct Made {
+    std::shared_ptr<znItem> item;
+    std::function<double()> shown;
+  };
+  const struct {
+    const char* kind;
+    std::function<Made()> make;
+    const wchar_t* typed;
+    double expected;
+  } cases[] = {
+      {"circle radius constraint",
+       [&] {
+         const auto centre = Fixed(5, 5), rim = Point(6, 5);
+         const auto circle = Add<znCircle>(
+             Engine().add_circle(centre->GetGeometry().Get(), rim->GetGeometry().Get(), false));
+         Settle();
+         return Made{document.AddCircleRadiusConstraint(circle, Value(L"1")),
+                     [=] { return gap(centre, rim); }};
+       },
+       L"2", 2},
+      {"direction constraint",
+       [&] {
+         const auto p = Fixed(0, 5), q = Point(1, 6);
+         return Made{document.AddDirectionConstraint(Segment(p, q), 0, Value(L"1")),
+                     [=] { return slope(p, q); }};
+       },
+       L"3", 3},
+      {"equation constraint",
+       [&] {
+         const auto line =
+             Add<znLineInfinite>(Engine().add_line(Real(1), Real(-1), Real(0), false));
+         const SymExpression start = Value(L"y = 2*x + 1")->GetExpression(0);
+         const auto made = std::make_shared<znEquationConstraint>(
+             Engine().add_line_equation(line->GetGeometry().Get(), start.Object()->AsScalar()),
+             line, 1);
+         document.AddItem(made);
+         // The line's slope, -a/b of a*x + b*y + c = 0.
+         return Made{made, [=] {
+                       const s_line solved = line->GetLineGeometry();
+                       return (-solved.normal.x / solved.normal.y).value;
+                     }};
+       },
+       L"y = 3*x - 2", 3},
+      {"applied torque",
+       [&] {
+         const auto line =
+             Add<znLineInfinite>(Engine().add_line(Real(0), Real(1), Real(-7), false));
+         const auto torque = std::dynamic_pointer_cast<znAppliedTorque>(
+             document.AddAppliedTorque(line, Value(L"3")));
+         return Made{torque, [=] { return torque->AsAppliedTorque()->Torque().Value().value; }};
+       },
+       L"-4", -4},
+      {"moment",
+       [&] {
+         const auto line =
+             Add<znLineInfinite>(Engine().add_line(Real(0), Real(1), Real(-8), false));
+         const auto moment =
+             std::dynamic_pointer_cast<znMoment>(document.AddMoment(line, Value(L"1")));
+         return Made{moment, [=] { return moment->GetMomentObject()->Moment().Value().value; }};
+       },
+       L"6", 6},
+  };
+  for (const auto& c : cases) {
+    const Made made = c.make();
+    ASSERT_NE(made.item, nullptr) << c.kind;
+    Settle();
+    EXPECT_TRUE(document.SetItemValue(made.item, Value(c.typed), 0, false)) << c.kind;
+    Settle();
+    EXPECT_NEAR(made.shown(), c.expected, 1e-9) << c.kind;
+  }
 }
 
 }  // namespace znDocSetItemValueVisitor_test
