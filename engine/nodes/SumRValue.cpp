@@ -1,6 +1,7 @@
 // Sum nodes: value, printing in every target, negation and the sum's n-ary extensions.
 #include "engine/nodes/SumRValue.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -473,9 +474,11 @@ SymScalar SumRValue::SumOverOne(const SymScalar& numerator, const std::vector<Sy
   if (all.Count() == 1) {
     sum = *all.First();
   } else if (all.Count() > 1) {
-    auto* node = new SumRValue(all);
+    // Flattened before it is held (its value is taken from the flat operands); a cancel or a
+    // sum past the operand limit throws from there and must not leave the node behind.
+    std::unique_ptr<SumRValue> node(new SumRValue(all));
     node->Flatten();
-    sum = SymScalar(node);
+    sum = SymScalar(node.release());
   }
   if (!asTheyAre) sum.Expand();
   return sum;

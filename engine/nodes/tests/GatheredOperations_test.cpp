@@ -2,10 +2,13 @@
 // random expressions drawn with fixed seeds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
 #include "engine/nodes/PowerRValue.h"
 #include "engine/nodes/ProductRValue.h"
@@ -174,6 +177,55 @@ TEST(GatheredOperations, SumsAndProductsOfListsAreTheirChains) {
     EXPECT_EQ(Narrow(Text(Deep(ProductOf(operands)))), Narrow(Text(Deep(product))))
         << "seed " << seed;
   }
+}
+
+// Says stop at the poll given (from 1), or never with 0; counts the polls either way.
+class CancelAtPoll : public AlgebraCancel {
+ public:
+  explicit CancelAtPoll(long at) : at_(at) {}
+  bool ShouldCancel() override { return ++polls_ == at_; }
+  long Polls() const { return polls_; }
+
+ private:
+  const long at_;
+  long polls_ = 0;
+};
+
+// A cancel at any poll of a gathered route stops it and leaves no node behind (the sanitizer
+// build's leak check judges that at exit); with no cancel, every route answers.
+TEST(GatheredOperations, ACancelAtAnyPollOfTheGatheredRoutesLeavesNothingBehind) {
+  Draw draw(7);
+  std::vector<SymScalar> terms;
+  // No floating-point numbers (they take the term-by-term route), and nested sums, so that the
+  // flattening after the gathering has work (and polls) of its own.
+  for (int k = 0; k < 12; ++k)
+    terms.push_back(k % 3 == 0 ? draw.Variable() + draw.Variable()
+                               : Deep(draw.Variable() * draw.Variable()));
+  const SymScalar start = draw.Variable();
+  const std::vector<std::pair<const char*, std::function<void()>>> routes = {
+      {"sum over one", [&] { SumRValue::SumOverOne(start, terms, false); }},
+      {"sum over one as they are", [&] { SumRValue::SumOverOne(start, terms, true); }},
+      {"sum of a list", [&] { Deep(SumOf(terms)); }},
+      {"product of a list",
+       [&] {
+         Deep(ProductOf({terms.begin(), terms.begin() + 6}));
+       }},
+  };
+  for (const auto& [name, run] : routes) {
+    auto* counter = new CancelAtPoll(0);
+    AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(counter));
+    ASSERT_NO_THROW(run()) << name;
+    const long polls = counter->Polls();
+    ASSERT_GT(polls, 0) << name;
+    // Every poll near either end (where the gathering hands over to the flattening), and a
+    // sample between.
+    const long stride = std::max(1L, polls / 200);
+    for (long at = 1; at <= polls; at += (at < 50 || at > polls - 50) ? 1 : stride) {
+      AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new CancelAtPoll(at)));
+      EXPECT_THROW(run(), AlgebraCancel::Exception) << name << " at poll " << at;
+    }
+  }
+  AlgebraCancel::ClearCanceller();
 }
 
 }  // namespace gathered_operations_test
