@@ -1,7 +1,9 @@
 // Numeric conics.
 #include "geometry/numeric/s_ellipse.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -30,6 +32,71 @@ double coefficient_size(const s_ellipse& k) {
 
 bool near_zero(const ZQReal& x) {
   return abs(x) < 1e-8;
+}
+
+// A root of g between lo and hi, where g changes sign (or vanishes at an end): Newton steps
+// kept inside a shrinking bracket, halving it when a step would leave it.
+template <class G, class DG>
+double root_in_bracket(const G& g, const DG& dg, double lo, double hi) {
+  double g_lo = g(lo);
+  if (g_lo == 0) return lo;
+  if (g(hi) == 0) return hi;
+  double x = 0.5 * (lo + hi);
+  for (int i = 0; i < 400; ++i) {
+    const double gx = g(x);
+    if (gx == 0) return x;
+    if ((gx < 0) == (g_lo < 0)) {
+      lo = x;
+      g_lo = gx;
+    } else {
+      hi = x;
+    }
+    double next = x - gx / dg(x);
+    if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
+    // No double left strictly inside the bracket, or Newton has settled.
+    if (next == x || !(next > lo && next < hi)) return x;
+    x = next;
+  }
+  return x;
+}
+
+// The x of the point of y = x² nearest (x0, y0). The squared distance (x - x0)² + (x² - y0)²
+// is least at a real root of half its derivative, 2x³ + (1 - 2·y0)·x - x0; each root is found
+// between the cubic's turning points and a bound on its roots, and the nearest is kept (the
+// leftmost of equally near ones, so that the answer does not depend on rounding order).
+double nearest_on_unit_parabola(double x0, double y0) {
+  const double p = 1 - 2 * y0;
+  const auto g = [p, x0](double x) { return (2 * x * x + p) * x - x0; };
+  const auto dg = [p](double x) { return 6 * x * x + p; };
+  // Past this bound 2|x|³ outweighs |p·x| + |x0|, so every root lies within it.
+  const double bound = 2 * std::max(1.0, 0.5 * (std::fabs(p) + std::fabs(x0)));
+  double ends[4] = {-bound, bound, 0, 0};
+  int count = 2;
+  if (p < 0) {
+    const double turn = std::sqrt(-p / 6);
+    ends[0] = -bound;
+    ends[1] = -turn;
+    ends[2] = turn;
+    ends[3] = bound;
+    count = 4;
+  }
+  const auto distance2 = [x0, y0](double x) {
+    const double dx = x - x0, dy = x * x - y0;
+    return dx * dx + dy * dy;
+  };
+  double best = 0;
+  double best_distance = std::numeric_limits<double>::infinity();
+  for (int i = 0; i + 1 < count; ++i) {
+    const double g_lo = g(ends[i]), g_hi = g(ends[i + 1]);
+    if ((g_lo > 0 && g_hi > 0) || (g_lo < 0 && g_hi < 0)) continue;
+    const double x = root_in_bracket(g, dg, ends[i], ends[i + 1]);
+    const double d = distance2(x);
+    if (d < best_distance) {
+      best = x;
+      best_distance = d;
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -245,7 +312,9 @@ s_point s_ellipse::project(const s_point& q) const {
     case conic_type::parabola: {
       transform place = placement();
       s_point r = place.inverse().apply(q);
-      return place.apply(s_point(r.x, r.x * r.x));
+      if (!ns::is_finite(r)) return q;
+      const double x = nearest_on_unit_parabola(r.x.value, r.y.value);
+      return place.apply(s_point(x, x * x));
     }
     default: return q;
   }

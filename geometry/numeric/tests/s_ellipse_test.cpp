@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/numeric/transform.h"
 #include "support/geometry_expect.h"
+#include "support/scaled_cases.h"
+#include "support/scaled_figures.h"
 
 namespace {
 
@@ -340,12 +343,79 @@ TEST(SEllipse, Project) {
       {"hyperbola, left branch",
        s_ellipse(s_point(0, 0), s_point(1, 0), s_point(0, 1), conic_type::hyperbola),
        s_point(-2, 1), -std::sqrt(2.0), 1},
-      {"parabola y = x²", s_ellipse(s_point(0, 0.25), s_point(0, 0)), s_point(2, 0), 2, 4},
+      // (1, 1) is the foot of the normal from (3, 0); straight up would give (3, 9).
+      {"parabola y = x²", s_ellipse(s_point(0, 0.25), s_point(0, 0)), s_point(3, 0), 1, 1},
       {"line pair", s_ellipse(1, -1, 0, 0, 0, 0), s_point(3, 7), 3, 7},
       // No radial solution: the point stays where it is.
       {"no real points", s_ellipse(1, 1, 0, 0, 0, 1), s_point(3, 7), 3, 7},
   };
   for (const auto& c : cases) EXPECT_TRUE(Near(c.conic.project(c.q), c.x, c.y)) << c.name;
+}
+
+// Parabolas of every width, turn and place, and points inside, outside, on the axis and by
+// the vertex: the projection lies on the curve and no sampled curve point is nearer.
+TEST(SEllipse, ProjectOntoParabolaIsNearest) {
+  CaseGenerator random(4417);
+  struct Kind {
+    const char* name;
+    double focal;   // focus to vertex
+    double offset;  // how far the vertex is from the origin
+  };
+  const Kind kinds[] = {
+      {"unit", 1, 0},  {"narrow", 1e-3, 0},    {"wide", 1e3, 0},
+      {"far", 1, 1e4}, {"far, wide", 50, 1e5},
+  };
+  for (const Kind& k : kinds) {
+    for (int n = 0; n < 12; ++n) {
+      const double turn = random.uniform(0, 2 * M_PI);
+      const s_vector u(std::cos(turn), std::sin(turn)), across(-u.y.value, u.x.value);
+      const s_point vertex(k.offset * random.uniform(-1, 1), k.offset * random.uniform(-1, 1));
+      const double f = k.focal * random.uniform(0.5, 2);
+      const s_ellipse conic(s_point(vertex + ZQReal(f) * u), vertex);
+      // In the parabola's own frame (x across the axis, y along it, y = x²/4f): a point inside,
+      // outside, on the axis inside and outside, by the vertex.
+      const double w = f * random.uniform(0.1, 20);
+      const double x = random.uniform(-w, w);
+      const double frame[][2] = {
+          {x, x * x / (4 * f) + random.uniform(0.1, 20) * f},
+          {x, x * x / (4 * f) - random.uniform(0.1, 20) * f},
+          {0, random.uniform(2.5, 20) * f},
+          {0, -random.uniform(0.1, 20) * f},
+          {random.uniform(-1e-3, 1e-3) * f, random.uniform(-1e-3, 1e-3) * f}};
+      for (const auto& at : frame) {
+        const s_point q = vertex + ZQReal(at[0]) * across + ZQReal(at[1]) * u;
+        const s_point p = conic.project(q);
+        const double px = dot(p - vertex, across).value, py = dot(p - vertex, u).value;
+        const double reach = Distance(q, vertex);
+        const double scale = std::max({reach, f, Distance(vertex, s_point(0, 0))});
+        EXPECT_LE(std::fabs(py - px * px / (4 * f)), 1e-12 * (scale + px * px / f))
+            << k.name << " " << n << " off the curve";
+        // The nearest point is no farther from q than the vertex, so its x is within reach of
+        // q's; the sample's spacing is far finer than the tolerance.
+        const double qx = dot(q - vertex, across).value;
+        double nearest = reach;
+        const int samples = 4000;
+        for (int i = 0; i <= samples; ++i) {
+          const double sx = qx - reach + 2 * reach * i / samples;
+          nearest = std::min(
+              nearest, Distance(q, vertex + ZQReal(sx) * across + ZQReal(sx * sx / (4 * f)) * u));
+        }
+        EXPECT_LE(Distance(q, p), nearest + 1e-9 * scale) << k.name << " " << n << " not nearest";
+      }
+    }
+  }
+}
+
+// On the axis past the centre of curvature at the vertex, two points are equally near: one of
+// them, and the same one each time.
+TEST(SEllipse, ProjectOntoParabolaFromTheAxisPicksOneOfTwo) {
+  const s_ellipse conic(s_point(0, 0.25), s_point(0, 0));  // y = x²
+  const s_point q(0, 3);
+  const s_point p = conic.project(q);
+  const double x = std::sqrt(2.5);  // 2x³ + (1 - 6)x = 0
+  EXPECT_NEAR(std::fabs(p.x.value), x, 1e-12);
+  EXPECT_NEAR(p.y.value, 2.5, 1e-12);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(conic.project(q).x.value, p.x.value);
 }
 
 TEST(SEllipse, DiameterThrough) {
