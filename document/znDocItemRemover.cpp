@@ -14,6 +14,9 @@ znDocItemRemover::znDocItemRemover(znDoc* doc) : document(doc) {
 }
 
 znDocItemRemover::~znDocItemRemover() {
+  // A removed item may outlive its removal while a manager or a caller holds it; the items on
+  // it leave here at the latest, before the step is stored, so the order keeps no place for them.
+  if (document && changed) document->RemoveOrphanedItems();
   if (document && changed) {
     document->Modify(true);
     document->OnSelectionChanged();

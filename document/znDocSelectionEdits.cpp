@@ -76,6 +76,11 @@ bool znDoc::RemoveOrphanedItems() {
         [&](const std::shared_ptr<znItem>& item, const znItemHandle& self) {
           if (item) item->Accept(collector, self);
         });
+    // A walk in priority order drops an orphan from that order only: its place in the drawing
+    // order goes here, or every item above it would be written one place too high.
+    for (const auto& entry : itemSet->drawOrder.Entries())
+      if (entry && entry->IsOrphaned() && !itemSet->priorityMap.Contains(entry.get()))
+        collector.orphans.push_back(entry);
     if (collector.orphans.empty()) return any;
     for (const std::shared_ptr<znItem>& orphan : collector.orphans) {
       if (!orphan) continue;

@@ -205,7 +205,7 @@ void znGroupConstraintManager::BeforeRemoveItems(znDoc& document,
     if (!item) continue;
     znMultiConstraintBase* group = AsGroup(*item);
     if (!group) {
-      removed_.insert(item);
+      removed_.push_back(item->GetGeometry());
       continue;
     }
     if (RemoveSelectedMembers(document, *group) && undo) undo->discard = 0;
@@ -221,7 +221,7 @@ void znGroupConstraintManager::BeforeRemoveItems(znDoc& document,
 }
 
 void znGroupConstraintManager::OnItemRemoved(znDoc&, const std::shared_ptr<znItem>& item) {
-  removed_.insert(item);
+  if (item) removed_.push_back(item->GetGeometry());
 }
 
 void znGroupConstraintManager::AfterRemoveItems(znDoc& document) {
@@ -231,8 +231,7 @@ void znGroupConstraintManager::AfterRemoveItems(znDoc& document) {
     return;
   }
   std::vector<const gobject*> objects;
-  for (const auto& item : removed_)
-    if (item) objects.push_back(item->GetGeometry().Get());
+  for (const gobject_ptr& object : removed_) objects.push_back(object.Get());
   if (!objects.empty()) {
     for (const auto& group : GetGroups(document)) {
       RemoveMembers(document, *group, objects);

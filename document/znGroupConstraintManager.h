@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <vector>
 
 #include "document/items/znMultiConstraintBase.h"
@@ -57,14 +56,10 @@ class znGroupConstraintManager : public znItemManager {
       znDoc& document, const std::shared_ptr<znMultiConstraintBase>& a,
       const std::shared_ptr<znMultiConstraintBase>& b);
 
-  struct OwnerLess {
-    bool operator()(const std::shared_ptr<znItem>& a, const std::shared_ptr<znItem>& b) const {
-      return a.owner_before(b);
-    }
-  };
   znDoc* document_;
-  // Held alive from the removal's start to its after-step.
-  std::set<std::shared_ptr<znItem>, OwnerLess> removed_;
+  // The removed items' objects, held from the removal's start to its after-step so that no new
+  // object takes their address; not the items, so that what hangs on them goes in the removal.
+  std::vector<gobject_ptr> removed_;
   // Every group this manager made (the only way a group enters a figure), so that clearing the
   // selection, which each add does, need not walk the items for them.
   std::vector<std::weak_ptr<znMultiConstraintBase>> made_;

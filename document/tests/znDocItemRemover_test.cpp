@@ -123,4 +123,50 @@ TEST_F(RemoverTest, ItemsWithoutAnObjectLeaveTheSetDirectly) {
   EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Remove Items"}));
 }
 
+// A way of taking a point out of the figure.
+struct RemovalRoute {
+  const char* name;
+  void (*remove)(znDoc& document, const znItemHandle& point);
+};
+
+class RemovalRouteTest : public RemoverTest, public ::testing::WithParamInterface<RemovalRoute> {};
+
+TEST_P(RemovalRouteTest, AMeasureOnTheRemovedPointLeavesBothOrders) {
+  const auto measure = document.AddDistanceMeasure(d, a, 0, nullptr, nullptr, false);
+  ASSERT_TRUE(measure);
+  // Only the document holds the point and its sides.
+  const znItemHandle point = d;
+  d.reset();
+  cd.reset();
+  da.reset();
+  GetParam().remove(document, point);
+  EXPECT_TRUE(point.expired());
+  EXPECT_FALSE(document.itemSet->priorityMap.Contains(measure.get()));
+  EXPECT_FALSE(document.itemSet->drawOrder.Contains(measure.get()));
+  EXPECT_EQ(document.itemSet->drawOrder.Size(), document.itemSet->Size());
+  EXPECT_EQ(Reports(measure), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, RemovalRouteTest,
+    ::testing::Values(RemovalRoute{"Selection",
+                                   [](znDoc& document, const znItemHandle& point) {
+                                     document.SetItemsSelected({point}, true, true);
+                                     document.OnSelectionChanged();
+                                     document.RemoveSelectedItems();
+                                   }},
+                      RemovalRoute{"OneItem",
+                                   [](znDoc& document, const znItemHandle& point) {
+                                     document.GetItemRemover()->RemoveItem(point, true);
+                                   }},
+                      RemovalRoute{"EngineInsideACommand",
+                                   [](znDoc& document, const znItemHandle& point) {
+                                     znDocUndo command(&document, "Command");
+                                     const gobject_ptr object = point.lock()->GetGeometry();
+                                     figure_engine& engine = *document.GetEngine();
+                                     engine.remove_object(object.Get(),
+                                                          engine.object_creation_handler(), false);
+                                   }}),
+    [](const ::testing::TestParamInfo<RemovalRoute>& route) { return route.param.name; });
+
 }  // namespace

@@ -1,6 +1,6 @@
 // The editing operations' steps as stored snapshots: each typed value, drag, removal and
 // rearrangement is one step whose undo gives back the figure before it and whose redo the
-// figure after it.
+// figure after it; what a removal takes with it leaves the drawing order in the same step.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +9,7 @@
 
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znAngleConstraint.h"
+#include "engine/layout/MUIObject.h"
 #include "fileformat/tests/support/StoredFigure.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 
@@ -106,6 +107,72 @@ TEST(EditUndo, EachEditIsOneStepThatUndoesAndRedoes) {
     EXPECT_TRUE(SameFigureText(f.stored.Text(), before, 1e-9, &why)) << why;
     ASSERT_TRUE(history.Redo());
     EXPECT_TRUE(SameFigureText(f.stored.Text(), after, 1e-9, &why)) << why;
+  }
+}
+
+// The draw_index written for the point of the name, or -2 when no such point is written.
+int PointDrawIndex(const std::wstring& text, const std::wstring& name) {
+  const std::wstring named = L"<point name=\"" + name + L"\"";
+  const std::size_t open = text.find(named);
+  if (open == std::wstring::npos) return -2;
+  const std::wstring element = text.substr(open, text.find(L'>', open) - open);
+  const std::size_t index = element.find(L"draw_index=\"");
+  return index == std::wstring::npos ? -2 : std::stoi(element.substr(index + 12));
+}
+
+TEST(EditUndo, ItemsRemovedWithAPointLeaveTheDrawingOrderInTheSameStep) {
+  StorageScope storage;
+  RegisterSymbolicGeometryKinds();
+  using Add =
+      std::function<std::shared_ptr<znItem>(znDoc&, const znItemHandle&, const znItemHandle&)>;
+  const struct {
+    const char* name;
+    Add add;
+    // C's place after the removal: B is below it, unless the engine took B with its last segment.
+    int top = 1;
+  } cases[] = {
+      {"distance measure",
+       [](znDoc& d, const znItemHandle& a, const znItemHandle& b) {
+         return d.AddDistanceMeasure(a, b, 0, nullptr, nullptr, false);
+       }},
+      {"distance annotation",
+       [](znDoc& d, const znItemHandle& a, const znItemHandle& b) {
+         return d.AddDistanceAnnotation(a, b, MUIObjectPtr());
+       }},
+      {"distance constraint",
+       [](znDoc& d, const znItemHandle& a, const znItemHandle& b) {
+         return d.AddDistanceConstraint(a, b, EditFigure::Value(L"2"));
+       }},
+      {"segment",
+       [](znDoc& d, const znItemHandle& a, const znItemHandle& b) {
+         return d.AddLineSegment(a, b);
+       },
+       0},
+  };
+  for (const auto& kind : cases) {
+    SCOPED_TRACE(kind.name);
+    StoredDocument stored;
+    znDoc& d = stored.document;
+    std::shared_ptr<znItem> a = d.AddPoint(s_point(0, 0), 0, ZQReal(0));
+    const auto b = d.AddPoint(s_point(0, 2), 0, ZQReal(0));
+    ASSERT_TRUE(a && b);
+    ASSERT_TRUE(kind.add(d, a, b));
+    ASSERT_TRUE(d.AddPoint(s_point(5, 5), 0, ZQReal(0)));
+    const std::wstring before = stored.Text();
+    ASSERT_EQ(PointDrawIndex(before, L"C"), 3);
+    d.SetItemsSelected({a}, true, true);
+    d.OnSelectionChanged();
+    a.reset();
+    d.RemoveSelectedItems();
+    const std::wstring removed = stored.Text();
+    // C stays on top of what is left, as a reading of the file back gives it.
+    EXPECT_EQ(PointDrawIndex(removed, L"C"), kind.top);
+    EXPECT_EQ(d.itemSet->drawOrder.Size(), d.itemSet->Size());
+    wxCommandProcessor& history = stored.History();
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(stored.Text(), before);
+    ASSERT_TRUE(history.Redo());
+    EXPECT_EQ(stored.Text(), removed);
   }
 }
 
