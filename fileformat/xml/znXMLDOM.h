@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "fileformat/xml/znXMLLimits.h"
+
 XERCES_CPP_NAMESPACE_BEGIN
 class DOMDocument;
 class DOMElement;
@@ -21,9 +23,8 @@ XERCES_CPP_NAMESPACE_END
 // a tree nested deeper than kMaxDepth is refused before anyone walks it.
 class znXMLDOM {
  public:
-  // Element nesting accepted; far beyond what the system's documents and MathML hold, and well
-  // inside what the recursive walks over the trees built from them allow.
-  static constexpr std::int32_t kMaxDepth = 1000;
+  // Element nesting accepted.
+  static constexpr std::int32_t kMaxDepth = kMaxXmlDepth;
 
   // Each operation does nothing by default; a node is passed for the duration of the call only.
   class DOMVisitor {

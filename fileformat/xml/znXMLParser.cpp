@@ -18,7 +18,7 @@
 
 #include "fileformat/xml/XMLChToWString.h"
 #include "fileformat/xml/XMLLibrary.h"
-#include "fileformat/xml/znXMLDOM.h"
+#include "fileformat/xml/znXMLLimits.h"
 
 using namespace xercesc;
 
@@ -37,9 +37,9 @@ std::wstring DescribeFatal(const SAXParseException& e) {
 class WellFormedCheck : public HandlerBase {
  public:
   void startElement(const XMLCh* const, AttributeList&) override {
-    if (++depth_ > znXMLDOM::kMaxDepth) {
-      message = L"The XML text is nested more than " + std::to_wstring(znXMLDOM::kMaxDepth) +
-                L" elements deep.";
+    if (++depth_ > kMaxXmlDepth) {
+      message =
+          L"The XML text is nested more than " + std::to_wstring(kMaxXmlDepth) + L" elements deep.";
       throw StopParse();
     }
   }

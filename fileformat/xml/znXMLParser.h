@@ -19,7 +19,7 @@ XERCES_CPP_NAMESPACE_END
 // Reads figure files, undo snapshots, pasted fragments and replies of other programs, so every
 // input is a stranger's: the parser reads only the bytes it is given (a document type declaration
 // is refused, so no DTD is fetched, no external entity opened and no entity beyond the predefined
-// ones expanded), refuses nesting deeper than znXMLDOM::kMaxDepth, and checks the whole input as
+// ones expanded), refuses nesting deeper than kMaxXmlDepth, and checks the whole input as
 // well-formed before the first handler runs, so a malformed input makes no call at all. An
 // exception thrown by a handler ends the parse as a failure and goes no further.
 class znXMLParser {
