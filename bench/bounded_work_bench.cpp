@@ -2,55 +2,26 @@
 // and long sums of fractions, each parsed and taken through the five simplification passes.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/core/AlgebraException.h"
-#include "engine/core/SimplifyOptions.h"
 #include "engine/parser/AlgebraParser.h"
+#include "engine/parser/tests/support/LongInputs.h"
 #include "engine/simplify/SymExpression.h"
 
 namespace {
 
-std::wstring Joined(int count, const std::function<std::wstring(int)>& item,
-                    const std::wstring& separator) {
-  std::wstring text;
-  for (int k = 0; k < count; ++k) {
-    if (k > 0) text += separator;
-    text += item(k);
-  }
-  return text;
-}
-
-std::wstring Names(int count, const std::wstring& separator) {
-  return Joined(
-      count, [](int k) { return L"v" + std::to_wstring(k); }, separator);
-}
-
-std::wstring NestedSineDerivative(int depth) {
-  std::wstring f = L"x";
-  for (int k = 0; k < depth; ++k) f = L"sin(" + f + L")";
-  return L"diff(" + f + L",x)";
-}
-
-std::wstring Harmonic(int count) {
-  return Joined(
-      count, [](int k) { return L"1/" + std::to_wstring(k + 1); }, L"+");
-}
+using long_inputs::Harmonic;
+using long_inputs::Names;
+using long_inputs::NestedSineDerivative;
 
 // Parse and the background evaluation's five passes; a refusal ends the run early.
 void Evaluate(const std::wstring& text) {
   AlgebraParser parser(1);
   SymExpression value = parser.Parse(text, true);
   if (parser.ErrorNumber() != 0) return;
-  SimplifyOptions options;
-  options.full = 1;
   try {
-    for (std::int32_t pass = 0; pass <= 4; ++pass) {
-      options.pass = pass;
-      value = value.FullSubstituteAndSimplify(options);
-    }
+    value = long_inputs::FivePasses(value);
   } catch (const AlgebraException&) {
   }
   benchmark::DoNotOptimize(value.IsEmpty());

@@ -4,53 +4,29 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <thread>
 
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
-#include "engine/core/SimplifyOptions.h"
 #include "engine/parser/AlgebraParser.h"
+#include "engine/parser/tests/support/LongInputs.h"
 #include "engine/parser/tests/support/ParserTestSupport.h"
 #include "engine/parser/tests/support/TimeLimitedChild.h"
 #include "engine/simplify/SymExpression.h"
 
 namespace bounded_work_test {
 
-std::wstring Joined(int count, const std::function<std::wstring(int)>& item,
-                    const std::wstring& separator) {
-  std::wstring text;
-  for (int k = 0; k < count; ++k) {
-    if (k > 0) text += separator;
-    text += item(k);
-  }
-  return text;
-}
-
-std::wstring Names(int count, const std::wstring& separator) {
-  return Joined(
-      count, [](int k) { return L"v" + std::to_wstring(k); }, separator);
-}
-
-std::wstring Harmonic(int count) {
-  return Joined(
-      count, [](int k) { return L"1/" + std::to_wstring(k + 1); }, L"+");
-}
+using long_inputs::Harmonic;
+using long_inputs::Names;
 
 // The parse and the background evaluation's five passes: "value", or "refused" and the code.
 std::string Evaluated(const std::wstring& text) {
   AlgebraParser parser(1);
   SymExpression value = parser.Parse(text, true);
   if (parser.ErrorNumber() != 0) return "refused " + std::to_string(parser.ErrorNumber());
-  SimplifyOptions options;
-  options.full = 1;
-  for (std::int32_t pass = 0; pass <= 4; ++pass) {
-    options.pass = pass;
-    value = value.FullSubstituteAndSimplify(options);
-  }
+  value = long_inputs::FivePasses(value);
   return value.IsEmpty() ? "empty" : "value";
 }
 
