@@ -34,6 +34,7 @@
 #include "render/renderers/znEquationMeasureImage.h"
 #include "render/renderers/znExpressionAnnotationImage.h"
 #include "render/renderers/znExpressionImage.h"
+#include "render/renderers/znFunctionEquationConstraintImage.h"
 #include "render/renderers/znFunctionImage.h"
 #include "render/renderers/znIncidenceImage.h"
 #include "render/renderers/znLabelImage.h"
@@ -143,6 +144,8 @@ znRendererTable::znRendererTable() {
   Set(znRendererKind::ExpressionAnnotation, std::make_shared<znExpressionAnnotationImage>(kMargin));
   Set(znRendererKind::EquationConstraint, std::make_shared<znEquationConstraintImage>(kMargin));
   Set(znRendererKind::EquationMeasure, std::make_shared<znEquationMeasureImage>(kMargin));
+  Set(znRendererKind::FunctionEquationConstraint,
+      std::make_shared<znFunctionEquationConstraintImage>(kMargin));
   Set(znRendererKind::SpringDamperActuatorLinear,
       std::make_shared<znSpringDamperActuatorImage>(kMargin));
   Set(znRendererKind::SpringDamperActuatorRotational,
