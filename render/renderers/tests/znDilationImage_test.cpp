@@ -1,7 +1,7 @@
 // Tests of the dilation renderer: four arms of 2.5 character widths with heads one width long
 // and 0.8 half-wide, the factor label h - 2.5 pixels above the item's position, and the factor
 // editor every click opens with its checks.
-#include "render/renderers/znDilationImage.h"
+#include "render/renderers/znCentralTransformImage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Tests of the rotation renderer: the arc of radius three character widths open at the bottom
 // and its head of 1.8 widths at any zoom, the angle label a character height above the item's
 // position, and the angle editor every click opens, refusing equations.
-#include "render/renderers/znRotationImage.h"
+#include "render/renderers/znCentralTransformImage.h"
 
 #include <gtest/gtest.h>
 
