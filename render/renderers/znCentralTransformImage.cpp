@@ -23,6 +23,14 @@ namespace znCentralTransformImage_cpp {
 constexpr int kFilledHead = 1;
 // Every transform's heads take the constraints' line colour.
 constexpr int kHeadCategory = 3;
+// In character widths of the item's font: the dilation's arm, its heads' length and half-width;
+// the rotation's arc radius and its head's length (its half-angle in degrees).
+constexpr double kArmLength = 2.5;
+constexpr double kArrowHeadLength = 1;
+constexpr double kArrowHeadHalfWidth = 0.8;
+constexpr double kArcRadius = 3;
+constexpr double kArcHeadLength = 1.8;
+constexpr double kArcHeadHalfAngle = 15;
 
 }  // namespace znCentralTransformImage_cpp
 
@@ -30,10 +38,6 @@ template <>
 struct znCentralTransformTraits<znRendererKind::Dilation> {
   using Target = znDilationTarget;
   static constexpr bool kAngle = false;
-  // In character widths of the item's font: the arm, the head's length and its half-width.
-  static constexpr double kArmLength = 2.5;
-  static constexpr double kHeadLength = 1;
-  static constexpr double kHeadHalfWidth = 0.8;
 
   // From the item's position in real device pixels.
   static s_point LabelAnchor(tqDC* dc, const s_point& position) {
@@ -43,6 +47,7 @@ struct znCentralTransformTraits<znRendererKind::Dilation> {
   // About the centre's model position, w the character width; the heads in the head brush.
   static void DrawSymbol(tqDC* dc, const znViewGeometry* geometry, const s_point& centre, double w,
                          const wxBrush& head) {
+    using namespace znCentralTransformImage_cpp;
     const double arm = kArmLength * w;
     const s_point c0 = geometry->ModelToDeviceReal(centre);
     const double x = c0.x.value, y = c0.y.value - 1;
@@ -54,10 +59,10 @@ struct znCentralTransformTraits<znRendererKind::Dilation> {
     dc->DrawSegment(left, c);
     dc->DrawSegment(c, right);
     dc->SetBrush(head);
-    const int halfWidth = static_cast<int>(kHeadHalfWidth * w);
-    const int length = static_cast<int>(kHeadLength * w);
+    const int halfWidth = static_cast<int>(kArrowHeadHalfWidth * w);
+    const int length = static_cast<int>(kArrowHeadLength * w);
     for (const s_point& end : {down, up, left, right})
-      dc->DrawArrow(c, end, znCentralTransformImage_cpp::kFilledHead, halfWidth, length);
+      dc->DrawArrow(c, end, kFilledHead, halfWidth, length);
   }
 };
 
@@ -65,19 +70,16 @@ template <>
 struct znCentralTransformTraits<znRendererKind::Rotation> {
   using Target = znRotationTarget;
   static constexpr bool kAngle = true;
-  // The arc's radius and the head's length in character widths of the item's font.
-  static constexpr double kRadius = 3;
-  static constexpr double kHeadLength = 1.8;
-  static constexpr double kHeadHalfAngle = 15;
 
   static s_point LabelAnchor(tqDC* dc, const s_point& position) {
     return s_point(position.x, ZQReal(position.y.value - dc->GetCharHeight()));
   }
   static void DrawSymbol(tqDC* dc, const znViewGeometry* geometry, const s_point& centre, double w,
                          const wxBrush& head) {
+    using namespace znCentralTransformImage_cpp;
     // The arc's ends sit below the centre at 45 degrees either side, so the arc leaves the lower
     // quarter open; it runs counter-clockwise on screen from the right end to the left one.
-    const double radius = geometry->PixelsToModel(std::floor(kRadius * w)).value;
+    const double radius = geometry->PixelsToModel(std::floor(kArcRadius * w)).value;
     const double d = radius / std::sqrt(2.0);
     const double x = centre.x.value, y = centre.y.value;
     const s_point left = geometry->ModelToDeviceReal(s_point(x - d, y - d));
@@ -86,9 +88,8 @@ struct znCentralTransformTraits<znRendererKind::Rotation> {
     dc->SetBrush(head);
     // Right and steeply down on screen, about along the arc where it ends.
     const double length = std::hypot(0.42, 1.0);
-    dc->DrawArrowHead(left, s_vector(0.42 / length, 1 / length), kHeadHalfAngle,
-                      static_cast<int>(std::floor(kHeadLength * w)),
-                      znCentralTransformImage_cpp::kFilledHead);
+    dc->DrawArrowHead(left, s_vector(0.42 / length, 1 / length), kArcHeadHalfAngle,
+                      static_cast<int>(std::floor(kArcHeadLength * w)), kFilledHead);
   }
 };
 

@@ -15,14 +15,24 @@
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znMemberItemTarget.h"
 
-// Each mark's item classes and targets, and how it marks a group's member and an annotation's
-// item, the pen already set.
+namespace znMarkRoleImage_cpp {
+
+// A mark's item classes and their targets.
+template <class Constraint_, class ConstraintTarget_, class Annotation_, class AnnotationTarget_>
+struct Types {
+  using Constraint = Constraint_;
+  using ConstraintTarget = ConstraintTarget_;
+  using Annotation = Annotation_;
+  using AnnotationTarget = AnnotationTarget_;
+};
+
+}  // namespace znMarkRoleImage_cpp
+
+// How each mark marks a group's member and an annotation's item, the pen already set.
 template <>
-struct znMarkTraits<znCongruenceImage> {
-  using Constraint = znCongruenceConstraint;
-  using Annotation = znCongruenceAnnotation;
-  using ConstraintTarget = znCongruenceConstraintItemTarget;
-  using AnnotationTarget = znCongruenceAnnotationItemTarget;
+struct znMarkTraits<znCongruenceImage>
+    : znMarkRoleImage_cpp::Types<znCongruenceConstraint, znCongruenceConstraintItemTarget,
+                                 znCongruenceAnnotation, znCongruenceAnnotationItemTarget> {
   // The members' tics are independent of each other.
   struct Group {};
 
@@ -50,11 +60,9 @@ struct znMarkTraits<znCongruenceImage> {
 };
 
 template <>
-struct znMarkTraits<znParallelImage> {
-  using Constraint = znParallelConstraint;
-  using Annotation = znParallelAnnotation;
-  using ConstraintTarget = znParallelConstraintItemTarget;
-  using AnnotationTarget = znParallelAnnotationItemTarget;
+struct znMarkTraits<znParallelImage>
+    : znMarkRoleImage_cpp::Types<znParallelConstraint, znParallelConstraintItemTarget,
+                                 znParallelAnnotation, znParallelAnnotationItemTarget> {
   // Every line of a group points its chevrons the way the first one does.
   struct Group {
     s_vector reference = s_vector(0, 0);

@@ -25,10 +25,6 @@ class znCoordinateImageTest : public RendererFigure {
  protected:
   ~znCoordinateImageTest() override { znItemIcons::SetMarkupShown(false); }
 
-  static SymExpression Typed(const wchar_t* text) {
-    AlgebraParser parser(1);
-    return parser.Parse(text, true);
-  }
   static SymExpression Pair(const wchar_t* x, const wchar_t* y) {
     return SymExpression::MakeVector(Typed(x), Typed(y));
   }

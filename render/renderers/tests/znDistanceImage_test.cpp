@@ -40,10 +40,6 @@ class znDistanceImageTest : public RendererFigure {
   znDistanceImageTest() : paint(&target) { paint.visibleRect = wxRect(0, 0, 800, 600); }
 
   static znValuePtr Number(double v) { return MakeValueObject(SymExpression(Real(v))); }
-  static SymExpression Typed(const wchar_t* text) {
-    AlgebraParser parser(1);
-    return parser.Parse(text, true);
-  }
   std::shared_ptr<znDistanceConstraint> Constraint(const std::shared_ptr<znItem>& a,
                                                    const std::shared_ptr<znItem>& b, double value) {
     auto item = std::dynamic_pointer_cast<znDistanceConstraint>(

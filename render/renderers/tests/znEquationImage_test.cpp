@@ -20,11 +20,6 @@
 
 namespace znEquationImage_test {
 
-SymExpression Parsed(const wchar_t* text) {
-  AlgebraParser parser(1);
-  return parser.Parse(text, false);
-}
-
 class znEquationImageTest : public RendererFigure {
  protected:
   znEquationImageTest() {

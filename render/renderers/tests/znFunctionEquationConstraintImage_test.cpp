@@ -20,11 +20,6 @@
 
 namespace znFunctionEquationConstraintImage_test {
 
-SymExpression Parsed(const wchar_t* text) {
-  AlgebraParser parser(1);
-  return parser.Parse(text, false);
-}
-
 class znFunctionEquationConstraintImageTest : public RendererFigure {
  protected:
   ~znFunctionEquationConstraintImageTest() override { znBackgroundEvaluate::CancelAll(); }

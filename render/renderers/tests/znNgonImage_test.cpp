@@ -58,10 +58,6 @@ class znNgonImageTest : public RendererFigure {
     Settle();
     return ngon;
   }
-  static SymExpression Typed(const wchar_t* text) {
-    AlgebraParser parser(1);
-    return parser.Parse(text, true);
-  }
 
   znNgonImage image;
 };

@@ -19,11 +19,6 @@
 
 namespace znPointProportionalImage_test {
 
-SymExpression Parsed(const wchar_t* text) {
-  AlgebraParser parser(1);
-  return parser.Parse(text, false);
-}
-
 class znPointProportionalImageTest : public RendererFigure {
  protected:
   znPointProportionalImageTest() {

@@ -34,10 +34,6 @@ class znVectorCoefficientImageTest : public RendererFigure {
     measure = AddMeasure<znVectorCoefficientMeasure>(znItemHandle(vector), 1);
     Settle();
   }
-  static SymExpression Typed(const wchar_t* text) {
-    AlgebraParser parser(1);
-    return parser.Parse(text, true);
-  }
   static SymExpression Pair(const wchar_t* x, const wchar_t* y) {
     return SymExpression::MakeVector(Typed(x), Typed(y));
   }

@@ -10,6 +10,7 @@
 
 #include "document/items/znDisplayProperties.h"
 #include "document/tests/support/QuantityFigure.h"
+#include "engine/parser/AlgebraParser.h"
 #include "render/drawing/tests/support/RecordingDC.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/tests/support/FakeWindowGeometry.h"
@@ -42,6 +43,13 @@ class RendererFigure : public QuantityFigure {
     dc.visibleRect = wxRect(0, 0, 800, 600);
   }
   ~RendererFigure() override { znDisplayProperties::FreeDefaultsTable(); }
+
+  // The text as the parser reads it; typed, normalized as the in-place editor's value is.
+  static SymExpression Parsed(const wchar_t* text, bool normalize = false) {
+    AlgebraParser parser(1);
+    return parser.Parse(text, normalize);
+  }
+  static SymExpression Typed(const wchar_t* text) { return Parsed(text, true); }
 
   std::vector<std::string>& Calls() { return recording.Calls(); }
   // The shapes recorded under the key while `draw` runs in a recording scope.
