@@ -359,8 +359,6 @@ TEST_F(znAngleImageTest, TheConstraintEditsItsValueFromLabelOrArcAndTheMeasureIt
 
   // The constraint's checks: a finite scalar of a sensible size, no equation, no measurement's
   // name; the measure and the annotation take anything.
-  AlgebraParser parser(1);
-  ScopedScreenRecorder screen;
   const std::wstring name = measure->GetNameString().ToStdWstring();
   struct Case {
     std::wstring text;
@@ -368,12 +366,10 @@ TEST_F(znAngleImageTest, TheConstraintEditsItsValueFromLabelOrArcAndTheMeasureIt
   } cases[] = {{L"x=1", true},  {name + L"/2", true}, {L"1e9", true},
                {L"0.5", false}, {L"0", false},        {L"a+1", false}};
   for (const Case& c : cases) {
-    const SymExpression value = parser.Parse(c.text, true);
-    screen->messages.clear();
-    EXPECT_EQ(image.ValidateEdit(&document, item, &value, true), c.refused ? 1 : 0) << c.text;
-    EXPECT_EQ(screen->messages.size(), c.refused ? 1u : 0u) << c.text;
-    EXPECT_EQ(measureImage.ValidateEdit(&document, measure, &value, true), 0);
-    EXPECT_EQ(annotationImage.ValidateEdit(&document, annotation, &value, true), 0);
+    const SymExpression value = Typed(c.text.c_str());
+    EXPECT_EQ(Refusal(image, item, value).empty(), !c.refused) << c.text;
+    EXPECT_EQ(Refusal(measureImage, measure, value), "");
+    EXPECT_EQ(Refusal(annotationImage, annotation, value), "");
   }
 }
 

@@ -215,16 +215,9 @@ TEST_F(znCentralTransformImageTest, EveryClickOpensTheValuesEditorAndTypedValues
     c.image.CreateTarget(target, centre, bounds, 1);
     EXPECT_EQ(target, nullptr);
 
-    ScopedScreenRecorder screen;
-    for (const auto& check : checks) {
-      SCOPED_TRACE(check.value.AsString(15));
-      screen->messages.clear();
-      EXPECT_EQ(c.image.ValidateEdit(&document, c.item, &check.value, true), check.message ? 1 : 0);
-      ASSERT_EQ(screen->messages.size(), check.message ? 1u : 0u);
-      if (check.message) {
-        EXPECT_EQ(screen->messages[0].text.ToStdString(), check.message);
-      }
-    }
+    for (const auto& check : checks)
+      EXPECT_EQ(Refusal(c.image, c.item, check.value), check.message ? check.message : "")
+          << check.value.AsString(15);
   }
 }
 

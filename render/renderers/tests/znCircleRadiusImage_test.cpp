@@ -259,10 +259,8 @@ TEST_F(znCircleRadiusImageTest, TheConstraintRefusesValuesThatAreNoLengthsTheOth
   const auto measure = AddItem(std::make_shared<znCircleRadiusMeasure>(
       znResultSettings::BuiltIn(), document.resultManager, document.evaluateHandler, circle, 1));
   const std::wstring name = measure->GetNameString().ToStdWstring();
-  AlgebraParser parser(1);
   znCircleRadiusConstraintImage image;
   znCircleRadiusMeasureImage measureImage;
-  ScopedScreenRecorder screen;
   struct Case {
     std::wstring text;
     const char* message;
@@ -273,14 +271,9 @@ TEST_F(znCircleRadiusImageTest, TheConstraintRefusesValuesThatAreNoLengthsTheOth
                {L"5", nullptr},
                {L"s", nullptr}};
   for (const Case& c : cases) {
-    const SymExpression value = parser.Parse(c.text, true);
-    screen->messages.clear();
-    EXPECT_EQ(image.ValidateEdit(&document, item, &value, true), c.message ? 1 : 0);
-    ASSERT_EQ(screen->messages.size(), c.message ? 1u : 0u);
-    if (c.message) {
-      EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
-    }
-    EXPECT_EQ(measureImage.ValidateEdit(&document, measure, &value, true), 0);
+    const SymExpression value = Typed(c.text.c_str());
+    EXPECT_EQ(Refusal(image, item, value), c.message ? c.message : "");
+    EXPECT_EQ(Refusal(measureImage, measure, value), "");
   }
 }
 

@@ -171,23 +171,16 @@ TEST_F(znCoordinateImageTest, TypedPairsAreCheckedPerComponentTheConstraintAlsoF
   };
   znCoordinateConstraintImage constraintImage;
   znCoordinateAnnotationImage annotationImage;
-  ScopedScreenRecorder screen;
   for (Case& c : cases) {
-    for (const auto& [image, item, message] :
-         {std::tuple<znItemImage*, std::shared_ptr<znItem>, const char*>{
-              &constraintImage, constraint, c.constraintMessage},
-          {&annotationImage, annotation, c.annotationMessage}}) {
-      screen->messages.clear();
-      EXPECT_EQ(image->ValidateEdit(&document, item, &c.value, false), message ? 1 : 0)
-          << c.value.AsString(15);
-      EXPECT_EQ(image->ValidateEdit(&document, item, &c.value, true), message ? 1 : 0);
-      ASSERT_EQ(screen->messages.size(), message ? 1u : 0u) << c.value.AsString(15);
-      if (message) {
-        EXPECT_EQ(screen->messages[0].text.ToStdString(), message);
-      }
-    }
+    EXPECT_EQ(Refusal(constraintImage, constraint, c.value),
+              c.constraintMessage ? c.constraintMessage : "")
+        << c.value.AsString(15);
+    EXPECT_EQ(Refusal(annotationImage, annotation, c.value),
+              c.annotationMessage ? c.annotationMessage : "")
+        << c.value.AsString(15);
   }
   // A cancelled message ends the edit.
+  ScopedScreenRecorder screen;
   screen->messageAnswer = wxCANCEL;
   EXPECT_EQ(constraintImage.ValidateEdit(&document, constraint, &cases[1].value, true), 2);
 }

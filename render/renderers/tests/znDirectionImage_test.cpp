@@ -225,8 +225,6 @@ TEST_F(znDirectionImageTest, TheLabelOpensAnAngleEditorWithFifteenDigitsAndTheMa
   EXPECT_NE(std::dynamic_pointer_cast<znDirectionItemTarget>(mark), nullptr);
 
   // The constraint's checks: a scalar, finite, no equation, no measurement's name.
-  AlgebraParser parser(1);
-  ScopedScreenRecorder screen;
   const std::wstring name = measure->GetNameString().ToStdWstring();
   struct Case {
     std::wstring text;
@@ -237,14 +235,9 @@ TEST_F(znDirectionImageTest, TheLabelOpensAnAngleEditorWithFifteenDigitsAndTheMa
                {L"0", nullptr},
                {L"a+1", nullptr}};
   for (const Case& c : cases) {
-    const SymExpression value = parser.Parse(c.text, true);
-    screen->messages.clear();
-    EXPECT_EQ(image.ValidateEdit(&document, item, &value, true), c.message ? 1 : 0);
-    ASSERT_EQ(screen->messages.size(), c.message ? 1u : 0u);
-    if (c.message) {
-      EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
-    }
-    EXPECT_EQ(measureImage.ValidateEdit(&document, measure, &value, true), 0);
+    const SymExpression value = Typed(c.text.c_str());
+    EXPECT_EQ(Refusal(image, item, value), c.message ? c.message : "");
+    EXPECT_EQ(Refusal(measureImage, measure, value), "");
   }
 }
 

@@ -429,20 +429,8 @@ TEST_F(znDistanceImageTest, TheConstraintRefusesEveryValueThatIsNoLengthWithItsV
       {Typed(L"q"), nullptr},
   };
   znDistanceConstraintImage image;
-  ScopedScreenRecorder screen;
-  for (Case& c : cases) {
-    screen->messages.clear();
-    EXPECT_EQ(image.ValidateEdit(&document, item, &c.value, false), c.message ? 1 : 0)
-        << c.value.AsString(15);
-    EXPECT_TRUE(screen->messages.empty());
-    EXPECT_EQ(image.ValidateEdit(&document, item, &c.value, true), c.message ? 1 : 0);
-    if (!c.message) {
-      EXPECT_TRUE(screen->messages.empty());
-      continue;
-    }
-    ASSERT_EQ(screen->messages.size(), 1u);
-    EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
-  }
+  for (Case& c : cases)
+    EXPECT_EQ(Refusal(image, item, c.value), c.message ? c.message : "") << c.value.AsString(15);
   // The other renderers accept anything.
   znDistanceMeasureImage measureImage;
   EXPECT_EQ(measureImage.ValidateEdit(&document, measure, &cases[0].value, true), 0);

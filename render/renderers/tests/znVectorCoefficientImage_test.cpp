@@ -111,20 +111,9 @@ TEST_F(znVectorCoefficientImageTest, TypedPairsAreCheckedPerComponentTheFirstFai
       {Pair(L"3", measure->GetNameString().ToStdWstring().c_str()),
        "Constraints cannot contain measurement or expression names."},
   };
-  ScopedScreenRecorder screen;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.value.AsString(15));
-    screen->messages.clear();
-    EXPECT_EQ(constraintImage.ValidateEdit(&document, constraint, &c.value, false),
-              c.message ? 1 : 0);
-    EXPECT_TRUE(screen->messages.empty());
-    EXPECT_EQ(constraintImage.ValidateEdit(&document, constraint, &c.value, true),
-              c.message ? 1 : 0);
-    ASSERT_EQ(screen->messages.size(), c.message ? 1u : 0u);
-    if (c.message) {
-      EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
-    }
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(Refusal(constraintImage, constraint, c.value), c.message ? c.message : "")
+        << c.value.AsString(15);
 }
 
 }  // namespace znVectorCoefficientImage_test

@@ -16,6 +16,7 @@
 #include "render/geometry/tests/support/FakeWindowGeometry.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znItemImage.h"
+#include "toolkit/tests/support/RecordingScreenServices.h"
 
 // Draws a point as a circle of radius 3 under index 1 and the text "P" beside it under index 2.
 class TestPointImage : public znItemImage {
@@ -50,6 +51,20 @@ class RendererFigure : public QuantityFigure {
     return parser.Parse(text, normalize);
   }
   static SymExpression Typed(const wchar_t* text) { return Parsed(text, true); }
+
+  // What the renderer's check of the typed value shows: empty when it takes the value, else the
+  // one message it refuses it with. Checked silently first, where it must answer alike and show
+  // nothing; a disagreement is named instead.
+  std::string Refusal(znItemImage& image, const znItemHandle& item, const SymExpression& value) {
+    ScopedScreenRecorder screen;
+    const int silent = image.ValidateEdit(&document, item, &value, false);
+    if (!screen->messages.empty()) return "(a message shown without reporting)";
+    const int answer = image.ValidateEdit(&document, item, &value, true);
+    if (answer != silent) return "(the silent check answers " + std::to_string(silent) + ")";
+    if (answer == 0) return screen->messages.empty() ? "" : "(taken with a message)";
+    if (screen->messages.size() != 1) return "(refused without one message)";
+    return screen->messages[0].text.ToStdString();
+  }
 
   std::vector<std::string>& Calls() { return recording.Calls(); }
   // The shapes recorded under the key while `draw` runs in a recording scope.
