@@ -108,10 +108,9 @@ TEST_F(znFunctionEquationConstraintImageTest, TheEquationsDigitsAreInkedInsideIt
   ASSERT_FALSE(label.IsEmpty());
   const PilInk ink = PilInk::Read(path, PilInk::kDark);
   ASSERT_TRUE(ink.read) << ink.output;
-  int inside = 0, outside = 0;
-  for (const auto& [x, y] : ink.pixels) (label.Inflate(2, 2).Contains(x, y) ? inside : outside)++;
-  EXPECT_GT(inside, 20);
-  EXPECT_EQ(outside, 0);
+  const auto [left, right] = ink.Halves(label);
+  EXPECT_GT(left + right, 20);
+  EXPECT_EQ(ink.Outside({label}), 0);
 }
 
 TEST_F(znFunctionEquationConstraintImageTest, AClickOpensTheSymbolicEditorOnTheHeldValue) {
