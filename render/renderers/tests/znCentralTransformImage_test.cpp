@@ -197,17 +197,10 @@ TEST_F(znCentralTransformImageTest, EveryClickOpensTheValuesEditorAndTypedValues
     SCOPED_TRACE(c.item->GetTypeName().ToStdString());
     EXPECT_EQ(c.image.EditTargetIndex(), 1);
     for (int index : {0, 1, 5}) {
-      std::shared_ptr<znItemTarget> target;
-      c.image.CreateTarget(target, c.item, bounds, index);
-      ASSERT_NE(target, nullptr);
-      EXPECT_EQ(target->index, -1);
-      std::shared_ptr<znEditRequest> request;
-      target->CreateEditRequest(request, &document);
+      const auto request = WholeItemRequest(c.image, c.item, bounds, index);
       ASSERT_NE(request, nullptr);
       EXPECT_EQ(request->GetKind(), znEditKind::symbolic);
       EXPECT_EQ(request->isAngle, c.angle);
-      EXPECT_EQ(request->rect, bounds);
-      EXPECT_EQ(request->item.lock(), c.item);
       EXPECT_EQ(request->text, c.item->GetValueText());
       EXPECT_EQ(request->text.substr(0, c.text.size()), c.text);
     }

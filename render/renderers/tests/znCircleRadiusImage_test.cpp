@@ -17,7 +17,7 @@
 #include "document/items/znCircleRadiusMeasure.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/renderers/tests/support/RendererFigure.h"
-#include "render/renderers/tests/support/ScaledRecordingDC.h"
+#include "render/renderers/tests/support/ScaledFigure.h"
 #include "render/renderers/znCircleRadiusAnnotationImage.h"
 #include "render/renderers/znCircleRadiusConstraintImage.h"
 #include "render/renderers/znCircleRadiusMeasureImage.h"
@@ -26,14 +26,8 @@
 
 namespace znCircleRadiusImage_test {
 
-struct RadiusLine {
-  int x1, y1, x2, y2;
-};
-
-class znCircleRadiusImageTest : public RendererFigure {
+class znCircleRadiusImageTest : public ScaledFigure {
  protected:
-  znCircleRadiusImageTest() : paint(&target) { paint.visibleRect = wxRect(0, 0, 800, 600); }
-
   std::shared_ptr<znCircle> Circle(double x, double y, double r) {
     const auto centre = Point(x, y), rim = Point(x + r, y);
     return Add<znCircle>(
@@ -47,52 +41,13 @@ class znCircleRadiusImageTest : public RendererFigure {
     Settle();
     return item;
   }
-  tqExtentRecorder Paint(znItemImage& image, const std::shared_ptr<znItem>& item) {
-    target.Impl().calls.clear();
-    paint.BeginExtentRecording(0);
-    image.Draw(&paint, &geometry, item);
-    paint.EndExtentRecording();
-    return paint.GetExtentRecorder();
-  }
-  void PlaceLabel(znItemImage& image, const std::shared_ptr<znCircleRadius>& item,
-                  const s_point& at) {
-    image.LayOut(&paint, &geometry, item);
-    item->SetPosition(at, false);
-  }
-  std::vector<RadiusLine> Lines() const {
-    std::vector<RadiusLine> lines;
-    for (const std::string& call : target.Impl().calls) {
-      RadiusLine l{};
-      if (std::sscanf(call.c_str(), "Line %d %d %d %d", &l.x1, &l.y1, &l.x2, &l.y2) == 4)
-        lines.push_back(l);
-    }
-    return lines;
-  }
-  // The first point of each filled head.
-  std::vector<wxPoint> HeadTips() const {
-    std::vector<wxPoint> tips;
-    for (const std::string& call : target.Impl().calls) {
-      wxPoint p;
-      if (std::sscanf(call.c_str(), "Polygon %d,%d", &p.x, &p.y) == 2) tips.push_back(p);
-    }
-    return tips;
-  }
-  std::vector<std::string> Logged(const std::string& kind) const {
-    std::vector<std::string> found;
-    for (const std::string& call : target.Impl().calls)
-      if (call.rfind(kind + " ", 0) == 0) found.push_back(call.substr(kind.size() + 1));
-    return found;
-  }
   bool TouchesCentre(const wxPoint& centre) const {
-    for (const RadiusLine& l : Lines())
+    for (const DeviceLine& l : Lines())
       if ((std::abs(l.x1 - centre.x) <= 1 && std::abs(l.y1 - centre.y) <= 1) ||
           (std::abs(l.x2 - centre.x) <= 1 && std::abs(l.y2 - centre.y) <= 1))
         return true;
     return false;
   }
-
-  ScaledRecordingDC target;
-  tqDC paint;
 };
 
 TEST_F(znCircleRadiusImageTest, TheMarkRunsFromTheCentreAlongTheRayThroughTheLabel) {
@@ -108,7 +63,7 @@ TEST_F(znCircleRadiusImageTest, TheMarkRunsFromTheCentreAlongTheRayThroughTheLab
     // Device: x right, y down, 10 pixels a unit, the centre at (400, 300).
     const double ux = std::cos(a), uy = -std::sin(a);
     ASSERT_EQ(Lines().size(), 2u) << k;
-    for (const RadiusLine& l : Lines())
+    for (const DeviceLine& l : Lines())
       for (const auto& [x, y] : {std::pair(l.x1, l.y1), std::pair(l.x2, l.y2)}) {
         const double dx = x - 400, dy = y - 300;
         EXPECT_LE(std::fabs(dx * uy - dy * ux), 1.5) << k;
@@ -261,20 +216,14 @@ TEST_F(znCircleRadiusImageTest, TheConstraintRefusesValuesThatAreNoLengthsTheOth
   const std::wstring name = measure->GetNameString().ToStdWstring();
   znCircleRadiusConstraintImage image;
   znCircleRadiusMeasureImage measureImage;
-  struct Case {
-    std::wstring text;
-    const char* message;
-  } cases[] = {{L"-2", "Input must be a positive value."},
-               {L"0", "Input must be between 0.000001 and 1.0e+07."},
-               {name, "Constraints cannot contain measurement or expression names."},
-               {L"r=2", "Input cannot be an equation."},
-               {L"5", nullptr},
-               {L"s", nullptr}};
-  for (const Case& c : cases) {
-    const SymExpression value = Typed(c.text.c_str());
-    EXPECT_EQ(Refusal(image, item, value), c.message ? c.message : "");
-    EXPECT_EQ(Refusal(measureImage, measure, value), "");
-  }
+  ExpectChecks(image, item,
+               {{L"-2", "Input must be a positive value."},
+                {L"0", "Input must be between 0.000001 and 1.0e+07."},
+                {name, "Constraints cannot contain measurement or expression names."},
+                {L"r=2", "Input cannot be an equation."},
+                {L"5", nullptr},
+                {L"s", nullptr}},
+               {{&measureImage, measure}});
 }
 
 }  // namespace znCircleRadiusImage_test

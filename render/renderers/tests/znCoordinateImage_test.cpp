@@ -117,17 +117,10 @@ TEST_F(znCoordinateImageTest, TheLabelsOpenPairEditorsAndTheMeasuresItsName) {
   const wxRect bounds(10, 20, 30, 40);
   for (const Case& c : cases) {
     EXPECT_EQ(c.image.EditTargetIndex(), c.editKey);
-    std::shared_ptr<znItemTarget> target;
-    c.image.CreateTarget(target, c.item, bounds, 1);
-    ASSERT_NE(target, nullptr);
-    EXPECT_EQ(target->index, -1);
-    std::shared_ptr<znEditRequest> request;
-    target->CreateEditRequest(request, &document, &geometry);
+    const auto request = WholeItemRequest(c.image, c.item, bounds, 1);
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->GetKind(), c.kind);
     EXPECT_EQ(request->isVector, c.pair);
-    EXPECT_EQ(request->rect, bounds);
-    EXPECT_EQ(request->item.lock(), c.item);
   }
   std::shared_ptr<znItemTarget> target;
   constraintImage.CreateTarget(target, constraint, bounds, 1);

@@ -62,16 +62,9 @@ TEST_F(znVectorCoefficientImageTest, EachLabelIsDrawnUnderIndexOneAndOpensItsRol
     const tqExtentRecorder shapes = Record([&] { c.image.Draw(&dc, &geometry, c.item); });
     EXPECT_FALSE(shapes.GetKeyBounds(1).IsEmpty());
     EXPECT_EQ(c.image.EditTargetIndex(), c.editIndex);
-    std::shared_ptr<znItemTarget> target;
-    c.image.CreateTarget(target, c.item, bounds, 1);
-    ASSERT_NE(target, nullptr);
-    EXPECT_EQ(target->index, -1);
-    std::shared_ptr<znEditRequest> request;
-    target->CreateEditRequest(request, &document);
+    const auto request = WholeItemRequest(c.image, c.item, bounds, 1);
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->GetKind(), c.kind);
-    EXPECT_EQ(request->rect, bounds);
-    EXPECT_EQ(request->item.lock(), c.item);
   }
   std::shared_ptr<znItemTarget> target;
   std::shared_ptr<znEditRequest> request;
