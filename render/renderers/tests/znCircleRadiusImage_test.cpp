@@ -41,6 +41,14 @@ class znCircleRadiusImageTest : public ScaledFigure {
     Settle();
     return item;
   }
+  // The constraint on a circle of the radius about the origin, painted with its label placed at
+  // the model point.
+  std::shared_ptr<znCircleRadiusConstraint> Painted(double radius, const s_point& label) {
+    const auto item = Constraint(Circle(0, 0, radius), radius);
+    PlaceLabel(constraintImage, item, label);
+    Paint(constraintImage, item);
+    return item;
+  }
   bool TouchesCentre(const wxPoint& centre) const {
     for (const DeviceLine& l : Lines())
       if ((std::abs(l.x1 - centre.x) <= 1 && std::abs(l.y1 - centre.y) <= 1) ||
@@ -48,6 +56,8 @@ class znCircleRadiusImageTest : public ScaledFigure {
         return true;
     return false;
   }
+
+  znCircleRadiusConstraintImage constraintImage;
 };
 
 TEST_F(znCircleRadiusImageTest, TheMarkRunsFromTheCentreAlongTheRayThroughTheLabel) {
@@ -105,11 +115,7 @@ TEST_F(znCircleRadiusImageTest, ALabelNearingTheCircleSwitchesToTheLeaderAtTheTh
 }
 
 TEST_F(znCircleRadiusImageTest, ALabelOutsideGetsALeaderToTheNearestCirclePoint) {
-  const auto circle = Circle(0, 0, 5);
-  const auto item = Constraint(circle, 5);
-  znCircleRadiusConstraintImage image;
-  PlaceLabel(image, item, s_point(8, 6));
-  Paint(image, item);
+  const auto item = Painted(5, s_point(8, 6));
   const s_point placed = item->GetPosition(false);
   const double len = std::hypot(placed.x.value, placed.y.value);
   ASSERT_GT(len, 5);
@@ -123,11 +129,7 @@ TEST_F(znCircleRadiusImageTest, ALabelOutsideGetsALeaderToTheNearestCirclePoint)
 }
 
 TEST_F(znCircleRadiusImageTest, ARadiusOfOnePixelUsesTheLeader) {
-  const auto circle = Circle(0, 0, 0.04);
-  const auto item = Constraint(circle, 0.04);
-  znCircleRadiusConstraintImage image;
-  PlaceLabel(image, item, s_point(3, 3));
-  Paint(image, item);
+  Painted(0.04, s_point(3, 3));
   ASSERT_EQ(Lines().size(), 1u);
   EXPECT_NEAR(Lines()[0].x1, 400, 1);
   EXPECT_NEAR(Lines()[0].y1, 300, 1);
@@ -170,7 +172,6 @@ TEST_F(znCircleRadiusImageTest, ThePenFollowsTheRenderersCategoryAndTheHeadTheIt
     return ScaledRecordingDCImpl::Html(defaults.GetLineColour(category));
   };
   ASSERT_NE(colour(3), colour(4));
-  znCircleRadiusConstraintImage constraintImage;
   znCircleRadiusMeasureImage measureImage;
   znCircleRadiusAnnotationImage annotationImage;
   znCircleRadiusImage plain;
