@@ -10,19 +10,17 @@
 #include "render/renderers/znArcDistanceMeasureImage.h"
 #include "render/renderers/znArcImage.h"
 #include "render/renderers/znAreaPerimeterMeasureImage.h"
+#include "render/renderers/znCentralTransformImage.h"
 #include "render/renderers/znCircleImage.h"
 #include "render/renderers/znCircleRadiusAnnotationImage.h"
 #include "render/renderers/znCircleRadiusConstraintImage.h"
 #include "render/renderers/znCircleRadiusMeasureImage.h"
-#include "render/renderers/znCongruenceAnnotationImage.h"
-#include "render/renderers/znCongruenceConstraintImage.h"
 #include "render/renderers/znConicImage.h"
 #include "render/renderers/znCoordinateAnnotationImage.h"
 #include "render/renderers/znCoordinateConstraintImage.h"
 #include "render/renderers/znCoordinateMeasureImage.h"
 #include "render/renderers/znCurveApproximationImage.h"
 #include "render/renderers/znDifferentialEquationImage.h"
-#include "render/renderers/znDilationImage.h"
 #include "render/renderers/znDirectionAnnotationImage.h"
 #include "render/renderers/znDirectionConstraintImage.h"
 #include "render/renderers/znDirectionMeasureImage.h"
@@ -34,6 +32,7 @@
 #include "render/renderers/znEquationMeasureImage.h"
 #include "render/renderers/znExpressionAnnotationImage.h"
 #include "render/renderers/znExpressionImage.h"
+#include "render/renderers/znFunctionEquationConstraintImage.h"
 #include "render/renderers/znFunctionImage.h"
 #include "render/renderers/znIncidenceImage.h"
 #include "render/renderers/znLabelImage.h"
@@ -41,13 +40,12 @@
 #include "render/renderers/znLineInfiniteImage.h"
 #include "render/renderers/znLineSegmentImage.h"
 #include "render/renderers/znLocusImage.h"
+#include "render/renderers/znMarkRoleImage.h"
 #include "render/renderers/znMassImage.h"
 #include "render/renderers/znMath2DImage.h"
 #include "render/renderers/znMechanicsMeasureImage.h"
 #include "render/renderers/znMomentImage.h"
 #include "render/renderers/znNgonImage.h"
-#include "render/renderers/znParallelAnnotationImage.h"
-#include "render/renderers/znParallelConstraintImage.h"
 #include "render/renderers/znParametricCurveImage.h"
 #include "render/renderers/znPerpendicularAnnotationImage.h"
 #include "render/renderers/znPerpendicularImage.h"
@@ -59,7 +57,6 @@
 #include "render/renderers/znPolygonImage.h"
 #include "render/renderers/znReflectionImage.h"
 #include "render/renderers/znResultantAccelerationImage.h"
-#include "render/renderers/znRotationImage.h"
 #include "render/renderers/znSpringDamperActuatorImage.h"
 #include "render/renderers/znSpringDamperActuatorRotationalImage.h"
 #include "render/renderers/znTableBoxImage.h"
@@ -143,6 +140,8 @@ znRendererTable::znRendererTable() {
   Set(znRendererKind::ExpressionAnnotation, std::make_shared<znExpressionAnnotationImage>(kMargin));
   Set(znRendererKind::EquationConstraint, std::make_shared<znEquationConstraintImage>(kMargin));
   Set(znRendererKind::EquationMeasure, std::make_shared<znEquationMeasureImage>(kMargin));
+  Set(znRendererKind::FunctionEquationConstraint,
+      std::make_shared<znFunctionEquationConstraintImage>(kMargin));
   Set(znRendererKind::SpringDamperActuatorLinear,
       std::make_shared<znSpringDamperActuatorImage>(kMargin));
   Set(znRendererKind::SpringDamperActuatorRotational,

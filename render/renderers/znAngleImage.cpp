@@ -28,7 +28,6 @@ namespace znAngleImage_cpp {
 constexpr double kPi = std::numbers::pi;
 constexpr double kAngleHeadHalfAngle = 15;
 constexpr int kAngleFilledHead = 1;
-constexpr int kSelectionCategory = 7;
 constexpr int kMeasureCategory = 4;
 // The tic strokes' spacing along the arc, in radians.
 constexpr double kTicStrokeStep = 0.2;
@@ -370,21 +369,4 @@ void znAngleImage::DrawTicStrokes(const znAngleMark& mark, tqDC* dc, int charWid
     const s_vector u = AngleUnit(p[0] - q);
     dc->DrawSegment(q - ZQReal(charWidth) * u, q + ZQReal(charWidth) * u);
   }
-}
-
-bool znAngleImage::GetHighlightColour(const znItemHandle& handle, int index, int* width,
-                                      wxColour* colour) {
-  using namespace znAngleImage_cpp;
-  const std::shared_ptr<znAngle> item = LockAngle(handle);
-  if (!item) return false;
-  int category = item->highlight;
-  if ((index == 1 && item->arcGrabbed) || (index == 2 && item->IsOwnSelected()))
-    category = kSelectionCategory;
-  return CategoryHighlight(category, width, colour);
-}
-
-void znAngleImage::CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
-                                const wxRect&, int index) {
-  target.reset();
-  if (LockAngle(item)) target = std::make_shared<znAngleItemTarget>(item, index);
 }

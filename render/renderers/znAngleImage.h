@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "render/renderers/znAngleMark.h"
-#include "render/renderers/znItemImage.h"
+#include "render/renderers/znMarkLabelImage.h"
 
 class znAngle;
 
 // Keys: 1 the mark, 2 the value label, 0 the preview while the arc is dragged.
-class znAngleImage : public znItemImage {
+class znAngleImage : public znMarkLabelImage<znAngle> {
  public:
   // The frames a mark is built in: the applied quadrant, that frame turned by the pending drag,
   // or the quadrant a drag released now would choose.
@@ -24,14 +24,6 @@ class znAngleImage : public znItemImage {
                         int category);
   // The sector's orientation, the label's model size and, on the attachment, the mark's radius.
   void LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
-  // The arc (index 1) and the label (index 2) are outlined by their own selection flags.
-  bool GetHighlightColour(const znItemHandle& item, int index, int* width,
-                          wxColour* colour) override;
-  // Lights parts by more than the item's selection and highlight.
-  bool MayHighlight(const znItem&) const override { return true; }
-  // A target that selects the part it was made for.
-  void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
-                    const wxRect& bounds, int index) override;
 
   virtual int GetLabelFlags() const = 0;
   // The value label under key 2 (the item's result); its device rectangle, all zeros when
@@ -62,7 +54,7 @@ class znAngleImage : public znItemImage {
   static bool IsDragPending(const znAngle& item);
 
  protected:
-  znAngleImage(znRendererKind kind, int pixelMargin) : znItemImage(kind, pixelMargin) {}
+  znAngleImage(znRendererKind kind, int pixelMargin) : znMarkLabelImage(kind, pixelMargin) {}
 
   // The label's anchor: the attachment's position, the lines' midpoint when they do not meet.
   static s_point LabelAnchor(const znAngle& item);

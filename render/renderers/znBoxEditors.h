@@ -10,12 +10,13 @@
 
 #include "document/items/znPlotDisplayProperties.h"
 #include "document/items/znTableDisplayProperties.h"
+#include "render/renderers/znInstalled.h"
 #include "toolkit/wxRealRect.h"
 
 class znDoc;
 class znPlotData;
 
-class znBoxEditors {
+class znBoxEditors : public znInstalled<znBoxEditors> {
  public:
   virtual ~znBoxEditors() = default;
 
@@ -35,9 +36,4 @@ class znBoxEditors {
   virtual bool EditTable(znDoc* document, const std::shared_ptr<znPlotData>& data,
                          const wxString& title, std::shared_ptr<znPlotData>& edited,
                          znTableDisplayProperties& properties) = 0;
-
-  // The installed editors; null while none are.
-  static znBoxEditors* Get();
-  // Installs editors (or none); answers those installed before.
-  static std::unique_ptr<znBoxEditors> Install(std::unique_ptr<znBoxEditors> editors);
 };

@@ -9,12 +9,13 @@
 
 #include "document/items/znPlotDisplayProperties.h"
 #include "document/items/znTableDisplayProperties.h"
+#include "render/renderers/znInstalled.h"
 
 class wxDC;
 class znPlotBox;
 class znTableBox;
 
-class znBoxPainter {
+class znBoxPainter : public znInstalled<znBoxPainter> {
  public:
   virtual ~znBoxPainter() = default;
 
@@ -29,9 +30,4 @@ class znBoxPainter {
                          const znTableDisplayProperties& properties) = 0;
   // The colour behind the table's title; white unless the table says otherwise.
   virtual wxColour TableBackground(const znTableBox& table);
-
-  // The installed painter; null while none is.
-  static znBoxPainter* Get();
-  // Installs a painter (or none); answers the one installed before.
-  static std::unique_ptr<znBoxPainter> Install(std::unique_ptr<znBoxPainter> painter);
 };

@@ -45,24 +45,14 @@ int HeadLength(int charWidth) {
 
 }  // namespace znCircleRadiusImage_cpp
 
-std::shared_ptr<znCircleRadius> znCircleRadiusImage::LockRadius(const znItemHandle& item) {
-  return AsPtr<znCircleRadius>(item.lock());
-}
-
 void znCircleRadiusImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) {
   DrawWithCategory(dc, geometry, item, 4);
-}
-
-void znCircleRadiusImage::CreateTarget(std::shared_ptr<znItemTarget>& target,
-                                       const znItemHandle& item, const wxRect&, int index) {
-  target.reset();
-  if (LockRadius(item)) target = std::make_shared<znItemTarget>(item, index);
 }
 
 void znCircleRadiusImage::DrawWithCategory(tqDC* dc, const znViewGeometry* geometry,
                                            const znItemHandle& item, int category) {
   if (!dc || !dc->GetDC() || !geometry) return;
-  const std::shared_ptr<znCircleRadius> radius = LockRadius(item);
+  const std::shared_ptr<znCircleRadius> radius = LockQuantity(item);
   if (!radius) return;
   const s_point anchor = radius->GetPosition(false);
   tqMathStyle style = MakeItemMathStyle(*radius, geometry);
@@ -83,7 +73,7 @@ void znCircleRadiusImage::DrawWithCategory(tqDC* dc, const znViewGeometry* geome
 void znCircleRadiusImage::LayOut(tqDC* dc, const znViewGeometry* geometry,
                                  const znItemHandle& item) {
   if (!dc || !dc->GetDC() || !geometry) return;
-  const std::shared_ptr<znCircleRadius> radius = LockRadius(item);
+  const std::shared_ptr<znCircleRadius> radius = LockQuantity(item);
   if (!radius) return;
   // The style DrawWithCategory draws the label in.
   tqMathStyle style = MakeItemMathStyle(*radius, geometry);
@@ -98,7 +88,7 @@ void znCircleRadiusImage::LayOut(tqDC* dc, const znViewGeometry* geometry,
 bool znCircleRadiusImage::LabelSize(tqDC* dc, const znViewGeometry* geometry,
                                     const znItemHandle& item, tqMathStyle& style, wxSize& size) {
   if (!dc || !dc->GetDC() || !geometry) return false;
-  const std::shared_ptr<znCircleRadius> radius = LockRadius(item);
+  const std::shared_ptr<znCircleRadius> radius = LockQuantity(item);
   if (!radius) return false;
   size = GetResultLabelSize(dc, radius->GetValue(), style, GetLabelFlags());
   return true;
@@ -107,7 +97,7 @@ bool znCircleRadiusImage::LabelSize(tqDC* dc, const znViewGeometry* geometry,
 wxRect znCircleRadiusImage::DrawLabel(tqDC* dc, const znViewGeometry* geometry,
                                       const znItemHandle& item, tqMathStyle& style) {
   if (!dc || !dc->GetDC() || !geometry) return wxRect(0, 0, 0, 0);
-  const std::shared_ptr<znCircleRadius> radius = LockRadius(item);
+  const std::shared_ptr<znCircleRadius> radius = LockQuantity(item);
   if (!radius) return wxRect(0, 0, 0, 0);
   const znResult result = radius->GetValue();
   const int flags = GetLabelFlags();

@@ -5,26 +5,21 @@
 
 #include <memory>
 
-#include "render/renderers/znItemImage.h"
+#include "render/renderers/znQuantityImage.h"
 
 class znCircleRadius;
 
 // Keys: 0 the mark (radius pieces, leader, head), 1 the value label. Plain, it draws the
 // hidden system-variable radii with a label hanging from its anchor.
-class znCircleRadiusImage : public znItemImage {
+class znCircleRadiusImage : public znQuantityImage<znCircleRadius> {
  public:
-  explicit znCircleRadiusImage(int pixelMargin = 2)
-      : znCircleRadiusImage(znRendererKind::none, pixelMargin) {}
+  using znQuantityImage::znQuantityImage;
 
   // The mark in the measures' pen (category 4).
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   // The label's model size, which the item keeps for its placement.
   void LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
-  // A plain target of any radius item.
-  void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
-                    const wxRect& bounds, int index) override;
 
-  virtual int GetLabelFlags() const { return 0; }
   // The value label under key 1; its device rectangle (empty when nothing is drawn). The item
   // keeps the label's model size.
   virtual wxRect DrawLabel(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
@@ -45,9 +40,4 @@ class znCircleRadiusImage : public znItemImage {
   // is a circle of the engine.
   void DrawOutside(tqDC* dc, const znViewGeometry* geometry, znCircleRadius& item,
                    const s_point& anchor, const wxRect& label);
-
- protected:
-  znCircleRadiusImage(znRendererKind kind, int pixelMargin) : znItemImage(kind, pixelMargin) {}
-
-  static std::shared_ptr<znCircleRadius> LockRadius(const znItemHandle& item);
 };

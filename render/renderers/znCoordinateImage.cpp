@@ -10,24 +10,14 @@
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znResultLabel.h"
 
-std::shared_ptr<znCoordinate> znCoordinateImage::LockCoordinate(const znItemHandle& item) {
-  return AsPtr<znCoordinate>(item.lock());
-}
-
 void znCoordinateImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) {
   DrawResultLabel(dc, geometry, item, 4);
-}
-
-void znCoordinateImage::CreateTarget(std::shared_ptr<znItemTarget>& target,
-                                     const znItemHandle& item, const wxRect&, int index) {
-  target.reset();
-  if (LockCoordinate(item)) target = std::make_shared<znItemTarget>(item, index);
 }
 
 void znCoordinateImage::DrawResultLabel(tqDC* dc, const znViewGeometry* geometry,
                                         const znItemHandle& item, int) {
   if (!dc || !dc->GetDC() || !geometry) return;
-  const std::shared_ptr<znCoordinate> coordinate = LockCoordinate(item);
+  const std::shared_ptr<znCoordinate> coordinate = LockQuantity(item);
   if (!coordinate) return;
   const znResult result = coordinate->GetValue();
   tqMathStyle style = MakeItemMathStyle(*coordinate, geometry);

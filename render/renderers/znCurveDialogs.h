@@ -6,12 +6,13 @@
 
 #include "document/items/znItemVisitor.h"
 #include "engine/core/ZQReal.h"
+#include "render/renderers/znInstalled.h"
 
 class znDoc;
 class SymScalar;
 struct znFunctionRequest;
 
-class znCurveDialogs {
+class znCurveDialogs : public znInstalled<znCurveDialogs> {
  public:
   virtual ~znCurveDialogs() = default;
 
@@ -35,9 +36,4 @@ class znCurveDialogs {
   // The trace of the selection: its parameter, range and steps.
   virtual bool AskTrace(znDoc* document, SymScalar& parameter, ZQReal& start, ZQReal& end,
                         ZQReal& steps);
-
-  // The installed dialogs; null while none are.
-  static znCurveDialogs* Get();
-  // Installs dialogs (or none); answers those installed before.
-  static std::unique_ptr<znCurveDialogs> Install(std::unique_ptr<znCurveDialogs> dialogs);
 };

@@ -25,7 +25,6 @@ namespace znDirectionImage_cpp {
 constexpr double kDirectionHeadHalfAngle = 15;
 constexpr int kDirectionFilledHead = 1;
 constexpr int kOpenArrow = 0;
-constexpr int kSelectionCategory = 7;
 
 using DirectionPenScope = tqPenBrushScope;
 
@@ -215,21 +214,4 @@ void znDirectionImage::DrawMark(const znDirectionMark& mark, tqDC* dc, znItem* i
     head(p[3], p[7]);
     head(p[4], p[8]);
   }
-}
-
-bool znDirectionImage::GetHighlightColour(const znItemHandle& item, int index, int* width,
-                                          wxColour* colour) {
-  using namespace znDirectionImage_cpp;
-  const std::shared_ptr<znDirection> direction = LockDirection(item);
-  if (!direction) return false;
-  int category = direction->highlight;
-  if ((index == 1 && direction->markerGrabbed) || (index == 2 && direction->IsOwnSelected()))
-    category = kSelectionCategory;
-  return CategoryHighlight(category, width, colour);
-}
-
-void znDirectionImage::CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
-                                    const wxRect&, int index) {
-  target.reset();
-  if (LockDirection(item)) target = std::make_shared<znDirectionItemTarget>(item, index);
 }

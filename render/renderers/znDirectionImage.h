@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "render/renderers/znDirectionMark.h"
-#include "render/renderers/znItemImage.h"
+#include "render/renderers/znMarkLabelImage.h"
 
 class znDirection;
 
 // Keys: 1 the mark, 2 the value label. Plain, it draws the hidden system-variable directions
 // with a label hanging from its anchor.
-class znDirectionImage : public znItemImage {
+class znDirectionImage : public znMarkLabelImage<znDirection> {
  public:
   explicit znDirectionImage(int pixelMargin = 2)
       : znDirectionImage(znRendererKind::none, pixelMargin) {}
@@ -19,14 +19,6 @@ class znDirectionImage : public znItemImage {
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   // The label's model size and, on the attachment, the mark's reach, kept for the placement.
   void LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
-  // The mark (index 1) and the label (index 2) are outlined by their own selection flags.
-  bool GetHighlightColour(const znItemHandle& item, int index, int* width,
-                          wxColour* colour) override;
-  // Lights parts by more than the item's selection and highlight.
-  bool MayHighlight(const znItem&) const override { return true; }
-  // A target that selects the part it was made for.
-  void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
-                    const wxRect& bounds, int index) override;
 
   // The value label under key 2; its device rectangle (empty when nothing is drawn). The item
   // keeps the label's model size and its attachment the mark's radius.
@@ -50,7 +42,7 @@ class znDirectionImage : public znItemImage {
   static void DrawMark(const znDirectionMark& mark, tqDC* dc, znItem* item, int charWidth);
 
  protected:
-  znDirectionImage(znRendererKind kind, int pixelMargin) : znItemImage(kind, pixelMargin) {}
+  znDirectionImage(znRendererKind kind, int pixelMargin) : znMarkLabelImage(kind, pixelMargin) {}
 
   static std::shared_ptr<znDirection> LockDirection(const znItemHandle& item);
 };

@@ -95,10 +95,6 @@ tqMathStyle LabelStyle(znDistance& distance, const znViewGeometry* geometry) {
 
 }  // namespace znDistanceImage_cpp
 
-std::shared_ptr<znDistance> znDistanceImage::LockDistance(const znItemHandle& item) {
-  return AsPtr<znDistance>(item.lock());
-}
-
 std::shared_ptr<znLine> znDistanceImage::GetParentLine(const znDistance& item, int index) {
   return AsPtr<znLine>(item.GetParent(index).lock());
 }
@@ -108,16 +104,10 @@ void znDistanceImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znIte
   DrawWithCategory(dc, geometry, item, 4);
 }
 
-void znDistanceImage::CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
-                                   const wxRect&, int index) {
-  target.reset();
-  if (LockDistance(item)) target = std::make_shared<znItemTarget>(item, index);
-}
-
 void znDistanceImage::DrawWithCategory(tqDC* dc, const znViewGeometry* geometry,
                                        const znItemHandle& item, int category) {
   if (!dc || !dc->GetDC() || !geometry) return;
-  const std::shared_ptr<znDistance> distance = LockDistance(item);
+  const std::shared_ptr<znDistance> distance = LockQuantity(item);
   if (!distance) return;
   tqMathStyle style = znDistanceImage_cpp::LabelStyle(*distance, geometry);
   wxRect label = DrawLabel(dc, geometry, item, style);
@@ -136,7 +126,7 @@ void znDistanceImage::DrawWithCategory(tqDC* dc, const znViewGeometry* geometry,
 
 void znDistanceImage::LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) {
   if (!dc || !dc->GetDC() || !geometry) return;
-  const std::shared_ptr<znDistance> distance = LockDistance(item);
+  const std::shared_ptr<znDistance> distance = LockQuantity(item);
   if (!distance) return;
   tqMathStyle style = znDistanceImage_cpp::LabelStyle(*distance, geometry);
   const znResult result = distance->GetValue();
@@ -156,7 +146,7 @@ void znDistanceImage::LayOut(tqDC* dc, const znViewGeometry* geometry, const znI
 wxRect znDistanceImage::DrawLabel(tqDC* dc, const znViewGeometry* geometry,
                                   const znItemHandle& item, tqMathStyle& style) {
   if (!dc || !dc->GetDC() || !geometry) return wxRect(0, 0, 0, 0);
-  const std::shared_ptr<znDistance> distance = LockDistance(item);
+  const std::shared_ptr<znDistance> distance = LockQuantity(item);
   if (!distance) return wxRect(0, 0, 0, 0);
   const znResult result = distance->GetValue();
   const int flags = GetLabelFlags();

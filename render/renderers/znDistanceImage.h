@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "geometry/numeric/s_vector.h"
-#include "render/renderers/znItemImage.h"
+#include "render/renderers/znQuantityImage.h"
 
 class znDistance;
 class znLine;
@@ -13,16 +13,12 @@ class znLine;
 // Keys: 0 the dimension (extension lines, dimension line, leaders, heads), 1 the value label.
 // Plain, it draws the hidden system-variable distances: arrowheads in the measures' colours
 // and a label hanging from its anchor.
-class znDistanceImage : public znItemImage {
+class znDistanceImage : public znQuantityImage<znDistance> {
  public:
-  explicit znDistanceImage(int pixelMargin = 2)
-      : znDistanceImage(znRendererKind::none, pixelMargin) {}
+  using znQuantityImage::znQuantityImage;
 
   // Heads filled in the measures' category (4).
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
-  // A plain target of any distance item.
-  void CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
-                    const wxRect& bounds, int index) override;
 
   // The label, its icon and, unless the item hides its symbol, the dimension; the category
   // chooses the heads' fill colour alone.
@@ -35,7 +31,6 @@ class znDistanceImage : public znItemImage {
   // when nothing is drawn).
   virtual wxRect DrawLabel(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
                            tqMathStyle& style);
-  virtual int GetLabelFlags() const { return 0; }
   // The dimension with the label inside it; false, drawing nothing, when the label does not fit.
   virtual bool DrawInside(tqDC* dc, znDistance& item, const znViewGeometry* geometry,
                           const s_point& anchor, const wxRect& label);
@@ -54,10 +49,4 @@ class znDistanceImage : public znItemImage {
                                 const s_point& end, ZQReal length);
   // The parent as a line; empty when it is missing or no line.
   static std::shared_ptr<znLine> GetParentLine(const znDistance& item, int index);
-
- protected:
-  znDistanceImage(znRendererKind kind, int pixelMargin) : znItemImage(kind, pixelMargin) {}
-
-  // The item as a distance of any role; empty when it is gone or no distance.
-  static std::shared_ptr<znDistance> LockDistance(const znItemHandle& item);
 };

@@ -3,7 +3,7 @@
 #include "render/renderers/znEnvelopeImage.h"
 
 #include "document/items/znEnvelope.h"
-#include "render/renderers/znEvenlopeItemTarget.h"
+#include "render/renderers/znCurveDialogTarget.h"
 
 void znEnvelopeImage::Draw(tqDC*, const znViewGeometry*, const znItemHandle&) {}
 

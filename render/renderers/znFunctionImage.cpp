@@ -3,7 +3,7 @@
 #include "render/renderers/znFunctionImage.h"
 
 #include "document/items/znFunction.h"
-#include "render/renderers/znFunctionItemTarget.h"
+#include "render/renderers/znCurveDialogTarget.h"
 
 void znFunctionImage::CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
                                    const wxRect&, int) {

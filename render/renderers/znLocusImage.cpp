@@ -2,7 +2,7 @@
 #include "render/renderers/znLocusImage.h"
 
 #include "document/items/znLocus.h"
-#include "render/renderers/znLocusItemTarget.h"
+#include "render/renderers/znCurveDialogTarget.h"
 
 void znLocusImage::CreateTarget(std::shared_ptr<znItemTarget>& target, const znItemHandle& item,
                                 const wxRect&, int) {

@@ -17,22 +17,16 @@ void znMemberItemTarget::SetSelected(bool selected) {
     group->SetMemberSelected(index - 1, selected);
 }
 
-bool znCongruenceAnnotationItemTarget::IsSelected() const {
-  const auto annotation = AsPtr<znCongruenceAnnotation>(item.lock());
+template <class Annotation>
+bool znMarkAnnotationTarget<Annotation>::IsSelected() const {
+  const auto annotation = AsPtr<Annotation>(item.lock());
   return annotation && annotation->IsSelected();
 }
 
-void znCongruenceAnnotationItemTarget::SetSelected(bool selected) {
-  if (const auto annotation = AsPtr<znCongruenceAnnotation>(item.lock()))
-    annotation->SetSelected(selected);
+template <class Annotation>
+void znMarkAnnotationTarget<Annotation>::SetSelected(bool selected) {
+  if (const auto annotation = AsPtr<Annotation>(item.lock())) annotation->SetSelected(selected);
 }
 
-bool znParallelAnnotationItemTarget::IsSelected() const {
-  const auto annotation = AsPtr<znParallelAnnotation>(item.lock());
-  return annotation && annotation->IsSelected();
-}
-
-void znParallelAnnotationItemTarget::SetSelected(bool selected) {
-  if (const auto annotation = AsPtr<znParallelAnnotation>(item.lock()))
-    annotation->SetSelected(selected);
-}
+template class znMarkAnnotationTarget<znCongruenceAnnotation>;
+template class znMarkAnnotationTarget<znParallelAnnotation>;

@@ -23,18 +23,18 @@ class znParallelConstraintItemTarget : public znMemberItemTarget {
   using znMemberItemTarget::znMemberItemTarget;
 };
 
-// The annotation's own selection, only while it is a congruence annotation.
-class znCongruenceAnnotationItemTarget : public znItemTarget {
+// The annotation's own selection, only while it is of the annotation's class.
+template <class Annotation>
+class znMarkAnnotationTarget : public znItemTarget {
  public:
   using znItemTarget::znItemTarget;
   bool IsSelected() const override;
   void SetSelected(bool selected) override;
 };
 
-// The annotation's own selection, only while it is a parallel annotation.
-class znParallelAnnotationItemTarget : public znItemTarget {
- public:
-  using znItemTarget::znItemTarget;
-  bool IsSelected() const override;
-  void SetSelected(bool selected) override;
-};
+class znCongruenceAnnotation;
+class znParallelAnnotation;
+extern template class znMarkAnnotationTarget<znCongruenceAnnotation>;
+extern template class znMarkAnnotationTarget<znParallelAnnotation>;
+using znCongruenceAnnotationItemTarget = znMarkAnnotationTarget<znCongruenceAnnotation>;
+using znParallelAnnotationItemTarget = znMarkAnnotationTarget<znParallelAnnotation>;

@@ -10,6 +10,9 @@
 #include "document/items/znDirectionConstraint.h"
 #include "document/items/znDistanceConstraint.h"
 #include "document/items/znEquationConstraint.h"
+#include "document/items/znFunction.h"
+#include "document/items/znFunctionEquationConstraint.h"
+#include "document/items/znItemCast.h"
 #include "document/items/znVectorCoefficientConstraint.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
@@ -28,6 +31,7 @@
 #include "render/renderers/znDistanceImage.h"
 #include "render/renderers/znDistanceTarget.h"
 #include "render/renderers/znEquationImage.h"
+#include "render/renderers/znFunctionEquationConstraintImage.h"
 #include "render/renderers/znOutputNameTarget.h"
 #include "render/renderers/znValidatorList.h"
 #include "render/renderers/znVectorCoefficientMeasureImage.h"
@@ -237,6 +241,23 @@ struct znQuantityTraits<znEquationImage>
   }
 };
 
+template <>
+struct znQuantityTraits<znFunctionEquationImage>
+    : zqr::Types<znFunctionEquationConstraint, znFunctionEquationConstraintTarget, void> {
+  static constexpr zqr::Roles kRoles{.keepsIndex = false, .centred = false};
+
+  // A parametric curve's equation is the pair of its coordinates.
+  static void MarkRequest(const znFunctionEquationConstraint& constraint, znEditRequest& request) {
+    request.isVector = constraint.GetFunctionKind() == znFunction::kParametric;
+  }
+  // A parametric curve takes a vector; the graphs take what the user types.
+  static int CheckConstraint(znDoc* document, const znItemHandle& item, const SymExpression& value,
+                             bool report) {
+    if (!Is<znParametricFunctionEquationConstraint>(item.lock().get())) return 0;
+    return RunValidators(zqr::kVectorChecks, document, value, report);
+  }
+};
+
 #pragma GCC diagnostic pop
 
 namespace znQuantityRoleImage_cpp {
@@ -309,7 +330,10 @@ void znQuantityRoleImage<Image, kKind>::CreateTarget(std::shared_ptr<znItemTarge
       request->SetText(zqr::ValueTextOf<Traits>(*edited));
     else if (roles.annotationText)
       request->SetText(edited->GetFormulaText());
-    zqr::MarkValue(*request, roles.value);
+    if constexpr (requires { Traits::MarkRequest(*edited, *request); })
+      Traits::MarkRequest(*edited, *request);
+    else
+      zqr::MarkValue(*request, roles.value);
     target = std::make_shared<Target>(item, part, std::move(request));
   }
 }
@@ -393,5 +417,6 @@ QUIRELLE_ROLE(znVectorCoefficientMeasureImage, VectorCoefficientConstraint)
 QUIRELLE_ROLE(znVectorCoefficientMeasureImage, VectorCoefficientAnnotation)
 QUIRELLE_ROLE(znEquationImage, EquationConstraint)
 QUIRELLE_ROLE(znEquationImage, EquationMeasure)
+QUIRELLE_ROLE(znFunctionEquationImage, FunctionEquationConstraint)
 #undef QUIRELLE_EACH_ROLE
 #undef QUIRELLE_ROLE

@@ -16,7 +16,7 @@ enum class znRole { constraint, measure, annotation };
 constexpr znRole RoleOfKind(znRendererKind kind) {
   std::string_view name;
   switch (kind) {
-#define QUIRELLE_ROLE_KIND_NAME(kind, renderer, editIndex, state) \
+#define QUIRELLE_ROLE_KIND_NAME(kind, renderer, editIndex) \
   case znRendererKind::kind: name = #kind; break;
     QUIRELLE_RENDERER_ROWS(QUIRELLE_ROLE_KIND_NAME)
 #undef QUIRELLE_ROLE_KIND_NAME

@@ -9,8 +9,8 @@
 namespace znRendererRows_cpp {
 
 constexpr znRendererRow kRows[] = {
-#define QUIRELLE_RENDERER_ROW(kind, renderer, editIndex, state) \
-  {#kind, #renderer, editIndex, std::string_view(#state) == "built"},
+#define QUIRELLE_RENDERER_ROW(kind, renderer, editIndex) \
+  {#kind, #renderer, editIndex, std::string_view(#renderer) != "none"},
     QUIRELLE_RENDERER_ROWS(QUIRELLE_RENDERER_ROW)
 #undef QUIRELLE_RENDERER_ROW
 };
@@ -18,9 +18,9 @@ constexpr znRendererRow kNoRow = {"none", "none", -1, false};
 
 class KindVisitor : public znItemVisitor {
  public:
-#define QUIRELLE_RENDERER_KIND_VISIT(kind, renderer, editIndex, state) \
-  void Visit##kind(zn##kind&, const znItemHandle&) override {          \
-    found = znRendererKind::kind;                                      \
+#define QUIRELLE_RENDERER_KIND_VISIT(kind, renderer, editIndex) \
+  void Visit##kind(zn##kind&, const znItemHandle&) override {   \
+    found = znRendererKind::kind;                               \
   }
   QUIRELLE_RENDERER_ROWS(QUIRELLE_RENDERER_KIND_VISIT)
 #undef QUIRELLE_RENDERER_KIND_VISIT

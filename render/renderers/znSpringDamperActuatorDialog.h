@@ -7,18 +7,13 @@
 #include <wx/string.h>
 
 #include "geometry/mechanics/znSpringDamperActuatorParams.h"
+#include "render/renderers/znInstalled.h"
 
-class znSpringDamperActuatorDialog {
+class znSpringDamperActuatorDialog : public znInstalled<znSpringDamperActuatorDialog> {
  public:
   virtual ~znSpringDamperActuatorDialog() = default;
 
   // Shows the dialog modally over no parent, filled from the record; on OK the record holds
   // the dialog's values and flags. Answers the dialog's closing id (wxID_OK, wxID_CANCEL).
   virtual int ShowModal(const wxString& title, znSpringDamperActuatorParams& params) = 0;
-
-  // The installed dialog; null while none is.
-  static znSpringDamperActuatorDialog* Get();
-  // Installs a dialog (or none); answers the one installed before.
-  static std::unique_ptr<znSpringDamperActuatorDialog> Install(
-      std::unique_ptr<znSpringDamperActuatorDialog> dialog);
 };

@@ -18,28 +18,28 @@ constexpr int kFilledHead = 1;
 }  // namespace znVectorImage_cpp
 
 void znVectorImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) {
-  if (!dc || !geometry) return;
-  const std::shared_ptr<znVector> vector = LockAs<znVector>(item);
-  if (!vector) return;
-  dc->SetTargetKey(1);
-  s_point tail, head;
-  if (!vector->GetFirstPoint(tail) || !vector->GetSecondPoint(head)) return;
-  DrawVector(dc, geometry, *vector, tail, head);
+  DrawEnds(dc, geometry, item, nullptr, ZQReal(0));
 }
 
 void znVectorImage::DrawAtValue(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
                                 const znItemLookup*, const SymScalar& variable, ZQReal value) {
+  DrawEnds(dc, geometry, item, &variable, value);
+}
+
+void znVectorImage::DrawEnds(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
+                             const SymScalar* variable, ZQReal value) {
   if (!dc || !geometry) return;
   const std::shared_ptr<znVector> vector = LockAs<znVector>(item);
   if (!vector) return;
   dc->SetTargetKey(1);
-  s_point tail, head;
-  if (!vector->GetFirstPoint(tail) || !vector->GetSecondPoint(head)) return;
-  const gobject_ptr object = vector->GetGeometry();
-  const auto* symbolic = dynamic_cast<const SymGVector*>(object.Get());
   s_point ends[2];
-  if (symbolic && symbolic->ValueAt(variable, value, ends))
-    DrawVector(dc, geometry, *vector, ends[0], ends[1]);
+  if (!vector->GetFirstPoint(ends[0]) || !vector->GetSecondPoint(ends[1])) return;
+  if (variable) {
+    const gobject_ptr object = vector->GetGeometry();
+    const auto* symbolic = dynamic_cast<const SymGVector*>(object.Get());
+    if (!symbolic || !symbolic->ValueAt(*variable, value, ends)) return;
+  }
+  DrawVector(dc, geometry, *vector, ends[0], ends[1]);
 }
 
 void znVectorImage::DrawVector(tqDC* dc, const znViewGeometry* geometry, znVector& vector,

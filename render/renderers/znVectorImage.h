@@ -24,4 +24,10 @@ class znVectorImage : public znItemImage {
 
   // The arrow size of an item or category that sets none.
   static constexpr int kDefaultArrowSize = 2;
+
+ private:
+  // The arrow between the item's ends, or with the variable at the value when one is given;
+  // nothing unless the item has both ends now.
+  void DrawEnds(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
+                const SymScalar* variable, ZQReal value);
 };

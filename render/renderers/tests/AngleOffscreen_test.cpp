@@ -94,18 +94,10 @@ TEST_F(AngleOffscreenTest, TheArcAndTheExactValueAreInkedWhereTheyAreRecorded) {
   const double lx = label.x + label.width / 2.0 - cx, ly = cy - (label.y + label.height / 2.0);
   EXPECT_NEAR(std::atan2(ly, lx), std::numbers::pi / 4, 0.1);
   EXPECT_GT(std::hypot(lx, ly), r - 1);
-  int left = 0, right = 0;
-  for (const auto& [x, y] : dark) {
-    if (!label.Contains(x, y)) continue;
-    (x < label.x + label.width / 2 ? left : right)++;
-  }
+  const auto [left, right] = ink.Halves(label);
   EXPECT_GT(left, 5);
   EXPECT_GT(right, 5);
-  int outside = 0;
-  for (const auto& [x, y] : dark)
-    outside +=
-        !(wxRect(label).Inflate(2, 2).Contains(x, y) || wxRect(mark).Inflate(2, 2).Contains(x, y));
-  EXPECT_EQ(outside, 0);
+  EXPECT_EQ(ink.Outside({label, mark}), 0);
 }
 
 }  // namespace AngleOffscreen_test

@@ -60,17 +60,11 @@ TEST_F(CurveOffscreenTest, TheCircleAndTheGraphHaveInkOnTheirEquationsAndInsideT
 
   const PilInk ink = PilInk::Read(path, PilInk::kNotWhite);
   ASSERT_TRUE(ink.read) << ink.output;
-  ASSERT_EQ(ink.width, 800);
-  ASSERT_EQ(ink.height, 600);
-  const std::set<std::pair<int, int>>& inked = ink.pixels;
-  ASSERT_FALSE(inked.empty());
+  ASSERT_EQ(wxSize(ink.width, ink.height), wxSize(800, 600));
+  ASSERT_FALSE(ink.pixels.empty());
 
   const auto inkNear = [&](const s_point& model) {
-    const wxPoint c = ToDevicePoint(geometry.ModelToDeviceReal(model));
-    for (int dy = -2; dy <= 2; ++dy)
-      for (int dx = -2; dx <= 2; ++dx)
-        if (inked.count({c.x + dx, c.y + dy})) return true;
-    return false;
+    return ink.Near(ToDevicePoint(geometry.ModelToDeviceReal(model)));
   };
   for (int k = 0; k < 12; ++k) {
     const double angle = k * std::numbers::pi / 6 + 0.1;
@@ -78,13 +72,7 @@ TEST_F(CurveOffscreenTest, TheCircleAndTheGraphHaveInkOnTheirEquationsAndInsideT
     const double along = -16 + k * 32.0 / 11;
     EXPECT_TRUE(inkNear(s_point(along, along * along / 10))) << "graph " << k;
   }
-  int outside = 0;
-  for (const auto& [px, py] : inked) {
-    bool covered = false;
-    for (const wxRect& r : records) covered = covered || r.Inflate(2, 2).Contains(px, py);
-    outside += !covered;
-  }
-  EXPECT_EQ(outside, 0);
+  EXPECT_EQ(ink.Outside(records), 0);
 }
 
 }  // namespace CurveOffscreen_test

@@ -70,18 +70,11 @@ TEST_F(DistanceOffscreenTest, TheDimensionAndTheValuesDigitsAreInkedWhereTheyAre
     EXPECT_GT(inked, (298 - row - 3) / 2) << "extension line at " << x;
   }
   // The digits: dark pixels inside the label, in its left and right halves.
-  int left = 0, right = 0;
-  for (const auto& [x, y] : dark) {
-    if (!label.Contains(x, y)) continue;
-    (x < label.x + label.width / 2 ? left : right)++;
-  }
+  const auto [left, right] = ink.Halves(label);
   EXPECT_GT(left, 5);
   EXPECT_GT(right, 5);
   // No ink leaves the recorded shapes.
-  int outside = 0;
-  for (const auto& [x, y] : dark)
-    outside += !(label.Inflate(2, 2).Contains(x, y) || dimension.Inflate(2, 2).Contains(x, y));
-  EXPECT_EQ(outside, 0);
+  EXPECT_EQ(ink.Outside({label, dimension}), 0);
 }
 
 }  // namespace DistanceOffscreen_test

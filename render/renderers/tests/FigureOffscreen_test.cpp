@@ -77,18 +77,10 @@ TEST_F(FigureOffscreenTest, TheTrianglesInkLiesOnItsPointsSidesAndLabelsAndInsid
 
   const PilInk ink = PilInk::Read(path, PilInk::kNotWhite);
   ASSERT_TRUE(ink.read) << ink.output;
-  ASSERT_EQ(ink.width, 800);
-  ASSERT_EQ(ink.height, 600);
-  const std::set<std::pair<int, int>>& inked = ink.pixels;
-  ASSERT_FALSE(inked.empty());
+  ASSERT_EQ(wxSize(ink.width, ink.height), wxSize(800, 600));
+  ASSERT_FALSE(ink.pixels.empty());
 
-  const auto inkNear = [&](const s_point& device) {
-    const wxPoint c = ToDevicePoint(device);
-    for (int dy = -2; dy <= 2; ++dy)
-      for (int dx = -2; dx <= 2; ++dx)
-        if (inked.count({c.x + dx, c.y + dy})) return true;
-    return false;
-  };
+  const auto inkNear = [&](const s_point& device) { return ink.Near(ToDevicePoint(device)); };
   for (int i = 0; i < 3; ++i) {
     const s_point at = geometry.ModelToDeviceReal(corners[i]);
     EXPECT_TRUE(inkNear(at)) << "point " << i;
@@ -102,17 +94,11 @@ TEST_F(FigureOffscreenTest, TheTrianglesInkLiesOnItsPointsSidesAndLabelsAndInsid
     EXPECT_LE(std::abs(label.x - device.x), 4) << "label " << i;
     EXPECT_LE(std::abs(label.y - device.y), 4) << "label " << i;
     int letters = 0;
-    for (const auto& [x, y] : inked)
+    for (const auto& [x, y] : ink.pixels)
       letters += label.Contains(x, y) && !records[3 + i].Contains(x, y);
     EXPECT_GT(letters, 0) << "label " << i;
   }
-  int outside = 0;
-  for (const auto& [x, y] : inked) {
-    bool covered = false;
-    for (const wxRect& r : records) covered = covered || r.Inflate(2, 2).Contains(x, y);
-    outside += !covered;
-  }
-  EXPECT_EQ(outside, 0);
+  EXPECT_EQ(ink.Outside(records), 0);
 }
 
 }  // namespace FigureOffscreen_test

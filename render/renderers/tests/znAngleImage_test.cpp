@@ -289,41 +289,16 @@ TEST_F(znAngleImageTest, TheArcAndTheLabelAreSelectedAndHighlightedApart) {
   const tqExtentRecorder shapes = Paint(image, item);
   ASSERT_FALSE(shapes.GetKeyBounds(1).IsEmpty());
   ASSERT_FALSE(shapes.GetKeyBounds(2).IsEmpty());
-  std::shared_ptr<znItemTarget> arc, label, whole;
-  image.CreateTarget(arc, item, shapes.GetKeyBounds(1), 1);
-  image.CreateTarget(label, item, shapes.GetKeyBounds(2), 2);
-  image.CreateTarget(whole, item, wxRect(), -1);
-  label->SetSelected(true);
-  EXPECT_TRUE(label->IsSelected());
-  EXPECT_FALSE(arc->IsSelected());
-  EXPECT_TRUE(whole->IsSelected());
-  EXPECT_TRUE(item->IsSelected());
-  wxColour colour;
-  int width = 0;
-  EXPECT_FALSE(image.GetHighlightColour(item, 1, &width, &colour));
-  ASSERT_TRUE(image.GetHighlightColour(item, 2, &width, &colour));
-  EXPECT_EQ(colour.GetRGB(), znDisplayProperties().GetLineColour(7).GetRGB());
-  label->SetSelected(false);
-  arc->SetSelected(true);
-  EXPECT_TRUE(image.GetHighlightColour(item, 1, &width, &colour));
-  EXPECT_FALSE(image.GetHighlightColour(item, 2, &width, &colour));
-  whole->SetSelected(false);
-  EXPECT_FALSE(arc->IsSelected());
-  EXPECT_FALSE(label->IsSelected());
+  ExpectPartsSelectedApart(image, item, shapes);
 }
 
 TEST_F(znAngleImageTest, TheConstraintEditsItsValueFromLabelOrArcAndTheMeasureItsName) {
   const auto item = Constraint(1.0 / 3);
   znAngleConstraintImage image;
   EXPECT_EQ(image.EditTargetIndex(), 2);
-  std::shared_ptr<znItemTarget> arc, label;
-  image.CreateTarget(arc, item, wxRect(1, 2, 3, 4), 1);
-  image.CreateTarget(label, item, wxRect(5, 6, 7, 8), 2);
-  std::shared_ptr<znEditRequest> request;
   // The arc hands out no editor: the view opens the edit index's target, the label.
-  arc->CreateEditRequest(request, &document, &geometry);
-  EXPECT_EQ(request, nullptr);
-  label->CreateEditRequest(request, &document, &geometry);
+  EXPECT_EQ(RequestAt(image, item, 1, wxRect(1, 2, 3, 4)), nullptr);
+  auto request = RequestAt(image, item, 2, wxRect(5, 6, 7, 8));
   ASSERT_NE(request, nullptr);
   EXPECT_EQ(request->GetKind(), znEditKind::symbolic);
   EXPECT_TRUE(request->isAngle);
@@ -336,13 +311,12 @@ TEST_F(znAngleImageTest, TheConstraintEditsItsValueFromLabelOrArcAndTheMeasureIt
       tqAngleQuadrant(true, true, false), first, second, 1, nullptr, nullptr, false));
   ASSERT_NE(measure, nullptr);
   EXPECT_EQ(measureImage.EditTargetIndex(), -1);
-  measureImage.CreateTarget(label, measure, wxRect(), 2);
-  label->CreateEditRequest(request, &document);
+  request = RequestAt(measureImage, measure, 2);
   ASSERT_NE(request, nullptr);
   EXPECT_EQ(request->GetKind(), znEditKind::output_name);
+  EXPECT_EQ(RequestAt(measureImage, measure, 1), nullptr);
+  std::shared_ptr<znItemTarget> arc;
   measureImage.CreateTarget(arc, measure, wxRect(), 1);
-  arc->CreateEditRequest(request, &document);
-  EXPECT_EQ(request, nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<znAngleItemTarget>(arc), nullptr);
 
   // The annotation's label opens its formula editor for an angle.
@@ -351,16 +325,13 @@ TEST_F(znAngleImageTest, TheConstraintEditsItsValueFromLabelOrArcAndTheMeasureIt
   ASSERT_NE(annotation, nullptr);
   znAngleAnnotationImage annotationImage;
   EXPECT_EQ(annotationImage.EditTargetIndex(), 2);
-  annotationImage.CreateTarget(label, annotation, wxRect(), 2);
-  label->CreateEditRequest(request, &document);
+  request = RequestAt(annotationImage, annotation, 2);
   ASSERT_NE(request, nullptr);
   EXPECT_EQ(request->GetKind(), znEditKind::annotation);
   EXPECT_TRUE(request->isAngle);
 
   // The constraint's checks: a finite scalar of a sensible size, no equation, no measurement's
   // name; the measure and the annotation take anything.
-  AlgebraParser parser(1);
-  ScopedScreenRecorder screen;
   const std::wstring name = measure->GetNameString().ToStdWstring();
   struct Case {
     std::wstring text;
@@ -368,12 +339,10 @@ TEST_F(znAngleImageTest, TheConstraintEditsItsValueFromLabelOrArcAndTheMeasureIt
   } cases[] = {{L"x=1", true},  {name + L"/2", true}, {L"1e9", true},
                {L"0.5", false}, {L"0", false},        {L"a+1", false}};
   for (const Case& c : cases) {
-    const SymExpression value = parser.Parse(c.text, true);
-    screen->messages.clear();
-    EXPECT_EQ(image.ValidateEdit(&document, item, &value, true), c.refused ? 1 : 0) << c.text;
-    EXPECT_EQ(screen->messages.size(), c.refused ? 1u : 0u) << c.text;
-    EXPECT_EQ(measureImage.ValidateEdit(&document, measure, &value, true), 0);
-    EXPECT_EQ(annotationImage.ValidateEdit(&document, annotation, &value, true), 0);
+    const SymExpression value = Typed(c.text.c_str());
+    EXPECT_EQ(Refusal(image, item, value).empty(), !c.refused) << c.text;
+    EXPECT_EQ(Refusal(measureImage, measure, value), "");
+    EXPECT_EQ(Refusal(annotationImage, annotation, value), "");
   }
 }
 

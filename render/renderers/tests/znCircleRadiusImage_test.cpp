@@ -17,7 +17,7 @@
 #include "document/items/znCircleRadiusMeasure.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/renderers/tests/support/RendererFigure.h"
-#include "render/renderers/tests/support/ScaledRecordingDC.h"
+#include "render/renderers/tests/support/ScaledFigure.h"
 #include "render/renderers/znCircleRadiusAnnotationImage.h"
 #include "render/renderers/znCircleRadiusConstraintImage.h"
 #include "render/renderers/znCircleRadiusMeasureImage.h"
@@ -26,14 +26,8 @@
 
 namespace znCircleRadiusImage_test {
 
-struct RadiusLine {
-  int x1, y1, x2, y2;
-};
-
-class znCircleRadiusImageTest : public RendererFigure {
+class znCircleRadiusImageTest : public ScaledFigure {
  protected:
-  znCircleRadiusImageTest() : paint(&target) { paint.visibleRect = wxRect(0, 0, 800, 600); }
-
   std::shared_ptr<znCircle> Circle(double x, double y, double r) {
     const auto centre = Point(x, y), rim = Point(x + r, y);
     return Add<znCircle>(
@@ -47,52 +41,23 @@ class znCircleRadiusImageTest : public RendererFigure {
     Settle();
     return item;
   }
-  tqExtentRecorder Paint(znItemImage& image, const std::shared_ptr<znItem>& item) {
-    target.Impl().calls.clear();
-    paint.BeginExtentRecording(0);
-    image.Draw(&paint, &geometry, item);
-    paint.EndExtentRecording();
-    return paint.GetExtentRecorder();
-  }
-  void PlaceLabel(znItemImage& image, const std::shared_ptr<znCircleRadius>& item,
-                  const s_point& at) {
-    image.LayOut(&paint, &geometry, item);
-    item->SetPosition(at, false);
-  }
-  std::vector<RadiusLine> Lines() const {
-    std::vector<RadiusLine> lines;
-    for (const std::string& call : target.Impl().calls) {
-      RadiusLine l{};
-      if (std::sscanf(call.c_str(), "Line %d %d %d %d", &l.x1, &l.y1, &l.x2, &l.y2) == 4)
-        lines.push_back(l);
-    }
-    return lines;
-  }
-  // The first point of each filled head.
-  std::vector<wxPoint> HeadTips() const {
-    std::vector<wxPoint> tips;
-    for (const std::string& call : target.Impl().calls) {
-      wxPoint p;
-      if (std::sscanf(call.c_str(), "Polygon %d,%d", &p.x, &p.y) == 2) tips.push_back(p);
-    }
-    return tips;
-  }
-  std::vector<std::string> Logged(const std::string& kind) const {
-    std::vector<std::string> found;
-    for (const std::string& call : target.Impl().calls)
-      if (call.rfind(kind + " ", 0) == 0) found.push_back(call.substr(kind.size() + 1));
-    return found;
+  // The constraint on a circle of the radius about the origin, painted with its label placed at
+  // the model point.
+  std::shared_ptr<znCircleRadiusConstraint> Painted(double radius, const s_point& label) {
+    const auto item = Constraint(Circle(0, 0, radius), radius);
+    PlaceLabel(constraintImage, item, label);
+    Paint(constraintImage, item);
+    return item;
   }
   bool TouchesCentre(const wxPoint& centre) const {
-    for (const RadiusLine& l : Lines())
+    for (const DeviceLine& l : Lines())
       if ((std::abs(l.x1 - centre.x) <= 1 && std::abs(l.y1 - centre.y) <= 1) ||
           (std::abs(l.x2 - centre.x) <= 1 && std::abs(l.y2 - centre.y) <= 1))
         return true;
     return false;
   }
 
-  ScaledRecordingDC target;
-  tqDC paint;
+  znCircleRadiusConstraintImage constraintImage;
 };
 
 TEST_F(znCircleRadiusImageTest, TheMarkRunsFromTheCentreAlongTheRayThroughTheLabel) {
@@ -108,7 +73,7 @@ TEST_F(znCircleRadiusImageTest, TheMarkRunsFromTheCentreAlongTheRayThroughTheLab
     // Device: x right, y down, 10 pixels a unit, the centre at (400, 300).
     const double ux = std::cos(a), uy = -std::sin(a);
     ASSERT_EQ(Lines().size(), 2u) << k;
-    for (const RadiusLine& l : Lines())
+    for (const DeviceLine& l : Lines())
       for (const auto& [x, y] : {std::pair(l.x1, l.y1), std::pair(l.x2, l.y2)}) {
         const double dx = x - 400, dy = y - 300;
         EXPECT_LE(std::fabs(dx * uy - dy * ux), 1.5) << k;
@@ -150,11 +115,7 @@ TEST_F(znCircleRadiusImageTest, ALabelNearingTheCircleSwitchesToTheLeaderAtTheTh
 }
 
 TEST_F(znCircleRadiusImageTest, ALabelOutsideGetsALeaderToTheNearestCirclePoint) {
-  const auto circle = Circle(0, 0, 5);
-  const auto item = Constraint(circle, 5);
-  znCircleRadiusConstraintImage image;
-  PlaceLabel(image, item, s_point(8, 6));
-  Paint(image, item);
+  const auto item = Painted(5, s_point(8, 6));
   const s_point placed = item->GetPosition(false);
   const double len = std::hypot(placed.x.value, placed.y.value);
   ASSERT_GT(len, 5);
@@ -168,11 +129,7 @@ TEST_F(znCircleRadiusImageTest, ALabelOutsideGetsALeaderToTheNearestCirclePoint)
 }
 
 TEST_F(znCircleRadiusImageTest, ARadiusOfOnePixelUsesTheLeader) {
-  const auto circle = Circle(0, 0, 0.04);
-  const auto item = Constraint(circle, 0.04);
-  znCircleRadiusConstraintImage image;
-  PlaceLabel(image, item, s_point(3, 3));
-  Paint(image, item);
+  Painted(0.04, s_point(3, 3));
   ASSERT_EQ(Lines().size(), 1u);
   EXPECT_NEAR(Lines()[0].x1, 400, 1);
   EXPECT_NEAR(Lines()[0].y1, 300, 1);
@@ -215,7 +172,6 @@ TEST_F(znCircleRadiusImageTest, ThePenFollowsTheRenderersCategoryAndTheHeadTheIt
     return ScaledRecordingDCImpl::Html(defaults.GetLineColour(category));
   };
   ASSERT_NE(colour(3), colour(4));
-  znCircleRadiusConstraintImage constraintImage;
   znCircleRadiusMeasureImage measureImage;
   znCircleRadiusAnnotationImage annotationImage;
   znCircleRadiusImage plain;
@@ -259,29 +215,16 @@ TEST_F(znCircleRadiusImageTest, TheConstraintRefusesValuesThatAreNoLengthsTheOth
   const auto measure = AddItem(std::make_shared<znCircleRadiusMeasure>(
       znResultSettings::BuiltIn(), document.resultManager, document.evaluateHandler, circle, 1));
   const std::wstring name = measure->GetNameString().ToStdWstring();
-  AlgebraParser parser(1);
   znCircleRadiusConstraintImage image;
   znCircleRadiusMeasureImage measureImage;
-  ScopedScreenRecorder screen;
-  struct Case {
-    std::wstring text;
-    const char* message;
-  } cases[] = {{L"-2", "Input must be a positive value."},
-               {L"0", "Input must be between 0.000001 and 1.0e+07."},
-               {name, "Constraints cannot contain measurement or expression names."},
-               {L"r=2", "Input cannot be an equation."},
-               {L"5", nullptr},
-               {L"s", nullptr}};
-  for (const Case& c : cases) {
-    const SymExpression value = parser.Parse(c.text, true);
-    screen->messages.clear();
-    EXPECT_EQ(image.ValidateEdit(&document, item, &value, true), c.message ? 1 : 0);
-    ASSERT_EQ(screen->messages.size(), c.message ? 1u : 0u);
-    if (c.message) {
-      EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
-    }
-    EXPECT_EQ(measureImage.ValidateEdit(&document, measure, &value, true), 0);
-  }
+  ExpectChecks(image, item,
+               {{L"-2", "Input must be a positive value."},
+                {L"0", "Input must be between 0.000001 and 1.0e+07."},
+                {name, "Constraints cannot contain measurement or expression names."},
+                {L"r=2", "Input cannot be an equation."},
+                {L"5", nullptr},
+                {L"s", nullptr}},
+               {{&measureImage, measure}});
 }
 
 }  // namespace znCircleRadiusImage_test

@@ -14,8 +14,7 @@
 #include "document/items/znItemLookup.h"
 #include "render/renderers/tests/support/LoggedNumbers.h"
 #include "render/renderers/tests/support/RendererFigure.h"
-#include "render/renderers/znCongruenceAnnotationImage.h"
-#include "render/renderers/znCongruenceConstraintImage.h"
+#include "render/renderers/znMarkRoleImage.h"
 #include "render/renderers/znMemberItemTarget.h"
 
 namespace znCongruenceImage_test {

@@ -25,10 +25,6 @@ class znCoordinateImageTest : public RendererFigure {
  protected:
   ~znCoordinateImageTest() override { znItemIcons::SetMarkupShown(false); }
 
-  static SymExpression Typed(const wchar_t* text) {
-    AlgebraParser parser(1);
-    return parser.Parse(text, true);
-  }
   static SymExpression Pair(const wchar_t* x, const wchar_t* y) {
     return SymExpression::MakeVector(Typed(x), Typed(y));
   }
@@ -121,17 +117,10 @@ TEST_F(znCoordinateImageTest, TheLabelsOpenPairEditorsAndTheMeasuresItsName) {
   const wxRect bounds(10, 20, 30, 40);
   for (const Case& c : cases) {
     EXPECT_EQ(c.image.EditTargetIndex(), c.editKey);
-    std::shared_ptr<znItemTarget> target;
-    c.image.CreateTarget(target, c.item, bounds, 1);
-    ASSERT_NE(target, nullptr);
-    EXPECT_EQ(target->index, -1);
-    std::shared_ptr<znEditRequest> request;
-    target->CreateEditRequest(request, &document, &geometry);
+    const auto request = WholeItemRequest(c.image, c.item, bounds, 1);
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->GetKind(), c.kind);
     EXPECT_EQ(request->isVector, c.pair);
-    EXPECT_EQ(request->rect, bounds);
-    EXPECT_EQ(request->item.lock(), c.item);
   }
   std::shared_ptr<znItemTarget> target;
   constraintImage.CreateTarget(target, constraint, bounds, 1);
@@ -175,23 +164,16 @@ TEST_F(znCoordinateImageTest, TypedPairsAreCheckedPerComponentTheConstraintAlsoF
   };
   znCoordinateConstraintImage constraintImage;
   znCoordinateAnnotationImage annotationImage;
-  ScopedScreenRecorder screen;
   for (Case& c : cases) {
-    for (const auto& [image, item, message] :
-         {std::tuple<znItemImage*, std::shared_ptr<znItem>, const char*>{
-              &constraintImage, constraint, c.constraintMessage},
-          {&annotationImage, annotation, c.annotationMessage}}) {
-      screen->messages.clear();
-      EXPECT_EQ(image->ValidateEdit(&document, item, &c.value, false), message ? 1 : 0)
-          << c.value.AsString(15);
-      EXPECT_EQ(image->ValidateEdit(&document, item, &c.value, true), message ? 1 : 0);
-      ASSERT_EQ(screen->messages.size(), message ? 1u : 0u) << c.value.AsString(15);
-      if (message) {
-        EXPECT_EQ(screen->messages[0].text.ToStdString(), message);
-      }
-    }
+    EXPECT_EQ(Refusal(constraintImage, constraint, c.value),
+              c.constraintMessage ? c.constraintMessage : "")
+        << c.value.AsString(15);
+    EXPECT_EQ(Refusal(annotationImage, annotation, c.value),
+              c.annotationMessage ? c.annotationMessage : "")
+        << c.value.AsString(15);
   }
   // A cancelled message ends the edit.
+  ScopedScreenRecorder screen;
   screen->messageAnswer = wxCANCEL;
   EXPECT_EQ(constraintImage.ValidateEdit(&document, constraint, &cases[1].value, true), 2);
 }

@@ -56,19 +56,9 @@ TEST_F(znCurveApproximationImageTest, ATypedNumberOfPointsIsAWholeNumberFromThre
     const char* message;
   } cases[] = {{L"3", nullptr}, {L"100", nullptr}, {L"2", range},
                {L"101", range}, {L"2.5", range},   {L"-4", range}};
-  ScopedScreenRecorder screen;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.typed);
-    AlgebraParser parser(1);
-    const SymExpression value = parser.Parse(c.typed, true);
-    screen->messages.clear();
-    EXPECT_EQ(image.ValidateEdit(&document, approximation, &value, false), c.message ? 1 : 0);
-    EXPECT_EQ(image.ValidateEdit(&document, approximation, &value, true), c.message ? 1 : 0);
-    ASSERT_EQ(screen->messages.size(), c.message ? 1u : 0u);
-    if (c.message) {
-      EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
-    }
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(Refusal(image, approximation, Typed(c.typed)), c.message ? c.message : "")
+        << testing::Message() << c.typed;
 }
 
 }  // namespace znCurveApproximationImage_test

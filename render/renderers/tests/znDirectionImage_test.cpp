@@ -160,30 +160,7 @@ TEST_F(znDirectionImageTest, TheMarkAndTheLabelAreSelectedApartAndHiddenMarksLea
   const tqExtentRecorder shapes = Paint(image, item);
   EXPECT_FALSE(shapes.GetKeyBounds(1).IsEmpty());
   EXPECT_FALSE(shapes.GetKeyBounds(2).IsEmpty());
-  std::shared_ptr<znItemTarget> mark, label, whole;
-  image.CreateTarget(mark, item, shapes.GetKeyBounds(1), 1);
-  image.CreateTarget(label, item, shapes.GetKeyBounds(2), 2);
-  image.CreateTarget(whole, item, wxRect(), -1);
-  mark->SetSelected(true);
-  EXPECT_TRUE(mark->IsSelected());
-  EXPECT_FALSE(label->IsSelected());
-  EXPECT_TRUE(whole->IsSelected());
-  wxColour colour;
-  int width = 0;
-  const znDisplayProperties defaults;
-  ASSERT_TRUE(image.GetHighlightColour(item, 1, &width, &colour));
-  EXPECT_EQ(colour.GetRGB(), defaults.GetLineColour(7).GetRGB());
-  EXPECT_FALSE(image.GetHighlightColour(item, 2, &width, &colour));
-  mark->SetSelected(false);
-  label->SetSelected(true);
-  EXPECT_FALSE(mark->IsSelected());
-  EXPECT_TRUE(label->IsSelected());
-  EXPECT_FALSE(image.GetHighlightColour(item, 1, &width, &colour));
-  EXPECT_TRUE(image.GetHighlightColour(item, 2, &width, &colour));
-  label->SetSelected(false);
-  whole->SetSelected(true);
-  EXPECT_TRUE(mark->IsSelected());
-  EXPECT_TRUE(label->IsSelected());
+  ExpectPartsSelectedApart(image, item, shapes);
 
   znDisplayProperties hidden;
   hidden.SetHideSymbol(true);
@@ -198,13 +175,8 @@ TEST_F(znDirectionImageTest, TheLabelOpensAnAngleEditorWithFifteenDigitsAndTheMa
   const auto item = AngleConstraint(1.0 / 3, znDirection::angle);
   znDirectionConstraintImage image;
   EXPECT_EQ(image.EditTargetIndex(), 2);
-  std::shared_ptr<znItemTarget> mark, label;
-  image.CreateTarget(mark, item, wxRect(1, 2, 3, 4), 1);
-  image.CreateTarget(label, item, wxRect(5, 6, 7, 8), 2);
-  std::shared_ptr<znEditRequest> request;
-  mark->CreateEditRequest(request, &document, &geometry);
-  EXPECT_EQ(request, nullptr);
-  label->CreateEditRequest(request, &document, &geometry);
+  EXPECT_EQ(RequestAt(image, item, 1, wxRect(1, 2, 3, 4)), nullptr);
+  auto request = RequestAt(image, item, 2, wxRect(5, 6, 7, 8));
   ASSERT_NE(request, nullptr);
   EXPECT_EQ(request->GetKind(), znEditKind::symbolic);
   EXPECT_TRUE(request->isAngle);
@@ -215,37 +187,23 @@ TEST_F(znDirectionImageTest, TheLabelOpensAnAngleEditorWithFifteenDigitsAndTheMa
   const auto line = std::dynamic_pointer_cast<znLine>(item->GetParent(0).lock());
   const auto measure = AddMeasure<znDirectionMeasure>(line, znDirection::angle, 1);
   znDirectionMeasureImage measureImage;
-  measureImage.CreateTarget(label, measure, wxRect(), 2);
-  label->CreateEditRequest(request, &document);
+  request = RequestAt(measureImage, measure, 2);
   ASSERT_NE(request, nullptr);
   EXPECT_EQ(request->GetKind(), znEditKind::output_name);
+  EXPECT_EQ(RequestAt(measureImage, measure, 1), nullptr);
+  std::shared_ptr<znItemTarget> mark;
   measureImage.CreateTarget(mark, measure, wxRect(), 1);
-  mark->CreateEditRequest(request, &document);
-  EXPECT_EQ(request, nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<znDirectionItemTarget>(mark), nullptr);
 
   // The constraint's checks: a scalar, finite, no equation, no measurement's name.
-  AlgebraParser parser(1);
-  ScopedScreenRecorder screen;
   const std::wstring name = measure->GetNameString().ToStdWstring();
-  struct Case {
-    std::wstring text;
-    const char* message;
-  } cases[] = {{L"x=1", "Input cannot be an equation."},
-               {name + L"/2", "Constraints cannot contain measurement or expression names."},
-               {L"-2", nullptr},
-               {L"0", nullptr},
-               {L"a+1", nullptr}};
-  for (const Case& c : cases) {
-    const SymExpression value = parser.Parse(c.text, true);
-    screen->messages.clear();
-    EXPECT_EQ(image.ValidateEdit(&document, item, &value, true), c.message ? 1 : 0);
-    ASSERT_EQ(screen->messages.size(), c.message ? 1u : 0u);
-    if (c.message) {
-      EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
-    }
-    EXPECT_EQ(measureImage.ValidateEdit(&document, measure, &value, true), 0);
-  }
+  ExpectChecks(image, item,
+               {{L"x=1", "Input cannot be an equation."},
+                {name + L"/2", "Constraints cannot contain measurement or expression names."},
+                {L"-2", nullptr},
+                {L"0", nullptr},
+                {L"a+1", nullptr}},
+               {{&measureImage, measure}});
 }
 
 }  // namespace znDirectionImage_test

@@ -22,7 +22,7 @@
 #include "engine/parser/AlgebraParser.h"
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/tests/support/RendererFigure.h"
-#include "render/renderers/tests/support/ScaledRecordingDC.h"
+#include "render/renderers/tests/support/ScaledFigure.h"
 #include "render/renderers/znDistanceAnnotationImage.h"
 #include "render/renderers/znDistanceConstraintImage.h"
 #include "render/renderers/znDistanceMeasureImage.h"
@@ -31,38 +31,15 @@
 
 namespace znDistanceImage_test {
 
-struct DeviceLine {
-  int x1, y1, x2, y2;
-};
-
-class znDistanceImageTest : public RendererFigure {
+class znDistanceImageTest : public ScaledFigure {
  protected:
-  znDistanceImageTest() : paint(&target) { paint.visibleRect = wxRect(0, 0, 800, 600); }
-
   static znValuePtr Number(double v) { return MakeValueObject(SymExpression(Real(v))); }
-  static SymExpression Typed(const wchar_t* text) {
-    AlgebraParser parser(1);
-    return parser.Parse(text, true);
-  }
   std::shared_ptr<znDistanceConstraint> Constraint(const std::shared_ptr<znItem>& a,
                                                    const std::shared_ptr<znItem>& b, double value) {
     auto item = std::dynamic_pointer_cast<znDistanceConstraint>(
         document.AddDistanceConstraint(a, b, Number(value)));
     EXPECT_NE(item, nullptr);
     return item;
-  }
-  // One paint of the item under a recording scope: the shapes by key, the calls logged.
-  tqExtentRecorder Paint(znItemImage& image, const std::shared_ptr<znItem>& item) {
-    target.Impl().calls.clear();
-    paint.BeginExtentRecording(0);
-    image.Draw(&paint, &geometry, item);
-    paint.EndExtentRecording();
-    return paint.GetExtentRecorder();
-  }
-  // The label put at the model point once its size is known (the layout stores it).
-  void PlaceLabel(znItemImage& image, const std::shared_ptr<znDistance>& item, const s_point& at) {
-    image.LayOut(&paint, &geometry, item);
-    item->SetPosition(at, false);
   }
   // The keys under which something visible was filed.
   static std::set<int> DrawnKeys(const tqExtentRecorder& shapes) {
@@ -71,21 +48,6 @@ class znDistanceImageTest : public RendererFigure {
       if (!set.GetBounds().IsEmpty()) keys.insert(key);
     return keys;
   }
-  std::vector<DeviceLine> Lines() const {
-    std::vector<DeviceLine> lines;
-    for (const std::string& call : target.Impl().calls) {
-      DeviceLine l{};
-      if (std::sscanf(call.c_str(), "Line %d %d %d %d", &l.x1, &l.y1, &l.x2, &l.y2) == 4)
-        lines.push_back(l);
-    }
-    return lines;
-  }
-  std::vector<std::string> Fills() const {
-    std::vector<std::string> fills;
-    for (const std::string& call : target.Impl().calls)
-      if (call.rfind("Fill ", 0) == 0) fills.push_back(call.substr(5));
-    return fills;
-  }
   static std::string Html(const wxColour& colour) { return ScaledRecordingDCImpl::Html(colour); }
   // Whether some line runs horizontally at the device row (within a pixel) beyond the column.
   bool HasLeaderLeftOf(int x) const {
@@ -93,9 +55,6 @@ class znDistanceImageTest : public RendererFigure {
       if (l.y1 == l.y2 && std::min(l.x1, l.x2) < x - 1) return true;
     return false;
   }
-
-  ScaledRecordingDC target;
-  tqDC paint;
 };
 
 TEST_F(znDistanceImageTest, TheLabelGapEndsWhereTheRayLeavesTheGrownRoundedLabel) {
@@ -283,13 +242,13 @@ TEST_F(znDistanceImageTest, HeadsAreFilledInTheCategoryLineColourUnlessTheItemHa
   for (Case& c : cases) {
     PlaceLabel(c.image, c.item, s_point(5, 6));
     Paint(c.image, c.item);
-    EXPECT_EQ(Fills(), std::vector<std::string>(2, c.colour)) << c.colour;
+    EXPECT_EQ(Logged("Fill"), std::vector<std::string>(2, c.colour)) << c.colour;
   }
   znDisplayProperties own;
   own.SetLineColour(wxColour(0x12, 0x34, 0x56));
   measure->SetDisplayProperties(own);
   Paint(measureImage, measure);
-  EXPECT_EQ(Fills(), std::vector<std::string>(2, "#123456"));
+  EXPECT_EQ(Logged("Fill"), std::vector<std::string>(2, "#123456"));
 }
 
 TEST_F(znDistanceImageTest, HidingTheSymbolLeavesOnlyTheLabelWhichStaysEditable) {
@@ -305,7 +264,7 @@ TEST_F(znDistanceImageTest, HidingTheSymbolLeavesOnlyTheLabelWhichStaysEditable)
   const tqExtentRecorder shapes = Paint(image, item);
   EXPECT_EQ(DrawnKeys(shapes), std::set<int>{1});
   EXPECT_TRUE(Lines().empty());
-  EXPECT_TRUE(Fills().empty());
+  EXPECT_TRUE(Logged("Fill").empty());
   EXPECT_EQ(image.EditTargetIndex(), 1);
   std::shared_ptr<znItemTarget> labelTarget;
   image.CreateTarget(labelTarget, item, shapes.GetKeyBounds(1), 1);
@@ -433,20 +392,8 @@ TEST_F(znDistanceImageTest, TheConstraintRefusesEveryValueThatIsNoLengthWithItsV
       {Typed(L"q"), nullptr},
   };
   znDistanceConstraintImage image;
-  ScopedScreenRecorder screen;
-  for (Case& c : cases) {
-    screen->messages.clear();
-    EXPECT_EQ(image.ValidateEdit(&document, item, &c.value, false), c.message ? 1 : 0)
-        << c.value.AsString(15);
-    EXPECT_TRUE(screen->messages.empty());
-    EXPECT_EQ(image.ValidateEdit(&document, item, &c.value, true), c.message ? 1 : 0);
-    if (!c.message) {
-      EXPECT_TRUE(screen->messages.empty());
-      continue;
-    }
-    ASSERT_EQ(screen->messages.size(), 1u);
-    EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
-  }
+  for (Case& c : cases)
+    EXPECT_EQ(Refusal(image, item, c.value), c.message ? c.message : "") << c.value.AsString(15);
   // The other renderers accept anything.
   znDistanceMeasureImage measureImage;
   EXPECT_EQ(measureImage.ValidateEdit(&document, measure, &cases[0].value, true), 0);

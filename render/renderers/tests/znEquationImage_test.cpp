@@ -20,11 +20,6 @@
 
 namespace znEquationImage_test {
 
-SymExpression Parsed(const wchar_t* text) {
-  AlgebraParser parser(1);
-  return parser.Parse(text, false);
-}
-
 class znEquationImageTest : public RendererFigure {
  protected:
   znEquationImageTest() {
@@ -106,16 +101,9 @@ TEST_F(znEquationImageTest, AConstraintOpensTheSymbolicEditorAndAMeasureItsNameW
     } cases[] = {{&constraintImage, constraint, znEditKind::symbolic},
                  {&measureImage, measure, znEditKind::output_name}};
     for (const auto& c : cases) {
-      std::shared_ptr<znItemTarget> target;
-      c.image->CreateTarget(target, c.item, bounds, index);
-      ASSERT_NE(target, nullptr);
-      EXPECT_EQ(target->index, -1);
-      std::shared_ptr<znEditRequest> request;
-      target->CreateEditRequest(request, &document);
+      const auto request = WholeItemRequest(*c.image, c.item, bounds, index);
       ASSERT_NE(request, nullptr);
       EXPECT_EQ(request->GetKind(), c.kind);
-      EXPECT_EQ(request->rect, bounds);
-      EXPECT_EQ(request->item.lock(), c.item);
     }
   }
   std::shared_ptr<znItemTarget> target;

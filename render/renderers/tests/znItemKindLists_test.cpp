@@ -21,7 +21,7 @@ constexpr std::string_view kKinds[] = {
 #undef QUIRELLE_KIND_NAME
 };
 constexpr std::string_view kRendererKinds[] = {
-#define QUIRELLE_RENDERER_KIND_NAME(kind, renderer, editIndex, state) #kind,
+#define QUIRELLE_RENDERER_KIND_NAME(kind, renderer, editIndex) #kind,
     QUIRELLE_RENDERER_ROWS(QUIRELLE_RENDERER_KIND_NAME)
 #undef QUIRELLE_RENDERER_KIND_NAME
 };

@@ -58,10 +58,6 @@ class znNgonImageTest : public RendererFigure {
     Settle();
     return ngon;
   }
-  static SymExpression Typed(const wchar_t* text) {
-    AlgebraParser parser(1);
-    return parser.Parse(text, true);
-  }
 
   znNgonImage image;
 };
@@ -219,18 +215,9 @@ TEST_F(znNgonImageTest, ATypedSideCountIsAWholeNumberFromThreeToAHundred) {
     const char* message;
   } cases[] = {{L"3", nullptr}, {L"100", nullptr}, {L"7", nullptr}, {L"n", nullptr},
                {L"2", range},   {L"101", range},   {L"2.5", range}, {L"-4", range}};
-  ScopedScreenRecorder screen;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.typed);
-    const SymExpression value = Typed(c.typed);
-    screen->messages.clear();
-    EXPECT_EQ(image.ValidateEdit(&document, ngon, &value, false), c.message ? 1 : 0);
-    EXPECT_EQ(image.ValidateEdit(&document, ngon, &value, true), c.message ? 1 : 0);
-    ASSERT_EQ(screen->messages.size(), c.message ? 1u : 0u);
-    if (c.message) {
-      EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
-    }
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(Refusal(image, ngon, Typed(c.typed)), c.message ? c.message : "")
+        << testing::Message() << c.typed;
 }
 
 }  // namespace znNgonImage_test

@@ -15,9 +15,8 @@
 #include "document/items/znParallelConstraint.h"
 #include "render/renderers/tests/support/LoggedNumbers.h"
 #include "render/renderers/tests/support/RendererFigure.h"
+#include "render/renderers/znMarkRoleImage.h"
 #include "render/renderers/znMemberItemTarget.h"
-#include "render/renderers/znParallelAnnotationImage.h"
-#include "render/renderers/znParallelConstraintImage.h"
 
 namespace znParallelImage_test {
 

@@ -19,11 +19,6 @@
 
 namespace znPointProportionalImage_test {
 
-SymExpression Parsed(const wchar_t* text) {
-  AlgebraParser parser(1);
-  return parser.Parse(text, false);
-}
-
 class znPointProportionalImageTest : public RendererFigure {
  protected:
   znPointProportionalImageTest() {
@@ -151,21 +146,9 @@ TEST_F(znPointProportionalImageTest, ATypedRatioIsAFiniteScalarNamingNoMeasureme
       {name, "Constraints cannot contain measurement or expression names."},
       {name + L" + 1", "Constraints cannot contain measurement or expression names."},
   };
-  ScopedScreenRecorder screen;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    const SymExpression value = Parsed(c.typed.c_str());
-    screen->messages.clear();
-    EXPECT_EQ(image.ValidateEdit(&document, ratio, &value, false), c.message ? 1 : 0);
-    EXPECT_TRUE(screen->messages.empty());
-    EXPECT_EQ(image.ValidateEdit(&document, ratio, &value, true), c.message ? 1 : 0);
-    if (!c.message) {
-      EXPECT_TRUE(screen->messages.empty());
-      continue;
-    }
-    ASSERT_EQ(screen->messages.size(), 1u);
-    EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(Refusal(image, ratio, Parsed(c.typed.c_str())), c.message ? c.message : "")
+        << c.typed;
   EXPECT_NE(image.ValidateEdit(&document, ratio, nullptr, false), 0);
 }
 

@@ -34,10 +34,6 @@ class znVectorCoefficientImageTest : public RendererFigure {
     measure = AddMeasure<znVectorCoefficientMeasure>(znItemHandle(vector), 1);
     Settle();
   }
-  static SymExpression Typed(const wchar_t* text) {
-    AlgebraParser parser(1);
-    return parser.Parse(text, true);
-  }
   static SymExpression Pair(const wchar_t* x, const wchar_t* y) {
     return SymExpression::MakeVector(Typed(x), Typed(y));
   }
@@ -66,16 +62,9 @@ TEST_F(znVectorCoefficientImageTest, EachLabelIsDrawnUnderIndexOneAndOpensItsRol
     const tqExtentRecorder shapes = Record([&] { c.image.Draw(&dc, &geometry, c.item); });
     EXPECT_FALSE(shapes.GetKeyBounds(1).IsEmpty());
     EXPECT_EQ(c.image.EditTargetIndex(), c.editIndex);
-    std::shared_ptr<znItemTarget> target;
-    c.image.CreateTarget(target, c.item, bounds, 1);
-    ASSERT_NE(target, nullptr);
-    EXPECT_EQ(target->index, -1);
-    std::shared_ptr<znEditRequest> request;
-    target->CreateEditRequest(request, &document);
+    const auto request = WholeItemRequest(c.image, c.item, bounds, 1);
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->GetKind(), c.kind);
-    EXPECT_EQ(request->rect, bounds);
-    EXPECT_EQ(request->item.lock(), c.item);
   }
   std::shared_ptr<znItemTarget> target;
   std::shared_ptr<znEditRequest> request;
@@ -115,20 +104,9 @@ TEST_F(znVectorCoefficientImageTest, TypedPairsAreCheckedPerComponentTheFirstFai
       {Pair(L"3", measure->GetNameString().ToStdWstring().c_str()),
        "Constraints cannot contain measurement or expression names."},
   };
-  ScopedScreenRecorder screen;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.value.AsString(15));
-    screen->messages.clear();
-    EXPECT_EQ(constraintImage.ValidateEdit(&document, constraint, &c.value, false),
-              c.message ? 1 : 0);
-    EXPECT_TRUE(screen->messages.empty());
-    EXPECT_EQ(constraintImage.ValidateEdit(&document, constraint, &c.value, true),
-              c.message ? 1 : 0);
-    ASSERT_EQ(screen->messages.size(), c.message ? 1u : 0u);
-    if (c.message) {
-      EXPECT_EQ(screen->messages[0].text.ToStdString(), c.message);
-    }
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(Refusal(constraintImage, constraint, c.value), c.message ? c.message : "")
+        << c.value.AsString(15);
 }
 
 }  // namespace znVectorCoefficientImage_test

@@ -5,6 +5,9 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include <wx/gdicmn.h>
 
 #include "toolkit/tests/support/RunCommand.h"
 
@@ -42,5 +45,30 @@ struct PilInk {
     for (int x = 0, y = 0; in >> x >> y;) ink.pixels.insert({x, y});
     ink.read = true;
     return ink;
+  }
+
+  // Whether a pixel at most reach away from the point in x and in y is inked.
+  bool Near(const wxPoint& at, int reach = 2) const {
+    for (int dy = -reach; dy <= reach; ++dy)
+      for (int dx = -reach; dx <= reach; ++dx)
+        if (pixels.count({at.x + dx, at.y + dy})) return true;
+    return false;
+  }
+  // The inked pixels inside the rectangle: in its left half, in its right half.
+  std::pair<int, int> Halves(const wxRect& rect) const {
+    std::pair<int, int> halves(0, 0);
+    for (const auto& [x, y] : pixels)
+      if (rect.Contains(x, y)) (x < rect.x + rect.width / 2 ? halves.first : halves.second)++;
+    return halves;
+  }
+  // The inked pixels that lie in none of the shapes grown by two pixels.
+  int Outside(const std::vector<wxRect>& shapes) const {
+    int outside = 0;
+    for (const auto& [x, y] : pixels) {
+      bool covered = false;
+      for (const wxRect& r : shapes) covered = covered || wxRect(r).Inflate(2, 2).Contains(x, y);
+      outside += !covered;
+    }
+    return outside;
   }
 };
