@@ -103,6 +103,7 @@ znFrame::znFrame(wxDocManager* manager, wxFrame* parent, const wxString& title,
   Bind(
       wxEVT_MENU, [](wxCommandEvent&) {}, wxXmlResource::GetXRCID(L"TEST_GEOMETRY_MODULE"));
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &znFrame::OnNotebookPageChanged, this);
+  notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &znFrame::OnNotebookPageClose, this);
 }
 
 znFrame::~znFrame() {
@@ -304,6 +305,22 @@ bool znFrame::TryBefore(wxEvent& event) {
 
 void znFrame::OnSelectMode(wxCommandEvent&) {
   if (auto* view = dynamic_cast<znDrawView*>(GetCurrentView())) view->SetSelectMode();
+}
+
+void znFrame::OnNotebookPageClose(wxAuiNotebookEvent& event) {
+  // The notebook itself would delete the page window and leave its document open and unseen; a
+  // closed document removes and destroys its own page, so the notebook never deletes one.
+  event.Veto();
+  wxDocManager* manager = GetDocumentManager();
+  if (!notebook_ || !manager) return;
+  // The tab asked for, which a middle click need not have made the current one.
+  const int selection = event.GetSelection();
+  if (selection < 0 || static_cast<size_t>(selection) >= notebook_->GetPageCount()) return;
+  auto* page = dynamic_cast<znFramePage*>(notebook_->GetPage(selection));
+  if (!page || !page->view || !page->view->GetDocument()) return;
+  if (auto* figure = dynamic_cast<znDrawView*>(page->view))
+    if (!figure->FinishPendingEdit()) return;
+  manager->CloseDocument(page->view->GetDocument());
 }
 
 void znFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event) {

@@ -89,6 +89,7 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   void LoadTabIcons();
   void OnSelectMode(wxCommandEvent& event);
   void OnNotebookPageChanged(wxAuiNotebookEvent& event);
+  void OnNotebookPageClose(wxAuiNotebookEvent& event);
 
   wxAuiManagerEx auiManager_;
   std::map<wxString, int> paneWidths_;
