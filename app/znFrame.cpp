@@ -74,7 +74,7 @@ znFrame::znFrame(wxDocManager* manager, wxFrame* parent, const wxString& title,
       if (wxMenu* test = wxXmlResource::Get()->LoadMenu(L"TEST_MENU")) bar->Append(test, _("Test"));
   }
   // The status bar.
-  CreateStatusBar(3);
+  CreateStatusBarControls();
   SetStatusText(_("Ready"), 0);
   UpdateAngleModeChoice();
   UseBitmapButtonHandler();
