@@ -12,6 +12,7 @@
 #include "app/znKeyBindingTable.h"
 #include "app/znToolPanel.h"
 #include "app/znUnavailableCommands.h"
+#include "document/znDocEvents.h"
 #include "toolkit/PerspectiveStore.h"
 #include "toolkit/ResourcePath.h"
 #include "toolkit/wxAuiNotebookEx.h"
@@ -104,6 +105,7 @@ znFrame::znFrame(wxDocManager* manager, wxFrame* parent, const wxString& title,
       wxEVT_MENU, [](wxCommandEvent&) {}, wxXmlResource::GetXRCID(L"TEST_GEOMETRY_MODULE"));
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &znFrame::OnNotebookPageChanged, this);
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &znFrame::OnNotebookPageClose, this);
+  Bind(QUIRELLE_EVT_DOC_VARIABLES_CHANGED, &znFrame::OnVariablesChanged, this);
 }
 
 znFrame::~znFrame() {
@@ -307,6 +309,18 @@ void znFrame::OnSelectMode(wxCommandEvent&) {
   if (auto* view = dynamic_cast<znDrawView*>(GetCurrentView())) view->SetSelectMode();
 }
 
+void znFrame::OnVariablesChanged(wxCommandEvent& event) {
+  wxDocManager* manager = GetDocumentManager();
+  if (!manager || !event.GetEventObject() ||
+      event.GetEventObject() != manager->GetCurrentDocument())
+    return;
+  znToolPanelState state;
+  state.kind = 2;
+  state.value = event.GetInt();
+  state.document = manager->GetCurrentDocument();
+  SetToolPanelModeState(wxXmlResource::GetXRCID("wxID_PANEL_VARIABLES_AUI"), state);
+}
+
 void znFrame::OnNotebookPageClose(wxAuiNotebookEvent& event) {
   // The notebook itself would delete the page window and leave its document open and unseen; a
   // closed document removes and destroys its own page, so the notebook never deletes one.
@@ -333,6 +347,11 @@ void znFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event) {
   if (!page || !page->view) return;
   manager->ActivateView(page->view, true);
   page->view->Activate(true);
+  // Posted, so that the Variables panel hears of the new figure after the change is done.
+  auto* changed = new wxCommandEvent(QUIRELLE_EVT_DOC_VARIABLES_CHANGED, -1);
+  changed->SetEventObject(manager->GetCurrentDocument());
+  changed->SetInt(2);
+  page->view->QueueEvent(changed);
   const auto* app = dynamic_cast<znApp*>(wxTheApp);
   if (app && page->view->GetDocument() && page->view->GetDocument()->GetCommandProcessor())
     page->view->GetDocument()->GetCommandProcessor()->SetEditMenu(app->GetEditMenu());

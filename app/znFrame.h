@@ -94,6 +94,8 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   void OnSelectMode(wxCommandEvent& event);
   void OnNotebookPageChanged(wxAuiNotebookEvent& event);
   void OnNotebookPageClose(wxAuiNotebookEvent& event);
+  // The current figure's variable changes, told to the Variables panel; others are ignored.
+  void OnVariablesChanged(wxCommandEvent& event);
   // The five status fields and the angle-mode choice in field 3, which follows the frame's size.
   void CreateStatusBarControls();
   void OnAngleModeChange(wxCommandEvent& event);
