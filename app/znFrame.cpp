@@ -106,6 +106,7 @@ znFrame::znFrame(wxDocManager* manager, wxFrame* parent, const wxString& title,
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &znFrame::OnNotebookPageChanged, this);
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &znFrame::OnNotebookPageClose, this);
   Bind(QUIRELLE_EVT_DOC_VARIABLES_CHANGED, &znFrame::OnVariablesChanged, this);
+  BindWorkbookCommands();
 }
 
 znFrame::~znFrame() {

@@ -62,6 +62,10 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   // item of the negative id it came from.
   wxMenuItem* FindItemInMenuBar(int id) const override;
 
+  // Every open figure written into one workbook archive at `path`, asked for when empty (a path
+  // without an extension gets "vqw"); false when nothing was written.
+  bool SaveWorkbook(wxString path);
+
   // The request server comes later: no port starts one yet.
   void StartSocketServer(int port);
 
@@ -94,6 +98,13 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   void OnSelectMode(wxCommandEvent& event);
   void OnNotebookPageChanged(wxAuiNotebookEvent& event);
   void OnNotebookPageClose(wxAuiNotebookEvent& event);
+  void BindWorkbookCommands();
+  void OnOpenWorkbook(wxCommandEvent& event);
+  void OnSaveWorkbook(wxCommandEvent& event);
+  void OnSaveWorkbookAs(wxCommandEvent& event);
+  void OnCloseWorkbook(wxCommandEvent& event);
+  void OnUpdateSaveWorkbook(wxUpdateUIEvent& event);
+  void OnUpdateWorkbookOpen(wxUpdateUIEvent& event);
   // The current figure's variable changes, told to the Variables panel; others are ignored.
   void OnVariablesChanged(wxCommandEvent& event);
   // The five status fields and the angle-mode choice in field 3, which follows the frame's size.
