@@ -79,20 +79,6 @@ class StatusBarRoadTest : public FrameFigureSession {
     EXPECT_EQ(placed.GetSize(), choice->GetBestSize());
   }
 
-  // The whole screen, where the status bar and the choice's list show.
-  static void ScreenShot(const std::string& step) {
-    namespace fs = std::filesystem;
-    const char* set = std::getenv("QUIRELLE_ARTIFACTS_DIR");
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path folder = fs::path(set && *set ? set : "artifacts") / "app_tests" /
-                            (std::string(test->test_suite_name()) + "." + test->name());
-    std::error_code error;
-    fs::create_directories(folder, error);
-    const std::string command =
-        "import -window root '" + (folder / ("screen-" + step + ".png")).string() + "' 2>/dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  }
-
   const bool ownTable_;
   wxStatusBar* bar = nullptr;
   wxChoice* choice = nullptr;
@@ -120,7 +106,7 @@ TEST_F(StatusBarRoadTest, FiveFieldsAndTheChoiceStaysInFieldThreeAcrossResizes) 
     YieldPending();
     ExpectTheChoiceInFieldThree();
   }
-  ScreenShot("status-bar");
+  ScreenScreenshot("status-bar");
 }
 
 TEST_F(StatusBarRoadTest, ChoosingDegreesWithThePointerAndKeysShowsEveryFiguresAnglesInDegrees) {
@@ -145,7 +131,7 @@ TEST_F(StatusBarRoadTest, ChoosingDegreesWithThePointerAndKeysShowsEveryFiguresA
   ASSERT_TRUE(YieldUntil([&] { return wxGetMousePosition() == middle; }));
   simulator.MouseClick();
   YieldUntil([] { return false; }, 500);
-  ScreenShot("choice-open");
+  ScreenScreenshot("choice-open");
   simulator.Char(WXK_UP);
   YieldPending();
   simulator.Char(WXK_RETURN);
@@ -155,7 +141,7 @@ TEST_F(StatusBarRoadTest, ChoosingDegreesWithThePointerAndKeysShowsEveryFiguresA
   for (znAngleMeasure* measure : {here.get(), there.get()})
     EXPECT_TRUE(YieldUntil([&] { return std::abs(Value(*measure) - 90) < 1e-9; }, 60000))
         << Value(*measure);
-  ScreenShot("degrees");
+  ScreenScreenshot("degrees");
 
   // Set from elsewhere (a document's stored mode), the choice follows when asked to.
   SetAngleMode(0);

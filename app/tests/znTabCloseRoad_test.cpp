@@ -86,15 +86,6 @@ class TabCloseRoadTest : public FrameFigureSession {
   std::size_t OpenDocuments() const { return manager->GetDocuments().GetCount(); }
 
   std::shared_ptr<znDistanceConstraint> Constraint() { return Find<znDistanceConstraint>(); }
-  double Side() {
-    const auto constraint = Constraint();
-    if (!constraint) return -1;
-    s_vector p(0, 0), q(0, 0);
-    const auto first = constraint->GetParent(0).lock(), second = constraint->GetParent(1).lock();
-    if (!first || !second || !first->GetNumericPosition(p) || !second->GetNumericPosition(q))
-      return -1;
-    return std::hypot((q.x - p.x).value, (q.y - p.y).value);
-  }
 
   ScopedScreenRecorder answers;
   wxAuiNotebook* notebook = nullptr;
@@ -138,7 +129,7 @@ TEST_F(TabCloseRoadTest, TheCloseButtonAsksCommitsAPendingValueAndCancelKeepsThe
       << answers->messages.front().text;
   // The typed value was entered before the question, and Cancel kept everything.
   EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
-  EXPECT_NEAR(Side(), 7, 1e-9);
+  EXPECT_NEAR(Side(Constraint()), 7, 1e-9);
   EXPECT_EQ(notebook->GetPageCount(), 1u);
   EXPECT_EQ(OpenDocuments(), 1u);
   EXPECT_TRUE(document->IsModified());

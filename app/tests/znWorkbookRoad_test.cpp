@@ -84,14 +84,6 @@ class WorkbookRoadTest : public FrameFigureSession {
       titles.push_back(notebook->GetPageText(i));
     return titles;
   }
-  std::string ArtifactFolder() const {
-    const char* set = std::getenv("QUIRELLE_ARTIFACTS_DIR");
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path artifacts = fs::path(set && *set ? set : "artifacts") / "app_tests" /
-                               (std::string(test->test_suite_name()) + "." + test->name());
-    fs::create_directories(artifacts);
-    return artifacts.string();
-  }
   wxDocManagerEx& Manager() { return *manager; }
 
   TemporaryFolder folder;
