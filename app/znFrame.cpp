@@ -12,6 +12,7 @@
 #include "app/znKeyBindingTable.h"
 #include "app/znToolPanel.h"
 #include "app/znUnavailableCommands.h"
+#include "document/znDocEvents.h"
 #include "toolkit/PerspectiveStore.h"
 #include "toolkit/ResourcePath.h"
 #include "toolkit/wxAuiNotebookEx.h"
@@ -74,7 +75,7 @@ znFrame::znFrame(wxDocManager* manager, wxFrame* parent, const wxString& title,
       if (wxMenu* test = wxXmlResource::Get()->LoadMenu(L"TEST_MENU")) bar->Append(test, _("Test"));
   }
   // The status bar.
-  CreateStatusBar(3);
+  CreateStatusBarControls();
   SetStatusText(_("Ready"), 0);
   UpdateAngleModeChoice();
   UseBitmapButtonHandler();
@@ -103,6 +104,9 @@ znFrame::znFrame(wxDocManager* manager, wxFrame* parent, const wxString& title,
   Bind(
       wxEVT_MENU, [](wxCommandEvent&) {}, wxXmlResource::GetXRCID(L"TEST_GEOMETRY_MODULE"));
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &znFrame::OnNotebookPageChanged, this);
+  notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &znFrame::OnNotebookPageClose, this);
+  Bind(QUIRELLE_EVT_DOC_VARIABLES_CHANGED, &znFrame::OnVariablesChanged, this);
+  BindWorkbookCommands();
 }
 
 znFrame::~znFrame() {
@@ -306,6 +310,34 @@ void znFrame::OnSelectMode(wxCommandEvent&) {
   if (auto* view = dynamic_cast<znDrawView*>(GetCurrentView())) view->SetSelectMode();
 }
 
+void znFrame::OnVariablesChanged(wxCommandEvent& event) {
+  wxDocManager* manager = GetDocumentManager();
+  if (!manager || !event.GetEventObject() ||
+      event.GetEventObject() != manager->GetCurrentDocument())
+    return;
+  znToolPanelState state;
+  state.kind = 2;
+  state.value = event.GetInt();
+  state.document = manager->GetCurrentDocument();
+  SetToolPanelModeState(wxXmlResource::GetXRCID("wxID_PANEL_VARIABLES_AUI"), state);
+}
+
+void znFrame::OnNotebookPageClose(wxAuiNotebookEvent& event) {
+  // The notebook itself would delete the page window and leave its document open and unseen; a
+  // closed document removes and destroys its own page, so the notebook never deletes one.
+  event.Veto();
+  wxDocManager* manager = GetDocumentManager();
+  if (!notebook_ || !manager) return;
+  // The tab asked for, which a middle click need not have made the current one.
+  const int selection = event.GetSelection();
+  if (selection < 0 || static_cast<size_t>(selection) >= notebook_->GetPageCount()) return;
+  auto* page = dynamic_cast<znFramePage*>(notebook_->GetPage(selection));
+  if (!page || !page->view || !page->view->GetDocument()) return;
+  if (auto* figure = dynamic_cast<znDrawView*>(page->view))
+    if (!figure->FinishPendingEdit()) return;
+  manager->CloseDocument(page->view->GetDocument());
+}
+
 void znFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event) {
   event.Skip();
   wxDocManager* manager = GetDocumentManager();
@@ -316,6 +348,11 @@ void znFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event) {
   if (!page || !page->view) return;
   manager->ActivateView(page->view, true);
   page->view->Activate(true);
+  // Posted, so that the Variables panel hears of the new figure after the change is done.
+  auto* changed = new wxCommandEvent(QUIRELLE_EVT_DOC_VARIABLES_CHANGED, -1);
+  changed->SetEventObject(manager->GetCurrentDocument());
+  changed->SetInt(2);
+  page->view->QueueEvent(changed);
   const auto* app = dynamic_cast<znApp*>(wxTheApp);
   if (app && page->view->GetDocument() && page->view->GetDocument()->GetCommandProcessor())
     page->view->GetDocument()->GetCommandProcessor()->SetEditMenu(app->GetEditMenu());

@@ -13,6 +13,7 @@
 #include "view/znViewFrame.h"
 
 class wxAuiNotebookEx;
+class wxChoice;
 class wxDocManager;
 class znToolPanel;
 
@@ -49,14 +50,21 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
 
   // False when the index is not below the page count.
   bool SelectNotebookPage(unsigned index);
-  // The angle-mode choice of the status bar follows the default angle mode; there is no choice
-  // yet.
-  void UpdateAngleModeChoice() {}
+  // The status bar's angle-mode choice shows the program-wide angle mode (0 "Radians", 1
+  // "Degrees"); another mode leaves it as it is.
+  void UpdateAngleModeChoice();
+  // Every document's views updated and every figure's results evaluated again.
+  void RefreshAllDocuments();
+  wxChoice* GetAngleModeChoice() const { return angleModeChoice_; }
   wxView* GetCurrentView() const;
   bool IsMainToolbarId(int id) const;
   // The menu bar's item of the command; a command that arrives as a 16-bit number finds the
   // item of the negative id it came from.
   wxMenuItem* FindItemInMenuBar(int id) const override;
+
+  // Every open figure written into one workbook archive at `path`, asked for when empty (a path
+  // without an extension gets "vqw"); false when nothing was written.
+  bool SaveWorkbook(wxString path);
 
   // The request server comes later: no port starts one yet.
   void StartSocketServer(int port);
@@ -89,6 +97,22 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   void LoadTabIcons();
   void OnSelectMode(wxCommandEvent& event);
   void OnNotebookPageChanged(wxAuiNotebookEvent& event);
+  void OnNotebookPageClose(wxAuiNotebookEvent& event);
+  void BindWorkbookCommands();
+  void OnOpenWorkbook(wxCommandEvent& event);
+  void OnSaveWorkbook(wxCommandEvent& event);
+  void OnSaveWorkbookAs(wxCommandEvent& event);
+  void OnCloseWorkbook(wxCommandEvent& event);
+  void OnUpdateSaveWorkbook(wxUpdateUIEvent& event);
+  void OnUpdateWorkbookOpen(wxUpdateUIEvent& event);
+  // The current figure's variable changes, told to the Variables panel; others are ignored.
+  void OnVariablesChanged(wxCommandEvent& event);
+  // The five status fields and the angle-mode choice in field 3, which follows the frame's size.
+  void CreateStatusBarControls();
+  void OnAngleModeChange(wxCommandEvent& event);
+  void OnSize(wxSizeEvent& event);
+  void PlaceAngleModeChoice();
+  void OnRefreshStatusBar(wxCommandEvent& event);
 
   wxAuiManagerEx auiManager_;
   std::map<wxString, int> paneWidths_;
@@ -97,4 +121,8 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   wxAuiNotebookEx* notebook_ = nullptr;
   wxBitmap tabIcons_[2];
   bool locked_ = false;
+  wxChoice* angleModeChoice_ = nullptr;
 };
+
+// Posted by the frame after a resize: the status bar repaints once the resize is handled.
+wxDECLARE_EVENT(znEVT_STATUS_BAR_REFRESH, wxCommandEvent);

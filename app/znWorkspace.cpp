@@ -54,8 +54,9 @@ bool znWorkspace::OnOpenDocument(const wxString&) {
       figure->DeleteAllViews();
       continue;
     }
-    figure->SetFilename(own, true);
+    // The title first: the views retitle their pages when told of the new file name.
     figure->SetTitle(wxFileName(own).GetFullName());
+    figure->SetFilename(own, true);
     loaded.push_back(figure);
   }
   documents = loaded;

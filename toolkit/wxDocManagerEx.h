@@ -19,6 +19,9 @@ class wxDocManagerEx : public wxDocManager {
 
   bool IsWorkbookModified() const { return workbookModified_; }
   void SetWorkbookModified(bool modified) { workbookModified_ = modified; }
+  // The workbook last opened or saved; empty when none is current.
+  const wxString& GetWorkbookPath() const { return workbookPath_; }
+  void SetWorkbookPath(const wxString& path) { workbookPath_ = path; }
   wxDocument* GetLastCreated() const { return lastCreated_; }
 
  private:
@@ -28,6 +31,7 @@ class wxDocManagerEx : public wxDocManager {
   void OnSaveAs(wxCommandEvent& event);
 
   bool workbookModified_ = false;
+  wxString workbookPath_;
   wxDocument* lastCreated_ = nullptr;
 
   wxDECLARE_DYNAMIC_CLASS(wxDocManagerEx);

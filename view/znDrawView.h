@@ -369,6 +369,9 @@ class znDrawView : public wxView,
   void SetMode(ModeHandle mode);
   void SetSelectMode() override;
   void EndCurrentMode() override;
+  // Ends an unfinished in-place edit, committing it; false when that left a constraint conflict,
+  // whose resolution then starts, so that whatever asked (a close, a save) waits for it.
+  bool FinishPendingEdit();
   void ClearModifierFlags();
   // False when the frame holds the capture, without a canvas, or (unless forced) when the canvas
   // holds it already.

@@ -286,10 +286,7 @@ void znDrawView::OnSize(wxSizeEvent& event) {
 void znDrawView::OnIdle(wxIdleEvent& event) {
   if (ModeHandle mode = CurrentMode()) {
     // An open in-place editor keeps the add's step: the report waits until the edit ends.
-    const int id = mode->GetModeId();
-    const bool editing = id == kEditExpressionModeId || id == kEditLabelModeId ||
-                         id == kEditSymbolicModeId || id == kEditAnnotationModeId ||
-                         id == kEditOutputNameModeId;
+    const bool editing = IsInPlaceEditModeId(mode->GetModeId());
     if (znDoc* document = GetDoc(); document && document->conflictReport && !editing) {
       if (conflictModeAlive) {
         // A report met while one is resolved is not resolved: its step ends now, inside the

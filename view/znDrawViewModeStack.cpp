@@ -5,6 +5,7 @@
 #include "document/znDoc.h"
 #include "engine/core/QuirelleAssert.h"
 #include "render/geometry/znViewGeometry.h"
+#include "view/modes/znModeId.h"
 #include "view/modes/znSelectMode.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
@@ -72,6 +73,14 @@ void znDrawView::SetMode(ModeHandle mode) {
 
 void znDrawView::SetSelectMode() {
   SetMode(std::make_shared<SelectMode>(this));
+}
+
+bool znDrawView::FinishPendingEdit() {
+  if (IsInPlaceEditModeId(GetCurrentModeId())) PopMode();
+  znDoc* document = GetDoc();
+  if (!document || !document->conflictReport) return true;
+  if (!conflictModeAlive) StartConflictResolution(document->TakeConflictReport());
+  return false;
 }
 
 void znDrawView::EndCurrentMode() {

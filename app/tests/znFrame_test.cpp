@@ -45,7 +45,7 @@ TEST_F(FrameTest, TheWindowIsBuiltFromTheResources) {
   // No test menu without switch t.
   EXPECT_EQ(frame->GetMenuBar()->FindMenu(L"Test"), wxNOT_FOUND);
   ASSERT_TRUE(frame->GetStatusBar());
-  EXPECT_EQ(frame->GetStatusBar()->GetFieldsCount(), 3);
+  EXPECT_EQ(frame->GetStatusBar()->GetFieldsCount(), 5);
   EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), L"Ready");
 
   wxAuiPaneInfo& toolbar = frame->AuiManager().GetPane(L"Main Toolbar");

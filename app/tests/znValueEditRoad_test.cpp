@@ -52,15 +52,7 @@ class ValueEditRoadTest : public FrameFigureSession {
     return find.found;
   }
   // The side the constraint holds, measured between its two points.
-  double Side() {
-    const auto constraint = Constraint();
-    if (!constraint) return -1;
-    s_vector p(0, 0), q(0, 0);
-    const auto first = constraint->GetParent(0).lock(), second = constraint->GetParent(1).lock();
-    if (!first || !second || !first->GetNumericPosition(p) || !second->GetNumericPosition(q))
-      return -1;
-    return std::hypot((q.x - p.x).value, (q.y - p.y).value);
-  }
+  double Side() { return FrameFigureSession::Side(Constraint()); }
 };
 
 TEST_F(ValueEditRoadTest, DoubleClickTypeSevenAndEnterSetsTheSideAsOneUndoableStep) {

@@ -40,3 +40,9 @@ enum znModeId : int {
   kEditOutputNameModeId = 38,
   kDrawNgonModeId = 39,
 };
+
+// The in-place edit modes, whose end commits what was typed.
+constexpr bool IsInPlaceEditModeId(int id) {
+  return id == kEditExpressionModeId || id == kEditLabelModeId || id == kEditSymbolicModeId ||
+         id == kEditAnnotationModeId || id == kEditOutputNameModeId;
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -65,7 +66,7 @@ void FrameFigureSession::Paint() {
   memory.SelectObject(wxNullBitmap);
 }
 
-void FrameFigureSession::Screenshot(const std::string& step) {
+std::string FrameFigureSession::ArtifactFolder() {
   namespace fs = std::filesystem;
   const char* set = std::getenv("QUIRELLE_ARTIFACTS_DIR");
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -73,6 +74,27 @@ void FrameFigureSession::Screenshot(const std::string& step) {
                           (std::string(test->test_suite_name()) + "." + test->name());
   std::error_code error;
   fs::create_directories(folder, error);
+  return folder.string();
+}
+
+void FrameFigureSession::ScreenScreenshot(const std::string& step) {
+  const std::string file = ArtifactFolder() + "/screen-" + step + ".png";
+  const std::string command = "import -window root '" + file + "' 2>/dev/null";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+double FrameFigureSession::Side(const std::shared_ptr<znDistanceConstraint>& constraint) {
+  if (!constraint) return -1;
+  s_vector p(0, 0), q(0, 0);
+  const auto first = constraint->GetParent(0).lock(), second = constraint->GetParent(1).lock();
+  if (!first || !second || !first->GetNumericPosition(p) || !second->GetNumericPosition(q))
+    return -1;
+  return std::hypot((q.x - p.x).value, (q.y - p.y).value);
+}
+
+void FrameFigureSession::Screenshot(const std::string& step) {
+  namespace fs = std::filesystem;
+  const fs::path folder = ArtifactFolder();
   const wxSize size = canvas->GetClientSize();
   wxBitmap bitmap(std::max(1, size.x), std::max(1, size.y), 24);
   {

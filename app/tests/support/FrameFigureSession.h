@@ -13,6 +13,7 @@
 
 #include "app/tests/support/AppTestSession.h"
 #include "app/znFrame.h"
+#include "document/items/znDistanceConstraint.h"
 #include "document/znDoc.h"
 #include "fileformat/znDocFileStorage.h"
 #include "toolkit/wxDocManagerEx.h"
@@ -27,8 +28,14 @@ class FrameFigureSession : public AppTestSession {
 
   // The figure drawn offscreen: the view records where each item drew.
   void Paint();
+  // The test's artefact folder, made when missing.
+  static std::string ArtifactFolder();
   // The canvas drawn on white into the test's artefact folder, numbered by step.
   void Screenshot(const std::string& step);
+  // The whole screen, where dialogs, menus and the status bar show, as screen-<step>.png.
+  static void ScreenScreenshot(const std::string& step);
+  // The distance between the constraint's two points as solved; -1 without them.
+  static double Side(const std::shared_ptr<znDistanceConstraint>& constraint);
   // A free point at a canvas point.
   std::shared_ptr<znItem> PointAt(const wxPoint& device);
   // Exactly these items selected, the document told.
