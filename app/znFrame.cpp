@@ -9,6 +9,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/znApp.h"
+#include "app/znDropTarget.h"
 #include "app/znKeyBindingTable.h"
 #include "app/znToolPanel.h"
 #include "app/znUnavailableCommands.h"
@@ -17,6 +18,7 @@
 #include "toolkit/ResourcePath.h"
 #include "toolkit/wxAuiNotebookEx.h"
 #include "toolkit/wxAuiToolbarXmlHandler.h"
+#include "toolkit/wxDocManagerEx.h"
 #include "toolkit/wxImageFS.h"
 #include "toolkit/wxXmlResourceEx.h"
 #include "toolkit/znToolPanelButtonXmlHandler.h"
@@ -32,7 +34,12 @@ constexpr long kNotebookStyle = wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB
                                 wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_MIDDLE_CLICK_CLOSE |
                                 wxNO_BORDER;
 // The commands a locked frame refuses.
-constexpr int kLockedIds[] = {wxID_NEW, wxID_OPEN, wxID_CLOSE, wxID_UNDO, wxID_REDO};
+constexpr int kLockedIds[] = {wxID_NEW,  wxID_OPEN,  wxID_CLOSE,   wxID_UNDO,
+                              wxID_REDO, wxID_PRINT, wxID_PREVIEW, wxID_PRINT_SETUP};
+
+bool IsFileHistoryId(int id) {
+  return id >= wxID_FILE1 && id <= wxID_FILE9;
+}
 
 }  // namespace znFrame_cpp
 
@@ -107,6 +114,9 @@ znFrame::znFrame(wxDocManager* manager, wxFrame* parent, const wxString& title,
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &znFrame::OnNotebookPageClose, this);
   Bind(QUIRELLE_EVT_DOC_VARIABLES_CHANGED, &znFrame::OnVariablesChanged, this);
   BindWorkbookCommands();
+  // Files dropped from the desktop; the frame owns its target.
+  if (auto* documents = dynamic_cast<wxDocManagerEx*>(manager))
+    SetDropTarget(new znDropTarget(documents));
 }
 
 znFrame::~znFrame() {
@@ -273,6 +283,22 @@ void znFrame::SetLocked(bool locked) {
   if (locked == locked_) return;
   locked_ = locked;
   if (notebook_) notebook_->SetLocked(locked);
+  EnableRecentFiles(!locked);
+}
+
+wxMenu* znFrame::GetRecentFilesMenu() const {
+  wxMenuBar* bar = GetMenuBar();
+  if (!bar) return nullptr;
+  wxMenu* holder = nullptr;
+  wxMenuItem* item = bar->FindItem(wxXmlResource::GetXRCID(L"RECENT_FILES"), &holder);
+  if (!item) return nullptr;
+  return item->GetSubMenu() ? item->GetSubMenu() : holder;
+}
+
+void znFrame::EnableRecentFiles(bool enable) {
+  if (wxMenu* menu = GetRecentFilesMenu())
+    for (wxMenuItem* item : menu->GetMenuItems())
+      if (znFrame_cpp::IsFileHistoryId(item->GetId())) item->Enable(enable);
 }
 
 wxView* znFrame::GetCurrentView() const {
@@ -296,8 +322,10 @@ bool znFrame::TryBefore(wxEvent& event) {
   const wxEventType type = event.GetEventType();
   if (type == wxEVT_UPDATE_UI || type == wxEVT_MENU || type == wxEVT_BUTTON) {
     bool refused = IsUnavailableCommand(event.GetId());
-    if (locked_)
+    if (locked_) {
       for (int id : znFrame_cpp::kLockedIds) refused = refused || event.GetId() == id;
+      refused = refused || znFrame_cpp::IsFileHistoryId(event.GetId());
+    }
     if (refused) {
       if (type == wxEVT_UPDATE_UI) static_cast<wxUpdateUIEvent&>(event).Enable(false);
       return true;

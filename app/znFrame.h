@@ -62,6 +62,12 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   // item of the negative id it came from.
   wxMenuItem* FindItemInMenuBar(int id) const override;
 
+  // The menu holding the recent-file entries (the submenu of the RECENT_FILES item, or else the
+  // menu holding that item); null without one.
+  wxMenu* GetRecentFilesMenu() const;
+  // The file-history entries of that menu enabled or disabled, nothing else in it.
+  void EnableRecentFiles(bool enable);
+
   // Every open figure written into one workbook archive at `path`, asked for when empty (a path
   // without an extension gets "vqw"); false when nothing was written.
   bool SaveWorkbook(wxString path);

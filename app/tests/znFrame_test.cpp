@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include <wx/aui/auibar.h>
 #include <wx/menu.h>
@@ -147,14 +148,36 @@ TEST_F(FrameTest, CommandsWithoutTheirWorkAreDisabledAndTheLockDisablesTheFileCo
   // Figures are read and written: opening is the document manager's again.
   EXPECT_TRUE(enabled(wxID_OPEN));
   EXPECT_TRUE(enabled(wxXmlResource::GetXRCID(L"EDIT_SELECT_MODE")));
+  // The recent files as start-up lists them, beside the submenu's other items.
+  wxMenu* recent = frame->GetRecentFilesMenu();
+  ASSERT_NE(recent, nullptr);
+  manager->FileHistoryUseMenu(recent);
+  manager->AddFileToHistory(L"/tmp/first.vq");
+  manager->AddFileToHistory(L"/tmp/second.vq");
+  wxMenuItem* other = recent->Append(wxID_ANY, L"not a file");
+  const auto history = [&] {
+    std::vector<bool> states;
+    for (wxMenuItem* item : recent->GetMenuItems())
+      if (item->GetId() >= wxID_FILE1 && item->GetId() <= wxID_FILE9)
+        states.push_back(item->IsEnabled() && enabled(item->GetId()));
+    return states;
+  };
+  ASSERT_EQ(history(), (std::vector<bool>{true, true}));
+  const int kLocked[] = {wxID_NEW,  wxID_OPEN,  wxID_CLOSE,   wxID_UNDO,
+                         wxID_REDO, wxID_PRINT, wxID_PREVIEW, wxID_PRINT_SETUP};
+  // Locked twice and unlocked once: unlocked.
   frame->SetLocked(true);
   frame->SetLocked(true);
-  EXPECT_FALSE(enabled(wxID_NEW));
-  EXPECT_FALSE(enabled(wxID_UNDO));
+  for (int id : kLocked) EXPECT_FALSE(enabled(id)) << id;
+  EXPECT_EQ(history(), (std::vector<bool>{false, false}));
+  EXPECT_TRUE(other->IsEnabled()) << "only the file history is the lock's";
   EXPECT_TRUE(static_cast<wxAuiNotebookEx*>(frame->GetNotebook())->IsLocked());
   frame->SetLocked(false);
-  EXPECT_TRUE(enabled(wxID_NEW));
   EXPECT_FALSE(frame->IsLocked());
+  for (int id : {wxID_NEW, wxID_OPEN}) EXPECT_TRUE(enabled(id)) << id;
+  EXPECT_EQ(history(), (std::vector<bool>{true, true}));
+  EXPECT_FALSE(static_cast<wxAuiNotebookEx*>(frame->GetNotebook())->IsLocked());
+  manager->FileHistoryRemoveMenu(recent);
 }
 
 }  // namespace znFrame_test
