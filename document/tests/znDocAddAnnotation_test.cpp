@@ -17,9 +17,6 @@ namespace {
 
 class AddAnnotationTest : public QuantityFigure {
  protected:
-  std::shared_ptr<znLineInfinite> Line(double a, double b, double c) {
-    return Add<znLineInfinite>(Engine().add_line(Real(a), Real(b), Real(c), false));
-  }
 };
 
 TEST_F(AddAnnotationTest, EachAnnotationIsOneStepAndAnEqualOneIsReused) {

@@ -10,7 +10,7 @@
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znCircleRadiusConstraint.h"
 #include "document/items/znDirectionConstraint.h"
-#include "document/items/znDisplayDefaults.h"
+#include "document/tests/support/DefaultsTable.h"
 #include "document/tests/support/QuantityFigure.h"
 #include "document/znAngleMode.h"
 #include "engine/nodes/RVVariable.h"
@@ -20,17 +20,6 @@ namespace {
 
 class AddValuedConstraintTest : public QuantityFigure {
  protected:
-  AddValuedConstraintTest() : ownTable_(!znDisplayDefaults::Exists()) {
-    if (ownTable_) znDisplayDefaults::Create();
-  }
-  ~AddValuedConstraintTest() override {
-    SetAngleMode(0);
-    if (ownTable_) znDisplayDefaults::Free();
-  }
-  static znValuePtr Number(double v) { return MakeValueObject(SymExpression(Real(v))); }
-  std::shared_ptr<znLineInfinite> Line(double a, double b, double c) {
-    return Add<znLineInfinite>(Engine().add_line(Real(a), Real(b), Real(c), false));
-  }
   // The items in drawing order, bottom up.
   std::vector<znItem*> DrawOrder() {
     struct Collect : znItemVisitor {
@@ -40,7 +29,8 @@ class AddValuedConstraintTest : public QuantityFigure {
     document.Accept(collect, 1);
     return collect.items;
   }
-  const bool ownTable_;
+
+  DefaultsTable defaults_;
 };
 
 TEST_F(AddValuedConstraintTest, ARadiusIsReachedAndAnEqualOneReused) {

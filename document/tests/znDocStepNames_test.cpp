@@ -31,7 +31,6 @@ class StepNameTest : public QuantityFigure {
     otherArc = AddItem(std::make_shared<znArc>(Engine().add_null_object(), circle, d, d));
     Settle();
   }
-  static znValuePtr Number(double v) { return MakeValueObject(SymExpression(Real(v))); }
   static znValuePtr PointValue(double x, double y) {
     return MakeValueObject(
         SymExpression::MakeVector(SymExpression(Real(x)), SymExpression(Real(y))));

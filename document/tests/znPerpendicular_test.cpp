@@ -12,9 +12,6 @@ namespace {
 
 class PerpendicularTest : public DocFigure {
  protected:
-  std::shared_ptr<znLineInfinite> Line(double a, double b, double c) {
-    return Add<znLineInfinite>(Engine().add_line(Real(a), Real(b), Real(c), false));
-  }
 };
 
 TEST_F(PerpendicularTest, ConstraintAndAnnotationJoinTheirLinesInEitherOrder) {

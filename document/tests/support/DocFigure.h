@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "document/items/znCircle.h"
@@ -56,6 +57,16 @@ class DocFigure : public ::testing::Test {
   }
   std::shared_ptr<znPoint> Point(double x, double y) {
     return Add<znPoint>(Engine().add_point_xy(Real(x), Real(y), false));
+  }
+  // The line a x + b y + c = 0.
+  std::shared_ptr<znLineInfinite> Line(double a, double b, double c) {
+    return Add<znLineInfinite>(Engine().add_line(Real(a), Real(b), Real(c), false));
+  }
+  // A variable of the user's, known to the engine.
+  SymScalar UserVariable(const wchar_t* name, double value) {
+    SymScalar v(std::wstring(name), ZQReal(value), true);
+    Engine().variables().variables().Add(v);
+    return v;
   }
   std::shared_ptr<znLineSegment> Segment(const std::shared_ptr<znPoint>& p,
                                          const std::shared_ptr<znPoint>& q) {
