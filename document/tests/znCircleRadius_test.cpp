@@ -88,22 +88,10 @@ TEST_F(RadiusFigure, ACirclesRadiusAndEquation) {
             .Object()
             ->AsScalar();
     ASSERT_TRUE(ok && e.Node());
-    SymScalar left = e, right(0);
-    if (e.Node()->TypeCode() == static_cast<std::int32_t>(NodeKind::Equal)) {
-      left = e.Node()->Operand1();
-      right = e.Node()->Operand2();
-    }
-    OrderedSymScalarList variables;
-    e.CollectVariables(variables);
-    SymScalar X(std::wstring(L"X"), ZQReal(0), false), Y(std::wstring(L"Y"), ZQReal(0), false);
-    for (const SymScalar* v = variables.Rewind(); v; v = variables.Next()) {
-      if (v->AsString(15) == L"X") X = *v;
-      if (v->AsString(15) == L"Y") Y = *v;
-    }
+    const EquationSides sides(e);
     const auto residual = [&](double px, double py) {
-      const SymScalar vars[] = {X, Y};
-      const ZQReal values[] = {ZQReal(px), ZQReal(py)};
-      return left.ValueAtMany(vars, values, 2).value - right.ValueAtMany(vars, values, 2).value;
+      const auto [lhs, rhs] = sides.At(px, py);
+      return lhs - rhs;
     };
     for (int j = 0; j < 4; ++j) {
       const double a = angle(random);
