@@ -40,10 +40,15 @@ class QuantityFigure : public DocFigure {
     document.AddItem(item);
     return item;
   }
-  // Values made of a number and of a pair.
+  // Values made of a number, of a pair and of a typed text.
   static znValuePtr Number(double v) { return MakeValueObject(SymExpression(Real(v))); }
   static znValuePtr Pair(double x, double y) {
     return MakeValueObject(SymExpression(SymVector(Real(x), Real(y), false)));
+  }
+  static znValuePtr ParsedValue(const wchar_t* text) {
+    znValuePtr value;
+    MakeValueObjectFromText(value, CEString(text));
+    return value;
   }
   // The scalar's value evaluated afresh.
   static double Fresh(SymScalar s) {
