@@ -15,9 +15,7 @@
 
 namespace {
 
-class AddAnnotationTest : public QuantityFigure {
- protected:
-};
+using AddAnnotationTest = QuantityFigure;
 
 TEST_F(AddAnnotationTest, EachAnnotationIsOneStepAndAnEqualOneIsReused) {
   const auto a = Fixed(0, 0), b = Fixed(3, 4);

@@ -20,16 +20,6 @@ namespace {
 
 class AddValuedConstraintTest : public QuantityFigure {
  protected:
-  // The items in drawing order, bottom up.
-  std::vector<znItem*> DrawOrder() {
-    struct Collect : znItemVisitor {
-      std::vector<znItem*> items;
-      void VisitItem(znItem& item, const znItemHandle&) override { items.push_back(&item); }
-    } collect;
-    document.Accept(collect, 1);
-    return collect.items;
-  }
-
   DefaultsTable defaults_;
 };
 
@@ -95,7 +85,7 @@ TEST_F(AddValuedConstraintTest, InDegreesADirectionSymbolGetsATurnAndTheItemIsDr
   ASSERT_TRUE(node->GetRange(low, high));
   EXPECT_EQ(low.value, 0);
   EXPECT_EQ(high.value, 360);
-  const std::vector<znItem*> order = DrawOrder();
+  const std::vector<const znItem*> order = DrawOrder();
   const auto at = [&](const znItem* item) {
     return std::find(order.begin(), order.end(), item) - order.begin();
   };

@@ -10,9 +10,7 @@
 
 namespace {
 
-class PerpendicularTest : public DocFigure {
- protected:
-};
+using PerpendicularTest = DocFigure;
 
 TEST_F(PerpendicularTest, ConstraintAndAnnotationJoinTheirLinesInEitherOrder) {
   auto l1 = Line(0, 1, 0), l2 = Line(1, 0, -1);

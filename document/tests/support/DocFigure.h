@@ -82,6 +82,15 @@ class DocFigure : public ::testing::Test {
     document.solveCount = 0;
     view.updates = 0;
   }
+  // The items in drawing order, bottom up.
+  std::vector<const znItem*> DrawOrder() {
+    struct Collect : znItemVisitor {
+      void VisitItem(znItem& item, const znItemHandle&) override { items.push_back(&item); }
+      std::vector<const znItem*> items;
+    } collect;
+    document.Accept(collect, 1);
+    return collect.items;
+  }
   bool Alive(const std::shared_ptr<znItem>& item) const {
     return document.itemSet->FindShared(item.get()) != nullptr;
   }
