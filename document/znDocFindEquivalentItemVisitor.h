@@ -1,4 +1,4 @@
-// The shape the equal-item lookups share: the first item, in visiting order, that a test accepts
+// The shape the item lookups share: the first item, in visiting order, that a test accepts
 // with the lookup's keys, handed over only by the visits of the kinds the lookup takes.
 #pragma once
 
@@ -70,6 +70,30 @@ class znDocFirstMatch : public znItemVisitor {
  private:
   znItemHandle found_;
   std::tuple<Keys...> keys_;
+};
+
+// Keeps the first item, in visiting order, whose first parent is the given item; once found it
+// stays found, even when the item is gone.
+class znDocFirstChildOf : public znItemVisitor {
+ public:
+  explicit znDocFirstChildOf(const znItemHandle& parent) : parent_(parent) {}
+  template <class Item>
+  void CompareItem(Item& item, const znItemHandle& self) {
+    if (foundAny) return;
+    const auto parent = item.GetParent(0).lock();
+    if (!parent || parent != parent_.lock()) return;
+    found = self;
+    foundAny = true;
+  }
+
+  znItemHandle found;
+  bool foundAny = false;
+
+ protected:
+  ~znDocFirstChildOf() = default;
+
+ private:
+  znItemHandle parent_;
 };
 
 // The first match among items that answer for any keys, and among items of objects that must
