@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znArc.h"
 #include "document/items/znCircle.h"
 #include "document/items/znLine.h"
 #include "document/items/znPoint.h"
@@ -16,6 +17,7 @@
 #include "document/znDocResolveConstraints.h"
 #include "document/znItemManager.h"
 #include "engine/nodes/SymScalar.h"
+#include "geometry/symbolic/SymGCurveApproximation.h"
 
 // Records what the document tells its managers, and answers lookups with its own item.
 class RecordingManager : public znItemManager {
@@ -72,6 +74,18 @@ class DocFigure : public ::testing::Test {
                                          const std::shared_ptr<znPoint>& q) {
     return Add<znLineSegment>(
         Engine().add_segment(p->GetGeometry().Get(), q->GetGeometry().Get(), false));
+  }
+  // The arc of a circle or conic item from one of its points to another.
+  std::shared_ptr<znArc> Arc(const std::shared_ptr<znItem>& curve,
+                             const std::shared_ptr<znPoint>& from,
+                             const std::shared_ptr<znPoint>& to) {
+    const gobject_ptr object = Engine().add_arc(curve->GetGeometry().Get());
+    auto* approximation = static_cast<SymGCurveApproximation*>(object.Get());
+    Engine().add_curve_point(approximation, from->GetGeometry().Get(), 0);
+    Engine().add_curve_point(approximation, to->GetGeometry().Get(), -1);
+    auto arc = std::make_shared<znArc>(object, curve, from, to);
+    document.AddItem(arc);
+    return arc;
   }
   // Solved by one outermost lock, then the counters start afresh, past the base snapshot.
   void Settle() {
