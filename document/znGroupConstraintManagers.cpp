@@ -6,20 +6,29 @@
 #include "document/znGroupConstraintManager.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 
+namespace {
+
+// The engine's relation between the two objects; empty when the engine is not the symbolic one.
+gobject_ptr RelateInSymbolicEngine(figure_engine& engine, gobject* a, gobject* b,
+                                   gobject_ptr (SymFigureEngine::*add)(gobject*, gobject*)) {
+  auto* facade = dynamic_cast<SymFigureEngine*>(&engine);
+  return facade ? (facade->*add)(a, b) : gobject_ptr();
+}
+
+}  // namespace
+
 template <>
 gobject_ptr znGroupConstraintManagerOf<znCongruenceConstraint>::MakeRelation(figure_engine& engine,
                                                                              gobject* a,
                                                                              gobject* b) const {
-  auto* facade = dynamic_cast<SymFigureEngine*>(&engine);
-  return facade ? facade->add_congruence(a, b) : gobject_ptr();
+  return RelateInSymbolicEngine(engine, a, b, &SymFigureEngine::add_congruence);
 }
 
 template <>
 gobject_ptr znGroupConstraintManagerOf<znParallelConstraint>::MakeRelation(figure_engine& engine,
                                                                            gobject* a,
                                                                            gobject* b) const {
-  auto* facade = dynamic_cast<SymFigureEngine*>(&engine);
-  return facade ? facade->add_zero_angle(a, b) : gobject_ptr();
+  return RelateInSymbolicEngine(engine, a, b, &SymFigureEngine::add_zero_angle);
 }
 
 template <class Group>
