@@ -4,16 +4,11 @@
 
 #include "document/znGroupConstraintManager.h"
 
-class znCongruenceConstraintManager : public znGroupConstraintManager {
+class znCongruenceConstraintManager : public znGroupConstraintManagerOf<znCongruenceConstraint> {
  public:
-  using znGroupConstraintManager::znGroupConstraintManager;
+  using znGroupConstraintManagerOf::znGroupConstraintManagerOf;
   std::shared_ptr<znItem> AddCongruence(znDoc& document, const znItemHandle& first,
                                         const znItemHandle& second, bool renumberFirst) {
     return AddPair(document, first, second, renumberFirst);
   }
-
- protected:
-  gobject_ptr MakeRelation(figure_engine& engine, gobject* a, gobject* b) const override;
-  std::shared_ptr<znMultiConstraintBase> MakeGroup(const gobject_ptr& relation) const override;
-  znMultiConstraintBase* AsGroup(znItem& item) const override;
 };

@@ -1,47 +1,18 @@
-// The circle-radius lookups: the first radius item of a role on a given circle object, one
-// visitor per role over a shared comparison.
+// The circle-radius lookups: the first radius item of a role on a given circle object.
 #pragma once
 
-#include "document/items/znItemVisitor.h"
+#include "document/items/znCircleRadius.h"
+#include "document/items/znCircleRadiusAnnotation.h"
+#include "document/items/znCircleRadiusConstraint.h"
+#include "document/items/znCircleRadiusMeasure.h"
 #include "document/znDoc.h"
+#include "document/znDocFindEquivalentItemVisitor.h"
 
-class znCircleRadius;
-
-class znDoc::FindEquivalentCircleRadiusVisitor : public znItemVisitor {
+// An item whose circle is the object.
+class znDoc::FindEquivalentCircleRadiusVisitor
+    : public znDocFindFirstGiven<&znCircleRadius::HasCircle, gobject_ptr> {
  public:
-  FindEquivalentCircleRadiusVisitor(znDoc* document, gobject_ptr circle)
-      : document_(document), circle_(std::move(circle)) {}
-  znItemHandle GetFound() const { return found_; }
-  // Records the item when its circle is the object and nothing live was found before it.
-  virtual void CompareItem(znCircleRadius& item, const znItemHandle& self);
-
- protected:
-  ~FindEquivalentCircleRadiusVisitor() = default;
-
-  znItemHandle found_;
-  znDoc* document_;
-  gobject_ptr circle_;
+  using znDocFirstMatch::znDocFirstMatch;
 };
 
-class znDoc::FindEquivalentCircleRadiusAnnotationVisitor final
-    : public znDoc::FindEquivalentCircleRadiusVisitor {
- public:
-  using FindEquivalentCircleRadiusVisitor::FindEquivalentCircleRadiusVisitor;
-  void VisitCircleRadiusAnnotation(znCircleRadiusAnnotation& item,
-                                   const znItemHandle& self) override;
-};
-
-class znDoc::FindEquivalentCircleRadiusMeasureVisitor final
-    : public znDoc::FindEquivalentCircleRadiusVisitor {
- public:
-  using FindEquivalentCircleRadiusVisitor::FindEquivalentCircleRadiusVisitor;
-  void VisitCircleRadiusMeasure(znCircleRadiusMeasure& item, const znItemHandle& self) override;
-};
-
-class znDoc::FindEquivalentCircleRadiusConstraintVisitor final
-    : public znDoc::FindEquivalentCircleRadiusVisitor {
- public:
-  using FindEquivalentCircleRadiusVisitor::FindEquivalentCircleRadiusVisitor;
-  void VisitCircleRadiusConstraint(znCircleRadiusConstraint& item,
-                                   const znItemHandle& self) override;
-};
+QUIRELLE_FIND_EQUIVALENT_ROLES(CircleRadius, CircleRadius)

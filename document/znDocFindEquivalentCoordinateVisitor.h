@@ -1,45 +1,18 @@
 // The coordinate lookups: the first coordinate item of a role on a given point object.
 #pragma once
 
-#include "document/items/znItemVisitor.h"
+#include "document/items/znCoordinate.h"
+#include "document/items/znCoordinateAnnotation.h"
+#include "document/items/znCoordinateConstraint.h"
+#include "document/items/znCoordinateMeasure.h"
 #include "document/znDoc.h"
+#include "document/znDocFindEquivalentItemVisitor.h"
 
-class znCoordinate;
-
-class znDoc::FindEquivalentCoordinateVisitor : public znItemVisitor {
+// An item whose parent is a point on the object.
+class znDoc::FindEquivalentCoordinateVisitor
+    : public znDocFindFirstGiven<&znCoordinate::HasPoint, gobject_ptr> {
  public:
-  FindEquivalentCoordinateVisitor(znDoc* document, gobject_ptr point)
-      : document_(document), point_(std::move(point)) {}
-  znItemHandle GetFound() const { return found_; }
-  // Records the item when its parent is a point on the object and nothing live was found
-  // before it.
-  virtual void CompareItem(znCoordinate& item, const znItemHandle& self);
-
- protected:
-  ~FindEquivalentCoordinateVisitor() = default;
-
-  znItemHandle found_;
-  znDoc* document_;
-  gobject_ptr point_;
+  using znDocFirstMatch::znDocFirstMatch;
 };
 
-class znDoc::FindEquivalentCoordinateAnnotationVisitor final
-    : public znDoc::FindEquivalentCoordinateVisitor {
- public:
-  using FindEquivalentCoordinateVisitor::FindEquivalentCoordinateVisitor;
-  void VisitCoordinateAnnotation(znCoordinateAnnotation& item, const znItemHandle& self) override;
-};
-
-class znDoc::FindEquivalentCoordinateMeasureVisitor final
-    : public znDoc::FindEquivalentCoordinateVisitor {
- public:
-  using FindEquivalentCoordinateVisitor::FindEquivalentCoordinateVisitor;
-  void VisitCoordinateMeasure(znCoordinateMeasure& item, const znItemHandle& self) override;
-};
-
-class znDoc::FindEquivalentCoordinateConstraintVisitor final
-    : public znDoc::FindEquivalentCoordinateVisitor {
- public:
-  using FindEquivalentCoordinateVisitor::FindEquivalentCoordinateVisitor;
-  void VisitCoordinateConstraint(znCoordinateConstraint& item, const znItemHandle& self) override;
-};
+QUIRELLE_FIND_EQUIVALENT_ROLES(Coordinate, Coordinate)

@@ -1,45 +1,18 @@
-// The direction lookups: the first direction item of a role on a given line object, one
-// visitor per role over a shared comparison.
+// The direction lookups: the first direction item of a role on a given line object.
 #pragma once
 
-#include "document/items/znItemVisitor.h"
+#include "document/items/znDirection.h"
+#include "document/items/znDirectionAnnotation.h"
+#include "document/items/znDirectionConstraint.h"
+#include "document/items/znDirectionMeasure.h"
 #include "document/znDoc.h"
+#include "document/znDocFindEquivalentItemVisitor.h"
 
-class znDirection;
-
-class znDoc::FindEquivalentDirectionVisitor : public znItemVisitor {
+// An item whose line is the object.
+class znDoc::FindEquivalentDirectionVisitor
+    : public znDocFindFirstGiven<&znDirection::HasLine, gobject_ptr> {
  public:
-  FindEquivalentDirectionVisitor(znDoc* document, gobject_ptr line)
-      : document_(document), line_(std::move(line)) {}
-  znItemHandle GetFound() const { return found_; }
-  // Records the item when its line is the object and nothing live was found before it.
-  virtual void CompareItem(znDirection& item, const znItemHandle& self);
-
- protected:
-  ~FindEquivalentDirectionVisitor() = default;
-
-  znItemHandle found_;
-  znDoc* document_;
-  gobject_ptr line_;
+  using znDocFirstMatch::znDocFirstMatch;
 };
 
-class znDoc::FindEquivalentDirectionAnnotationVisitor final
-    : public znDoc::FindEquivalentDirectionVisitor {
- public:
-  using FindEquivalentDirectionVisitor::FindEquivalentDirectionVisitor;
-  void VisitDirectionAnnotation(znDirectionAnnotation& item, const znItemHandle& self) override;
-};
-
-class znDoc::FindEquivalentDirectionMeasureVisitor final
-    : public znDoc::FindEquivalentDirectionVisitor {
- public:
-  using FindEquivalentDirectionVisitor::FindEquivalentDirectionVisitor;
-  void VisitDirectionMeasure(znDirectionMeasure& item, const znItemHandle& self) override;
-};
-
-class znDoc::FindEquivalentDirectionConstraintVisitor final
-    : public znDoc::FindEquivalentDirectionVisitor {
- public:
-  using FindEquivalentDirectionVisitor::FindEquivalentDirectionVisitor;
-  void VisitDirectionConstraint(znDirectionConstraint& item, const znItemHandle& self) override;
-};
+QUIRELLE_FIND_EQUIVALENT_ROLES(Direction, Direction)

@@ -1,46 +1,18 @@
-// The distance lookups: the first distance item between two given objects, in either order, one
-// visitor per role over a shared comparison.
+// The distance lookups: the first distance item between two given objects, in either order.
 #pragma once
 
-#include "document/items/znItemVisitor.h"
+#include "document/items/znDistance.h"
+#include "document/items/znDistanceAnnotation.h"
+#include "document/items/znDistanceConstraint.h"
+#include "document/items/znDistanceMeasure.h"
 #include "document/znDoc.h"
+#include "document/znDocFindEquivalentItemVisitor.h"
 
-class znDistance;
-
-class znDoc::FindEquivalentDistanceVisitor : public znItemVisitor {
+// An item that joins the two objects.
+class znDoc::FindEquivalentDistanceVisitor
+    : public znDocFindFirstGiven<&znDistance::Connects, gobject_ptr, gobject_ptr> {
  public:
-  FindEquivalentDistanceVisitor(znDoc* document, gobject_ptr a, gobject_ptr b)
-      : document_(document), a_(std::move(a)), b_(std::move(b)) {}
-  znItemHandle GetFound() const { return found_; }
-  // Records the item when it joins the two objects and nothing live was found before it.
-  virtual void CompareItem(znDistance& item, const znItemHandle& self);
-
- protected:
-  ~FindEquivalentDistanceVisitor() = default;
-
-  znItemHandle found_;
-  znDoc* document_;
-  gobject_ptr a_;
-  gobject_ptr b_;
+  using znDocFirstMatch::znDocFirstMatch;
 };
 
-class znDoc::FindEquivalentDistanceAnnotationVisitor final
-    : public znDoc::FindEquivalentDistanceVisitor {
- public:
-  using FindEquivalentDistanceVisitor::FindEquivalentDistanceVisitor;
-  void VisitDistanceAnnotation(znDistanceAnnotation& item, const znItemHandle& self) override;
-};
-
-class znDoc::FindEquivalentDistanceMeasureVisitor final
-    : public znDoc::FindEquivalentDistanceVisitor {
- public:
-  using FindEquivalentDistanceVisitor::FindEquivalentDistanceVisitor;
-  void VisitDistanceMeasure(znDistanceMeasure& item, const znItemHandle& self) override;
-};
-
-class znDoc::FindEquivalentDistanceConstraintVisitor final
-    : public znDoc::FindEquivalentDistanceVisitor {
- public:
-  using FindEquivalentDistanceVisitor::FindEquivalentDistanceVisitor;
-  void VisitDistanceConstraint(znDistanceConstraint& item, const znItemHandle& self) override;
-};
+QUIRELLE_FIND_EQUIVALENT_ROLES(Distance, Distance)

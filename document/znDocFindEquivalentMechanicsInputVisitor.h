@@ -3,66 +3,44 @@
 // velocity of a constraint's relation.
 #pragma once
 
-#include "document/items/znItemVisitor.h"
+#include "document/items/znAppliedTorque.h"
+#include "document/items/znMass.h"
+#include "document/items/znMoment.h"
+#include "document/items/znSpringDamperActuator.h"
+#include "document/items/znVelocityAcceleration.h"
 #include "document/znDoc.h"
+#include "document/znDocFindEquivalentItemVisitor.h"
 
-// The document argument keeps the constructors in the shape of the other equivalent searches.
-class znDoc::FindEquivalentAppliedTorqueVisitor final : public znItemVisitor {
+// The first input of one kind on an object (a line, a point, a relation).
+template <class Input>
+using znDocFindInputOn =
+    znVisitKind<Input, znDocFindFirst<&znMechanicsInput::IsAttachedTo, gobject_ptr>>;
+
+class znDoc::FindEquivalentAppliedTorqueVisitor final : public znDocFindInputOn<znAppliedTorque> {
  public:
-  FindEquivalentAppliedTorqueVisitor(znDoc*, gobject_ptr line) : object_(std::move(line)) {}
-  znItemHandle GetFound() const { return found_; }
-  void VisitAppliedTorque(znAppliedTorque& item, const znItemHandle& self) override;
-
- private:
-  gobject_ptr object_;
-  znItemHandle found_;
+  using znVisitKind::znVisitKind;
 };
 
-class znDoc::FindEquivalentMassVisitor final : public znItemVisitor {
+class znDoc::FindEquivalentMassVisitor final : public znDocFindInputOn<znMass> {
  public:
-  FindEquivalentMassVisitor(znDoc*, gobject_ptr point) : object_(std::move(point)) {}
-  znItemHandle GetFound() const { return found_; }
-  void VisitMass(znMass& item, const znItemHandle& self) override;
-
- private:
-  gobject_ptr object_;
-  znItemHandle found_;
+  using znVisitKind::znVisitKind;
 };
 
-class znDoc::FindEquivalentMomentVisitor final : public znItemVisitor {
+class znDoc::FindEquivalentMomentVisitor final : public znDocFindInputOn<znMoment> {
  public:
-  FindEquivalentMomentVisitor(znDoc*, gobject_ptr line) : object_(std::move(line)) {}
-  znItemHandle GetFound() const { return found_; }
-  void VisitMoment(znMoment& item, const znItemHandle& self) override;
-
- private:
-  gobject_ptr object_;
-  znItemHandle found_;
+  using znVisitKind::znVisitKind;
 };
 
-class znDoc::FindEquivalentSpringDamperActuatorVisitor final : public znItemVisitor {
+class znDoc::FindEquivalentVelocityAccelerationVisitor final
+    : public znDocFindInputOn<znVelocityAcceleration> {
  public:
-  FindEquivalentSpringDamperActuatorVisitor(znDoc*, gobject_ptr a, gobject_ptr b)
-      : a_(std::move(a)), b_(std::move(b)) {}
-  znItemHandle GetFound() const { return found_; }
-  void VisitSpringDamperActuatorLinear(znSpringDamperActuatorLinear& item,
-                                       const znItemHandle& self) override;
-  void VisitSpringDamperActuatorRotational(znSpringDamperActuatorRotational& item,
-                                           const znItemHandle& self) override;
-
- private:
-  gobject_ptr a_, b_;
-  znItemHandle found_;
+  using znVisitKind::znVisitKind;
 };
 
-class znDoc::FindEquivalentVelocityAccelerationVisitor final : public znItemVisitor {
+class znDoc::FindEquivalentSpringDamperActuatorVisitor final
+    : public znVisitKinds<
+          znDocFindFirst<&znSpringDamperActuator::IsAttachedTo, gobject_ptr, gobject_ptr>,
+          znSpringDamperActuatorLinear, znSpringDamperActuatorRotational> {
  public:
-  FindEquivalentVelocityAccelerationVisitor(znDoc*, gobject_ptr relation)
-      : relation_(std::move(relation)) {}
-  znItemHandle GetFound() const { return found_; }
-  void VisitVelocityAcceleration(znVelocityAcceleration& item, const znItemHandle& self) override;
-
- private:
-  gobject_ptr relation_;
-  znItemHandle found_;
+  using znVisitKind::znVisitKind;
 };

@@ -1,18 +1,12 @@
 // The regular-polygon lookup: the first n-gon built on a given centre and radius point.
 #pragma once
 
-#include "document/items/znItemVisitor.h"
+#include "document/items/znNgon.h"
 #include "document/znDoc.h"
+#include "document/znDocFindEquivalentItemVisitor.h"
 
-class znDoc::FindEquivalentNgonVisitor final : public znItemVisitor {
+class znDoc::FindEquivalentNgonVisitor final
+    : public znVisitKind<znNgon, znDocFindFirst<&znNgon::IsBuiltOn, gobject_ptr, gobject_ptr>> {
  public:
-  FindEquivalentNgonVisitor(gobject_ptr centre, gobject_ptr radiusPoint)
-      : centre_(std::move(centre)), radiusPoint_(std::move(radiusPoint)) {}
-  znItemHandle GetFound() const { return found_; }
-  void VisitNgon(znNgon& item, const znItemHandle& self) override;
-
- private:
-  znItemHandle found_;
-  gobject_ptr centre_;
-  gobject_ptr radiusPoint_;
+  using znVisitKind::znVisitKind;
 };

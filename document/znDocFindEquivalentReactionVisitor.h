@@ -2,42 +2,32 @@
 // reaction of a constraint's relation, and the velocity and acceleration of an item.
 #pragma once
 
-#include "document/items/znItemVisitor.h"
+#include <memory>
+
+#include "document/items/znPinReactionMeasure.h"
+#include "document/items/znReactionForceMeasure.h"
+#include "document/items/znVelocityAccelerationMeasure.h"
 #include "document/znDoc.h"
+#include "document/znDocFindEquivalentItemVisitor.h"
 
-class znDoc::FindEquivalentPinReactionVisitor final : public znItemVisitor {
+class znDoc::FindEquivalentPinReactionVisitor final
+    : public znVisitKind<znPinReactionMeasure, znDocFindFirst<&znPinReactionMeasure::IsAttachedTo,
+                                                              gobject_ptr, gobject_ptr>> {
  public:
-  FindEquivalentPinReactionVisitor(gobject_ptr a, gobject_ptr b)
-      : a_(std::move(a)), b_(std::move(b)) {}
-  znItemHandle GetFound() const { return found_; }
-  void VisitPinReactionMeasure(znPinReactionMeasure& item, const znItemHandle& self) override;
-
- private:
-  gobject_ptr a_, b_;
-  znItemHandle found_;
+  using znVisitKind::znVisitKind;
 };
 
-class znDoc::FindEquivalentReactionForceVisitor final : public znItemVisitor {
+class znDoc::FindEquivalentReactionForceVisitor final
+    : public znVisitKind<znReactionForceMeasure,
+                         znDocFindFirst<&znReactionForceMeasure::IsAttachedTo, gobject_ptr>> {
  public:
-  explicit FindEquivalentReactionForceVisitor(gobject_ptr relation)
-      : relation_(std::move(relation)) {}
-  znItemHandle GetFound() const { return found_; }
-  void VisitReactionForceMeasure(znReactionForceMeasure& item, const znItemHandle& self) override;
-
- private:
-  gobject_ptr relation_;
-  znItemHandle found_;
+  using znVisitKind::znVisitKind;
 };
 
-class znDoc::FindEquivalentVelocityAccelerationMeasureVisitor final : public znItemVisitor {
+class znDoc::FindEquivalentVelocityAccelerationMeasureVisitor final
+    : public znVisitKind<
+          znVelocityAccelerationMeasure,
+          znDocFindFirst<&znVelocityAccelerationMeasure::IsAttachedTo, std::shared_ptr<znItem>>> {
  public:
-  explicit FindEquivalentVelocityAccelerationMeasureVisitor(std::shared_ptr<znItem> item)
-      : item_(std::move(item)) {}
-  znItemHandle GetFound() const { return found_; }
-  void VisitVelocityAccelerationMeasure(znVelocityAccelerationMeasure& item,
-                                        const znItemHandle& self) override;
-
- private:
-  std::shared_ptr<znItem> item_;
-  znItemHandle found_;
+  using znVisitKind::znVisitKind;
 };

@@ -1,17 +1,13 @@
 // The resultant-acceleration lookup: the acceleration item of a constraint's relation.
 #pragma once
 
-#include "document/items/znItemVisitor.h"
+#include "document/items/znResultantAcceleration.h"
 #include "document/znDoc.h"
+#include "document/znDocFindEquivalentItemVisitor.h"
 
-class znDoc::FindEquivalentResultantAccelerationVisitor final : public znItemVisitor {
+class znDoc::FindEquivalentResultantAccelerationVisitor final
+    : public znVisitKind<znResultantAcceleration,
+                         znDocFindFirst<&znResultantAcceleration::IsAttachedTo, gobject_ptr>> {
  public:
-  explicit FindEquivalentResultantAccelerationVisitor(gobject_ptr relation)
-      : relation_(std::move(relation)) {}
-  znItemHandle GetFound() const { return found_; }
-  void VisitResultantAcceleration(znResultantAcceleration& item, const znItemHandle& self) override;
-
- private:
-  gobject_ptr relation_;
-  znItemHandle found_;
+  using znVisitKind::znVisitKind;
 };

@@ -1,48 +1,24 @@
-// The vector-coefficient lookups: the first coefficient item of a given vector object, one
-// visitor per role over a shared comparison.
+// The vector-coefficient lookups: the first coefficient item of a role on a given vector object.
 #pragma once
 
-#include "document/items/znItemVisitor.h"
+#include "document/items/znVectorCoefficient.h"
+#include "document/items/znVectorCoefficientAnnotation.h"
+#include "document/items/znVectorCoefficientConstraint.h"
+#include "document/items/znVectorCoefficientMeasure.h"
 #include "document/znDoc.h"
+#include "document/znDocFindEquivalentItemVisitor.h"
 
-class znVectorCoefficient;
+inline bool znDocIsCoefficientOf(const znVectorCoefficient& item, const gobject_ptr& vector) {
+  return item.IsOfVector(vector.Get());
+}
 
-class znDoc::FindEquivalentVectorVisitor : public znItemVisitor {
+// An item that is a coefficient of the vector object.
+class znDoc::FindEquivalentVectorVisitor
+    : public znDocFindFirstGiven<&znDocIsCoefficientOf, gobject_ptr> {
  public:
-  FindEquivalentVectorVisitor(znDoc* document, gobject_ptr vector)
-      : document_(document), vector_(std::move(vector)) {}
-  znItemHandle GetFound() const { return found_; }
-  virtual void CompareItem(znVectorCoefficient& item, const znItemHandle& self);
-
- protected:
-  ~FindEquivalentVectorVisitor() = default;
-
-  znItemHandle found_;
-  znDoc* document_;
-  gobject_ptr vector_;
-};
-
-class znDoc::FindEquivalentVectorAnnotationVisitor final
-    : public znDoc::FindEquivalentVectorVisitor {
- public:
-  using FindEquivalentVectorVisitor::FindEquivalentVectorVisitor;
-  void VisitVectorCoefficientAnnotation(znVectorCoefficientAnnotation& item,
-                                        const znItemHandle& self) override;
-};
-
-class znDoc::FindEquivalentVectorMeasureVisitor final : public znDoc::FindEquivalentVectorVisitor {
- public:
-  using FindEquivalentVectorVisitor::FindEquivalentVectorVisitor;
-  void VisitVectorCoefficientMeasure(znVectorCoefficientMeasure& item,
-                                     const znItemHandle& self) override;
+  using znDocFirstMatch::znDocFirstMatch;
 };
 
 // An equal coefficient constraint is found like the other constraints: a second one on the
 // same vector ties its two ends again.
-class znDoc::FindEquivalentVectorConstraintVisitor final
-    : public znDoc::FindEquivalentVectorVisitor {
- public:
-  using FindEquivalentVectorVisitor::FindEquivalentVectorVisitor;
-  void VisitVectorCoefficientConstraint(znVectorCoefficientConstraint& item,
-                                        const znItemHandle& self) override;
-};
+QUIRELLE_FIND_EQUIVALENT_ROLES(Vector, VectorCoefficient)

@@ -1,17 +1,10 @@
 // Finds the first label, in visiting order, that hangs on a given point item.
 #pragma once
 
-#include "document/items/znItemVisitor.h"
+#include "document/items/znLabel.h"
+#include "document/znDocFindEquivalentItemVisitor.h"
 
-class znDocFindLabelForPointVisitor : public znItemVisitor {
+class znDocFindLabelForPointVisitor final : public znVisitKind<znLabel, znDocFirstChildOf> {
  public:
-  explicit znDocFindLabelForPointVisitor(const znItemHandle& point) : point_(point) {}
-
-  void VisitLabel(znLabel& label, const znItemHandle& self) override;
-
-  znItemHandle found;
-  bool foundAny = false;
-
- private:
-  znItemHandle point_;
+  using znVisitKind::znVisitKind;
 };

@@ -1,17 +1,10 @@
 // Finds the first point trace, in visiting order, that traces a given point item.
 #pragma once
 
-#include "document/items/znItemVisitor.h"
+#include "document/items/znPointTrace.h"
+#include "document/znDocFindEquivalentItemVisitor.h"
 
-class znDocFindPointTraceVisitor : public znItemVisitor {
+class znDocFindPointTraceVisitor final : public znVisitKind<znPointTrace, znDocFirstChildOf> {
  public:
-  explicit znDocFindPointTraceVisitor(const znItemHandle& point) : point_(point) {}
-
-  void VisitPointTrace(znPointTrace& trace, const znItemHandle& self) override;
-
-  znItemHandle found;
-  bool foundAny = false;
-
- private:
-  znItemHandle point_;
+  using znVisitKind::znVisitKind;
 };

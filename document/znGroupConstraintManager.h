@@ -64,3 +64,27 @@ class znGroupConstraintManager : public znItemManager {
   // selection, which each add does, need not walk the items for them.
   std::vector<std::weak_ptr<znMultiConstraintBase>> made_;
 };
+
+// The manager of the groups of one class, each tied by the engine's relation of that class.
+template <class Group>
+class znGroupConstraintManagerOf : public znGroupConstraintManager {
+ public:
+  using znGroupConstraintManager::znGroupConstraintManager;
+
+ protected:
+  gobject_ptr MakeRelation(figure_engine& engine, gobject* a, gobject* b) const override;
+  std::shared_ptr<znMultiConstraintBase> MakeGroup(const gobject_ptr& relation) const override;
+  znMultiConstraintBase* AsGroup(znItem& item) const override;
+};
+
+// Made in znGroupConstraintManagers.cpp.
+template <>
+gobject_ptr znGroupConstraintManagerOf<znCongruenceConstraint>::MakeRelation(figure_engine& engine,
+                                                                             gobject* a,
+                                                                             gobject* b) const;
+template <>
+gobject_ptr znGroupConstraintManagerOf<znParallelConstraint>::MakeRelation(figure_engine& engine,
+                                                                           gobject* a,
+                                                                           gobject* b) const;
+extern template class znGroupConstraintManagerOf<znCongruenceConstraint>;
+extern template class znGroupConstraintManagerOf<znParallelConstraint>;

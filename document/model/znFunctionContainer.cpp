@@ -5,7 +5,6 @@
 
 #include "document/model/znExpressionText.h"
 #include "document/model/znModelDocument.h"
-#include "document/model/znStaleRecords.h"
 #include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SymGenericFunction.h"
@@ -72,15 +71,6 @@ void znFunctionContainer::RefreshFromEngine() {
   }
 }
 
-void znFunctionContainer::Synchronize() {
-  if (!document) return;
-  changed_ = false;
-  MarkRecordsStale(records);
-  RefreshFromEngine();
-  if (EraseStaleRecords(records)) changed_ = true;
-  if (changed_) document->MarkModified();
-}
-
 bool znFunctionContainer::UpdateInEngine(const wxString& name) {
   if (!document) return false;
   const auto found = records.find(name.ToStdWstring());
@@ -142,22 +132,4 @@ bool znFunctionContainer::DefineFromText(const wxString& name, const wxString& t
   record.given = true;
   records[name.ToStdWstring()] = record;
   return UpdateInEngine(name);
-}
-
-bool znFunctionContainer::FindFunction(const wxString& name, znFunctionVariable& out) const {
-  const auto found = records.find(name.ToStdWstring());
-  if (found == records.end()) return false;
-  out = found->second;
-  return true;
-}
-
-const znFunctionVariable& znFunctionContainer::GetFunction(const wxString& name) const {
-  static const znFunctionVariable none;
-  const auto found = records.find(name.ToStdWstring());
-  return found == records.end() ? none : found->second;
-}
-
-znFunctionVariable* znFunctionContainer::Find(const wxString& name) {
-  const auto found = records.find(name.ToStdWstring());
-  return found == records.end() ? nullptr : &found->second;
 }

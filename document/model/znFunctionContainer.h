@@ -1,17 +1,14 @@
 // The document's mirror of the engine's user functions of one argument, by name.
 #pragma once
 
-#include <map>
-#include <string>
-
 #include <wx/string.h>
 
 #include "document/model/znFunctionVariable.h"
-#include "document/model/znVariableContainer.h"
+#include "document/model/znRecordContainer.h"
 #include "geometry/solver/function_array.h"
 
 // Values follow the engine; display settings are the records' own and survive every refresh.
-class znFunctionContainer : public znVariableBaseContainer {
+class znFunctionContainer : public znRecordContainer<znFunctionVariable> {
  public:
   // The record's function to the engine, its definition's variables kept as the engine's old
   // definition had them and new ones started at 0.7; false without the record or a function.
@@ -20,19 +17,11 @@ class znFunctionContainer : public znVariableBaseContainer {
   // The engine's functions with the records' functions laid over them.
   void FillArray(function_array& array) const;
   void RefreshFromEngine() override;
-  // The refresh, with the records the engine no longer has erased.
-  void Synchronize();
   // A typed definition in x for the named function, made or replaced and handed to the engine;
   // a text that does not parse or a definition the record refuses changes nothing.
   bool DefineFromText(const wxString& name, const wxString& text);
-  bool FindFunction(const wxString& name, znFunctionVariable& out) const;
-  // The record, or a default one (never to be changed) when there is none.
-  const znFunctionVariable& GetFunction(const wxString& name) const;
-  znFunctionVariable* Find(const wxString& name);
-  std::size_t Size() const { return records.size(); }
-
-  std::map<std::wstring, znFunctionVariable> records;
-
- private:
-  bool changed_ = false;
+  bool FindFunction(const wxString& name, znFunctionVariable& out) const {
+    return FindRecord(name, out);
+  }
+  const znFunctionVariable& GetFunction(const wxString& name) const { return GetRecord(name); }
 };

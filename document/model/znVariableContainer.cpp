@@ -2,10 +2,7 @@
 #include "document/model/znVariableContainer.h"
 
 #include "document/model/znModelDocument.h"
-#include "document/model/znStaleRecords.h"
 #include "geometry/solver/figure_engine.h"
-
-znVariableBaseContainer::~znVariableBaseContainer() = default;
 
 bool znVariableContainer::UpdateInEngine(const wxString& name) {
   if (!document) return false;
@@ -69,32 +66,4 @@ void znVariableContainer::RefreshFromEngine() {
     record.locked = locked ? 1 : 0;
     record.stale = 0;
   }
-}
-
-void znVariableContainer::Synchronize() {
-  if (!document) return;
-  changed_ = false;
-  MarkRecordsStale(records);
-  RefreshFromEngine();
-  if (EraseStaleRecords(records)) changed_ = true;
-  // A solve that changed no variable leaves an unmodified document unmodified.
-  if (changed_) document->MarkModified();
-}
-
-bool znVariableContainer::FindVariable(const wxString& name, znVariable& out) const {
-  const auto found = records.find(name.ToStdWstring());
-  if (found == records.end()) return false;
-  out = found->second;
-  return true;
-}
-
-const znVariable& znVariableContainer::GetVariable(const wxString& name) const {
-  static const znVariable none;
-  const auto found = records.find(name.ToStdWstring());
-  return found == records.end() ? none : found->second;
-}
-
-znVariable* znVariableContainer::Find(const wxString& name) {
-  const auto found = records.find(name.ToStdWstring());
-  return found == records.end() ? nullptr : &found->second;
 }

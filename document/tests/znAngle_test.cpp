@@ -24,7 +24,7 @@ double Wrap(double a) {
   return std::remainder(a, 2 * kPi);
 }
 
-double Number(const SymExpression& value) {
+double Numeric(const SymExpression& value) {
   if (!value.HoldsScalar()) return std::nan("");
   SymScalar scalar = value.Object()->AsScalar();
   scalar.Reevaluate();
@@ -69,13 +69,13 @@ TEST_F(AngleItems, EverySectorMeasuresItsAngleExactlyAndAtOnce) {
     for (int i = 0; i < 8; ++i) {
       SCOPED_TRACE(i);
       const double expected = Expected(Quadrant(i));
-      EXPECT_NEAR(Number(real[i]->GetValueExpression(0)), expected, 1e-9);
+      EXPECT_NEAR(Numeric(real[i]->GetValueExpression(0)), expected, 1e-9);
       const znResult done = Finished(*exact[i]);
       EXPECT_EQ(done.state, znResult::kComplete);
-      EXPECT_NEAR(Number(GetValueExpression(done.GetValue(), 0)), expected, 1e-9);
+      EXPECT_NEAR(Numeric(GetValueExpression(done.GetValue(), 0)), expected, 1e-9);
       // Stored in radians, shown in degrees.
       EXPECT_TRUE(done.GetValue()->IsAngle());
-      EXPECT_NEAR(Number(GetValueExpression(done.GetValue(), 1)), expected * 180 / kPi, 1e-7);
+      EXPECT_NEAR(Numeric(GetValueExpression(done.GetValue(), 1)), expected * 180 / kPi, 1e-7);
       EXPECT_FALSE(exact[i]->IsStale());
     }
   }
@@ -85,7 +85,7 @@ TEST_F(AngleItems, EverySectorMeasuresItsAngleExactlyAndAtOnce) {
   SolveAndUpdate();
   const znResult done = Finished(*right);
   EXPECT_NE(Text(done).find(L"\x3C0"), std::wstring::npos);  // pi itself, not a number
-  EXPECT_NEAR(Number(GetValueExpression(done.GetValue(), 0)), kPi / 2, 1e-12);
+  EXPECT_NEAR(Numeric(GetValueExpression(done.GetValue(), 0)), kPi / 2, 1e-12);
   EXPECT_EQ(DegreeText(done), L"90");
 }
 
@@ -314,7 +314,7 @@ TEST_F(AngleItems, ARealMeasureServesOneValueUntilTheFigureMoves) {
     EXPECT_EQ(moved.state, znResult::kComplete);
     EXPECT_NE(moved.GetValue()->Serial(), serial);
     EXPECT_TRUE(moved.GetValue()->IsAngle());
-    EXPECT_NEAR(Number(GetValueExpression(moved.GetValue(), 0)), Expected(Quadrant(3)), 1e-9);
+    EXPECT_NEAR(Numeric(GetValueExpression(moved.GetValue(), 0)), Expected(Quadrant(3)), 1e-9);
     EXPECT_EQ(real->GetValue().GetValue(), moved.GetValue());
     serial = moved.GetValue()->Serial();
   }

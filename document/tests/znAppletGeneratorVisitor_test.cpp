@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/items/znDisplayDefaults.h"
+#include "document/tests/support/DefaultsTable.h"
 #include "document/tests/support/QuantityFigure.h"
 #include "document/znAngleMode.h"
 #include "engine/nodes/SymScalarArithmetic.h"
@@ -13,24 +13,12 @@ namespace {
 
 class VariableQuantityTest : public QuantityFigure {
  protected:
-  // The angle mode lives in the display defaults' table.
-  VariableQuantityTest() : ownTable_(!znDisplayDefaults::Exists()) {
-    if (ownTable_) znDisplayDefaults::Create();
-  }
-  ~VariableQuantityTest() override {
-    SetAngleMode(0);
-    if (ownTable_) znDisplayDefaults::Free();
-  }
-  const bool ownTable_;
-  SymScalar UserVariable(const wchar_t* name, double value) {
-    SymScalar v(std::wstring(name), ZQReal(value), true);
-    Engine().variables().variables().Add(v);
-    return v;
-  }
   static bool Ask(const gobject_ptr& edge, bool& inDegrees) {
     inDegrees = true;
     return znAppletGeneratorVisitor::IsVariableQuantity(edge.Get(), inDegrees);
   }
+
+  DefaultsTable defaults_;
 };
 
 TEST_F(VariableQuantityTest, ABareVariableDrivesAndAnythingElseDoesNot) {

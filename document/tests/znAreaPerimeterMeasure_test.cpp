@@ -16,11 +16,6 @@ namespace {
 
 class AreaPerimeterTest : public QuantityFigure {
  protected:
-  SymScalar UserVariable(const wchar_t* name, double value) {
-    SymScalar v(std::wstring(name), ZQReal(value), true);
-    Engine().variables().variables().Add(v);
-    return v;
-  }
   // A point held at the exact coordinates.
   std::shared_ptr<znPoint> At(const SymScalar& x, const SymScalar& y) {
     auto point = Point(x.Value().value, y.Value().value);

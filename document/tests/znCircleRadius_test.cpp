@@ -24,7 +24,6 @@
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/simplify/SymExpressionObject.h"
-#include "geometry/symbolic/SymGCurveApproximation.h"
 #include "geometry/symbolic/SymVector.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 
@@ -88,22 +87,10 @@ TEST_F(RadiusFigure, ACirclesRadiusAndEquation) {
             .Object()
             ->AsScalar();
     ASSERT_TRUE(ok && e.Node());
-    SymScalar left = e, right(0);
-    if (e.Node()->TypeCode() == static_cast<std::int32_t>(NodeKind::Equal)) {
-      left = e.Node()->Operand1();
-      right = e.Node()->Operand2();
-    }
-    OrderedSymScalarList variables;
-    e.CollectVariables(variables);
-    SymScalar X(std::wstring(L"X"), ZQReal(0), false), Y(std::wstring(L"Y"), ZQReal(0), false);
-    for (const SymScalar* v = variables.Rewind(); v; v = variables.Next()) {
-      if (v->AsString(15) == L"X") X = *v;
-      if (v->AsString(15) == L"Y") Y = *v;
-    }
+    const EquationSides sides(e);
     const auto residual = [&](double px, double py) {
-      const SymScalar vars[] = {X, Y};
-      const ZQReal values[] = {ZQReal(px), ZQReal(py)};
-      return left.ValueAtMany(vars, values, 2).value - right.ValueAtMany(vars, values, 2).value;
+      const auto [lhs, rhs] = sides.At(px, py);
+      return lhs - rhs;
     };
     for (int j = 0; j < 4; ++j) {
       const double a = angle(random);
@@ -137,12 +124,7 @@ TEST_F(RadiusFigure, AQuarterArcIsPiROverTwoLong) {
   for (double r : {0.01, 1.0, 7.5, 300.0}) {
     auto circle = Circle(2, -3, r);
     auto end = Point(2, -3 + r);
-    const gobject_ptr arcObject = Engine().add_arc(circle->GetGeometry().Get());
-    auto* approximation = static_cast<SymGCurveApproximation*>(arcObject.Get());
-    Engine().add_curve_point(approximation, rim->GetGeometry().Get(), 0);
-    Engine().add_curve_point(approximation, end->GetGeometry().Get(), -1);
-    auto arc = std::make_shared<znArc>(arcObject, circle, rim, end);
-    document.AddItem(arc);
+    auto arc = Arc(circle, rim, end);
     auto exact =
         Measure_<znArcDistanceMeasure>(0, znItemHandle(rim), znItemHandle(end), znItemHandle(arc));
     auto real =
@@ -181,12 +163,7 @@ TEST_F(RadiusFigure, RemovingAnEndPointOfAConicArcOrphansItsMeasure) {
       Engine().add_parabola(vertex->GetGeometry().Get(), focus->GetGeometry().Get(), false));
   auto a = Point(-2, 1);
   auto b = Point(2, 1);
-  const gobject_ptr arcObject = Engine().add_arc(parabola->GetGeometry().Get());
-  auto* approximation = static_cast<SymGCurveApproximation*>(arcObject.Get());
-  Engine().add_curve_point(approximation, a->GetGeometry().Get(), 0);
-  Engine().add_curve_point(approximation, b->GetGeometry().Get(), -1);
-  auto arc = std::make_shared<znArc>(arcObject, parabola, a, b);
-  document.AddItem(arc);
+  auto arc = Arc(parabola, a, b);
   auto measure =
       Measure_<znArcDistanceMeasure>(0, znItemHandle(a), znItemHandle(b), znItemHandle(arc));
   Settle();
@@ -195,7 +172,7 @@ TEST_F(RadiusFigure, RemovingAnEndPointOfAConicArcOrphansItsMeasure) {
   EXPECT_EQ(parents.size(), 3u);
   EXPECT_FALSE(measure->IsOrphaned());
   EXPECT_TRUE(measure->Connects(a->GetGeometry(), b->GetGeometry()));
-  EXPECT_TRUE(measure->HasArc(arcObject));
+  EXPECT_TRUE(measure->HasArc(arc->GetGeometry()));
   document.itemSet->Remove(b);
   b.reset();
   EXPECT_TRUE(measure->IsOrphaned());

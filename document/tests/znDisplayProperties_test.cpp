@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "document/items/znDisplayDefaults.h"
@@ -74,23 +75,18 @@ TEST_F(WithDefaults, ShallowScreensGetTheirOwnColours) {
 
 TEST(znDisplayPropertiesBuiltIns, TableChangesFourDefaultsOfEveryCategory) {
   const znDisplayProperties fresh;
-  EXPECT_TRUE(fresh.GetShowArrowheads(8));
-  EXPECT_TRUE(fresh.GetHideSymbol(8));
-  EXPECT_TRUE(fresh.GetAxisLabels(8));
-  EXPECT_EQ(fresh.GetTicCount(8), 1);
-  EXPECT_EQ(fresh.GetLineEquationStyle(8), 1);
-  EXPECT_EQ(fresh.GetPrecisionType(8), 1);
-  EXPECT_EQ(fresh.GetFillColour(8), wxColour(255, 255, 255));
+  // Arrowheads, hidden symbol, axis labels, tic count, equation style, precision, fill.
+  const auto category8 = [&fresh] {
+    return std::make_tuple(fresh.GetShowArrowheads(8), fresh.GetHideSymbol(8),
+                           fresh.GetAxisLabels(8), fresh.GetTicCount(8),
+                           fresh.GetLineEquationStyle(8), fresh.GetPrecisionType(8),
+                           fresh.GetFillColour(8));
+  };
+  EXPECT_EQ(category8(), std::make_tuple(true, true, true, 1, 1, 1, wxColour(255, 255, 255)));
   {
     ScopedScreenRecorder screen;
     znDisplayProperties::InitDefaultsTable();
-    EXPECT_FALSE(fresh.GetShowArrowheads(8));
-    EXPECT_FALSE(fresh.GetHideSymbol(8));
-    EXPECT_TRUE(fresh.GetAxisLabels(8));
-    EXPECT_EQ(fresh.GetTicCount(8), 0);
-    EXPECT_EQ(fresh.GetLineEquationStyle(8), 0);
-    EXPECT_EQ(fresh.GetPrecisionType(8), 0);
-    EXPECT_EQ(fresh.GetFillColour(8), wxColour(128, 255, 255));
+    EXPECT_EQ(category8(), std::make_tuple(false, false, true, 0, 0, 0, wxColour(128, 255, 255)));
     EXPECT_TRUE(fresh.GetShowArrowheads(3));  // a category that changes it
     znDisplayProperties::FreeDefaultsTable();
   }

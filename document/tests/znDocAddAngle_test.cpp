@@ -9,7 +9,7 @@
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znAngleConstraint.h"
 #include "document/items/znAngleMeasure.h"
-#include "document/items/znDisplayDefaults.h"
+#include "document/tests/support/DefaultsTable.h"
 #include "document/tests/support/QuantityFigure.h"
 #include "document/znAngleMode.h"
 #include "document/znDocAddEquivalentConstraintVisitor.h"
@@ -22,24 +22,6 @@ namespace {
 
 class AddAngleTest : public QuantityFigure {
  protected:
-  // The angle mode lives in the display defaults' table.
-  AddAngleTest() : ownTable_(!znDisplayDefaults::Exists()) {
-    if (ownTable_) znDisplayDefaults::Create();
-  }
-  ~AddAngleTest() override {
-    SetAngleMode(0);
-    if (ownTable_) znDisplayDefaults::Free();
-  }
-  const bool ownTable_;
-  static znValuePtr Number(double v) { return MakeValueObject(SymExpression(Real(v))); }
-  std::shared_ptr<znLineInfinite> Line(double a, double b, double c) {
-    return Add<znLineInfinite>(Engine().add_line(Real(a), Real(b), Real(c), false));
-  }
-  SymScalar UserVariable(const wchar_t* name, double value) {
-    SymScalar v(std::wstring(name), ZQReal(value), true);
-    Engine().variables().variables().Add(v);
-    return v;
-  }
   // The quadrant's angle as the angle measure of that quadrant reads it off the solved lines.
   double MeasuredAngle(const tqAngleQuadrant& q, const std::shared_ptr<znItem>& a,
                        const std::shared_ptr<znItem>& b) {
@@ -52,6 +34,8 @@ class AddAngleTest : public QuantityFigure {
     ZQReal lo, hi;
     return node && node->GetRange(lo, hi) && lo.value == low && hi.value == high;
   }
+
+  DefaultsTable defaults_;
 };
 
 TEST_F(AddAngleTest, EachQuadrantGetsOneConstraintAndTheSolveReachesItsAngle) {

@@ -15,12 +15,7 @@
 
 namespace {
 
-class AddAnnotationTest : public QuantityFigure {
- protected:
-  std::shared_ptr<znLineInfinite> Line(double a, double b, double c) {
-    return Add<znLineInfinite>(Engine().add_line(Real(a), Real(b), Real(c), false));
-  }
-};
+using AddAnnotationTest = QuantityFigure;
 
 TEST_F(AddAnnotationTest, EachAnnotationIsOneStepAndAnEqualOneIsReused) {
   const auto a = Fixed(0, 0), b = Fixed(3, 4);

@@ -14,12 +14,8 @@ namespace {
 
 class AddConstraintTest : public QuantityFigure {
  protected:
-  static znValuePtr Number(double v) { return MakeValueObject(SymExpression(Real(v))); }
   static znValuePtr PointValue(double x, double y) {
     return MakeValueObject(SymExpression(SymPoint(Real(x), Real(y))));
-  }
-  std::shared_ptr<znLineInfinite> Line(double a, double b, double c) {
-    return Add<znLineInfinite>(Engine().add_line(Real(a), Real(b), Real(c), false));
   }
   static double Length(const std::shared_ptr<znPoint>& p, const std::shared_ptr<znPoint>& q) {
     s_vector u(0, 0), v(0, 0);

@@ -31,6 +31,21 @@ class AddCurveTest : public QuantityFigure {
     return Add<znCircle>(
         Engine().add_circle(centre->GetGeometry().Get(), through->GetGeometry().Get(), false));
   }
+  // A point on the parabola (s, s²), solved, and its locus over s from -1 to 2 through the add.
+  struct Traced {
+    SymScalar s;
+    std::shared_ptr<znPoint> traced;
+    std::shared_ptr<znLocus> locus;
+  };
+  Traced TraceParabola() {
+    const SymScalar s = Variable(L"s", 0.5);
+    auto traced = Point(0.5, 0.25);
+    Engine().add_coordinate(traced->GetGeometry().Get(), s, s * s);
+    Settle();
+    return {s, traced,
+            std::dynamic_pointer_cast<znLocus>(
+                document.AddLocus(traced, s, ZQReal(-1), ZQReal(2), false))};
+  }
   int CountLoci() {
     int n = 0;
     for (const auto& item : document.itemSet->drawOrder.Entries())
@@ -47,12 +62,7 @@ class AddCurveTest : public QuantityFigure {
 // The locus lookup of one kind meets a locus of the other kind of the same point and variable:
 // nothing found, the near-match flag raised; a kindless lookup raises nothing.
 TEST_F(AddCurveTest, ALocusLookupOfTheOtherKindFindsNothingAndRaisesTheNearMatchFlag) {
-  const SymScalar s = Variable(L"s", 0.5);
-  auto traced = Point(0.5, 0.25);
-  Engine().add_coordinate(traced->GetGeometry().Get(), s, s * s);
-  Settle();
-  const auto made = std::dynamic_pointer_cast<znLocus>(
-      document.AddLocus(traced, s, ZQReal(-1), ZQReal(2), false));
+  const auto [s, traced, made] = TraceParabola();
   ASSERT_TRUE(made);
   made->locusKind = 0;
   const struct {
@@ -68,12 +78,7 @@ TEST_F(AddCurveTest, ALocusLookupOfTheOtherKindFindsNothingAndRaisesTheNearMatch
 }
 
 TEST_F(AddCurveTest, APointsLocusFollowsItsPathAndAnEqualRequestReusesItWithTheNewRange) {
-  const SymScalar s = Variable(L"s", 0.5);
-  auto traced = Point(0.5, 0.25);
-  Engine().add_coordinate(traced->GetGeometry().Get(), s, s * s);
-  Settle();
-  const auto made = std::dynamic_pointer_cast<znLocus>(
-      document.AddLocus(traced, s, ZQReal(-1), ZQReal(2), false));
+  const auto [s, traced, made] = TraceParabola();
   ASSERT_TRUE(made);
   EXPECT_EQ(Steps(), std::vector<std::wstring>{L"Add Locus"});
   EXPECT_TRUE(made->parametricValid);

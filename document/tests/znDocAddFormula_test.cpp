@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "document/items/znCartesianFunction.h"
-#include "document/items/znDisplayDefaults.h"
 #include "document/items/znExpression.h"
 #include "document/items/znExpressionAnnotation.h"
 #include "document/items/znFunctionEquationConstraint.h"
 #include "document/items/znParametricCurve.h"
 #include "document/items/znPolarFunction.h"
+#include "document/tests/support/DefaultsTable.h"
 #include "document/tests/support/QuantityFigure.h"
 #include "document/znAngleMode.h"
 #include "document/znFunctionRequest.h"
@@ -28,16 +28,7 @@ namespace {
 
 class AddFormulaTest : public QuantityFigure {
  protected:
-  // The angle mode lives in the display defaults' table.
-  AddFormulaTest() : ownTable_(!znDisplayDefaults::Exists()) {
-    if (ownTable_) znDisplayDefaults::Create();
-  }
-  ~AddFormulaTest() override {
-    znBackgroundEvaluate::CancelAll();
-    SetAngleMode(0);
-    if (ownTable_) znDisplayDefaults::Free();
-  }
-  const bool ownTable_;
+  ~AddFormulaTest() override { znBackgroundEvaluate::CancelAll(); }
   static SymScalar Variable(const wchar_t* name, double value) {
     return SymScalar(std::wstring(name), ZQReal(value), false);
   }
@@ -63,6 +54,8 @@ class AddFormulaTest : public QuantityFigure {
     request.end = ZQReal(end);
     return document.AddFunction(request);
   }
+
+  DefaultsTable defaults_;
 };
 
 TEST_F(AddFormulaTest, AnExpressionIsOneItemOnOneNullObjectInOneStepAndEvaluates) {

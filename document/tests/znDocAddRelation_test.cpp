@@ -22,9 +22,6 @@ namespace {
 
 class AddRelationTest : public QuantityFigure {
  protected:
-  std::shared_ptr<znLineInfinite> Line(double a, double b, double c) {
-    return Add<znLineInfinite>(Engine().add_line(Real(a), Real(b), Real(c), false));
-  }
   std::shared_ptr<znVector> Vector(const std::shared_ptr<znPoint>& p,
                                    const std::shared_ptr<znPoint>& q) {
     return Add<znVector>(

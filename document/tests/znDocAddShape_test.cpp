@@ -10,18 +10,7 @@
 
 namespace {
 
-class AddShapeTest : public DocFigure {
- protected:
-  // The items bottom up.
-  std::vector<const znItem*> DrawOrder() {
-    struct Collect : znItemVisitor {
-      void VisitItem(znItem& item, const znItemHandle&) override { items.push_back(&item); }
-      std::vector<const znItem*> items;
-    } collect;
-    document.Accept(collect, 1);
-    return collect.items;
-  }
-};
+using AddShapeTest = DocFigure;
 
 TEST_F(AddShapeTest, EachShapeIsOneNamedStepAndAnEqualOneIsReused) {
   const auto a = Point(0, 0), b = Point(4, 0), c = Point(1, 2);

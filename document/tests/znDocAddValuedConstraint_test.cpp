@@ -10,7 +10,7 @@
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znCircleRadiusConstraint.h"
 #include "document/items/znDirectionConstraint.h"
-#include "document/items/znDisplayDefaults.h"
+#include "document/tests/support/DefaultsTable.h"
 #include "document/tests/support/QuantityFigure.h"
 #include "document/znAngleMode.h"
 #include "engine/nodes/RVVariable.h"
@@ -20,27 +20,7 @@ namespace {
 
 class AddValuedConstraintTest : public QuantityFigure {
  protected:
-  AddValuedConstraintTest() : ownTable_(!znDisplayDefaults::Exists()) {
-    if (ownTable_) znDisplayDefaults::Create();
-  }
-  ~AddValuedConstraintTest() override {
-    SetAngleMode(0);
-    if (ownTable_) znDisplayDefaults::Free();
-  }
-  static znValuePtr Number(double v) { return MakeValueObject(SymExpression(Real(v))); }
-  std::shared_ptr<znLineInfinite> Line(double a, double b, double c) {
-    return Add<znLineInfinite>(Engine().add_line(Real(a), Real(b), Real(c), false));
-  }
-  // The items in drawing order, bottom up.
-  std::vector<znItem*> DrawOrder() {
-    struct Collect : znItemVisitor {
-      std::vector<znItem*> items;
-      void VisitItem(znItem& item, const znItemHandle&) override { items.push_back(&item); }
-    } collect;
-    document.Accept(collect, 1);
-    return collect.items;
-  }
-  const bool ownTable_;
+  DefaultsTable defaults_;
 };
 
 TEST_F(AddValuedConstraintTest, ARadiusIsReachedAndAnEqualOneReused) {
@@ -105,7 +85,7 @@ TEST_F(AddValuedConstraintTest, InDegreesADirectionSymbolGetsATurnAndTheItemIsDr
   ASSERT_TRUE(node->GetRange(low, high));
   EXPECT_EQ(low.value, 0);
   EXPECT_EQ(high.value, 360);
-  const std::vector<znItem*> order = DrawOrder();
+  const std::vector<const znItem*> order = DrawOrder();
   const auto at = [&](const znItem* item) {
     return std::find(order.begin(), order.end(), item) - order.begin();
   };

@@ -11,15 +11,14 @@
 #include "document/items/znAppliedForce.h"
 #include "document/items/znAppliedTorque.h"
 #include "document/items/znDifferentialEquation.h"
-#include "document/items/znDisplayDefaults.h"
 #include "document/items/znMass.h"
 #include "document/items/znResultantAcceleration.h"
 #include "document/items/znSpringDamperActuator.h"
 #include "document/items/znSpringDamperActuatorAttachment.h"
 #include "document/items/znVelocityAcceleration.h"
 #include "document/model/znFindSelectionTypeVisitor.h"
+#include "document/tests/support/DefaultsTable.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znAngleMode.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/mechanics/FrictionForce.h"
 #include "geometry/mechanics/MechanicsModel.h"
@@ -30,25 +29,6 @@ namespace {
 
 class DocMechanicsForcesTest : public QuantityFigure {
  protected:
-  DocMechanicsForcesTest() : ownTable_(!znDisplayDefaults::Exists()) {
-    if (ownTable_) znDisplayDefaults::Create();
-  }
-  ~DocMechanicsForcesTest() override {
-    SetAngleMode(0);
-    if (ownTable_) znDisplayDefaults::Free();
-  }
-  static znValuePtr Number(double v) { return MakeValueObject(SymExpression(Real(v))); }
-  static znValuePtr Pair(double x, double y) {
-    return MakeValueObject(SymExpression(SymVector(Real(x), Real(y), false)));
-  }
-  static double Evaluated(const SymExpression& e) {
-    SymScalar s = e.Object()->AsScalar();
-    s.Reevaluate();
-    return s.Value().value;
-  }
-  std::shared_ptr<znLineInfinite> Line(double a, double b, double c) {
-    return Add<znLineInfinite>(Engine().add_line(Real(a), Real(b), Real(c), false));
-  }
   // The record with only the spring: constant k, natural length l.
   static znSpringDamperActuatorParams Spring(double k, double l) {
     znSpringDamperActuatorParams params;
@@ -56,7 +36,7 @@ class DocMechanicsForcesTest : public QuantityFigure {
     return params;
   }
 
-  const bool ownTable_;
+  DefaultsTable defaults_;
 };
 
 TEST_F(DocMechanicsForcesTest, AppliedForcesAndTorquesByTargetAndValueForm) {

@@ -9,12 +9,10 @@
 #include <set>
 #include <vector>
 
-#include "document/items/znDisplayDefaults.h"
 #include "document/items/znPinReactionMeasure.h"
 #include "document/items/znReactionForceMeasure.h"
 #include "document/model/znFindSelectionTypeVisitor.h"
-#include "document/tests/support/QuantityFigure.h"
-#include "document/znAngleMode.h"
+#include "document/tests/support/PendulumFigure.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/symbolic/SymVector.h"
@@ -23,56 +21,16 @@ namespace {
 
 constexpr double kReactionG = 9.80665;
 
-class DocMechanicsMeasuresTest : public QuantityFigure {
+class DocMechanicsMeasuresTest : public PendulumFigure {
  protected:
-  DocMechanicsMeasuresTest() : ownTable_(!znDisplayDefaults::Exists()) {
-    if (ownTable_) znDisplayDefaults::Create();
-  }
-  ~DocMechanicsMeasuresTest() override {
-    SetAngleMode(0);
-    if (ownTable_) znDisplayDefaults::Free();
-  }
-  static znValuePtr Number(double v) { return MakeValueObject(SymExpression(Real(v))); }
-  static double Fresh(SymScalar s) {
-    s.Reevaluate();
-    return s.Value().value;
-  }
-  // The scalar, or the two components, of a value.
-  static std::vector<double> Numbers(const znValuePtr& value) {
-    const SymExpression e = GetValueExpression(value, 0);
-    if (e.IsEmpty()) return {};
-    if (e.HoldsScalar()) return {Fresh(e.Object()->AsScalar())};
-    SymScalar x, y;
-    if (!e.Object()->Components(x, y)) return {};
-    return {Fresh(x), Fresh(y)};
-  }
-  static void ExpectNear(const std::vector<double>& got, const std::vector<double>& want,
-                         double tolerance, const char* what) {
-    ASSERT_EQ(got.size(), want.size()) << what;
-    for (std::size_t i = 0; i < got.size(); ++i)
-      EXPECT_NEAR(got[i], want[i], tolerance * std::max(1.0, std::fabs(want[i]))) << what << i;
-  }
+  // Held still: its direction freed but not shown.
   void Pendulum(double angle, double length, double mass) {
-    pivot = Fixed(0, 0);
-    const double c = std::cos(angle), s = std::sin(angle);
-    line = Add<znLineInfinite>(Engine().add_line(Real(-s), Real(c), Real(0), false));
-    Engine().add_incidence(pivot->GetGeometry().Get(), line->GetGeometry().Get());
-    bob = Point(length * c + 0.01, length * s - 0.01);
-    incidence = Engine().add_incidence(bob->GetGeometry().Get(), line->GetGeometry().Get());
-    Settle();
-    direction = document.AddDirectionConstraint(line, 1, Number(angle));
-    distance = document.AddDistanceConstraint(pivot, bob, Number(length));
-    ASSERT_NE(document.AddMass(bob, Number(mass)), nullptr);
+    Rod(angle, length);
+    Hang(angle, length, mass);
     ASSERT_NE(document.AddResultantAcceleration(direction, 1, nullptr, nullptr, false, false),
               nullptr);
     Settle();
   }
-
-  std::shared_ptr<znPoint> pivot, bob;
-  std::shared_ptr<znLineInfinite> line;
-  std::shared_ptr<znItem> direction, distance;
-  gobject_ptr incidence;
-  const bool ownTable_;
 };
 
 // At rest the rod carries the weight's part along it, m g sin(theta) in size, and so does the

@@ -13,14 +13,12 @@
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znCoordinateConstraint.h"
 #include "document/items/znDirectionConstraint.h"
-#include "document/items/znDisplayDefaults.h"
 #include "document/items/znDistanceConstraint.h"
 #include "document/items/znMass.h"
 #include "document/items/znMoment.h"
 #include "document/items/znResultantAcceleration.h"
 #include "document/items/znVelocityAcceleration.h"
-#include "document/tests/support/QuantityFigure.h"
-#include "document/znAngleMode.h"
+#include "document/tests/support/PendulumFigure.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/mechanics/FreeConstraint.h"
 #include "geometry/mechanics/MassObject.h"
@@ -31,42 +29,8 @@ namespace {
 
 constexpr double kMechanicsG = 9.80665;
 
-class DocMechanicsTest : public QuantityFigure {
+class DocMechanicsTest : public PendulumFigure {
  protected:
-  DocMechanicsTest() : ownTable_(!znDisplayDefaults::Exists()) {
-    if (ownTable_) znDisplayDefaults::Create();
-  }
-  ~DocMechanicsTest() override {
-    SetAngleMode(0);
-    if (ownTable_) znDisplayDefaults::Free();
-  }
-  static znValuePtr Number(double v) { return MakeValueObject(SymExpression(Real(v))); }
-  static znValuePtr Pair(double x, double y) {
-    return MakeValueObject(SymExpression(SymVector(Real(x), Real(y), false)));
-  }
-  static double Evaluated(const SymExpression& e) {
-    SymScalar s = e.Object()->AsScalar();
-    s.Reevaluate();
-    return s.Value().value;
-  }
-
-  // A pivot fixed at the origin, a line through it at the angle, and a bob on the line at the
-  // length, carrying the mass: the direction and the distance are constraint items.
-  void Pendulum(double angle, double length, double mass) {
-    pivot = Fixed(0, 0);
-    const double c = std::cos(angle), s = std::sin(angle);
-    line = Add<znLineInfinite>(Engine().add_line(Real(-s), Real(c), Real(0), false));
-    Engine().add_incidence(pivot->GetGeometry().Get(), line->GetGeometry().Get());
-    bob = Point(length * c + 0.01, length * s - 0.01);
-    Engine().add_incidence(bob->GetGeometry().Get(), line->GetGeometry().Get());
-    Settle();
-    direction = document.AddDirectionConstraint(line, 1, Number(angle));
-    distance = document.AddDistanceConstraint(pivot, bob, Number(length));
-    ASSERT_NE(direction, nullptr);
-    ASSERT_NE(distance, nullptr);
-    ASSERT_NE(document.AddMass(bob, Number(mass)), nullptr);
-    Settle();
-  }
   std::shared_ptr<znResultantAcceleration> Free(const std::shared_ptr<znItem>& constraint, int type,
                                                 bool visible = true) {
     return std::dynamic_pointer_cast<znResultantAcceleration>(
@@ -86,11 +50,6 @@ class DocMechanicsTest : public QuantityFigure {
     document.Accept(counter, false);
     return n;
   }
-
-  std::shared_ptr<znPoint> pivot, bob;
-  std::shared_ptr<znLineInfinite> line;
-  std::shared_ptr<znItem> direction, distance;
-  const bool ownTable_;
 };
 
 // -(g/L) cos(theta), in both modes, at several angles; the model's numeric road agrees.

@@ -3,20 +3,14 @@
 // leaving when the property is switched off.
 #include <gtest/gtest.h>
 
-#include "document/items/znDisplayDefaults.h"
 #include "document/items/znPointTrace.h"
+#include "document/tests/support/DefaultsTable.h"
 #include "document/tests/support/DocFigure.h"
 
 namespace {
 
 class PointTraceTest : public DocFigure {
  protected:
-  PointTraceTest() : ownTable_(!znDisplayDefaults::Exists()) {
-    if (ownTable_) znDisplayDefaults::Create();
-  }
-  ~PointTraceTest() override {
-    if (ownTable_) znDisplayDefaults::Free();
-  }
   // The number of traces hanging on the point.
   int Traces(const std::shared_ptr<znItem>& point) {
     struct Count : znItemVisitor {
@@ -36,7 +30,8 @@ class PointTraceTest : public DocFigure {
     own.SetPointTrace(traced);
     item->SetDisplayProperties(own);
   }
-  const bool ownTable_;
+
+  DefaultsTable defaults_;
 };
 
 TEST_F(PointTraceTest, ThePropertyMakesOneTraceAndSwitchingItOffRemovesIt) {

@@ -9,17 +9,15 @@
 
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znSpringDamperActuator.h"
-#include "document/results/znValueObject.h"
 #include "document/tests/support/PendulumFigure.h"
 #include "engine/nodes/SymScalar.h"
 #include "geometry/mechanics/SpringDamperActuator.h"
-#include "geometry/symbolic/SymVector.h"
 
 namespace znDocSelectionCapabilityTable_test {
 
 class SelectionCapabilityTableTest : public PendulumFigure {
  protected:
-  znSelectionCapabilities Select(std::initializer_list<std::shared_ptr<znItem>> items) {
+  znSelectionCapabilities Select(const std::vector<std::shared_ptr<znItem>>& items) {
     document.SetItemsSelected(std::list<znItemHandle>(items.begin(), items.end()), true, true);
     document.OnSelectionChanged();
     const znSelectionCapabilities bits = document.GetSelectionCapabilities();
@@ -27,9 +25,6 @@ class SelectionCapabilityTableTest : public PendulumFigure {
     EXPECT_FALSE(bits.Has(26));
     EXPECT_FALSE(bits.Has(34));
     return bits;
-  }
-  static znValuePtr Pair(double x, double y) {
-    return MakeValueObject(SymExpression(SymVector(Real(x), Real(y), false)));
   }
   std::shared_ptr<znItem> At(double x, double y) {
     return document.AddPoint(s_point(ZQReal(x), ZQReal(y)), 0, ZQReal(0));
@@ -91,9 +86,7 @@ TEST_F(SelectionCapabilityTableTest, ArcsAndNgonsAreMeasuredAlongAndNotTransform
   for (const Case& c :
        {Case{"segment", {segment}, true}, Case{"arc", {arc}, false},
         Case{"segment and arc", {segment, arc}, false}, Case{"n-gon", {ngon}, false}}) {
-    document.SetItemsSelected(std::list<znItemHandle>(c.items.begin(), c.items.end()), true, true);
-    document.OnSelectionChanged();
-    const znSelectionCapabilities bits = document.GetSelectionCapabilities();
+    const znSelectionCapabilities bits = Select(c.items);
     for (int bit : {15, 57, 58, 62}) EXPECT_EQ(bits.Has(bit), c.transformable) << c.name << bit;
   }
 }
@@ -139,10 +132,7 @@ TEST_F(SelectionCapabilityTableTest, TheBitsAgreeWithTheAdds) {
   };
   for (const Case& row : cases) {
     SCOPED_TRACE("bit " + std::to_string(row.bit));
-    document.SetItemsSelected(std::list<znItemHandle>(row.selection.begin(), row.selection.end()),
-                              true, true);
-    document.OnSelectionChanged();
-    ASSERT_TRUE(document.GetSelectionCapabilities().Has(row.bit));
+    ASSERT_TRUE(Select(row.selection).Has(row.bit));
     const std::size_t before = document.itemSet->Size();
     document.storedSteps.clear();
     const std::shared_ptr<znItem> made = row.add();
@@ -150,11 +140,8 @@ TEST_F(SelectionCapabilityTableTest, TheBitsAgreeWithTheAdds) {
     EXPECT_GT(document.itemSet->Size(), before);
     EXPECT_EQ(document.storedSteps.size(), 1u);
     // The equal item now takes the bit away, and its add answers that item.
-    document.SetItemsSelected(std::list<znItemHandle>(row.selection.begin(), row.selection.end()),
-                              true, true);
-    document.OnSelectionChanged();
     // The angle measure's other three quadrants are still free.
-    EXPECT_EQ(document.GetSelectionCapabilities().Has(row.bit), row.bit == 4);
+    EXPECT_EQ(Select(row.selection).Has(row.bit), row.bit == 4);
     const std::size_t after = document.itemSet->Size();
     EXPECT_EQ(row.add(), made);
     EXPECT_EQ(document.itemSet->Size(), after);
@@ -166,8 +153,8 @@ TEST_F(SelectionCapabilityTableTest, EachMechanicsInputIsOfferedUntilItActs) {
   const auto a = At(0, 0), b = At(3, 4);
   const auto segment = document.AddLineSegment(At(-6, 8), At(6, 10));
   ASSERT_TRUE(segment);
-  const auto distance = document.AddDistanceConstraint(a, b, Number(5));
-  ASSERT_TRUE(distance);
+  const auto apart = document.AddDistanceConstraint(a, b, Number(5));
+  ASSERT_TRUE(apart);
   znSpringDamperActuatorParams spring;
   spring.SetSpring(Real(5), Real(2), true);
   using Add = std::function<std::shared_ptr<znItem>()>;
@@ -181,21 +168,13 @@ TEST_F(SelectionCapabilityTableTest, EachMechanicsInputIsOfferedUntilItActs) {
       {37, {segment}, [&] { return document.AddMoment(segment, Number(1)); }},
       {35, {segment}, [&] { return document.AddAppliedTorque(segment, Number(1)); }},
       {38, {a, b}, [&] { return document.AddSpringDamperActuator(a, b, spring); }},
-      {39,
-       {distance},
-       [&] { return document.AddVelocityAcceleration(distance, Number(1), Number(0)); }},
+      {39, {apart}, [&] { return document.AddVelocityAcceleration(apart, Number(1), Number(0)); }},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE("bit " + std::to_string(row.bit));
-    document.SetItemsSelected(std::list<znItemHandle>(row.selection.begin(), row.selection.end()),
-                              true, true);
-    document.OnSelectionChanged();
-    ASSERT_TRUE(document.GetSelectionCapabilities().Has(row.bit));
+    ASSERT_TRUE(Select(row.selection).Has(row.bit));
     ASSERT_TRUE(row.add());
-    document.SetItemsSelected(std::list<znItemHandle>(row.selection.begin(), row.selection.end()),
-                              true, true);
-    document.OnSelectionChanged();
-    EXPECT_FALSE(document.GetSelectionCapabilities().Has(row.bit));
+    EXPECT_FALSE(Select(row.selection).Has(row.bit));
   }
 }
 

@@ -19,11 +19,6 @@ class SelectionEditsTest : public QuantityFigure {
     document.SetItemsSelected(items, true, true);
     document.OnSelectionChanged();
   }
-  static znValuePtr Value(const wchar_t* text) {
-    znValuePtr value;
-    MakeValueObjectFromText(value, CEString(text));
-    return value;
-  }
   static s_point At(const std::shared_ptr<znPoint>& p) {
     s_vector v(0, 0);
     p->GetNumericPosition(v);
@@ -43,7 +38,7 @@ TEST_F(SelectionEditsTest, ARemovedPointTakesItsSegmentConstraintAndMeasureInOne
   const auto ca = Segment(c, a);
   // Only the figure holds the point; what depends on it leaves the figure.
   std::vector<std::weak_ptr<znItem>> dependants{
-      Segment(a, b), Segment(b, c), document.AddDistanceConstraint(a, b, Value(L"3")),
+      Segment(a, b), Segment(b, c), document.AddDistanceConstraint(a, b, ParsedValue(L"3")),
       document.AddDistanceMeasure(b, c, 0, nullptr, nullptr, false)};
   for (const auto& item : dependants) ASSERT_FALSE(item.expired());
   Settle();

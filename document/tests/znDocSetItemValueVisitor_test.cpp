@@ -25,7 +25,7 @@
 #include "document/items/znPoint.h"
 #include "document/items/znSpringDamperActuator.h"
 #include "document/items/znVelocityAcceleration.h"
-#include "document/tests/support/QuantityFigure.h"
+#include "document/tests/support/DistanceFigure.h"
 #include "document/znAngleMode.h"
 #include "document/znDocSetItemValueVisitor.h"
 #include "engine/nodes/SymScalarArithmetic.h"
@@ -38,35 +38,21 @@
 
 namespace znDocSetItemValueVisitor_test {
 
-class ValueDispatchTest : public QuantityFigure {
+class ValueDispatchTest : public DistanceFigure {
  protected:
   void SetUp() override {
-    a = Fixed(0, 0);
-    b = Point(3, 0);
-    distance = document.AddDistanceConstraint(a, b, Value(L"3"));
+    Join();
     measure = document.AddDistanceMeasure(a, b, 0, nullptr, nullptr, false);
     coordinates = document.AddCoordinateMeasure(b, 0, nullptr, nullptr, false);
     expression =
         document.AddExpression(s_point(0, 0), MUIObjectPtr(CEString(L"2")), 0, nullptr, nullptr);
-    ASSERT_TRUE(distance && measure && coordinates && expression);
+    ASSERT_TRUE(measure && coordinates && expression);
     Settle();
-  }
-  static znValuePtr Value(const wchar_t* text) {
-    znValuePtr value;
-    MakeValueObjectFromText(value, CEString(text));
-    return value;
   }
   static wxString NameOf(const std::shared_ptr<znItem>& item) {
     return dynamic_cast<znItemSymbolicResult&>(*item).GetNameString();
   }
-  double Length() const {
-    s_vector p(0, 0), q(0, 0);
-    a->GetNumericPosition(p);
-    b->GetNumericPosition(q);
-    return std::hypot((q.x - p.x).value, (q.y - p.y).value);
-  }
-  std::shared_ptr<znPoint> a, b;
-  std::shared_ptr<znItem> distance, measure, coordinates, expression;
+  std::shared_ptr<znItem> measure, coordinates, expression;
 };
 
 TEST_F(ValueDispatchTest, AConstraintMayNameNoResultAndAnExpressionNoVectorResult) {
@@ -88,7 +74,7 @@ TEST_F(ValueDispatchTest, AConstraintMayNameNoResultAndAnExpressionNoVectorResul
       {&expression, "x+1", true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(document.SetItemValue(*c.item, Value(c.value.ToStdWstring().c_str()), 0, false),
+    EXPECT_EQ(document.SetItemValue(*c.item, ParsedValue(c.value.ToStdWstring().c_str()), 0, false),
               c.taken)
         << c.value;
   }
@@ -101,7 +87,7 @@ TEST_F(ValueDispatchTest, ABareVariableForACountTakesTheCount) {
   ASSERT_NE(ngon, nullptr);
   Settle();
   const std::size_t items = document.itemSet->Size();
-  EXPECT_TRUE(document.SetItemValue(ngon, Value(L"k"), 0, false));
+  EXPECT_TRUE(document.SetItemValue(ngon, ParsedValue(L"k"), 0, false));
   EXPECT_EQ(ngon->GetCount().AsString(15), L"k");
   EXPECT_NEAR(ngon->GetCountValue().value, 6, 0);
   // The six vertices stay; with a count that is a symbol the engine keeps the chain open, so
@@ -118,7 +104,7 @@ TEST_F(ValueDispatchTest, ABareVariableForACountTakesTheCount) {
     }
   EXPECT_TRUE(found);
   // A value of the wrong form is refused and changes nothing.
-  EXPECT_FALSE(document.SetItemValue(ngon, Value(L"(1,2)"), 0, false));
+  EXPECT_FALSE(document.SetItemValue(ngon, ParsedValue(L"(1,2)"), 0, false));
   EXPECT_EQ(ngon->pointMembers.size(), 6u);
 }
 
@@ -151,8 +137,8 @@ TEST_F(ValueDispatchTest, TypedTextIsReadInTheAngleModeAndOnlyARotationTakesItAs
   const bool ownTable = !znDisplayDefaults::Exists();
   if (ownTable) znDisplayDefaults::Create();
   const znItemHandle source = Fixed(0, 2);
-  const auto rotation = document.AddRotation({source}, a, Value(L"1/10"));
-  const auto dilation = document.AddDilation({source}, a, Value(L"3/2"));
+  const auto rotation = document.AddRotation({source}, a, ParsedValue(L"1/10"));
+  const auto dilation = document.AddDilation({source}, a, ParsedValue(L"3/2"));
   ASSERT_TRUE(rotation && dilation);
   Settle();
   const auto pointAt = [this](double x, double y) {
@@ -191,7 +177,7 @@ TEST_F(ValueDispatchTest, TypedTextIsReadInTheAngleModeAndOnlyARotationTakesItAs
 // the index names (the length for 3, the constant kept), a motor its velocity or acceleration;
 // values of the wrong form are refused.
 TEST_F(ValueDispatchTest, MechanicsInputsTakeTheValueOrThePartNamed) {
-  const auto mass = std::dynamic_pointer_cast<znMass>(document.AddMass(b, Value(L"1.5")));
+  const auto mass = std::dynamic_pointer_cast<znMass>(document.AddMass(b, ParsedValue(L"1.5")));
   ASSERT_NE(mass, nullptr);
   znSpringDamperActuatorParams spring;
   spring.SetSpring(Real(2), Real(7), true);
@@ -199,17 +185,17 @@ TEST_F(ValueDispatchTest, MechanicsInputsTakeTheValueOrThePartNamed) {
       document.AddSpringDamperActuator(a, b, spring));
   ASSERT_NE(element, nullptr);
   const auto force =
-      std::dynamic_pointer_cast<znAppliedForce>(document.AddAppliedForce(a, Value(L"(1,0)")));
+      std::dynamic_pointer_cast<znAppliedForce>(document.AddAppliedForce(a, ParsedValue(L"(1,0)")));
   ASSERT_NE(force, nullptr);
   const auto text = [](const znResult& result) { return Text(result); };
 
-  EXPECT_TRUE(document.SetItemValue(mass, Value(L"4"), 0, false));
+  EXPECT_TRUE(document.SetItemValue(mass, ParsedValue(L"4"), 0, false));
   EXPECT_EQ(text(mass->GetValueResult()), L"4");
-  EXPECT_FALSE(document.SetItemValue(mass, Value(L"(1,2)"), 0, false));
+  EXPECT_FALSE(document.SetItemValue(mass, ParsedValue(L"(1,2)"), 0, false));
   EXPECT_EQ(text(mass->GetValueResult()), L"4");
-  EXPECT_TRUE(document.SetItemValue(force, Value(L"(3,4)"), 0, false));
+  EXPECT_TRUE(document.SetItemValue(force, ParsedValue(L"(3,4)"), 0, false));
   EXPECT_EQ(force->GetValueText(), "(3,4)");
-  EXPECT_FALSE(document.SetItemValue(force, Value(L"2"), 0, false));
+  EXPECT_FALSE(document.SetItemValue(force, ParsedValue(L"2"), 0, false));
   EXPECT_EQ(force->GetValueText(), "(3,4)");
 
   const auto params = [&] {
@@ -217,33 +203,33 @@ TEST_F(ValueDispatchTest, MechanicsInputsTakeTheValueOrThePartNamed) {
     element->GetParams(read);
     return read;
   };
-  EXPECT_TRUE(document.SetItemValue(element, Value(L"5"), 3, false));
+  EXPECT_TRUE(document.SetItemValue(element, ParsedValue(L"5"), 3, false));
   EXPECT_EQ(params().springLength.AsString(15), L"5");
   EXPECT_EQ(params().springConstant.AsString(15), L"7");
   EXPECT_FALSE(params().damperPresent);
-  EXPECT_FALSE(document.SetItemValue(element, Value(L"(1,2)"), 3, false));
+  EXPECT_FALSE(document.SetItemValue(element, ParsedValue(L"(1,2)"), 3, false));
   EXPECT_EQ(params().springLength.AsString(15), L"5");
   // Naming the damper's coefficient adds the damper; a bare name takes the number it replaces.
-  EXPECT_TRUE(document.SetItemValue(element, Value(L"c"), 2, false));
+  EXPECT_TRUE(document.SetItemValue(element, ParsedValue(L"c"), 2, false));
   EXPECT_TRUE(params().damperPresent);
   EXPECT_EQ(params().damperCoefficient.AsString(15), L"c");
   EXPECT_EQ(params().springLength.AsString(15), L"5");
 
   const auto line = Add<znLineInfinite>(Engine().add_line(Real(0), Real(1), Real(-5), false));
   Settle();
-  const auto direction = document.AddDirectionConstraint(line, 1, Value(L"0"));
+  const auto direction = document.AddDirectionConstraint(line, 1, ParsedValue(L"0"));
   ASSERT_NE(direction, nullptr);
   const auto motor = std::dynamic_pointer_cast<znVelocityAcceleration>(
-      document.AddVelocityAcceleration(direction, Value(L"1"), Value(L"0")));
+      document.AddVelocityAcceleration(direction, ParsedValue(L"1"), ParsedValue(L"0")));
   ASSERT_NE(motor, nullptr);
   const auto motion = [&] {
     SymExpression velocity, acceleration;
     EXPECT_TRUE(motor->GetValues(velocity, acceleration));
     return velocity.AsString(15) + L" " + acceleration.AsString(15);
   };
-  EXPECT_TRUE(document.SetItemValue(motor, Value(L"2"), 1, false));
+  EXPECT_TRUE(document.SetItemValue(motor, ParsedValue(L"2"), 1, false));
   EXPECT_EQ(motion(), L"2 0");
-  EXPECT_TRUE(document.SetItemValue(motor, Value(L"3"), 2, false));
+  EXPECT_TRUE(document.SetItemValue(motor, ParsedValue(L"3"), 2, false));
   EXPECT_EQ(motion(), L"2 3");
 }
 
@@ -259,15 +245,15 @@ TEST_F(ValueDispatchTest, AFunctionEquationsRefusedValueIsReportedAndItsOwnTextT
   const gobject_ptr edge = Engine().add_function_equation(f->GetGeometry().Get(), x * x, x);
   ASSERT_TRUE(edge);
   const auto constraint = std::make_shared<znCartesianFunctionEquationConstraint>(
-      edge, f, Value(L"x^2")->GetExpression(0), 1);
+      edge, f, ParsedValue(L"x^2")->GetExpression(0), 1);
   document.AddItem(constraint);
   Settle();
   ASSERT_FALSE(constraint->GetValueText().empty());
   EXPECT_TRUE(document.SetItemValue(
-      constraint, Value(constraint->GetValueText().ToStdWstring().c_str()), 0, false));
-  EXPECT_FALSE(document.SetItemValue(constraint, Value(L"(x, 2)"), 0, false));
+      constraint, ParsedValue(constraint->GetValueText().ToStdWstring().c_str()), 0, false));
+  EXPECT_FALSE(document.SetItemValue(constraint, ParsedValue(L"(x, 2)"), 0, false));
   EXPECT_TRUE(document.storedSteps.empty());
-  EXPECT_TRUE(document.SetItemValue(constraint, Value(L"3*x+1"), 0, false));
+  EXPECT_TRUE(document.SetItemValue(constraint, ParsedValue(L"3*x+1"), 0, false));
   EXPECT_EQ(document.storedSteps.size(), 1u);
 }
 
@@ -307,14 +293,14 @@ TEST_F(ValueDispatchTest, EachKindTakesItsTypedValueIntoTheFigure) {
          const auto circle = Add<znCircle>(
              Engine().add_circle(centre->GetGeometry().Get(), rim->GetGeometry().Get(), false));
          Settle();
-         return Made{document.AddCircleRadiusConstraint(circle, Value(L"1")),
+         return Made{document.AddCircleRadiusConstraint(circle, ParsedValue(L"1")),
                      [=] { return gap(centre, rim); }};
        },
        L"2", 2},
       {"direction constraint",
        [&] {
          const auto p = Fixed(0, 5), q = Point(1, 6);
-         return Made{document.AddDirectionConstraint(Segment(p, q), 0, Value(L"1")),
+         return Made{document.AddDirectionConstraint(Segment(p, q), 0, ParsedValue(L"1")),
                      [=] { return slope(p, q); }};
        },
        L"3", 3},
@@ -322,7 +308,7 @@ TEST_F(ValueDispatchTest, EachKindTakesItsTypedValueIntoTheFigure) {
        [&] {
          const auto line =
              Add<znLineInfinite>(Engine().add_line(Real(1), Real(-1), Real(0), false));
-         const SymExpression start = Value(L"y = 2*x + 1")->GetExpression(0);
+         const SymExpression start = ParsedValue(L"y = 2*x + 1")->GetExpression(0);
          const auto made = std::make_shared<znEquationConstraint>(
              Engine().add_line_equation(line->GetGeometry().Get(), start.Object()->AsScalar()),
              line, 1);
@@ -339,7 +325,7 @@ TEST_F(ValueDispatchTest, EachKindTakesItsTypedValueIntoTheFigure) {
          const auto line =
              Add<znLineInfinite>(Engine().add_line(Real(0), Real(1), Real(-7), false));
          const auto torque = std::dynamic_pointer_cast<znAppliedTorque>(
-             document.AddAppliedTorque(line, Value(L"3")));
+             document.AddAppliedTorque(line, ParsedValue(L"3")));
          return Made{torque, [=] { return torque->AsAppliedTorque()->Torque().Value().value; }};
        },
        L"-4", -4},
@@ -348,7 +334,7 @@ TEST_F(ValueDispatchTest, EachKindTakesItsTypedValueIntoTheFigure) {
          const auto line =
              Add<znLineInfinite>(Engine().add_line(Real(0), Real(1), Real(-8), false));
          const auto moment =
-             std::dynamic_pointer_cast<znMoment>(document.AddMoment(line, Value(L"1")));
+             std::dynamic_pointer_cast<znMoment>(document.AddMoment(line, ParsedValue(L"1")));
          return Made{moment, [=] { return moment->GetMomentObject()->Moment().Value().value; }};
        },
        L"6", 6},
@@ -357,7 +343,7 @@ TEST_F(ValueDispatchTest, EachKindTakesItsTypedValueIntoTheFigure) {
     const Made made = c.make();
     ASSERT_NE(made.item, nullptr) << c.kind;
     Settle();
-    EXPECT_TRUE(document.SetItemValue(made.item, Value(c.typed), 0, false)) << c.kind;
+    EXPECT_TRUE(document.SetItemValue(made.item, ParsedValue(c.typed), 0, false)) << c.kind;
     Settle();
     EXPECT_NEAR(made.shown(), c.expected, 1e-9) << c.kind;
   }

@@ -16,7 +16,7 @@
 #include "document/items/znTransform.h"
 #include "document/items/znVectorCoefficientConstraint.h"
 #include "document/model/znDocUndo.h"
-#include "document/tests/support/QuantityFigure.h"
+#include "document/tests/support/DistanceFigure.h"
 #include "document/znAngleMode.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/variable_array.h"
@@ -24,32 +24,10 @@
 
 namespace {
 
-class SetItemValueTest : public QuantityFigure {
- protected:
-  void SetUp() override {
-    a = Fixed(0, 0);
-    b = Point(3, 0);
-    distance = document.AddDistanceConstraint(a, b, Value(L"3"));
-    ASSERT_NE(distance, nullptr);
-    Settle();
-  }
-  static znValuePtr Value(const wchar_t* text) {
-    znValuePtr value;
-    MakeValueObjectFromText(value, CEString(text));
-    return value;
-  }
-  double Length() const {
-    s_vector p(0, 0), q(0, 0);
-    a->GetNumericPosition(p);
-    b->GetNumericPosition(q);
-    return std::hypot((q.x - p.x).value, (q.y - p.y).value);
-  }
-  std::shared_ptr<znPoint> a, b;
-  std::shared_ptr<znItem> distance;
-};
+using SetItemValueTest = DistanceFigure;
 
 TEST_F(SetItemValueTest, ANewValueIsSolvedInPlaceAsOneNamedStep) {
-  EXPECT_TRUE(document.SetItemValue(distance, Value(L"5"), -1, true));
+  EXPECT_TRUE(document.SetItemValue(distance, ParsedValue(L"5"), -1, true));
   EXPECT_NEAR(Length(), 5, 1e-9);
   EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Set Distance Constraint Value"}));
   EXPECT_EQ(document.solveCount, 1);
@@ -60,7 +38,7 @@ TEST_F(SetItemValueTest, ANewValueIsSolvedInPlaceAsOneNamedStep) {
 
   // The same text again is taken, stores nothing and still solves once.
   Settle();
-  EXPECT_TRUE(document.SetItemValue(distance, Value(L"10/2"), -1, false));
+  EXPECT_TRUE(document.SetItemValue(distance, ParsedValue(L"10/2"), -1, false));
   EXPECT_TRUE(document.storedSteps.empty());
   EXPECT_FALSE(document.IsModified());
   EXPECT_EQ(document.solveCount, 1);
@@ -74,11 +52,11 @@ TEST_F(SetItemValueTest, RefusedValuesChangeNothingAndStoreNoStep) {
   const wxString name = std::dynamic_pointer_cast<znDistanceMeasure>(measure)->GetNameString();
   ASSERT_FALSE(name.empty());
   Settle();
-  EXPECT_FALSE(document.SetItemValue(distance, Value(L"(1,2)"), -1, false));
+  EXPECT_FALSE(document.SetItemValue(distance, ParsedValue(L"(1,2)"), -1, false));
   EXPECT_FALSE(document.SetItemValue(distance, znValuePtr(), -1, false));
-  EXPECT_FALSE(document.SetItemValue(a, Value(L"4"), -1, false));
-  EXPECT_FALSE(
-      document.SetItemValue(distance, Value((name + "+1").ToStdWstring().c_str()), -1, false));
+  EXPECT_FALSE(document.SetItemValue(a, ParsedValue(L"4"), -1, false));
+  EXPECT_FALSE(document.SetItemValue(distance, ParsedValue((name + "+1").ToStdWstring().c_str()),
+                                     -1, false));
   EXPECT_TRUE(document.storedSteps.empty());
   EXPECT_FALSE(document.IsModified());
   EXPECT_NEAR(Length(), 3, 1e-9);
@@ -90,7 +68,7 @@ TEST_F(SetItemValueTest, RefusedValuesChangeNothingAndStoreNoStep) {
 }
 
 TEST_F(SetItemValueTest, ANewSymbolBecomesAUserVariableAtTheFiguresLength) {
-  ASSERT_TRUE(document.SetItemValue(distance, Value(L"s"), -1, true));
+  ASSERT_TRUE(document.SetItemValue(distance, ParsedValue(L"s"), -1, true));
   EXPECT_NEAR(Length(), 3, 1e-9);
   variable_array variables;
   document.GetVariableValues(variables);
@@ -105,13 +83,13 @@ TEST_F(SetItemValueTest, ANewSymbolBecomesAUserVariableAtTheFiguresLength) {
 
 TEST_F(SetItemValueTest, ACoordinatePairChangesWhenEitherComponentDoes) {
   const auto p = Point(1, 2);
-  const auto fixed = document.AddCoordinateConstraint(p, Value(L"(1,2)"));
+  const auto fixed = document.AddCoordinateConstraint(p, ParsedValue(L"(1,2)"));
   ASSERT_NE(fixed, nullptr);
   Settle();
-  EXPECT_TRUE(document.SetItemValue(fixed, Value(L"(1,2)"), -1, false));
+  EXPECT_TRUE(document.SetItemValue(fixed, ParsedValue(L"(1,2)"), -1, false));
   EXPECT_TRUE(document.storedSteps.empty());
-  EXPECT_FALSE(document.SetItemValue(fixed, Value(L"7"), -1, false));
-  EXPECT_TRUE(document.SetItemValue(fixed, Value(L"(1,5)"), -1, false));
+  EXPECT_FALSE(document.SetItemValue(fixed, ParsedValue(L"7"), -1, false));
+  EXPECT_TRUE(document.SetItemValue(fixed, ParsedValue(L"(1,5)"), -1, false));
   s_vector at(0, 0);
   p->GetNumericPosition(at);
   EXPECT_NEAR(at.x.value, 1, 1e-9);
@@ -122,7 +100,7 @@ TEST_F(SetItemValueTest, ACoordinatePairChangesWhenEitherComponentDoes) {
 TEST_F(SetItemValueTest, InsideAnOuterStepTheOuterNameIsStored) {
   {
     znDocUndo outer(&document, "Edit Symbolic Value");
-    EXPECT_TRUE(document.SetItemValue(distance, Value(L"4"), -1, false));
+    EXPECT_TRUE(document.SetItemValue(distance, ParsedValue(L"4"), -1, false));
     outer.discard = 0;
   }
   EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Edit Symbolic Value"}));
@@ -133,13 +111,13 @@ TEST_F(SetItemValueTest, ACoefficientPairComparesXFirstThenY) {
   const auto p = Point(0, 0), q = Point(1, 1);
   const auto vector =
       Add<znVector>(Engine().add_vector(p->GetGeometry().Get(), q->GetGeometry().Get(), false));
-  const auto coefficient = document.AddCoefficientConstraint(vector, Value(L"(1,1)"));
+  const auto coefficient = document.AddCoefficientConstraint(vector, ParsedValue(L"(1,1)"));
   ASSERT_NE(coefficient, nullptr);
   Settle();
   // An equal x with a different y is a change; the same pair again is none.
-  EXPECT_TRUE(document.SetItemValue(coefficient, Value(L"(1,3)"), -1, false));
-  EXPECT_TRUE(document.SetItemValue(coefficient, Value(L"(1,3)"), -1, false));
-  EXPECT_FALSE(document.SetItemValue(coefficient, Value(L"2"), -1, false));
+  EXPECT_TRUE(document.SetItemValue(coefficient, ParsedValue(L"(1,3)"), -1, false));
+  EXPECT_TRUE(document.SetItemValue(coefficient, ParsedValue(L"(1,3)"), -1, false));
+  EXPECT_FALSE(document.SetItemValue(coefficient, ParsedValue(L"2"), -1, false));
   EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Set Coefficient Value"}));
   s_vector from(0, 0), to(0, 0);
   p->GetNumericPosition(from);
@@ -151,17 +129,17 @@ TEST_F(SetItemValueTest, ACoefficientPairComparesXFirstThenY) {
 TEST_F(SetItemValueTest, ARatioAlongAPathMovesThePoint) {
   const auto segment = Segment(a, b);
   const auto p = Point(1, 0);
-  const auto ratio = document.AddPointProportionality(segment, p, Value(L"1/3"));
+  const auto ratio = document.AddPointProportionality(segment, p, ParsedValue(L"1/3"));
   ASSERT_NE(ratio, nullptr);
   Settle();
-  EXPECT_TRUE(document.SetItemValue(ratio, Value(L"1/3"), -1, false));
+  EXPECT_TRUE(document.SetItemValue(ratio, ParsedValue(L"1/3"), -1, false));
   EXPECT_TRUE(document.storedSteps.empty());
-  EXPECT_TRUE(document.SetItemValue(ratio, Value(L"2/3"), -1, false));
+  EXPECT_TRUE(document.SetItemValue(ratio, ParsedValue(L"2/3"), -1, false));
   EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Set Point Proportional Value"}));
   s_vector at(0, 0);
   p->GetNumericPosition(at);
   EXPECT_NEAR(at.x.value, 2, 1e-9);
-  EXPECT_FALSE(document.SetItemValue(ratio, Value(L"(1,2)"), -1, false));
+  EXPECT_FALSE(document.SetItemValue(ratio, ParsedValue(L"(1,2)"), -1, false));
 }
 
 TEST_F(SetItemValueTest, ATransformValueIsAStepAndMarksTheDocumentModified) {
@@ -189,15 +167,15 @@ TEST_F(SetItemValueTest, AnNgonCountRebuildsItsVerticesAsItemsOfTheStep) {
   EXPECT_TRUE(document.SetNGonValue(ngon, SymExpression(Real(4)), false));
   EXPECT_TRUE(document.storedSteps.empty());
   // Two more vertices and their sides become the polygon's items inside the one step.
-  EXPECT_TRUE(document.SetItemValue(ngon, Value(L"6"), -1, false));
+  EXPECT_TRUE(document.SetItemValue(ngon, ParsedValue(L"6"), -1, false));
   EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Set N-gon Value"}));
   EXPECT_EQ(document.itemSet->Size(), before + 4);
   EXPECT_EQ(ngon->pointMembers.size(), 6u);
   EXPECT_NEAR(ngon->GetCountValue().value, 6, 0);
   // Fewer vertices: their items go.
-  EXPECT_TRUE(document.SetItemValue(ngon, Value(L"5"), -1, false));
+  EXPECT_TRUE(document.SetItemValue(ngon, ParsedValue(L"5"), -1, false));
   EXPECT_EQ(document.itemSet->Size(), before + 2);
-  EXPECT_FALSE(document.SetItemValue(ngon, Value(L"(1,2)"), -1, false));
+  EXPECT_FALSE(document.SetItemValue(ngon, ParsedValue(L"(1,2)"), -1, false));
 }
 
 TEST_F(SetItemValueTest, AnNgonCountOfTheSameTextButAnotherNumberIsAChange) {
@@ -217,8 +195,8 @@ TEST_F(SetItemValueTest, InDegreesADirectionAngleLimitsABareSymbolAndASlopeDoesN
   if (ownTable) znDisplayDefaults::Create();
   SetAngleMode(1);
   const auto p = Point(0, 0), q = Point(1, 1), r = Point(0, 2), s = Point(1, 4);
-  const auto angled = document.AddDirectionConstraint(Segment(p, q), 1, Value(L"45"));
-  const auto sloped = document.AddDirectionConstraint(Segment(r, s), 0, Value(L"2"));
+  const auto angled = document.AddDirectionConstraint(Segment(p, q), 1, ParsedValue(L"45"));
+  const auto sloped = document.AddDirectionConstraint(Segment(r, s), 0, ParsedValue(L"2"));
   ASSERT_NE(angled, nullptr);
   ASSERT_NE(sloped, nullptr);
   Settle();
@@ -262,7 +240,7 @@ TEST_F(SetItemValueTest, ACurveApproximationCountRebuildsItsControlPoints) {
   const std::size_t members = approximation->pointMembers.size();
   EXPECT_TRUE(document.SetCurveApproximationValue(approximation, SymExpression(Real(4)), false));
   EXPECT_TRUE(document.storedSteps.empty());
-  EXPECT_TRUE(document.SetItemValue(approximation, Value(L"6"), -1, false));
+  EXPECT_TRUE(document.SetItemValue(approximation, ParsedValue(L"6"), -1, false));
   EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Set Curve Approximation Value"}));
   // Two more control points, each with its segment.
   EXPECT_EQ(document.itemSet->Size(), before + 4);

@@ -9,10 +9,10 @@
 #include "document/items/znAngleConstraint.h"
 #include "document/items/znAngleMeasure.h"
 #include "document/items/znCartesianFunction.h"
-#include "document/items/znDisplayDefaults.h"
 #include "document/items/znEquationConstraint.h"
 #include "document/items/znFunctionEquationConstraint.h"
 #include "document/items/znLineLineAngleAttachment.h"
+#include "document/tests/support/DefaultsTable.h"
 #include "document/tests/support/QuantityFigure.h"
 #include "document/znAngleMode.h"
 #include "engine/nodes/RVVariable.h"
@@ -22,13 +22,6 @@ namespace {
 
 class SetRebuiltValueTest : public QuantityFigure {
  protected:
-  SetRebuiltValueTest() : ownTable_(!znDisplayDefaults::Exists()) {
-    if (ownTable_) znDisplayDefaults::Create();
-  }
-  ~SetRebuiltValueTest() override {
-    SetAngleMode(0);
-    if (ownTable_) znDisplayDefaults::Free();
-  }
   void SetUp() override {
     l = Add<znLineInfinite>(Engine().add_line(Real(0), Real(1), Real(0), false));
     m = Add<znLineInfinite>(Engine().add_line(Real(-1), Real(1), Real(0), false));
@@ -37,7 +30,6 @@ class SetRebuiltValueTest : public QuantityFigure {
     ASSERT_NE(angle, nullptr);
     Settle();
   }
-  static znValuePtr Number(double v) { return MakeValueObject(SymExpression(Real(v))); }
   static SymExpression Parsed(const wchar_t* text) {
     znValuePtr value;
     MakeValueObjectFromText(value, CEString(text));
@@ -49,11 +41,12 @@ class SetRebuiltValueTest : public QuantityFigure {
     return measure.ComputeNumericValue(nullptr).value;
   }
 
-  const bool ownTable_;
   const tqAngleQuadrant first{true, true, false};
   const tqAngleQuadrant opposite{false, false, false};
   std::shared_ptr<znLineInfinite> l, m;
   std::shared_ptr<znAngleConstraint> angle;
+
+  DefaultsTable defaults_;
 };
 
 TEST_F(SetRebuiltValueTest, AnotherQuadrantPutsTheItemOnANewRelationInOneStep) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znArc.h"
@@ -21,20 +22,36 @@ class StepNameTest : public QuantityFigure {
     c = Point(1, 3);
     d = Point(-2, 5);
     segment = Segment(a, b);
-    line = Add<znLineInfinite>(Engine().add_line(Real(1), Real(1), Real(-7), false));
-    other = Add<znLineInfinite>(Engine().add_line(Real(1), Real(-2), Real(1), false));
-    third = Add<znLineInfinite>(Engine().add_line(Real(0), Real(1), Real(-9), false));
-    fourth = Add<znLineInfinite>(Engine().add_line(Real(2), Real(1), Real(4), false));
+    line = Line(1, 1, -7);
+    other = Line(1, -2, 1);
+    third = Line(0, 1, -9);
+    fourth = Line(2, 1, 4);
     circle =
         Add<znCircle>(Engine().add_circle(c->GetGeometry().Get(), d->GetGeometry().Get(), false));
     arc = AddItem(std::make_shared<znArc>(Engine().add_null_object(), circle, d, d));
     otherArc = AddItem(std::make_shared<znArc>(Engine().add_null_object(), circle, d, d));
     Settle();
   }
-  static znValuePtr Number(double v) { return MakeValueObject(SymExpression(Real(v))); }
   static znValuePtr PointValue(double x, double y) {
     return MakeValueObject(
         SymExpression::MakeVector(SymExpression(Real(x)), SymExpression(Real(y))));
+  }
+
+  struct Row {
+    const char* name;
+    std::function<std::shared_ptr<znItem>()> add;
+  };
+  // Each row's add makes its item in one step of the row's name, with no conflict.
+  void ExpectOneStepEach(const std::vector<Row>& rows) {
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.name);
+      document.storedSteps.clear();
+      const auto made = row.add();
+      EXPECT_NE(made, nullptr);
+      EXPECT_EQ(document.storedSteps, (std::vector<wxString>{row.name}));
+      EXPECT_EQ(view.conflict, nullptr);
+      view.ReleaseConflict();
+    }
   }
 
   std::shared_ptr<znPoint> a, b, c, d;
@@ -44,10 +61,7 @@ class StepNameTest : public QuantityFigure {
 TEST_F(StepNameTest, EveryAddStoresOneStepOfItsName) {
   const tqAngleQuadrant q(true, true, false);
   const MUIObjectPtr none;
-  const struct {
-    const char* name;
-    std::function<std::shared_ptr<znItem>()> add;
-  } rows[] = {
+  ExpectOneStepEach({
       {"Add Distance Constraint", [&] { return document.AddDistanceConstraint(a, c, Number(3)); }},
       {"Add Coordinate Constraint",
        [&] { return document.AddCoordinateConstraint(a, PointValue(0, 0)); }},
@@ -97,49 +111,34 @@ TEST_F(StepNameTest, EveryAddStoresOneStepOfItsName) {
       {"Add Parabola", [&] { return document.AddParabola(a, b); }},
       {"Add Line Infinite",
        [&] { return document.AddLineInfinite(s_line(ZQReal(1), ZQReal(2), ZQReal(3)), {}); }},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.name);
-    document.storedSteps.clear();
-    const auto made = row.add();
-    EXPECT_NE(made, nullptr);
-    EXPECT_EQ(document.storedSteps, (std::vector<wxString>{row.name}));
-    EXPECT_EQ(view.conflict, nullptr);
-    view.ReleaseConflict();
-  }
+  });
 }
 
 // The relation, group and shape adds and the remaining measure and annotation adds, each on items
 // of its own so that no row constrains another's.
 TEST_F(StepNameTest, TheRelationShapeAndMarkAddsStoreOneStepOfTheirName) {
-  const auto lineOf = [&](double u, double v, double w) {
-    return Add<znLineInfinite>(Engine().add_line(Real(u), Real(v), Real(w), false));
-  };
   const auto vectorOf = [&](const std::shared_ptr<znPoint>& p, const std::shared_ptr<znPoint>& q) {
     return Add<znVector>(
         Engine().add_vector(p->GetGeometry().Get(), q->GetGeometry().Get(), false));
   };
-  const struct {
-    const char* name;
-    std::function<std::shared_ptr<znItem>()> add;
-  } rows[] = {
-      {"Add Incidence", [&] { return document.AddIncidence(Point(6, 9.5), lineOf(0, 1, -9.5)); }},
+  ExpectOneStepEach({
+      {"Add Incidence", [&] { return document.AddIncidence(Point(6, 9.5), Line(0, 1, -9.5)); }},
       {"Add Perpendicular Constraint",
-       [&] { return document.AddPerpendicularConstraint(lineOf(1, -1, 1), lineOf(1, 1.2, -20)); }},
+       [&] { return document.AddPerpendicularConstraint(Line(1, -1, 1), Line(1, 1.2, -20)); }},
       {"Add Perpendicular Annotation",
-       [&] { return document.AddPerpendicularAnnotation(lineOf(1, -2, 40), lineOf(2, 1, -40)); }},
+       [&] { return document.AddPerpendicularAnnotation(Line(1, -2, 40), Line(2, 1, -40)); }},
       {"Add Midpoint Constraint",
        [&] { return document.AddMidpointConstraint(Point(10, 0), Point(12, 0), Point(11, 0.5)); }},
       {"Add Perpendicular Bisector Constraint",
        [&] {
          return document.AddPerpendicularBisectorConstraint(Point(20, 0), Point(22, 0),
-                                                            lineOf(1, 0.1, -21.5));
+                                                            Line(1, 0.1, -21.5));
        }},
       {"Add Tangency",
        [&] {
          const auto circleOf = Add<znCircle>(Engine().add_circle(
              Point(30, 0)->GetGeometry().Get(), Point(32, 0)->GetGeometry().Get(), false));
-         return document.AddTangency(circleOf, lineOf(0, 1, -2.5), {});
+         return document.AddTangency(circleOf, Line(0, 1, -2.5), {});
        }},
       {"Add Coefficient Constraint",
        [&] {
@@ -166,24 +165,14 @@ TEST_F(StepNameTest, TheRelationShapeAndMarkAddsStoreOneStepOfTheirName) {
       {"Add Congruence Annotation",
        [&] { return document.AddCongruenceAnnotation(Segment(Point(64, 0), Point(66, 1))); }},
       {"Add Parallel Constraint",
-       [&] {
-         return document.AddParallelConstraint(lineOf(1, -3, 200), lineOf(1, -2.5, 190), true);
-       }},
-      {"Add Parallel Annotation", [&] { return document.AddParallelAnnotation(lineOf(3, -1, 9)); }},
+       [&] { return document.AddParallelConstraint(Line(1, -3, 200), Line(1, -2.5, 190), true); }},
+      {"Add Parallel Annotation", [&] { return document.AddParallelAnnotation(Line(3, -1, 9)); }},
       {"Add Circle Area Measure",
        [&] { return document.AddAreaMeasure(circle, 0, nullptr, nullptr, false); }},
       {"Add Circle Perimeter Measure",
        [&] { return document.AddPerimeterMeasure(circle, 0, nullptr, nullptr, false); }},
       {"Add N-gon", [&] { return document.AddNGon(Point(80, 0), Point(82, 0), SymScalar(5)); }},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.name);
-    document.storedSteps.clear();
-    const auto made = row.add();
-    EXPECT_NE(made, nullptr);
-    EXPECT_EQ(document.storedSteps, (std::vector<wxString>{row.name}));
-    view.ReleaseConflict();
-  }
+  });
 }
 
 }  // namespace

@@ -11,17 +11,10 @@
 
 namespace {
 
-class DocTraceTest : public DocFigure {
- protected:
-  SymScalar Variable(const wchar_t* name, double value) {
-    SymScalar v(std::wstring(name), ZQReal(value), true);
-    Engine().variables().variables().Add(v);
-    return v;
-  }
-};
+using DocTraceTest = DocFigure;
 
 TEST_F(DocTraceTest, TheSameItemsUnderTheSameParameterGiveTheirEnvelope) {
-  const SymScalar t = Variable(L"t", 1);
+  const SymScalar t = UserVariable(L"t", 1);
   const auto p = Add<znPoint>(Engine().add_point_xy(t, Real(0), false));
   const auto q = Point(2, 2);
   const auto segment = Segment(p, q);
@@ -39,7 +32,7 @@ TEST_F(DocTraceTest, TheSameItemsUnderTheSameParameterGiveTheirEnvelope) {
       document.AddTrace(t, ZQReal(0), ZQReal(1), ZQReal(10), {segment, q, other}, false);
   ASSERT_NE(more, nullptr);
   EXPECT_NE(more, first);
-  const SymScalar u = Variable(L"u", 0);
+  const SymScalar u = UserVariable(L"u", 0);
   const auto byU = document.AddTrace(u, ZQReal(0), ZQReal(1), ZQReal(10), items, false);
   EXPECT_NE(byU, first);
   EXPECT_EQ(document.storedSteps.size(), 3u);
@@ -47,7 +40,7 @@ TEST_F(DocTraceTest, TheSameItemsUnderTheSameParameterGiveTheirEnvelope) {
 }
 
 TEST_F(DocTraceTest, TheVariablesRangeRunsFromTheSmallerEnd) {
-  const SymScalar t = Variable(L"t", 1);
+  const SymScalar t = UserVariable(L"t", 1);
   const auto p = Point(1, 0);
   ASSERT_TRUE(Engine().add_coordinate(p->GetGeometry().Get(), t, Real(0)));
   Settle();
@@ -61,7 +54,7 @@ TEST_F(DocTraceTest, TheVariablesRangeRunsFromTheSmallerEnd) {
 }
 
 TEST_F(DocTraceTest, AnEmptySelectionTracesNothing) {
-  const SymScalar t = Variable(L"t", 1);
+  const SymScalar t = UserVariable(L"t", 1);
   Settle();
   EXPECT_EQ(document.AddTraceOfSelection(t, ZQReal(0), ZQReal(1), ZQReal(3), false), nullptr);
   EXPECT_TRUE(document.storedSteps.empty());

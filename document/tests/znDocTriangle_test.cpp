@@ -16,11 +16,6 @@ namespace {
 
 class TriangleTest : public QuantityFigure {
  protected:
-  SymScalar UserVariable(const wchar_t* name, double value) {
-    SymScalar v(std::wstring(name), ZQReal(value), true);
-    Engine().variables().variables().Add(v);
-    return v;
-  }
   static znValuePtr ValueOf(const SymScalar& s) { return MakeValueObject(SymExpression(s)); }
   static s_vector At(const std::shared_ptr<znItem>& p) {
     s_vector v(0, 0);

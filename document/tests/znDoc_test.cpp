@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -16,7 +17,25 @@
 
 namespace {
 
-using DocumentTest = DocFigure;
+class DocumentTest : public DocFigure {
+ protected:
+  gobject_ptr Distance(const std::shared_ptr<znPoint>& p, const std::shared_ptr<znPoint>& q,
+                       double length) {
+    return Engine().add_distance(p->GetGeometry().Get(), q->GetGeometry().Get(), Real(length));
+  }
+  // Four points with five of their six distances, solved: the sixth, d to c, over-determines
+  // them.
+  std::array<std::shared_ptr<znPoint>, 4> FiveOfSixDistances() {
+    const auto a = Point(0, 0), b = Point(4, 0), c = Point(4, 3), d = Point(1, 2);
+    Distance(a, b, 4);
+    Distance(b, c, 3);
+    Distance(c, a, 5);
+    Distance(d, a, std::sqrt(5.0));
+    Distance(d, b, std::sqrt(13.0));
+    Settle();
+    return {a, b, c, d};
+  }
+};
 
 TEST_F(DocumentTest, OneEngineWithItsHandlersUntilTheContentsAreCleared) {
   figure_engine* engine = document.GetEngine();
@@ -117,21 +136,10 @@ TEST_F(DocumentTest, SuspensionSilencesResolveResultsAndRecompute) {
 }
 
 TEST_F(DocumentTest, AFailedSolveAfterAnAddKeepsItsStepOpenUntilTheViewReleasesTheReport) {
-  // Four points with all six distances are over-determined.
-  const auto a = Point(0, 0), b = Point(4, 0), c = Point(4, 3), d = Point(1, 2);
-  const auto distance = [&](const std::shared_ptr<znPoint>& p, const std::shared_ptr<znPoint>& q,
-                            double length) {
-    return Engine().add_distance(p->GetGeometry().Get(), q->GetGeometry().Get(), Real(length));
-  };
-  distance(a, b, 4);
-  distance(b, c, 3);
-  distance(c, a, 5);
-  distance(d, a, std::sqrt(5.0));
-  distance(d, b, std::sqrt(13.0));
-  Settle();
+  const auto [a, b, c, d] = FiveOfSixDistances();
   {
     znDocAddScope add(&document, "Add Distance");
-    add.Added(Add<FakeConstraint>(distance(d, c, std::sqrt(10.0))));
+    add.Added(Add<FakeConstraint>(Distance(d, c, std::sqrt(10.0))));
   }
   ASSERT_NE(view.conflict, nullptr);
   EXPECT_EQ(document.pendingReport, nullptr);
@@ -389,19 +397,9 @@ TEST_F(DocumentTest, ClosingAModifiedDocumentAsksThroughTheScreenServices) {
 namespace {
 
 TEST_F(DocumentTest, ReplanningTellsAnOverDeterminedFigureAndActivatesEveryObject) {
-  const auto a = Point(0, 0), b = Point(4, 0), c = Point(4, 3), d = Point(1, 2);
-  const auto distance = [&](const std::shared_ptr<znPoint>& p, const std::shared_ptr<znPoint>& q,
-                            double value) {
-    return Engine().add_distance(p->GetGeometry().Get(), q->GetGeometry().Get(), Real(value));
-  };
-  distance(a, b, 4);
-  distance(b, c, 3);
-  distance(c, a, 5);
-  distance(d, a, std::sqrt(5.0));
-  distance(d, b, std::sqrt(13.0));
-  Settle();
+  const auto [a, b, c, d] = FiveOfSixDistances();
   EXPECT_FALSE(document.Replan());
-  const gobject_ptr extra = distance(d, c, std::sqrt(10.0));
+  const gobject_ptr extra = Distance(d, c, std::sqrt(10.0));
   ASSERT_TRUE(extra);
   extra->set_d(gobject::d_inactive, true);
   a->GetGeometry()->set_d(gobject::d_inactive, true);

@@ -198,28 +198,13 @@ TEST_F(EquationFigure, LineEquationsInHomogeneousAndSlopeInterceptForm) {
               ->AsScalar();
       ASSERT_TRUE(ok);
       ASSERT_TRUE(e.Node());
-      SymScalar left = e, right(0);
-      if (e.Node()->TypeCode() == static_cast<std::int32_t>(NodeKind::Equal)) {
-        left = e.Node()->Operand1();
-        right = e.Node()->Operand2();
-      }
-      OrderedSymScalarList variables;
-      e.CollectVariables(variables);
-      SymScalar X(std::wstring(L"X"), ZQReal(0), false), Y(std::wstring(L"Y"), ZQReal(0), false);
-      for (const SymScalar* v = variables.Rewind(); v; v = variables.Next()) {
-        if (v->AsString(15) == L"X") X = *v;
-        if (v->AsString(15) == L"Y") Y = *v;
-      }
+      const EquationSides sides(e);
       for (double s : {-1.5, 0.25, 2.0}) {
-        const double px = x1 + s * (x2 - x1), py = y1 + s * (y2 - y1);
-        const SymScalar vars[] = {X, Y};
-        const ZQReal values[] = {ZQReal(px), ZQReal(py)};
-        const double l = left.ValueAtMany(vars, values, 2).value;
-        const double r = right.ValueAtMany(vars, values, 2).value;
+        const auto [l, r] = sides.At(x1 + s * (x2 - x1), y1 + s * (y2 - y1));
         EXPECT_NEAR(l, r, 1e-7 * (1 + std::abs(l) + std::abs(r))) << style << " " << s;
       }
       if (style == 1 && std::abs(x2 - x1) > 1e-3) {
-        EXPECT_EQ(left.AsString(15), L"Y") << style;
+        EXPECT_EQ(sides.left.AsString(15), L"Y") << style;
       }
     }
   }

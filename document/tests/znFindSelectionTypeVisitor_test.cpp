@@ -18,7 +18,6 @@
 #include "document/tests/support/DocFigure.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/parser/AlgebraParser.h"
-#include "geometry/symbolic/SymGCurveApproximation.h"
 
 namespace {
 
@@ -145,12 +144,7 @@ TEST_F(SelectionTypeTest, CodesOfOneCurveArcOrExpression) {
   const auto centre = Point(0, 0), through = Point(2, 0), end = Point(0, 2);
   const auto circle = Add<znCircle>(
       Engine().add_circle(centre->GetGeometry().Get(), through->GetGeometry().Get(), false));
-  const gobject_ptr arcObject = Engine().add_arc(circle->GetGeometry().Get());
-  auto* approximation = static_cast<SymGCurveApproximation*>(arcObject.Get());
-  Engine().add_curve_point(approximation, through->GetGeometry().Get(), 0);
-  Engine().add_curve_point(approximation, end->GetGeometry().Get(), -1);
-  const auto arc = std::make_shared<znArc>(arcObject, circle, through, end);
-  document.AddItem(arc);
+  const auto arc = Arc(circle, through, end);
   const auto function = Add<znCartesianFunction>(Engine().add_function(x * x, x));
   const auto locus = std::make_shared<znLocus>(
       Engine().add_locus(end->GetGeometry().Get(), x, ZQReal(0), ZQReal(1)), ZQReal(0), ZQReal(1));

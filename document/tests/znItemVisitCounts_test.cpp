@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "document/items/znCoordinateMeasure.h"
-#include "document/items/znDisplayDefaults.h"
 #include "document/items/znLocus.h"
 #include "document/items/znPointTrace.h"
+#include "document/tests/support/DefaultsTable.h"
 #include "document/tests/support/FakeItem.h"
 #include "document/tests/support/QuantityFigure.h"
 
@@ -21,12 +21,6 @@ using Visit = znItemVisitCounts::Visit;
 
 class VisitCountsTest : public QuantityFigure {
  protected:
-  VisitCountsTest() : ownTable_(!znDisplayDefaults::Exists()) {
-    if (ownTable_) znDisplayDefaults::Create();
-  }
-  ~VisitCountsTest() override {
-    if (ownTable_) znDisplayDefaults::Free();
-  }
   static SymScalar Variable(const wchar_t* name, double value) {
     return SymScalar(std::wstring(name), ZQReal(value), false);
   }
@@ -47,7 +41,8 @@ class VisitCountsTest : public QuantityFigure {
     return std::dynamic_pointer_cast<znLocus>(
         document.AddLocus(traced, s, ZQReal(-1), ZQReal(2), false));
   }
-  const bool ownTable_;
+
+  DefaultsTable defaults_;
 };
 
 // The result walks are left out while no symbolic result is held, and run again, updating it,

@@ -10,7 +10,6 @@
 
 #include "document/items/znArc.h"
 #include "document/tests/support/CurveFigure.h"
-#include "geometry/symbolic/SymGCurveApproximation.h"
 
 namespace {
 
@@ -24,12 +23,7 @@ class ArcFigure : public CurveFigure {
         Engine().add_circle(centre->GetGeometry().Get(), through->GetGeometry().Get(), false));
     start = Point(h + r * std::cos(a), k + r * std::sin(a));
     end = Point(h + r * std::cos(b), k + r * std::sin(b));
-    const gobject_ptr arc = Engine().add_arc(circle->GetGeometry().Get());
-    auto* approximation = static_cast<SymGCurveApproximation*>(arc.Get());
-    Engine().add_curve_point(approximation, start->GetGeometry().Get(), 0);
-    Engine().add_curve_point(approximation, end->GetGeometry().Get(), -1);
-    auto item = std::make_shared<znArc>(arc, circle, start, end);
-    document.AddItem(item);
+    auto item = Arc(circle, start, end);
     Settle();
     return item;
   }

@@ -12,9 +12,6 @@ namespace {
 
 class GroupTest : public DocFigure {
  protected:
-  std::shared_ptr<znLineInfinite> Line(double a, double b, double c) {
-    return Add<znLineInfinite>(Engine().add_line(Real(a), Real(b), Real(c), false));
-  }
   gobject_ptr Parallel(const std::shared_ptr<znItem>& a, const std::shared_ptr<znItem>& b) {
     return Engine().add_zero_angle(a->GetGeometry().Get(), b->GetGeometry().Get());
   }

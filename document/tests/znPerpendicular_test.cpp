@@ -10,12 +10,7 @@
 
 namespace {
 
-class PerpendicularTest : public DocFigure {
- protected:
-  std::shared_ptr<znLineInfinite> Line(double a, double b, double c) {
-    return Add<znLineInfinite>(Engine().add_line(Real(a), Real(b), Real(c), false));
-  }
-};
+using PerpendicularTest = DocFigure;
 
 TEST_F(PerpendicularTest, ConstraintAndAnnotationJoinTheirLinesInEitherOrder) {
   auto l1 = Line(0, 1, 0), l2 = Line(1, 0, -1);

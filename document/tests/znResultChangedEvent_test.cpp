@@ -10,6 +10,7 @@
 #include <wx/fileconf.h>
 
 #include "document/items/znExpression.h"
+#include "document/results/tests/support/TextValue.h"
 #include "document/results/znBackgroundEvaluate.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/results/znResultSizeLimit.h"
@@ -23,12 +24,6 @@
 #include "toolkit/wxConfigEx.h"
 
 namespace {
-
-znValuePtr TextValue(const wchar_t* text) {
-  znValuePtr value;
-  MakeValueObjectFromText(value, text, 0);
-  return value;
-}
 
 class DocumentResultsTest : public ::testing::Test {
  protected:

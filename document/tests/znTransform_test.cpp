@@ -22,15 +22,6 @@ class TransformTest : public DocFigure {
     document.AddItem(item);
     return item;
   }
-  // The items bottom up.
-  std::vector<const znItem*> DrawOrder() {
-    struct Collect : znItemVisitor {
-      void VisitItem(znItem& item, const znItemHandle&) override { items.push_back(&item); }
-      std::vector<const znItem*> items;
-    } collect;
-    document.Accept(collect, 1);
-    return collect.items;
-  }
   // Places from the top of the draw order; -1 when absent.
   int FromTop(const znItem* item) {
     const auto order = DrawOrder();

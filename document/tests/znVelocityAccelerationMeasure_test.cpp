@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "document/items/znDirectionMeasure.h"
-#include "document/items/znDisplayDefaults.h"
 #include "document/items/znDistanceMeasure.h"
 #include "document/items/znVelocityAccelerationMeasure.h"
-#include "document/tests/support/QuantityFigure.h"
-#include "document/znAngleMode.h"
+#include "document/tests/support/PendulumFigure.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/mechanics/MechanicsModel.h"
 
@@ -20,47 +18,13 @@ namespace {
 
 constexpr double kMotionG = 9.80665;
 
-class VelocityAccelerationMeasureTest : public QuantityFigure {
+class VelocityAccelerationMeasureTest : public PendulumFigure {
  protected:
-  VelocityAccelerationMeasureTest() : ownTable_(!znDisplayDefaults::Exists()) {
-    if (ownTable_) znDisplayDefaults::Create();
-  }
-  ~VelocityAccelerationMeasureTest() override {
-    SetAngleMode(0);
-    if (ownTable_) znDisplayDefaults::Free();
-  }
-  static znValuePtr Number(double v) { return MakeValueObject(SymExpression(Real(v))); }
-  static double Fresh(SymScalar s) {
-    s.Reevaluate();
-    return s.Value().value;
-  }
-  static std::vector<double> Numbers(const znValuePtr& value) {
-    const SymExpression e = GetValueExpression(value, 0);
-    if (e.IsEmpty()) return {};
-    if (e.HoldsScalar()) return {Fresh(e.Object()->AsScalar())};
-    SymScalar x, y;
-    if (!e.Object()->Components(x, y)) return {};
-    return {Fresh(x), Fresh(y)};
-  }
-  static void ExpectNear(const std::vector<double>& got, const std::vector<double>& want,
-                         double tolerance, const char* what) {
-    ASSERT_EQ(got.size(), want.size()) << what;
-    for (std::size_t i = 0; i < got.size(); ++i)
-      EXPECT_NEAR(got[i], want[i], tolerance * std::max(1.0, std::fabs(want[i]))) << what << i;
-  }
   // The pendulum of length L at theta, its direction freed and driven at omega.
   void Pendulum(double theta, double omega) {
-    pivot = Fixed(0, 0);
-    const double c = std::cos(theta), s = std::sin(theta);
-    line = Add<znLineInfinite>(Engine().add_line(Real(-s), Real(c), Real(0), false));
-    Engine().add_incidence(pivot->GetGeometry().Get(), line->GetGeometry().Get());
-    bob = Point(kLength * c + 0.01, kLength * s - 0.01);
-    Engine().add_incidence(bob->GetGeometry().Get(), line->GetGeometry().Get());
+    Rod(theta, kLength);
     far = Fixed(2, -0.5);
-    Settle();
-    direction = document.AddDirectionConstraint(line, 1, Number(theta));
-    ASSERT_NE(document.AddDistanceConstraint(pivot, bob, Number(kLength)), nullptr);
-    ASSERT_NE(document.AddMass(bob, Number(2)), nullptr);
+    Hang(theta, kLength, 2);
     ASSERT_NE(document.AddResultantAcceleration(direction, 1, nullptr, nullptr, false, false),
               nullptr);
     ASSERT_NE(document.AddVelocityAcceleration(direction, Number(omega), Number(0)), nullptr);
@@ -88,10 +52,7 @@ class VelocityAccelerationMeasureTest : public QuantityFigure {
   }
 
   static constexpr double kLength = 1.25;
-  std::shared_ptr<znPoint> pivot, bob, far;
-  std::shared_ptr<znLineInfinite> line;
-  std::shared_ptr<znItem> direction;
-  const bool ownTable_;
+  std::shared_ptr<znPoint> far;
 };
 
 TEST_F(VelocityAccelerationMeasureTest, PointDistanceAndLineByTheChainRule) {
@@ -117,8 +78,8 @@ TEST_F(VelocityAccelerationMeasureTest, PointDistanceAndLineByTheChainRule) {
     ExpectNear(Exact(*point), {vx, vy, ax, ay}, 1e-9, "point exact");
     ExpectNear(RealPair(*point), {vx, vy, ax, ay}, 1e-4, "point real");
 
-    const auto distance = document.AddDistanceMeasure(bob, far, 0, nullptr, nullptr, false);
-    const auto separation = Measure(distance, 0);
+    const auto span = document.AddDistanceMeasure(bob, far, 0, nullptr, nullptr, false);
+    const auto separation = Measure(span, 0);
     ASSERT_NE(separation, nullptr);
     EXPECT_FALSE(separation->IsVectorNumeric());
     ExpectNear(Exact(*separation), {dv, da}, 1e-9, "distance exact");

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "document/results/tests/support/TextValue.h"
 #include "document/results/znBackgroundEvaluate.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/results/znResultSlot.h"
@@ -53,12 +54,6 @@ class QueueingHandler : public znResultHandler {
   std::deque<Entry> queue_;
 };
 
-znValuePtr StormValue(const wchar_t* text) {
-  znValuePtr value;
-  MakeValueObjectFromText(value, text, 0);
-  return value;
-}
-
 const wchar_t* const kStormValues[] = {
     L"sin(a+b)^2 + cos(a+b)^2 + pi*a/(pi*b)",
     L"(a^2 - b^2)/(a - b) + pi",
@@ -96,7 +91,7 @@ TEST_F(EvaluationStorm, StartsStopsAndCancelsWhileResultsAreReadAndPumped) {
     znBackgroundEvaluate& e = *evaluators[random() % evaluators.size()];
     switch (random() % 6) {
       case 0:
-      case 1: e.Start(StormValue(kStormValues[random() % 4]), StormOptions()); break;
+      case 1: e.Start(TextValue(kStormValues[random() % 4]), StormOptions()); break;
       case 2: e.Stop(); break;
       case 3: znBackgroundEvaluate::CancelAll(); break;
       default: {
@@ -119,7 +114,7 @@ TEST_F(EvaluationStorm, EvaluatorsDestroyedInMidPass) {
   for (int round = 0; round < 12; ++round) {
     auto e = std::make_unique<znBackgroundEvaluate>();
     e->handler = handler;
-    e->Start(StormValue(kStormValues[round % 4]), StormOptions());
+    e->Start(TextValue(kStormValues[round % 4]), StormOptions());
     std::this_thread::sleep_for(std::chrono::milliseconds(round * 3));
     e.reset();
     handler->Pump();
@@ -133,7 +128,7 @@ TEST_F(EvaluationStorm, AReadDuringEachPublicationNeverEmptiesWhatTheHandlerIsTo
   std::atomic<bool> done{false};
   std::thread publisher([&] {
     for (int i = 0; i < 400; ++i) {
-      znResult r(StormValue(kStormValues[i % 4]), znResult::kComplete);
+      znResult r(TextValue(kStormValues[i % 4]), znResult::kComplete);
       r.serial = i;
       slot.Publish(r, &handler);
     }
@@ -157,7 +152,7 @@ TEST_F(EvaluationStorm, AReadDuringEachPublicationNeverEmptiesWhatTheHandlerIsTo
 
 TEST_F(EvaluationStorm, ManyEvaluationsOfValuesSharingNamesAndPiAgreeWithOne) {
   znBackgroundEvaluate alone;
-  alone.Start(StormValue(kStormValues[0]), StormOptions());
+  alone.Start(TextValue(kStormValues[0]), StormOptions());
   znResult want;
   const auto end = Clock::now() + std::chrono::minutes(5);
   while (Clock::now() < end) {
@@ -169,7 +164,7 @@ TEST_F(EvaluationStorm, ManyEvaluationsOfValuesSharingNamesAndPiAgreeWithOne) {
   const CEString text = GetValueExpression(want.GetValue(), 0).AsString(15);
 
   std::vector<std::unique_ptr<znBackgroundEvaluate>> many;
-  const znValuePtr shared = StormValue(kStormValues[0]);
+  const znValuePtr shared = TextValue(kStormValues[0]);
   for (int i = 0; i < 16; ++i) {
     many.push_back(std::make_unique<znBackgroundEvaluate>());
     many.back()->Start(shared, StormOptions());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/results/tests/support/EvaluationGate.h"
+#include "document/results/tests/support/TextValue.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
 #include "engine/core/AlgebraCancel.h"
 #include "engine/parser/AlgebraParser.h"
@@ -40,12 +41,6 @@ class RecordingHandler : public znResultHandler {
   std::vector<Told> told;
 };
 
-znValuePtr Value(const wchar_t* text) {
-  znValuePtr value;
-  MakeValueObjectFromText(value, text, 0);
-  return value;
-}
-
 // Something every pass has work on.
 const wchar_t* const kWork = L"sin(a+b)^2 + cos(a+b)^2 + (a^2 - b^2)/(a - b) + sqrt(a^2)";
 
@@ -59,7 +54,7 @@ SimplifyOptions Options() {
 
 // The value after the first `passes` passes, run on this thread.
 CEString AfterPasses(const wchar_t* text, int passes) {
-  SymExpression e = GetValueExpression(Value(text), 0);
+  SymExpression e = GetValueExpression(TextValue(text), 0);
   SimplifyOptions options = Options();
   for (options.pass = 0; options.pass < passes; ++options.pass)
     e = e.FullSubstituteAndSimplify(options);
@@ -100,7 +95,7 @@ TEST_F(EvaluatorTest, ANumberCompletesAtOnceAndAValueWithoutExpressionGivesNothi
   const int running = znBackgroundEvaluate::GetRunningCount();
   znBackgroundEvaluate evaluator;
   evaluator.handler = handler;
-  const znValuePtr seven = Value(L"7/2");
+  const znValuePtr seven = TextValue(L"7/2");
   evaluator.Start(seven, Options());
   EXPECT_FALSE(evaluator.IsRunning());
   znResult result = evaluator.GetCurrentResult();
@@ -110,7 +105,7 @@ TEST_F(EvaluatorTest, ANumberCompletesAtOnceAndAValueWithoutExpressionGivesNothi
   EXPECT_EQ(result.GetOriginalValue(), seven);
   EXPECT_EQ(znBackgroundEvaluate::GetRunningCount(), running);
 
-  evaluator.Start(Value(L"x +* ("), Options());
+  evaluator.Start(TextValue(L"x +* ("), Options());
   EXPECT_FALSE(evaluator.IsRunning());
   result = evaluator.GetCurrentResult();
   EXPECT_EQ(result.state, znResult::kNone);
@@ -123,7 +118,7 @@ TEST_F(EvaluatorTest, AStartShowsEvaluatingThenTheCompleteResultAndANewStartDrop
   gate.Hold(0, 1);
   znBackgroundEvaluate evaluator;
   evaluator.handler = handler;
-  const znValuePtr work = Value(kWork);
+  const znValuePtr work = TextValue(kWork);
   evaluator.Start(work, Options());
   znResult first = evaluator.GetCurrentResult();
   EXPECT_EQ(first.state, znResult::kEvaluating);
@@ -158,7 +153,7 @@ TEST_F(EvaluatorTest, ReadsChangeNothingAndTheJoinEndsAThreadWithACompleteResult
   gate.Hold(1, 2);
   znBackgroundEvaluate evaluator, held;
   const znBackgroundEvaluate& reader = evaluator;
-  evaluator.Start(Value(kWork), Options());
+  evaluator.Start(TextValue(kWork), Options());
   znResult first;
   const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(5);
   while (first.state != znResult::kComplete && std::chrono::steady_clock::now() < end) {
@@ -182,7 +177,7 @@ TEST_F(EvaluatorTest, ReadsChangeNothingAndTheJoinEndsAThreadWithACompleteResult
   EXPECT_EQ(Latest(kept), AfterPasses(kWork, 5));
   EXPECT_FALSE(evaluator.JoinFinished());
 
-  held.Start(Value(kWork), Options());
+  held.Start(TextValue(kWork), Options());
   ASSERT_TRUE(gate.AwaitWaiting(1));
   znBackgroundEvaluate::CancelAll();
   gate.Release(1);
@@ -205,13 +200,13 @@ TEST_F(EvaluatorTest, CancelAllStopsEachRunningPassAndSparesTheFinishedAndTheLat
   for (int i = 0; i < 3; ++i) {
     gate.Hold(i, holds[i]);
     evaluators.push_back(std::make_unique<znBackgroundEvaluate>());
-    evaluators.back()->Start(Value(kWork), Options());
+    evaluators.back()->Start(TextValue(kWork), Options());
     ASSERT_TRUE(gate.AwaitWaiting(i)) << i;
   }
   EXPECT_GE(znBackgroundEvaluate::GetRunningCount(), 3);
   znBackgroundEvaluate::CancelAll();
   znBackgroundEvaluate later;
-  later.Start(Value(kWork), Options());
+  later.Start(TextValue(kWork), Options());
   for (int i = 0; i < 3; ++i) gate.Release(i);
 
   const znResult first = Finished(*evaluators[0]);
@@ -235,7 +230,7 @@ TEST_F(EvaluatorTest, TheEvaluatorsEndJoinsItsThreadAndAStubbornThreadIsLetGo) {
   {
     gate.Hold(0, 1);
     znBackgroundEvaluate evaluator;
-    evaluator.Start(Value(kWork), Options());
+    evaluator.Start(TextValue(kWork), Options());
     ASSERT_TRUE(gate.AwaitWaiting(0));
   }
   EXPECT_EQ(znBackgroundEvaluate::GetRunningCount(), running);
@@ -244,8 +239,8 @@ TEST_F(EvaluatorTest, TheEvaluatorsEndJoinsItsThreadAndAStubbornThreadIsLetGo) {
   gate.Hold(1, 1, true);
   auto evaluator = std::make_unique<znBackgroundEvaluate>();
   evaluator->handler = handler;
-  const znValuePtr number = Value(L"3");
-  evaluator->Start(Value(kWork), Options());
+  const znValuePtr number = TextValue(L"3");
+  evaluator->Start(TextValue(kWork), Options());
   ASSERT_TRUE(gate.AwaitWaiting(1));
   evaluator->Stop();
   EXPECT_FALSE(evaluator->IsRunning());
@@ -266,7 +261,7 @@ TEST_F(EvaluatorTest, TheEvaluatorsEndJoinsItsThreadAndAStubbornThreadIsLetGo) {
 TEST_F(EvaluatorTest, InDegreeModeTheResultAlreadyCarriesItsDegreeForm) {
   znBackgroundEvaluate evaluator;
   evaluator.angle = true;
-  evaluator.Start(Value(L"pi/(q+1) + pi/(1+q)"), Options(), true);
+  evaluator.Start(TextValue(L"pi/(q+1) + pi/(1+q)"), Options(), true);
   const znResult done = Finished(evaluator);
   ASSERT_EQ(done.state, znResult::kComplete);
   ASSERT_TRUE(done.GetValue());

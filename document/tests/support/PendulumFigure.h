@@ -5,38 +5,43 @@
 #include <cmath>
 #include <memory>
 
-#include "document/items/znDisplayDefaults.h"
+#include "document/tests/support/DefaultsTable.h"
 #include "document/tests/support/QuantityFigure.h"
 
 class PendulumFigure : public QuantityFigure {
  protected:
-  PendulumFigure() : ownTable_(!znDisplayDefaults::Exists()) {
-    if (ownTable_) znDisplayDefaults::Create();
-  }
-  ~PendulumFigure() override {
-    if (ownTable_) znDisplayDefaults::Free();
-  }
-  static znValuePtr Number(double v) { return MakeValueObject(SymExpression(Real(v))); }
-
-  void Pendulum() {
+  // The objects alone: the pivot, the line through it at the angle, the bob on the line near
+  // the length.
+  void Rod(double angle, double length) {
     pivot = Fixed(0, 0);
-    line = Add<znLineInfinite>(
-        Engine().add_line(Real(-std::sin(0.4)), Real(std::cos(0.4)), Real(0), false));
+    const double c = std::cos(angle), s = std::sin(angle);
+    line = Line(-s, c, 0);
     Engine().add_incidence(pivot->GetGeometry().Get(), line->GetGeometry().Get());
-    bob = Point(1.5 * std::cos(0.4) + 0.01, 1.5 * std::sin(0.4) - 0.01);
-    Engine().add_incidence(bob->GetGeometry().Get(), line->GetGeometry().Get());
+    bob = Point(length * c + 0.01, length * s - 0.01);
+    incidence = Engine().add_incidence(bob->GetGeometry().Get(), line->GetGeometry().Get());
+  }
+  // Solved, then the line's direction and the rod's length held by constraint items, and the
+  // bob's mass; not solved again.
+  void Hang(double angle, double length, double mass) {
     Settle();
-    direction = document.AddDirectionConstraint(line, 1, Number(0.4));
-    ASSERT_NE(document.AddDistanceConstraint(pivot, bob, Number(1.5)), nullptr);
+    direction = document.AddDirectionConstraint(line, 1, Number(angle));
+    distance = document.AddDistanceConstraint(pivot, bob, Number(length));
     ASSERT_NE(direction, nullptr);
-    ASSERT_NE(document.AddMass(bob, Number(2)), nullptr);
+    ASSERT_NE(distance, nullptr);
+    ASSERT_NE(document.AddMass(bob, Number(mass)), nullptr);
+  }
+  void Pendulum(double angle = 0.4, double length = 1.5, double mass = 2) {
+    Rod(angle, length);
+    Hang(angle, length, mass);
     Settle();
   }
 
   std::shared_ptr<znPoint> pivot, bob;
   std::shared_ptr<znLineInfinite> line;
-  std::shared_ptr<znItem> direction;
+  std::shared_ptr<znItem> direction, distance;
+  // The bob's incidence with the line.
+  gobject_ptr incidence;
 
  private:
-  const bool ownTable_;
+  DefaultsTable defaults_;
 };

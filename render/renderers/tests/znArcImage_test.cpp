@@ -14,7 +14,6 @@
 #include "document/items/znDisplayProperties.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/solver/gellipse.h"
-#include "geometry/symbolic/SymGCurveApproximation.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/tests/support/ScaledRecordingDC.h"
 
@@ -66,12 +65,7 @@ class znArcImageTest : public RendererFigure {
   std::shared_ptr<znArc> ArcOf(const std::shared_ptr<znItem>& curve,
                                const std::shared_ptr<znPoint>& from,
                                const std::shared_ptr<znPoint>& to) {
-    const gobject_ptr object = Engine().add_arc(curve->GetGeometry().Get());
-    auto* approximation = static_cast<SymGCurveApproximation*>(object.Get());
-    Engine().add_curve_point(approximation, from->GetGeometry().Get(), 0);
-    Engine().add_curve_point(approximation, to->GetGeometry().Get(), -1);
-    auto arc = std::make_shared<znArc>(object, curve, from, to);
-    document.AddItem(arc);
+    auto arc = Arc(curve, from, to);
     Settle();
     return arc;
   }
