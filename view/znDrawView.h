@@ -389,8 +389,9 @@ class znDrawView : public wxView,
   // Sets the text the last call asked for; nothing without a frame.
   void ShowPendingPosition();
   wxString pendingPosition;
-  // Has the output window list each result of the item; nothing before the window exists.
-  void ShowItemResults(const znItemHandle& item) override;
+  // Each result of an item shown symbolically goes to the output window; nothing for an item
+  // gone, of real results or without any, or before the window exists.
+  void AddItemResultsToOutput(const znItemHandle& item) override;
   // Zoom steps: the view's zoom about the window centre, or the geometry's scale as one undo
   // step, as IsMoveGeometry chooses.
   void ZoomButton(bool in);
