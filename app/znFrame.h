@@ -2,7 +2,9 @@
 // tool panels, built from the resources.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <utility>
 
 #include <wx/accel.h>
 #include <wx/aui/auibook.h>
@@ -46,6 +48,11 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   void SetLocked(bool locked) override;
   bool IsLocked() const { return locked_; }
   wxHtmlHelpController* GetHelpController() override { return nullptr; }
+  // Refreshes the hooked object's display for the active view; nothing while none is hooked.
+  void UpdateHook() override {
+    if (hookedRefresh_) hookedRefresh_();
+  }
+  void SetUpdateHook(std::function<void()> refresh) { hookedRefresh_ = std::move(refresh); }
 
   // False when the index is not below the page count.
   bool SelectNotebookPage(unsigned index);
@@ -97,4 +104,5 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   wxAuiNotebookEx* notebook_ = nullptr;
   wxBitmap tabIcons_[2];
   bool locked_ = false;
+  std::function<void()> hookedRefresh_;
 };
