@@ -105,7 +105,9 @@ TEST_F(DrawArcModeTest, PressReleasePressAtOneSpotIsTheWholeTurnOnOnePoint) {
     const auto start = arc->GetStartPoint().lock();
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(arc->GetEndPoint().lock(), start);
-    if (spot.onOwnPoint) EXPECT_EQ(start, on);
+    if (spot.onOwnPoint) {
+      EXPECT_EQ(start, on);
+    }
     // The whole turn: its middle lies across the circle from its ends.
     s_point first, middle, last;
     s_vector d0, d1, d2;
