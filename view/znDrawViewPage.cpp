@@ -295,6 +295,8 @@ void znDrawView::InitialiseNewGeometry(tqDC& dc) {
   if (znViewFrame* frame = GetMainFrame()) frame->UpdateHook();
   const wxSize paper = document->pageSetup.GetOrientedPaperSize();
   geometry->SetModelOrigin(s_point(paper.x * 0.5, paper.y * 0.5));
+  // The bars take their room first, so that the page lies in the middle of the window they leave.
+  UpdateScrollbars();
   CentrePage();
   UpdateScrollbars();
 }

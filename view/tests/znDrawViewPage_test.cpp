@@ -174,8 +174,6 @@ TEST_F(FirstPaintTest, ANewFiguresFirstPaintCentresThePageAndSetsTheScrollBars) 
   ASSERT_FALSE(geometry->IsResolutionSet());
   // A history begun before the figure was first seen.
   document->baseSnapshotStored = true;
-  // The window as the paint finds it, before the scroll bars take their room.
-  const wxSize client = canvas->GetClientSize();
   PaintOffscreen();
   ASSERT_TRUE(geometry->IsResolutionSet());
   const double millimetre = geometry->GetPageToDevice().scale().value;
@@ -183,6 +181,8 @@ TEST_F(FirstPaintTest, ANewFiguresFirstPaintCentresThePageAndSetsTheScrollBars) 
   EXPECT_EQ(frame->updateHooks, 1);
   EXPECT_FALSE(document->baseSnapshotStored);
 
+  // The middle of the window the scroll bars leave.
+  const wxSize client = canvas->GetClientSize();
   const wxPoint middle(client.x / 2, client.y / 2);
   const wxSize paper = document->pageSetup.GetOrientedPaperSize();
   const s_point pageCentre(paper.x * 0.5, paper.y * 0.5);
