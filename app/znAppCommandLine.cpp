@@ -38,9 +38,10 @@ bool znApp::OnCmdLineParsed(wxCmdLineParser& parser) {
   if (parser.Found(L"z")) g_wheelDefaultMode = 0;
   znDrawView::zoomScalesGeometryDefault = g_wheelDefaultMode != 0;
   g_forceDisplayProperties = parser.Found(L"f");
-  // The file code reads its own record of x and f: it knows nothing of the command line.
+  // The file code reads its own record of c, x and f: it knows nothing of the command line.
   znDocIOOptions::Get().writePlainFiles = xmlFiles_;
   znDocIOOptions::Get().writeAllProperties = g_forceDisplayProperties;
+  znDocIOOptions::Get().convertToPlainXml = convertOnLoad_;
   port_ = -1;
   wxString port;
   if (parser.Found(L"port", &port)) {

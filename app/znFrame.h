@@ -2,7 +2,9 @@
 // tool panels, built from the resources.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <utility>
 
 #include <wx/accel.h>
 #include <wx/aui/auibook.h>
@@ -47,6 +49,11 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   void SetLocked(bool locked) override;
   bool IsLocked() const { return locked_; }
   wxHtmlHelpController* GetHelpController() override { return nullptr; }
+  // Refreshes the hooked object's display for the active view; nothing while none is hooked.
+  void UpdateHook() override {
+    if (hookedRefresh_) hookedRefresh_();
+  }
+  void SetUpdateHook(std::function<void()> refresh) { hookedRefresh_ = std::move(refresh); }
 
   // False when the index is not below the page count.
   bool SelectNotebookPage(unsigned index);
@@ -128,6 +135,7 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   wxBitmap tabIcons_[2];
   bool locked_ = false;
   wxChoice* angleModeChoice_ = nullptr;
+  std::function<void()> hookedRefresh_;
 };
 
 // Posted by the frame after a resize: the status bar repaints once the resize is handled.

@@ -823,10 +823,10 @@ class znDoc : public wxDocument, public znModelDocument {
                                         std::int32_t branch, const ZQReal& start, const ZQReal& end,
                                         bool update);
   // The arc of a circle or conic between two points, each made at its parameter when not
-  // given; the curve keeps its visibility.
+  // given; the curve keeps its visibility. The whole turn ends where it starts, on one point.
   std::shared_ptr<znItem> AddArc(const znItemHandle& circle, const ZQReal& start, const ZQReal& end,
                                  std::shared_ptr<znItem> startPoint,
-                                 std::shared_ptr<znItem> endPoint);
+                                 std::shared_ptr<znItem> endPoint, bool wholeTurn = false);
   // Control points along the curve between two points (each made at its parameter when not
   // given; the same point closes the chain), with their point and segment items.
   std::shared_ptr<znItem> AddCurveApproximation(const znItemHandle& curve, const ZQReal& start,

@@ -28,7 +28,7 @@ bool Visible(const znItem& item) {
 
 std::shared_ptr<znItem> znDoc::AddArc(const znItemHandle& circle, const ZQReal& start,
                                       const ZQReal& end, std::shared_ptr<znItem> startPoint,
-                                      std::shared_ptr<znItem> endPoint) {
+                                      std::shared_ptr<znItem> endPoint, bool wholeTurn) {
   using namespace znDocAddArcLocal;
   const auto curve = circle.lock();
   const gobject_ptr object = curve ? curve->GetGeometry() : gobject_ptr();
@@ -43,6 +43,7 @@ std::shared_ptr<znItem> znDoc::AddArc(const znItemHandle& circle, const ZQReal& 
   znDocUndo undo(this, wxGetTranslation("Add Arc"));
   znDocResolveConstraints lock(this);
   if (!startPoint) startPoint = AddPoint(object->point_at(start), 1, ZQReal(0));
+  if (wholeTurn) endPoint = startPoint;
   if (!endPoint) endPoint = AddPoint(object->point_at(end), 1, ZQReal(0));
   if (!IsPoint(startPoint) || !IsPoint(endPoint)) return nullptr;
   // Tying the ends to a hidden circle must not show it.

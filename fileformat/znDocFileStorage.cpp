@@ -42,8 +42,11 @@ bool znDocFileStorage::SaveStream(znDoc& document, std::ostream& out, bool compr
 bool znDocFileStorage::LoadFile(znDoc& document, const wxString& path, bool compressed,
                                 wxString& reason, wxString& dropped) {
   znDocReadReport report;
-  const bool read =
-      znDocIO::LoadFile(document, std::filesystem::path(path.ToStdWstring()), compressed, &report);
+  const std::filesystem::path file(path.ToStdWstring());
+  const std::unique_ptr<Scanned> scanned = std::move(scanned_);
+  const bool read = scanned && scanned->path == file && scanned->compressed == compressed
+                        ? znDocIO::LoadFileBytes(document, file, scanned->bytes, &report)
+                        : znDocIO::LoadFile(document, file, compressed, &report);
   reason = wxString(report.reason);
   dropped = report.DroppedWarning();
   return read;
@@ -51,8 +54,14 @@ bool znDocFileStorage::LoadFile(znDoc& document, const wxString& path, bool comp
 
 bool znDocFileStorage::CheckFileAngleMode(znDoc& document, const wxString& path, bool compressed,
                                           bool& sameMode) {
-  return znDocIO::CheckFileAngleMode(document, std::filesystem::path(path.ToStdWstring()),
-                                     compressed, sameMode);
+  auto scanned = std::make_unique<Scanned>();
+  scanned->path = std::filesystem::path(path.ToStdWstring());
+  scanned->compressed = compressed;
+  scanned_.reset();
+  if (!znDocIO::CheckFileAngleMode(document, scanned->path, compressed, sameMode, &scanned->bytes))
+    return false;
+  scanned_ = std::move(scanned);
+  return true;
 }
 
 std::unique_ptr<znDocStorage> znDocFileStorage::InstallForProgram() {

@@ -2,6 +2,10 @@
 // the document's files.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
 #include "document/znDocStorage.h"
 
 class znDocFileStorage : public znDocStorage {
@@ -13,9 +17,20 @@ class znDocFileStorage : public znDocStorage {
   bool LoadFile(znDoc& document, const wxString& path, bool compressed, wxString& reason,
                 wxString& dropped) override;
 
+  // Keeps the bytes the check read: the load of the same file that follows reads those, so the
+  // file is read once.
   bool CheckFileAngleMode(znDoc& document, const wxString& path, bool compressed,
                           bool& sameMode) override;
 
   // Installs this storage for the program; answers the one installed before.
   static std::unique_ptr<znDocStorage> InstallForProgram();
+
+ private:
+  struct Scanned {
+    std::filesystem::path path;
+    bool compressed = false;
+    std::vector<std::uint8_t> bytes;
+  };
+  // What the last check read, until the load takes it.
+  std::unique_ptr<Scanned> scanned_;
 };

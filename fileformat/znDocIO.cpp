@@ -308,6 +308,13 @@ bool znDocIO::LoadFile(znDoc& document, const std::filesystem::path& path, bool 
   if (!znDocInflater::ReadFile(path, compressed, znDocIOOptions::Get().maxInflatedBytes, bytes,
                                result.reason))
     return false;
+  return LoadFileBytes(document, path, bytes, &result);
+}
+
+bool znDocIO::LoadFileBytes(znDoc& document, const std::filesystem::path& path,
+                            const std::vector<std::uint8_t>& bytes, znDocReadReport* report) {
+  znDocReadReport local;
+  znDocReadReport& result = report ? *report : local;
   bool lineStyleDiffers = false;
   if (!znDocIOSteps::ReadText(document, bytes.data(), bytes.size(), znDocXmlParser::kLoad, &result,
                               nullptr, &lineStyleDiffers))

@@ -47,6 +47,17 @@ class znDocIO {
   // other than the file's. False when the file could not be scanned, which stops the open.
   static bool CheckFileAngleMode(znDoc& document, const std::filesystem::path& path,
                                  bool compressed, bool& sameMode);
+  // The same, handing the bytes it read (inflated, under the loader's cap) to `read` for the
+  // load, so that the file is read once. With the c switch a compressed figure's text is also
+  // written beside it (WritePlainCopy).
+  static bool CheckFileAngleMode(znDoc& document, const std::filesystem::path& path,
+                                 bool compressed, bool& sameMode, std::vector<std::uint8_t>* read);
+  // The figure's text, as read from it, to the file named like it with ".xml" appended. A file
+  // there already is replaced, whole, only when the user agrees; false when nothing was written.
+  static bool WritePlainCopy(const std::filesystem::path& figure,
+                             const std::vector<std::uint8_t>& text);
+  // The plain copy's name: the figure's with ".xml" appended.
+  static std::filesystem::path PlainCopyPath(const std::filesystem::path& figure);
 
   // A name is plain text only when its extension is "xml" in any letter case.
   static bool IsCompressedFileName(const wxString& name);
@@ -72,6 +83,10 @@ class znDocIO {
   // title becomes the file name without its folder.
   static bool LoadFile(znDoc& document, const std::filesystem::path& path, bool compressed,
                        znDocReadReport* report = nullptr);
+  // The same with the file's bytes already read (and inflated) from the path.
+  static bool LoadFileBytes(znDoc& document, const std::filesystem::path& path,
+                            const std::vector<std::uint8_t>& bytes,
+                            znDocReadReport* report = nullptr);
   // Reads a text already in memory (a decompressed file) the way LoadFile reads a file.
   static bool LoadBytes(znDoc& document, const void* bytes, std::size_t count,
                         znDocReadReport* report = nullptr);

@@ -12,6 +12,8 @@
 
 #include "document/znAngleMode.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
+#include "fileformat/znDocIOOptions.h"
+#include "fileformat/znDocInflater.h"
 #include "toolkit/wxConfigEx.h"
 
 namespace znDocIOAngleModeDialog_cpp {
@@ -90,10 +92,23 @@ std::optional<znFileAngleModeChoice> znDocIO::ResolveFileAngleModeDialog::Ask(in
   return znFileAngleModeChoice{change->GetValue(), always->GetValue()};
 }
 
+bool znDocIO::CheckFileAngleMode(znDoc& document, const std::filesystem::path& path,
+                                 bool compressed, bool& sameMode) {
+  return CheckFileAngleMode(document, path, compressed, sameMode, nullptr);
+}
+
 bool znDocIO::CheckFileAngleMode(znDoc&, const std::filesystem::path& path, bool compressed,
-                                 bool& sameMode) {
+                                 bool& sameMode, std::vector<std::uint8_t>* read) {
+  std::vector<std::uint8_t> bytes;
+  std::wstring reason;
+  if (!znDocInflater::ReadFile(path, compressed, znDocIOOptions::Get().maxInflatedBytes, bytes,
+                               reason))
+    return false;
+  if (compressed && znDocIOOptions::Get().convertToPlainXml) WritePlainCopy(path, bytes);
   znDocAngleModeScan scan;
-  if (!scan.ScanFile(path, compressed)) return false;
+  const bool parsed = scan.ScanBuffer(bytes.data(), bytes.size());
+  if (read) *read = std::move(bytes);
+  if (!parsed) return false;
   if (!scan.found) return true;
   if (scan.mode == ::GetAngleMode()) {
     sameMode = true;

@@ -1,4 +1,5 @@
-// The program-wide switches the document file code reads: plain files, every property, the cap.
+// The program-wide switches the document file code reads: plain files, every property, the plain
+// copy on opening, the cap.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,9 @@ struct znDocIOOptions {
   bool writePlainFiles = false;
   // Switch f: every property that applies to an item's category is stored, not only those set.
   bool writeAllProperties = false;
+  // Switch c: opening a compressed figure also writes its plain text beside it, named like the
+  // figure with ".xml" appended.
+  bool convertToPlainXml = false;
   std::size_t maxInflatedBytes = kMaxInflatedDocumentBytes;
 
   // The one record the program sets at start-up (and tests change).

@@ -139,6 +139,7 @@ void znDrawView::LayOutFigure(tqDC& dc) {
 }
 
 void znDrawView::DrawFigure(tqDC& dc) {
+  InitialiseNewGeometry(dc);
   itemExtents.Clear();
   PublishVisibleRanges();
   if (dc.IsDrawing && GetDoc()) {

@@ -392,8 +392,9 @@ class znDrawView : public wxView,
   // Sets the text the last call asked for; nothing without a frame.
   void ShowPendingPosition();
   wxString pendingPosition;
-  // Has the output window list each result of the item; nothing before the window exists.
-  void ShowItemResults(const znItemHandle& item) override;
+  // Each result of an item shown symbolically goes to the output window; nothing for an item
+  // gone, of real results or without any, or before the window exists.
+  void AddItemResultsToOutput(const znItemHandle& item) override;
   // Zoom steps: the view's zoom about the window centre, or the geometry's scale as one undo
   // step, as IsMoveGeometry chooses.
   void ZoomButton(bool in);
@@ -459,7 +460,15 @@ class znDrawView : public wxView,
   void DrawGrid(tqDC& dc, bool clipToPage);
   // The scroll bars in page millimetres over the figure, the page and the visible area.
   void UpdateScrollbars() override;
+  // The model origin to the middle of the window.
   void CentrePage();
+  // The first paint of a new canvas geometry: the history cleared, the device's resolution,
+  // the frame's update hook, the page centre as the model origin in the middle of the window and
+  // the scroll bars. Nothing for a geometry that has its resolution, or for an export's own.
+  void InitialiseNewGeometry(tqDC& dc);
+  // A canvas geometry without a resolution takes the screen's, and the frame is told; the view
+  // state read from a file applies to it then, and the first paint leaves it as read.
+  void InitGeometryResolution();
   // The window's centre and visible ranges in model units, for function graphs without a
   // domain of their own; published before every paint.
   void PublishVisibleRanges();
@@ -843,6 +852,9 @@ class znDrawView : public wxView,
 
   // Set by the command-line switch that makes the zoom keys zoom the view.
   static bool zoomScalesGeometryDefault;
+  // Whether a canvas geometry without a resolution is set up, at its first paint or when a view
+  // state is read into it; tests written against the bare geometry switch it off.
+  static bool setUpNewGeometries;
   // Whether a key is held now; tests replace the keyboard query.
   static std::function<bool(wxKeyCode)> keyStateQuery;
 

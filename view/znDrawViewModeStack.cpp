@@ -126,10 +126,6 @@ void znDrawView::ShowPendingPosition() {
   pendingPosition.clear();
 }
 
-void znDrawView::ShowItemResults(const znItemHandle& item) {
-  if (output) output->ShowItemResults(item);
-}
-
 void znDrawView::SetCanvasCursor(const wxCursor* cursor) {
   if (canvas && cursor) canvas->SetCursor(*cursor);
 }

@@ -2,6 +2,7 @@
 // background, the grid drawn from one tile per step size and style, and the scroll bars in
 // page millimetres.
 #include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "render/geometry/znViewGeometry.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
+#include "view/znViewFrame.h"
 
 namespace znDrawViewPage_cpp {
 
@@ -276,6 +278,35 @@ void znDrawView::CentrePage() {
   const wxSize client = canvas->GetClientSize();
   const s_point centre = geometry->DeviceToPage(wxPoint(client.x / 2, client.y / 2));
   geometry->Pan(centre - geometry->GetModelOrigin());
+}
+
+bool znDrawView::setUpNewGeometries = true;
+
+void znDrawView::InitialiseNewGeometry(tqDC& dc) {
+  znDoc* document = GetDoc();
+  znViewGeometry* geometry = canvas ? canvas->GetGeometry() : nullptr;
+  wxDC* device = dc.GetDC();
+  if (!setUpNewGeometries || !document || document->loading || geometryOverride || !geometry ||
+      geometry->IsResolutionSet() || !device)
+    return;
+  // A new figure starts its history at its first sight.
+  document->ClearUndoHistory();
+  geometry->SetupForDC(*device);
+  if (znViewFrame* frame = GetMainFrame()) frame->UpdateHook();
+  const wxSize paper = document->pageSetup.GetOrientedPaperSize();
+  geometry->SetModelOrigin(s_point(paper.x * 0.5, paper.y * 0.5));
+  // The bars take their room first, so that the page lies in the middle of the window they leave.
+  UpdateScrollbars();
+  CentrePage();
+  UpdateScrollbars();
+}
+
+void znDrawView::InitGeometryResolution() {
+  znViewGeometry* geometry = canvas ? canvas->GetGeometry() : nullptr;
+  if (!setUpNewGeometries || !geometry || geometry->IsResolutionSet()) return;
+  wxScreenDC screen;
+  geometry->SetupForDC(screen);
+  if (znViewFrame* frame = GetMainFrame()) frame->UpdateHook();
 }
 
 void znDrawView::SetViewOffset(const s_point& pagePoint, bool update) {

@@ -134,6 +134,13 @@ void znDrawView::OnUpdateOutput(wxUpdateUIEvent& event) {
   event.Enable(!conflictLock);
 }
 
+void znDrawView::AddItemResultsToOutput(const znItemHandle& handle) {
+  const std::shared_ptr<znItem> item = handle.lock();
+  if (!item || !output || item->GetResultMode() != 0) return;
+  const int count = item->GetResultCount();
+  for (int index = 0; index < count; ++index) output->ShowItemResult(handle, index);
+}
+
 bool znDrawView::IsOutputPaneShown() const {
   return page && page->IsSplit();
 }

@@ -49,6 +49,7 @@ class DVXH_Geometry : public Handler {
   void StartElement(const std::wstring&, znXMLAttributeMap& attributes) override {
     znDrawView* view = parser_->view;
     if (!parser_->inDrawView || !view) return;
+    view->InitGeometryResolution();
     double x = 0, y = 0;
     if (znDrawViewXmlParser::ParseReal(attributes[xml::geometry::originx], x) &&
         znDrawViewXmlParser::ParseReal(attributes[xml::geometry::originy], y))
@@ -107,6 +108,7 @@ class DVXH_Display : public Handler {
   void StartElement(const std::wstring&, znXMLAttributeMap& attributes) override {
     znDrawView* view = parser_->view;
     if (!parser_->inDrawView || !view) return;
+    view->InitGeometryResolution();
     double x = 0, y = 0, zoom = 0;
     if (znDrawViewXmlParser::ParseReal(attributes[xml::display::panx], x) &&
         znDrawViewXmlParser::ParseReal(attributes[xml::display::pany], y) &&

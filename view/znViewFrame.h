@@ -44,6 +44,9 @@ class znViewFrame {
   virtual void SetLocked(bool locked) = 0;
   // The frame follows the program settings the settings dialog stored.
   virtual void RefreshForSettings() {}
+  // The frame refreshes what it shows for the active view: the view calls it once its geometry
+  // took the device's resolution, and after a zoom.
+  virtual void UpdateHook() {}
   // Made on first use; null when the frame has none.
   virtual wxHtmlHelpController* GetHelpController() = 0;
 

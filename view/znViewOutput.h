@@ -21,8 +21,13 @@ class znViewOutput {
   virtual void RefreshPages() = 0;
   // No page to show.
   virtual bool IsEmpty() const = 0;
-  // Lists each result of the item; the stand-in has no page to list them on.
-  virtual void ShowItemResults(const std::weak_ptr<znItem>& item) { static_cast<void>(item); }
+  // Makes sure the item's result of that index is listed: its row refreshed when present, else
+  // added when the item has such a result. The stand-in has no page to list it on.
+  virtual bool ShowItemResult(const std::weak_ptr<znItem>& item, int index) {
+    static_cast<void>(item);
+    static_cast<void>(index);
+    return false;
+  }
   // The view's callbacks, handed over once the window is made.
   virtual void SetHandler(std::shared_ptr<znOutputWindowHandler> callbacks) {
     handler = std::move(callbacks);

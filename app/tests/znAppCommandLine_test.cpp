@@ -60,6 +60,7 @@ TEST_F(CommandLineTest, EachSwitchSetsItsFlag) {
     bool (*flag)(const znApp&);
   } kSwitches[] = {
       {L"-c", [](const znApp& a) { return a.ConvertOnLoad(); }},
+      {L"-c", [](const znApp&) { return znDocIOOptions::Get().convertToPlainXml; }},
       {L"-s", [](const znApp& a) { return a.SkipSplash(); }},
       {L"-t", [](const znApp& a) { return a.TestMenu(); }},
       {L"-x", [](const znApp& a) { return a.XmlFiles(); }},

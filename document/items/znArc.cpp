@@ -80,7 +80,8 @@ bool znArc::ArcForm(ZQReal& t0, ZQReal& t1, SymScalar& x, SymScalar& y, SymScala
   if (!curveObject || !startObject || !endObject) return false;
   t0 = curve_parameter(*curveObject, *startObject);
   t1 = curve_parameter(*curveObject, *endObject);
-  if (t1 < t0) {
+  // One point at both ends is the whole turn of a round curve.
+  if (t1 < t0 || (t1 == t0 && start == end && approximation->source_is_round())) {
     // A round curve's parameter wraps: the arc runs on through the parameter's origin.
     if (approximation->source_is_round()) {
       t1 = t1 + ZQReal(2 * std::numbers::pi);

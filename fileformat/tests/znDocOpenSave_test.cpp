@@ -1,13 +1,18 @@
 // The figure document's files: the form a name asks for, a save that fails keeps the old name and
-// bytes, an open is one "Load File" step, and a refused file leaves nothing behind but a message.
+// bytes, an open is one "Load File" step reading the file once, a refused file leaves nothing
+// behind but a message, and the c switch's plain copy beside an opened figure.
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "fileformat/tests/support/StoredFigure.h"
 #include "fileformat/znDocIOOptions.h"
+#include "fileformat/znDocInflater.h"
 #include "toolkit/tests/support/RecordingScreenServices.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 
@@ -122,6 +127,85 @@ TEST_F(OpenSaveTest, ARefusedFileIsReportedAndLeavesNoFigureAndNoStep) {
     EXPECT_GT(screen->messages[0].text.size(), 36u) << row.name;
     EXPECT_EQ(screen->messages[0].caption, wxTheApp->GetAppName());
   }
+}
+
+// With the c switch, opening a compressed figure writes its text beside it: a file already there
+// stays as it was unless the user agrees, and the copy opens as the same figure.
+TEST_F(OpenSaveTest, SwitchCWritesTheTextBesideTheFigureAndAsksBeforeReplacingAFile) {
+  ASSERT_TRUE(figure.document.OnSaveDocument(folder.File("figure.vq")));
+  std::vector<std::uint8_t> inflated;
+  std::wstring why;
+  ASSERT_TRUE(znDocInflater::ReadFile(folder.File("figure.vq"), true, 1 << 26, inflated, why));
+  const std::string text(inflated.begin(), inflated.end());
+  const std::string copy = "figure.vq.xml";
+  const struct {
+    bool convert;
+    const char* before;  // null: no file there
+    bool yes;
+    const char* after;  // null: the figure's text; "": no file
+    int questions;
+  } rows[] = {
+      {false, nullptr, true, "", 0},
+      {true, nullptr, false, nullptr, 0},
+      {true, "mine", false, "mine", 1},
+      {true, "mine", true, nullptr, 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.convert ? "c " : "") + (row.before ? row.before : "none") +
+                 (row.yes ? " yes" : " no"));
+    std::remove(folder.File(copy).c_str());
+    if (row.before) folder.Write(copy, row.before);
+    znDocIOOptions options;
+    options.convertToPlainXml = row.convert;
+    znDocIOOptionsScope scope(options);
+    screen->messages.clear();
+    screen->yes = row.yes;
+    Opened opened(folder.File("figure.vq"));
+    ASSERT_TRUE(opened.read);
+    EXPECT_EQ(opened.copy.Items(), 3u);
+    int questions = 0;
+    for (const auto& message : screen->messages) questions += message.style == wxYES_NO ? 1 : 0;
+    EXPECT_EQ(questions, row.questions);
+    EXPECT_EQ(screen->messages.size(), static_cast<std::size_t>(row.questions));
+    const bool there = std::ifstream(folder.File(copy)).good();
+    if (row.after && !*row.after) {
+      EXPECT_FALSE(there);
+    } else {
+      ASSERT_TRUE(there);
+      EXPECT_EQ(folder.Read(copy), row.after ? std::string(row.after) : text);
+    }
+  }
+  // The copy is the figure as plain text.
+  Opened plain(folder.File(copy));
+  ASSERT_TRUE(plain.read);
+  EXPECT_EQ(plain.copy.Items(), 3u);
+  std::vector<double> made, read;
+  NumberSkeleton(WriteItemsText(&figure.document), made);
+  NumberSkeleton(WriteItemsText(&plain.copy.document), read);
+  EXPECT_EQ(made, read);
+}
+
+// The load reads what the angle-mode check read before it: a file changed between the two
+// still opens as it was checked.
+TEST_F(OpenSaveTest, AnOpenReadsTheFileOnce) {
+  ASSERT_TRUE(figure.document.OnSaveDocument(folder.File("figure.vq")));
+  StoredDocument other;
+  ASSERT_NE(other.document.AddPoint(s_point(5, 5), 0, ZQReal(0)), nullptr);
+  ASSERT_TRUE(other.document.OnSaveDocument(folder.File("other.vq")));
+  znDocStorage* storage = znDocStorage::Get();
+  ASSERT_NE(storage, nullptr);
+  StoredDocument target;
+  bool sameMode = true;
+  ASSERT_TRUE(
+      storage->CheckFileAngleMode(target.document, folder.File("figure.vq"), true, sameMode));
+  folder.Write("figure.vq", folder.Read("other.vq"));
+  wxString reason, dropped;
+  ASSERT_TRUE(storage->LoadFile(target.document, folder.File("figure.vq"), true, reason, dropped));
+  EXPECT_EQ(target.Items(), 3u);
+  // Another load without a check before it reads the disk.
+  StoredDocument again;
+  ASSERT_TRUE(storage->LoadFile(again.document, folder.File("figure.vq"), true, reason, dropped));
+  EXPECT_EQ(again.Items(), 1u);
 }
 
 }  // namespace znDocOpenSave_test

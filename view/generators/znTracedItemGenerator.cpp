@@ -48,7 +48,9 @@ znDrawView::ArcGenerator::ArcGenerator(const znItemHandle& traced, const ZQReal&
 znItemHandle znDrawView::ArcGenerator::Generate(znDoc& document) {
   const std::size_t before = znTracedItemGeneratorFile::ItemCount(document);
   return Counted(
-      document, document.AddArc(curve, startParameter, endParameter, startPoint, endPoint), before);
+      document,
+      document.AddArc(curve, startParameter, endParameter, startPoint, endPoint, whole != 0),
+      before);
 }
 
 znDrawView::CurveApproximationGenerator::CurveApproximationGenerator(

@@ -62,7 +62,8 @@ class znModeHost {
   virtual void SetCanvasCursor(const wxCursor* cursor) = 0;
   virtual void ShowPointerPosition(const wxPoint& device) = 0;
   virtual void ShowModelPosition(const s_point& model) = 0;
-  virtual void ShowItemResults(const znItemHandle& item) = 0;
+  // The item's results listed in the output window when it shows them symbolically.
+  virtual void AddItemResultsToOutput(const znItemHandle& item) = 0;
   // The main frame's input state (1 while an in-place edit runs); nothing without a frame.
   virtual void SetFrameInputState(int state) = 0;
   // The variables panel told the state of `kind` for the view's document.

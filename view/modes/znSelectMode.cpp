@@ -319,7 +319,7 @@ void znSelectMode::AfterSelectionChange(znDoc* document, const wxPoint* at, bool
         functionHelper = std::make_shared<FunctionGraph>(view, single, *at);
     } else {
       ReleaseHelpers();
-      if (view) view->ShowItemResults(single);
+      if (view) view->AddItemResultsToOutput(single);
     }
   } else {
     ReleaseHelpers();

@@ -75,6 +75,48 @@ TEST_F(DrawArcModeTest, AQuarterTracedOnACircleIsOneArcStepWithItsTwoEnds) {
   Screenshot("quarter-arc");
 }
 
+// Press, release and press again at one spot: the whole turn from that spot back to it, on one
+// end point, the circle's own point or a new one, never a second point on top of the first.
+TEST_F(DrawArcModeTest, PressReleasePressAtOneSpotIsTheWholeTurnOnOnePoint) {
+  const struct {
+    double angle;
+    bool onOwnPoint;
+  } kSpots[] = {{0.0, true}, {1.0, false}};
+  for (const auto& spot : kSpots) {
+    SCOPED_TRACE(spot.angle);
+    TearDown();
+    SetUp();
+    MakeCircle();
+    Paint();
+    auto* mode = Start<znDrawArcMode>();
+    const wxPoint at = OnCircle(spot.angle);
+    Move(at);
+    SendMouse(wxEVT_LEFT_DOWN, at, 1);
+    SendMouse(wxEVT_LEFT_UP, at, 0);
+    SendMouse(wxEVT_LEFT_DOWN, at, 1);
+    SendMouse(wxEVT_LEFT_UP, at, 0);
+    ASSERT_NE(mode->lastArc, nullptr);
+    EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Add Arc"}));
+    const auto census = Census();
+    ASSERT_EQ(census.arcs.size(), 1u);
+    EXPECT_EQ(census.points, spot.onOwnPoint ? 2 : 3);
+    const auto arc = std::dynamic_pointer_cast<znArc>(census.arcs[0].lock());
+    ASSERT_NE(arc, nullptr);
+    const auto start = arc->GetStartPoint().lock();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(arc->GetEndPoint().lock(), start);
+    if (spot.onOwnPoint) {
+      EXPECT_EQ(start, on);
+    }
+    // The whole turn: its middle lies across the circle from its ends.
+    s_point first, middle, last;
+    s_vector d0, d1, d2;
+    arc->GetKeyPoints(first, middle, last, d0, d1, d2);
+    const double diameter = 2 * (Position(on) - Position(centre)).length().value;
+    EXPECT_NEAR((middle - first).length().value, diameter, diameter * 1e-3);
+  }
+}
+
 TEST_F(DrawArcModeTest, AnArcBetweenPointsOfAHiddenCircleLeavesItHidden) {
   MakeCircle();
   document->SetItemHidden(circle, true);

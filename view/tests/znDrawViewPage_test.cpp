@@ -1,4 +1,5 @@
-// The page on the device, the grid drawn from one tile, and the scroll bars in millimetres.
+// The page on the device, the grid drawn from one tile, the scroll bars in millimetres, and a new
+// figure's first paint that centres the page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -136,6 +137,102 @@ TEST_F(PageTest, TheScrollBarsSpanTheFigureThePageAndTheWindowInMillimetres) {
   const wxPoint before = geometry->PageToDevice(s_point(50, 50));
   geometry->SetPanX(-(canvas->GetScrollPos(wxHORIZONTAL) + view->scrollOrigin.x));
   EXPECT_NEAR(geometry->PageToDevice(s_point(50, 50)).x, before.x, 8);
+}
+
+// The program's own start: the first paint of a new figure sets its geometry up.
+class FirstPaintTest : public ViewWindowTest {
+ protected:
+  void SetUp() override {
+    ViewWindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    znDrawView::setUpNewGeometries = true;
+    geometry = view->GetGeometry();
+  }
+  // What the first paint leaves: the pan, the model origin and the scroll bars.
+  struct Seen {
+    s_vector pan;
+    wxPoint origin;
+    int position[2], thumb[2], range[2];
+  };
+  Seen Look() const {
+    Seen seen{geometry->GetPan(), geometry->ModelToDevice(s_point(0, 0)), {}, {}, {}};
+    const int orientations[2] = {wxHORIZONTAL, wxVERTICAL};
+    for (int i = 0; i < 2; ++i) {
+      seen.position[i] = canvas->GetScrollPos(orientations[i]);
+      seen.thumb[i] = canvas->GetScrollThumb(orientations[i]);
+      seen.range[i] = canvas->GetScrollRange(orientations[i]);
+    }
+    return seen;
+  }
+  znViewGeometry* geometry = nullptr;
+};
+
+// A new figure's first paint gives the geometry the device's millimetres, tells the frame once,
+// starts the history afresh, puts the page's centre, the model origin, in the middle of the
+// window and sets the scroll bars over the page; later paints leave all that alone.
+TEST_F(FirstPaintTest, ANewFiguresFirstPaintCentresThePageAndSetsTheScrollBars) {
+  ASSERT_FALSE(geometry->IsResolutionSet());
+  // A history begun before the figure was first seen.
+  document->baseSnapshotStored = true;
+  PaintOffscreen();
+  ASSERT_TRUE(geometry->IsResolutionSet());
+  const double millimetre = geometry->GetPageToDevice().scale().value;
+  EXPECT_NEAR(millimetre, 96 / 25.4, 1e-9);
+  EXPECT_EQ(frame->updateHooks, 1);
+  EXPECT_FALSE(document->baseSnapshotStored);
+
+  // The middle of the window the scroll bars leave.
+  const wxSize client = canvas->GetClientSize();
+  const wxPoint middle(client.x / 2, client.y / 2);
+  const wxSize paper = document->pageSetup.GetOrientedPaperSize();
+  const s_point pageCentre(paper.x * 0.5, paper.y * 0.5);
+  EXPECT_NEAR(geometry->GetModelOrigin().x.value, pageCentre.x.value, 1e-9);
+  EXPECT_NEAR(geometry->GetModelOrigin().y.value, pageCentre.y.value, 1e-9);
+  const Seen first = Look();
+  EXPECT_EQ(first.origin, middle);
+  wxRect page, printable;
+  ASSERT_TRUE(view->GetPageRects(page, printable));
+  EXPECT_NEAR(page.x + page.width / 2.0, middle.x, 1);
+  EXPECT_NEAR(page.y + page.height / 2.0, middle.y, 1);
+  // In millimetres: the page and its tenth, the window as the thumb, centred on the page.
+  const double paperSize[2] = {double(paper.x), double(paper.y)};
+  const double window[2] = {client.x / millimetre, client.y / millimetre};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const double range = std::max(paperSize[i] * 1.1, window[i] * 0.9);
+    EXPECT_NEAR(first.range[i], range, 1);
+    EXPECT_NEAR(first.thumb[i], window[i], 1);
+    EXPECT_NEAR(first.position[i], (range - window[i] * 0.9) / 2, 1);
+  }
+
+  // Panned by hand, the next paints keep the pan and tell the frame nothing more.
+  geometry->Pan(s_vector(7, -3));
+  const Seen panned = Look();
+  PaintOffscreen();
+  PaintOffscreen();
+  EXPECT_EQ(Look().origin, panned.origin);
+  EXPECT_EQ(Look().pan.x.value, panned.pan.x.value);
+  EXPECT_EQ(frame->updateHooks, 1);
+}
+
+// A view state read into a new geometry gives it the device's millimetres first: the paint that
+// follows shows the figure as read.
+TEST_F(FirstPaintTest, AViewStateReadBeforeTheFirstPaintStays) {
+  const std::string state =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><zn><document id=\"3\" title=\"read\">"
+      "<draw_view><geometry originx=\"40\" originy=\"30\" scale=\"10\"/>"
+      "<display panx=\"12\" pany=\"-8\" zoom=\"1\"/></draw_view></document></zn>";
+  ASSERT_TRUE(view->ReadViewState(state.data(), state.size()));
+  ASSERT_TRUE(geometry->IsResolutionSet());
+  EXPECT_EQ(frame->updateHooks, 1);
+  const wxPoint origin = geometry->ModelToDevice(s_point(0, 0));
+  const s_point pageOrigin = geometry->GetModelOrigin();
+  PaintOffscreen();
+  EXPECT_EQ(geometry->ModelToDevice(s_point(0, 0)), origin);
+  EXPECT_NEAR(pageOrigin.x.value, 40, 1e-9);
+  EXPECT_NEAR(pageOrigin.y.value, 30, 1e-9);
+  EXPECT_NEAR(geometry->GetPageToDevice().scale().value, 96 / 25.4, 1e-9);
+  EXPECT_EQ(frame->updateHooks, 1);
 }
 
 }  // namespace

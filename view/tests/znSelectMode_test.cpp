@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <wx/dcmemory.h>
@@ -328,20 +329,38 @@ TEST_F(SelectModeTest, ADoubleClickOrTypingStartsTheEditor) {
   EXPECT_TRUE(starts.empty());
 }
 
-// An output window that records the items it is asked to list.
+// An output window that records each (item, result index) it is asked to list.
 class ListingOutput : public znViewOutput {
  public:
   ListingOutput(wxWindow* parent, int id) : panel_(new wxPanel(parent, id)) {}
   wxWindow* GetPanel() override { return panel_; }
   void RefreshPages() override {}
   bool IsEmpty() const override { return listed.empty(); }
-  void ShowItemResults(const std::weak_ptr<znItem>& item) override {
-    listed.push_back(item.lock().get());
+  bool ShowItemResult(const std::weak_ptr<znItem>& item, int index) override {
+    listed.emplace_back(item.lock().get(), index);
+    return false;
   }
-  static inline std::vector<const znItem*> listed;
+  static inline std::vector<std::pair<const znItem*, int>> listed;
 
  private:
   wxPanel* panel_;
+};
+
+// An item with as many results as told, shown symbolically (mode 0) or as reals (mode 1).
+class ResultsItem final : public znItem {
+ public:
+  ResultsItem(int count, int mode) : count_(count), mode_(mode) {}
+  void Accept(znItemVisitor& visitor, const znItemHandle& self) override {
+    visitor.VisitItem(*this, self);
+  }
+  int GetDisplayCategory() const override { return 0; }
+  wxString GetTypeName() const override { return "results"; }
+  int GetResultCount() const override { return count_; }
+  int GetResultMode() const override { return mode_; }
+
+ private:
+  int count_;
+  int mode_;
 };
 
 class SelectModeOutputTest : public SelectModeTest {
@@ -359,14 +378,62 @@ class SelectModeOutputTest : public SelectModeTest {
   }
 };
 
-// A click that selects one point lists its results; a click on empty canvas lists nothing.
-TEST_F(SelectModeOutputTest, AClickOnOneItemListsItsResults) {
-  const auto a = PointAt({200, 200}), b = PointAt({300, 200});
+// Every result of an item shown symbolically is listed, index by index; an item of real results,
+// one without results and one gone list nothing.
+TEST_F(SelectModeOutputTest, AnItemsSymbolicResultsGoToTheOutputOneByOne) {
+  const struct {
+    int count;
+    int mode;
+    std::vector<int> listed;
+  } kCases[] = {
+      {0, 0, {}}, {1, 0, {0}}, {2, 0, {0, 1}}, {3, 0, {0, 1, 2}}, {1, 1, {}}, {2, 1, {}},
+  };
+  for (const auto& c : kCases) {
+    ListingOutput::listed.clear();
+    const auto item = std::make_shared<ResultsItem>(c.count, c.mode);
+    view->AddItemResultsToOutput(item);
+    std::vector<std::pair<const znItem*, int>> expected;
+    for (int index : c.listed) expected.emplace_back(item.get(), index);
+    EXPECT_EQ(ListingOutput::listed, expected) << c.count << " results, mode " << c.mode;
+  }
+  ListingOutput::listed.clear();
+  std::weak_ptr<znItem> gone = std::make_shared<ResultsItem>(2, 0);
+  view->AddItemResultsToOutput(gone);
+  EXPECT_TRUE(ListingOutput::listed.empty());
+}
+
+// A click that selects one measure lists its result; a click on a point, which has none, or on
+// empty canvas lists nothing.
+TEST_F(SelectModeOutputTest, AClickOnAMeasureListsItsResult) {
+  const auto a = PointAt({200, 300}), b = PointAt({500, 300});
+  const auto measure = document->AddDistanceMeasure(a, b, 0, nullptr, nullptr, false);
+  ASSERT_NE(measure, nullptr);
   Paint();
+  const znItemExtentStore::Entry* drawn = view->itemExtents.Find(measure);
+  ASSERT_NE(drawn, nullptr);
   Click(DeviceOf(a));
-  Click(wxPoint(500, 500));
-  Click(DeviceOf(b));
-  EXPECT_EQ(ListingOutput::listed, (std::vector<const znItem*>{a.get(), b.get()}));
+  Click(wxPoint(700, 550));
+  ASSERT_TRUE(ListingOutput::listed.empty());
+  const wxPoint label(drawn->bounds.x + drawn->bounds.width / 2,
+                      drawn->bounds.y + drawn->bounds.height / 2);
+  Click(label);
+  znItemHandle single;
+  ASSERT_TRUE(document->GetSingleSelected(single));
+  ASSERT_EQ(single.lock(), measure);
+  EXPECT_EQ(ListingOutput::listed,
+            (std::vector<std::pair<const znItem*, int>>{{measure.get(), 0}}));
+}
+
+// With only the stand-in output window, or with none, listing is safely nothing.
+TEST_F(SelectModeTest, WithoutAnOutputWindowListingDoesNothing) {
+  const auto item = std::make_shared<ResultsItem>(2, 0);
+  view->AddItemResultsToOutput(item);
+  view->output.reset();
+  view->AddItemResultsToOutput(item);
+  const auto a = PointAt({200, 300}), b = PointAt({500, 300});
+  const auto measure = document->AddDistanceMeasure(a, b, 0, nullptr, nullptr, false);
+  ASSERT_NE(measure, nullptr);
+  view->AddItemResultsToOutput(measure);
 }
 
 // A selected distance measure whose exact result is written in the solver's own symbol for

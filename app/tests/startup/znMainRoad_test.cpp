@@ -669,4 +669,44 @@ TEST_F(MainRoad, DrawTieDragMeasureSaveAndReopenATriangle) {
   Screenshot("open");
 }
 
+// One press of the Down arrow, the real key, on a selected point: the point goes one pixel down,
+// once, as one step, and stays there while the program idles.
+TEST_F(MainRoad, OneDownArrowPressMovesTheSelectedPointOnePixelOnce) {
+  WriteSettings(kWindowSettings);
+  ASSERT_TRUE(Start({}));
+  ASSERT_TRUE(YieldUntil([this] { return frame->IsShown() && Notebook()->GetPageCount() == 1; }));
+  frame->Raise();
+  ASSERT_TRUE(FigureShown());
+  const wxSize area = Canvas()->GetClientSize();
+  const wxPoint spot(area.x / 2, area.y / 2);
+  const auto point = Document()->AddPoint(View()->GetGeometry()->DeviceToModel(spot), 0, ZQReal(0));
+  ASSERT_NE(point, nullptr);
+  View()->OnUpdate(nullptr, nullptr);
+  ASSERT_TRUE(YieldUntil([&] { return View()->itemExtents.Find(point) != nullptr; }));
+  ASSERT_TRUE(SelectClick(DeviceOf(point), false, 1));
+  ASSERT_EQ(Selection(), (std::set<znItem*>{point.get()}));
+  const s_point before = PositionOf(point);
+  const wxPoint device = DeviceOf(point);
+  const std::size_t steps = StepNames().size();
+  Canvas()->SetFocus();
+  ASSERT_TRUE(YieldUntilKeysReach(Canvas()));
+  simulator.KeyDown(WXK_DOWN);
+  simulator.KeyUp(WXK_DOWN);
+  ASSERT_TRUE(YieldUntil([&] { return DeviceOf(point) != device; })) << "the point never moved";
+  // Whatever else the press may still bring has come.
+  for (int i = 0; i < 5; ++i) {
+    wxMilliSleep(100);
+    YieldPending();
+  }
+  EXPECT_EQ(DeviceOf(point), device + wxPoint(0, 1));
+  const s_point after = PositionOf(point);
+  const double pixel = std::fabs(View()->GetGeometry()->PixelsToModelY(1).value);
+  EXPECT_NEAR((after.x - before.x).value, 0, 1e-9 * pixel);
+  EXPECT_NEAR((before.y - after.y).value, pixel, 1e-6 * pixel);
+  const std::vector<wxString> stored = StepNames();
+  ASSERT_EQ(stored.size(), steps + 1);
+  EXPECT_EQ(stored.back(), "Drag Selection");
+  Screenshot("nudged");
+}
+
 }  // namespace znMainRoad_test

@@ -21,6 +21,8 @@ void FrameFigureSession::SetUp() {
   RegisterSymbolicGeometryKinds();
   XMLLibrary::Initialize();
   previousStorage = znDocFileStorage::InstallForProgram();
+  // The roads' figures are laid out on the bare geometry, whenever the screen paints.
+  znDrawView::setUpNewGeometries = false;
   manager = std::make_unique<wxDocManagerEx>(0, true);
   new wxDocTemplate(manager.get(), "Quirelle Files", "*.vq", "", "vq", "znDoc", "znDrawView",
                     CLASSINFO(znDoc), CLASSINFO(znDrawView));
@@ -53,6 +55,7 @@ void FrameFigureSession::TearDown() {
   YieldPending();
   znDocStorage::Install(std::move(previousStorage));
   XMLLibrary::Terminate();
+  znDrawView::setUpNewGeometries = true;
 }
 
 void FrameFigureSession::Paint() {

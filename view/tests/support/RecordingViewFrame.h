@@ -1,5 +1,5 @@
 // A main frame for view tests: a real notebook for the figure pages, and a record of every
-// status text and tool-panel state the view sends.
+// status text, tool-panel state and update hook the view sends.
 #pragma once
 
 #include <string>
@@ -32,6 +32,7 @@ class RecordingViewFrame : public wxFrame, public znViewFrame {
   bool RemovePageOf(wxWindow* page) override;
   void GetNotebookClientSize(int& width, int& height) override;
   void SetLocked(bool lock) override { locked = lock; }
+  void UpdateHook() override { ++updateHooks; }
   wxHtmlHelpController* GetHelpController() override { return nullptr; }
 
   // The tab text of the page showing the window; empty when none does.
@@ -44,5 +45,6 @@ class RecordingViewFrame : public wxFrame, public znViewFrame {
   std::vector<wxString> positions;
   std::vector<PanelState> panelStates;
   bool locked = false;
+  int updateHooks = 0;
   wxNotebook* notebook;
 };

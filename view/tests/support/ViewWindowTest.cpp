@@ -1,6 +1,7 @@
 // The window fixture of the view tests and its screenshots.
 #include "view/tests/support/ViewWindowTest.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -44,6 +45,8 @@ void ViewWindowTest::SetUp() {
   const wxString folder = SourceResourceFolder();
   previousHook_ = SetResourcePathHook([folder](const wxString& name) { return folder + name; });
   znDrawView::keyStateQuery = [](wxKeyCode) { return false; };
+  // The screen's paints while the frame settles leave the bare geometry alone.
+  znDrawView::setUpNewGeometries = false;
   znDrawView::zoomScalesGeometryDefault = true;
   frame = new RecordingViewFrame;
   wxTheApp->SetTopWindow(frame);
@@ -61,6 +64,18 @@ void ViewWindowTest::SetUp() {
                                   << canvas->GetClientSize().y;
   frame->TakePanelStates();
   frame->prompts.clear();
+  frame->updateHooks = 0;
+}
+
+void ViewWindowTest::PaintOffscreen() {
+  const wxSize size = canvas->GetClientSize();
+  wxBitmap bitmap(std::max(1, size.x), std::max(1, size.y), 24);
+  wxMemoryDC memory(bitmap);
+  {
+    wxGCDCEx context(memory);
+    canvas->Draw(context, true, true);
+  }
+  memory.SelectObject(wxNullBitmap);
 }
 
 bool ViewWindowTest::EnsureCanvasSize() {
@@ -97,6 +112,7 @@ void ViewWindowTest::TearDown() {
   znCursorTable::Free();
   SetResourcePathHook(std::move(previousHook_));
   znDrawView::keyStateQuery = [](wxKeyCode key) { return wxGetKeyState(key); };
+  znDrawView::setUpNewGeometries = true;
 }
 
 std::shared_ptr<LoggingMode> ViewWindowTest::SetLoggingMode(int id, const std::string& name) {

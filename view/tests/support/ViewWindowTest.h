@@ -1,5 +1,7 @@
 // The fixture of the view's window tests: a real main frame, document manager and figure
-// document whose drawing view shows an 800 by 600 canvas, with screenshots of each step.
+// document whose drawing view shows an 800 by 600 canvas, with screenshots of each step. Its
+// canvas keeps the bare geometry (a page millimetre per pixel, the page's corner at the window's)
+// unless a test lets the first paint set it up as the program's does.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -46,6 +48,8 @@ class ViewWindowTest : public ::testing::Test {
   // Whether the canvas's default processing would follow (the event was left skipped).
   bool SendChar(int code, int modifiers = 0);
   void SendCommand(const char* name);
+  // The canvas drawn offscreen through its Draw, as a paint of the screen draws it.
+  void PaintOffscreen();
   // The canvas drawn offscreen through its Draw, saved as NN-<step>.png.
   void Screenshot(const std::string& step);
   std::vector<std::string> TakeLog();
