@@ -11,6 +11,7 @@
 
 #include "app/znFrame.h"
 #include "document/znDoc.h"
+#include "view/znViewFrame.h"
 
 namespace znWorkspace_cpp {
 
@@ -56,6 +57,10 @@ bool znWorkspace::OnOpenDocument(const wxString&) {
     }
     figure->SetFilename(own, true);
     figure->SetTitle(wxFileName(own).GetFullName());
+    // The page's place counts the figures that failed too.
+    if (figure->documentType == 1)
+      if (znViewFrame* frame = GetMainViewFrame())
+        frame->SetNotebookPageImage(static_cast<int>(i), 1);
     loaded.push_back(figure);
   }
   documents = loaded;
