@@ -240,11 +240,10 @@ class UndoEveryAddTest : public ::testing::Test {
   StorageScope storage_;
 };
 
-// Off by default while restores do not yet give every figure back: a congruence annotation read
-// after the group that holds its segment becomes that group, the bisector of two perpendicular
-// lines comes back in the other quadrant, a figure left unsolved by an over-determined add is
-// solved again by the restore, and objects a relation makes for itself take other engine
-// places. Run with --gtest_also_run_disabled_tests.
+// Off by default while restores do not yet give every figure back: the bisector of two
+// perpendicular lines comes back in the other quadrant, a figure left unsolved by an
+// over-determined add is solved again by the restore, and objects a relation makes for itself
+// take other engine places. Run with --gtest_also_run_disabled_tests.
 TEST_F(UndoEveryAddTest, DISABLED_UndoingAndRedoingEveryAddGivesBackEachText) {
   for (unsigned seed = 1; seed <= 12; ++seed) {
     const int count = 20 + static_cast<int>(seed * 7 % 23);
