@@ -11,6 +11,7 @@
 
 #include "app/znFrame.h"
 #include "document/znDoc.h"
+#include "view/znViewFrame.h"
 
 namespace znWorkspace_cpp {
 
@@ -57,6 +58,10 @@ bool znWorkspace::OnOpenDocument(const wxString&) {
     // The title first: the views retitle their pages when told of the new file name.
     figure->SetTitle(wxFileName(own).GetFullName());
     figure->SetFilename(own, true);
+    // The page's place counts the figures that failed too.
+    if (figure->documentType == 1)
+      if (znViewFrame* frame = GetMainViewFrame())
+        frame->SetNotebookPageImage(static_cast<int>(i), 1);
     loaded.push_back(figure);
   }
   documents = loaded;

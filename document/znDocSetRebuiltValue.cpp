@@ -7,6 +7,7 @@
 
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znAngleConstraint.h"
+#include "document/items/znEquation.h"
 #include "document/items/znEquationConstraint.h"
 #include "document/items/znFunction.h"
 #include "document/items/znFunctionEquationConstraint.h"
@@ -17,6 +18,7 @@
 #include "document/znDocFindEquivalentAngleVisitor.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocSetValueOperations.h"
+#include "engine/nodes/InequalityRValue.h"
 #include "geometry/solver/ZQObjectCreationHandler.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gobject_cast.h"
@@ -68,6 +70,15 @@ bool TakenByAnother(znDoc& document, znAngleConstraint& angle, const tqAngleQuad
   document.Accept(search, false);
   const std::shared_ptr<znItem> found = search.GetFound().lock();
   return found && found.get() != &angle;
+}
+
+// The equation "letter = body" as the constraint shows it gives its body; any other value is
+// its own.
+SymExpression RightSideOf(const SymExpression& value, const wxString& letter) {
+  const SymScalar whole = value.HoldsScalar() ? value.Object()->AsScalar() : SymScalar();
+  const auto* equation = dynamic_cast<const EqualRValue*>(whole.Node());
+  if (!equation || equation->Operand1().AsString(15) != letter.ToStdWstring()) return value;
+  return SymExpression(equation->Operand2());
 }
 
 // The end of every operation here: views, the modified mark and the step.
@@ -189,11 +200,13 @@ bool znDocSetValue::SetValue(znDoc& document, znFunctionEquationConstraint& item
     const auto* old = dynamic_cast<const SymFunctionEquation*>(relation.Get());
     if (old && Is<SymFunctionEquation>(relation) && value.HoldsScalar()) {
       const SymScalar variable = old->Variable(), oldBody = old->Body();
-      const SymExpression consolidated =
-          znFunctionEquationConstraint::ConsolidateVariables(value, variable);
+      const SymExpression consolidated = znFunctionEquationConstraint::ConsolidateVariables(
+          RightSideOf(value, item.GetDependentLetter()), variable);
       const SymScalar body =
           consolidated.HoldsScalar() ? consolidated.Object()->AsScalar() : SymScalar();
-      if (body.Node() && TextOf(body) != TextOf(oldBody)) {
+      // A body is never an equation.
+      if (body.Node() && !znEquation::IsEquationExpression(SymExpression(body)) &&
+          TextOf(body) != TextOf(oldBody)) {
         znDocResolveConstraints lock(&document);
         changed = Rebuild(
             document, held, relation,

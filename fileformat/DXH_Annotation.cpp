@@ -3,8 +3,10 @@
 
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znAngle.h"
+#include "document/items/znCongruenceAnnotation.h"
 #include "document/items/znDirection.h"
 #include "document/items/znItemCast.h"
+#include "document/items/znParallelAnnotation.h"
 #include "document/znDoc.h"
 #include "engine/parser/ParseMathMLPresentation.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
@@ -80,13 +82,28 @@ std::shared_ptr<znItem> DXH_PerpendicularAnnotation::Build(znDoc& document,
                                              Item(attributes, e::line2));
 }
 
+namespace {
+
+// The add answers the group that holds the segment or line as its equal; the text holds an
+// annotation of its own beside that group, and it is made as such.
+template <class Annotation>
+std::shared_ptr<znItem> OwnAnnotation(znDoc& document, const std::shared_ptr<znItem>& parent,
+                                      const std::shared_ptr<znItem>& answered) {
+  if (!answered || dynamic_cast<Annotation*>(answered.get())) return answered;
+  return document.AddItem(std::make_shared<Annotation>(parent));
+}
+
+}  // namespace
+
 std::shared_ptr<znItem> DXH_CongruenceAnnotation::Build(znDoc& document,
                                                         znXMLAttributeMap& attributes) {
-  return document.AddCongruenceAnnotation(
-      Item(attributes, znDocXml::congruence_annotation::parent));
+  const auto segment = Item(attributes, znDocXml::congruence_annotation::parent);
+  return OwnAnnotation<znCongruenceAnnotation>(document, segment,
+                                               document.AddCongruenceAnnotation(segment));
 }
 
 std::shared_ptr<znItem> DXH_ParallelAnnotation::Build(znDoc& document,
                                                       znXMLAttributeMap& attributes) {
-  return document.AddParallelAnnotation(Item(attributes, znDocXml::parallel_annotation::parent));
+  const auto line = Item(attributes, znDocXml::parallel_annotation::parent);
+  return OwnAnnotation<znParallelAnnotation>(document, line, document.AddParallelAnnotation(line));
 }

@@ -9,8 +9,11 @@
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SymGenericFunction.h"
 #include "engine/nodes/SymScalarList.h"
+#include "engine/nodes/VarListFunctional.h"
 #include "engine/simplify/SymExpression.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
+#include "geometry/solver/figure_engine.h"
+#include "geometry/solver/gob_list.h"
 
 void DXH_Variables::StartElement(const std::wstring&, znXMLAttributeMap&) {
   znDoc* document = Document();
@@ -22,9 +25,27 @@ void DXH_Variables::StartElement(const std::wstring&, znXMLAttributeMap&) {
   document->MarkEngineChanged();
 }
 
+namespace {
+
+// Whether a known object holds variables but no binding.
+bool UnboundVariableHolder(figure_engine& engine) {
+  bool found = false;
+  engine.objects().for_each_live([&](gobject& object) {
+    if (found || !object.is_known() || object.HasBinding()) return;
+    OrderedSymScalarList variables;
+    VarListFunctional collect(variables);
+    object.VisitExpression(collect);
+    found = variables.Count() > 0;
+  });
+  return found;
+}
+
+}  // namespace
+
 void DXH_Variables::EndElement(const std::wstring&, std::wstring) {
   znDoc* document = Document();
   if (!document) return;
+
   std::vector<std::wstring> read, functions;
   for (const auto& [key, record] : document->variables.records) read.push_back(key);
   for (const auto& [key, record] : document->functions.records) functions.push_back(key);
@@ -32,7 +53,15 @@ void DXH_Variables::EndElement(const std::wstring&, std::wstring) {
   document->functions.PushToEngine();
   // The engine keeps the variables its objects use; a record of any other is let go, and
   // counted so that its loss is reported.
+  const auto records = document->variables.records;
   document->variables.PushToEngine();
+  // A relation on a point stored as not existing was built unbound, so its variables' records
+  // went with the push; its solve has placed the point, and bound now it holds them again.
+  if (figure_engine* engine = document->GetEngine(); engine && UnboundVariableHolder(*engine)) {
+    engine->rebind_and_mark_dirty();
+    document->variables.records = records;
+    document->variables.PushToEngine();
+  }
   document->variables.Synchronize();
   document->functions.Synchronize();
   for (const std::wstring& key : read)

@@ -54,9 +54,12 @@ void znDocXmlReader::RegisterItem(const std::wstring& id, const std::shared_ptr<
   itemIds_[id] = item;
   if (item) {
     const auto [known, added] = engineIndexOf_.emplace(item.get(), engineIndexes_.size());
-    if (added)
+    if (added) {
       engineIndexes_.emplace_back(item, engineIndex);
-    else
+      // Ties in priority follow the text, also for an item an earlier element made, so that
+      // writing what was read gives the text's order back.
+      if (document_ && document_->itemSet) document_->itemSet->Renew(item);
+    } else
       engineIndexes_[known->second].second = engineIndex;
   }
   lastItem_ = item;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/frame.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -11,6 +12,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/tests/support/AppTestSession.h"
 #include "app/znWorkbookWriter.h"
@@ -22,6 +25,7 @@
 #include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "toolkit/wxDocManagerEx.h"
+#include "view/znViewFrame.h"
 
 // The figures' windowless view, made by the templates.
 class WorkbookTestView : public wxView {
@@ -204,6 +208,61 @@ TEST_F(WorkspaceTest, AFileThatIsNoArchiveOpensNothingAndClosesNothing) {
   WriteArchive("empty.vqw", {});
   EXPECT_EQ(manager->CreateDocument(folder.File("empty.vqw"), wxDOC_SILENT), nullptr);
   EXPECT_EQ(Open().size(), 1u);
+}
+
+// A main frame that records which notebook pages are marked with which image.
+class MarkingFrame : public wxFrame, public znViewFrame {
+ public:
+  MarkingFrame() : wxFrame(nullptr, wxID_ANY, "workbook") {}
+  void SetStatusText(const wxString&, int) override {}
+  int SetToolPanelModeState(int, const znToolPanelState&) override { return 0; }
+  wxWindow* GetNotebook() override { return nullptr; }
+  bool AddNotebookPage(wxWindow*, const wxString&, bool, int) override { return false; }
+  int FindNotebookPage(wxWindow*) override { return -1; }
+  bool SetNotebookPageImage(int index, int image) override {
+    marks.emplace_back(index, image);
+    return true;
+  }
+  bool SetPageTitle(wxWindow*, const wxString&) override { return false; }
+  bool SelectPageOf(wxWindow*) override { return false; }
+  bool RemovePageOf(wxWindow*) override { return false; }
+  void GetNotebookClientSize(int& width, int& height) override { width = height = 0; }
+  void SetLocked(bool) override {}
+  wxHtmlHelpController* GetHelpController() override { return nullptr; }
+  std::vector<std::pair<int, int>> marks;
+};
+
+// Each graph of the archive marks its page, counted in archive order with the figures that
+// failed to load; a geometry page is left as it is.
+TEST_F(WorkspaceTest, TheGraphsOfAWorkbookMarkTheirPagesAsGraphPages) {
+  const std::string geometry = FigureBytes(1);
+  znDoc* graphFigure = Figure("graph.vq", 2);
+  graphFigure->documentType = 1;
+  ASSERT_TRUE(graphFigure->OnSaveDocument(folder.File("graph.vq")));
+  graphFigure->DeleteAllViews();
+  const std::string graph = folder.Read("graph.vq");
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::vector<std::pair<int, int>> marks;
+  } cases[] = {
+      {"a graph second", {{"a.vq", geometry}, {"b.vq", graph}, {"c.vq", geometry}}, {{1, 1}}},
+      {"after a damaged entry",
+       {{"a.vq", "damaged"}, {"b.vq", geometry}, {"c.vq", graph}},
+       {{2, 1}}},
+      {"geometry only", {{"a.vq", geometry}, {"b.vq", geometry}}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* frame = new MarkingFrame;
+    wxTheApp->SetTopWindow(frame);
+    WriteArchive("book.vqw", c.entries);
+    ASSERT_NE(manager->CreateDocument(folder.File("book.vqw"), wxDOC_SILENT), nullptr);
+    EXPECT_EQ(frame->marks, c.marks);
+    manager->CloseDocuments(true);
+    wxTheApp->SetTopWindow(nullptr);
+    frame->Destroy();
+  }
 }
 
 }  // namespace znWorkspace_test

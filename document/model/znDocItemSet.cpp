@@ -75,6 +75,12 @@ bool znDocItemSet::ReplaceGeometry(const std::shared_ptr<znItem>& item, const go
   return true;
 }
 
+void znDocItemSet::Renew(const std::shared_ptr<znItem>& item) {
+  if (!item || !priorityMap.Contains(item.get())) return;
+  priorityMap.Erase(item.get());
+  priorityMap.Insert(item, nextCreation_++);
+}
+
 void znDocItemSet::Clear() {
   if (labelIndex) labelIndex->Clear();
   lookupMap.Clear();

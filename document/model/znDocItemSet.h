@@ -28,6 +28,9 @@ class znDocItemSet {
   // Rebinds the item to a new object of its kind and moves its lookup entry.
   bool ReplaceGeometry(const std::shared_ptr<znItem>& item, const gobject_ptr& object);
   void Clear();
+  // Moves a held item after every other of its class in priority order, as if it came in now:
+  // a reader that meets an item some earlier element made puts it where the text has it.
+  void Renew(const std::shared_ptr<znItem>& item);
 
   znItemHandle FindByObject(const gobject* object) const { return lookupMap.Find(object); }
   std::shared_ptr<znItem> FindShared(const znItem* item) const { return priorityMap.Find(item); }

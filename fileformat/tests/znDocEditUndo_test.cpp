@@ -170,9 +170,9 @@ TEST(EditUndo, ItemsRemovedWithAPointLeaveTheDrawingOrderInTheSameStep) {
     EXPECT_EQ(d.itemSet->drawOrder.Size(), d.itemSet->Size());
     wxCommandProcessor& history = stored.History();
     ASSERT_TRUE(history.Undo());
-    EXPECT_EQ(stored.Text(), before);
+    EXPECT_EQ(WithoutPendingResultIds(stored.Text()), WithoutPendingResultIds(before));
     ASSERT_TRUE(history.Redo());
-    EXPECT_EQ(stored.Text(), removed);
+    EXPECT_EQ(WithoutPendingResultIds(stored.Text()), WithoutPendingResultIds(removed));
   }
 }
 

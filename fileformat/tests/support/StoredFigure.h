@@ -51,6 +51,18 @@ struct StoredDocument {
   TestView view{document};
 };
 
+// The text with the ids of results still pending left out: each evaluation started anew takes
+// the next id of the run, and whether a result came back before a write depends on timing.
+inline std::wstring WithoutPendingResultIds(std::wstring text) {
+  const std::wstring key = L"value_id=\"";
+  for (std::size_t at = text.find(key); at != std::wstring::npos; at = text.find(key, at + 1)) {
+    const std::size_t from = at + key.size();
+    const std::size_t end = text.find(L'"', from);
+    if (end != std::wstring::npos && text[from] != L'-') text.erase(from, end - from);
+  }
+  return text;
+}
+
 // The numbers of a text replaced by "#", and the numbers in order.
 inline std::wstring NumberSkeleton(const std::wstring& text, std::vector<double>& numbers) {
   std::wstring out;

@@ -1,0 +1,266 @@
+// Undo and redo over generated sequences of every add of the document, with hides, shows, pins
+// and removals between them: each add that changed the figure is one step, undoing every step
+// gives back each earlier text in turn and redoing every step each later one. A failure names
+// its seed and the shortest prefix of its sequence that fails.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znArc.h"
+#include "document/items/znCircle.h"
+#include "document/items/znLine.h"
+#include "document/items/znPoint.h"
+#include "document/results/znValueObject.h"
+#include "engine/layout/MUIObject.h"
+#include "engine/simplify/SymExpressionScalar.h"
+#include "fileformat/tests/support/StoredFigure.h"
+#include "geometry/symbolic/SymVector.h"
+#include "geometry/symbolic/SymbolicGeometryKinds.h"
+
+namespace znDocUndoEveryAdd_test {
+
+using Items = std::vector<std::shared_ptr<znItem>>;
+
+// The figure's items by the kinds the adds take, in the order the figure made them.
+struct Kinds : znItemVisitor {
+  void VisitItem(znItem& item, const znItemHandle& handle) override {
+    const auto held = handle.lock();
+    all.push_back(held);
+    if (dynamic_cast<znPoint*>(&item)) points.push_back(held);
+    if (dynamic_cast<znLine*>(&item) && !dynamic_cast<znLineAxis*>(&item)) lines.push_back(held);
+    if (dynamic_cast<znLineSegment*>(&item)) segments.push_back(held);
+    if (dynamic_cast<znVector*>(&item)) vectors.push_back(held);
+    if (dynamic_cast<znCircle*>(&item)) circles.push_back(held);
+    if (dynamic_cast<znArc*>(&item)) arcs.push_back(held);
+  }
+  Items all, points, lines, segments, vectors, circles, arcs;
+};
+
+class EveryAddSequence {
+ public:
+  explicit EveryAddSequence(unsigned seed) : random_(seed) {}
+
+  // Runs `count` commands, then undoes and redoes them all; empty when every text came back.
+  std::string Run(int count) {
+    StoredDocument figure;
+    std::vector<std::wstring> texts{Text(figure)};
+    std::ostringstream log;
+    for (int i = 0; i < count; ++i) {
+      const std::size_t before = figure.History().GetCommands().GetCount();
+      log << Command(figure.document) << "; ";
+      figure.view.ReleaseConflict();
+      // A command that changed nothing stores no step, and then there is no text to keep.
+      if (figure.History().GetCommands().GetCount() != before) texts.push_back(Text(figure));
+    }
+    if (figure.History().GetCommands().GetCount() != texts.size() && texts.size() > 1)
+      return "steps " + std::to_string(figure.History().GetCommands().GetCount()) + " for " +
+             std::to_string(texts.size()) + " texts after " + log.str();
+    std::string why;
+    for (std::size_t k = texts.size() - 1; k-- > 0;) {
+      if (!figure.History().Undo()) return "undo to " + std::to_string(k) + " refused";
+      if (!SameFigureText(Text(figure), texts[k], kTolerance, &why))
+        return "undo to text " + std::to_string(k) + ": " + why + "\nafter " + log.str();
+    }
+    for (std::size_t k = 1; k < texts.size(); ++k) {
+      if (!figure.History().Redo()) return "redo to " + std::to_string(k) + " refused";
+      if (!SameFigureText(Text(figure), texts[k], kTolerance, &why))
+        return "redo to text " + std::to_string(k) + ": " + why + "\nafter " + log.str();
+    }
+    return {};
+  }
+
+ private:
+  static constexpr double kTolerance = 1e-12 * 100;
+
+  static std::wstring Text(StoredDocument& figure) {
+    return WithoutPendingResultIds(figure.Text());
+  }
+  int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+  double Coordinate() { return Int(-400, 400) / 8.0; }
+  std::shared_ptr<znItem> Pick(const Items& items) {
+    return items[static_cast<std::size_t>(Int(0, static_cast<int>(items.size()) - 1))];
+  }
+  // Two different items of the list.
+  std::pair<std::shared_ptr<znItem>, std::shared_ptr<znItem>> Two(const Items& items) {
+    const int first = Int(0, static_cast<int>(items.size()) - 1);
+    const int second =
+        (first + Int(1, static_cast<int>(items.size()) - 1)) % static_cast<int>(items.size());
+    return {items[static_cast<std::size_t>(first)], items[static_cast<std::size_t>(second)]};
+  }
+  static znValuePtr Number(double v) {
+    return MakeValueObject(SymExpression(SymScalar(ZQReal(v))));
+  }
+  static znValuePtr Pair(double x, double y) {
+    return MakeValueObject(
+        SymExpression(SymVector(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)), false)));
+  }
+  tqAngleQuadrant Quadrant() { return tqAngleQuadrant(Int(0, 1) == 1, Int(0, 1) == 1, false); }
+
+  // One command, chosen among those the figure's items allow; its name. The measures are real
+  // ones, whose values come without a background evaluation.
+  std::string Command(znDoc& d) {
+    Kinds k;
+    d.Accept(k, false);
+    if (k.points.size() < 3 || Int(0, 9) == 0) {
+      d.AddPoint(s_point(Coordinate(), Coordinate()), 0, ZQReal(0));
+      return "point";
+    }
+    const MUIObjectPtr none;
+    struct Row {
+      const char* name;
+      const Items* needs;
+      std::size_t count;
+      std::function<void()> run;
+    };
+    const auto pair = Two(k.points);
+    const std::shared_ptr<znItem> p = pair.first, q = pair.second;
+    const auto r = Pick(k.points);
+    const std::shared_ptr<znItem> line = k.lines.empty() ? nullptr : Pick(k.lines);
+    const auto lines = k.lines.size() < 2 ? std::make_pair(line, line) : Two(k.lines);
+    const std::shared_ptr<znItem> segment = k.segments.empty() ? nullptr : Pick(k.segments);
+    const std::shared_ptr<znItem> vector = k.vectors.empty() ? nullptr : Pick(k.vectors);
+    const std::shared_ptr<znItem> circle = k.circles.empty() ? nullptr : Pick(k.circles);
+    const std::shared_ptr<znItem> arc = k.arcs.empty() ? nullptr : Pick(k.arcs);
+    const auto segments =
+        k.segments.size() < 2 ? std::make_pair(segment, segment) : Two(k.segments);
+    const double value = Int(1, 40) / 4.0;
+    const Row rows[] = {
+        {"segment", &k.points, 2, [&] { d.AddLineSegment(p, q); }},
+        {"vector", &k.points, 2, [&] { d.AddVector(p, q); }},
+        {"circle", &k.points, 2, [&] { d.AddCircle(p, q); }},
+        {"ellipse", &k.points, 3, [&] { d.AddEllipse(p, q, r); }},
+        {"hyperbola", &k.points, 3, [&] { d.AddHyperbola(p, q, r); }},
+        {"parabola", &k.points, 2, [&] { d.AddParabola(p, q); }},
+        {"line", &k.points, 0,
+         [&] {
+           d.AddLineInfinite(s_line(ZQReal(1), ZQReal(Int(-3, 3)), ZQReal(Coordinate())), {});
+         }},
+        {"arc", &k.circles, 1,
+         [&] { d.AddArc(circle, ZQReal(0), ZQReal(value / 4), nullptr, nullptr); }},
+        {"n-gon", &k.points, 2, [&] { d.AddNGon(p, q, SymScalar(ZQReal(Int(3, 7)))); }},
+        {"distance constraint", &k.points, 2,
+         [&] { d.AddDistanceConstraint(p, q, Number(value)); }},
+        {"coordinate constraint", &k.points, 1,
+         [&] { d.AddCoordinateConstraint(r, Pair(Coordinate(), Coordinate())); }},
+        {"radius constraint", &k.circles, 1,
+         [&] { d.AddCircleRadiusConstraint(circle, Number(value)); }},
+        {"slope constraint", &k.lines, 1,
+         [&] { d.AddDirectionConstraint(line, 0, Number(value / 8)); }},
+        {"direction constraint", &k.lines, 1,
+         [&] { d.AddDirectionConstraint(line, 1, Number(value / 8)); }},
+        {"angle constraint", &k.lines, 2,
+         [&] { d.AddAngleConstraint(Number(value / 16), lines.first, lines.second, Quadrant()); }},
+        {"angle bisector", &k.lines, 2,
+         [&] { d.AddAngleBisector(lines.first, lines.second, Quadrant()); }},
+        {"incidence", &k.lines, 1, [&] { d.AddIncidence(r, line); }},
+        {"incidence on a circle", &k.circles, 1, [&] { d.AddIncidence(r, circle); }},
+        {"perpendicular constraint", &k.lines, 2,
+         [&] { d.AddPerpendicularConstraint(lines.first, lines.second); }},
+        {"perpendicular annotation", &k.lines, 2,
+         [&] { d.AddPerpendicularAnnotation(lines.first, lines.second); }},
+        {"midpoint constraint", &k.points, 3, [&] { d.AddMidpointConstraint(p, q, r); }},
+        {"perpendicular bisector constraint", &k.lines, 1,
+         [&] { d.AddPerpendicularBisectorConstraint(p, q, line); }},
+        {"tangency", &k.circles, 1,
+         [&] {
+           if (line) d.AddTangency(circle, line, {});
+         }},
+        {"coefficient constraint", &k.vectors, 1,
+         [&] { d.AddCoefficientConstraint(vector, Pair(value / 4, 1)); }},
+        {"point proportionality", &k.segments, 1,
+         [&] { d.AddPointProportionality(segment, r, Number(value / 10)); }},
+        {"congruence constraint", &k.segments, 2,
+         [&] { d.AddCongruenceConstraint(segments.first, segments.second, true); }},
+        {"parallel constraint", &k.lines, 2,
+         [&] { d.AddParallelConstraint(lines.first, lines.second, true); }},
+        {"distance measure", &k.points, 2,
+         [&] { d.AddDistanceMeasure(p, q, 1, nullptr, nullptr, false); }},
+        {"coordinate measure", &k.points, 1,
+         [&] { d.AddCoordinateMeasure(r, 1, nullptr, nullptr, false); }},
+        {"radius measure", &k.circles, 1,
+         [&] { d.AddCircleRadiusMeasure(circle, 1, nullptr, nullptr, false); }},
+        {"slope measure", &k.lines, 1,
+         [&] { d.AddDirectionMeasure(line, 0, 1, nullptr, nullptr, false); }},
+        {"angle measure", &k.lines, 2,
+         [&] {
+           d.AddAngleMeasure(Quadrant(), lines.first, lines.second, 1, nullptr, nullptr, false);
+         }},
+        {"arc distance measure", &k.arcs, 1,
+         [&] { d.AddArcDistanceMeasure(arc, 1, nullptr, nullptr, false); }},
+        {"coefficient measure", &k.vectors, 1,
+         [&] { d.AddCoefficientMeasure(vector, 1, nullptr, nullptr, false); }},
+        {"area measure", &k.circles, 1,
+         [&] { d.AddAreaMeasure(circle, 1, nullptr, nullptr, false); }},
+        {"perimeter measure", &k.circles, 1,
+         [&] { d.AddPerimeterMeasure(circle, 1, nullptr, nullptr, false); }},
+        {"distance annotation", &k.points, 2, [&] { d.AddDistanceAnnotation(p, q, none); }},
+        {"radius annotation", &k.circles, 1, [&] { d.AddCircleRadiusAnnotation(circle, none); }},
+        {"coordinate annotation", &k.points, 1, [&] { d.AddCoordinateAnnotation(r, none); }},
+        {"direction annotation", &k.lines, 1,
+         [&] { d.AddDirectionAnnotation(line, Int(0, 1), none); }},
+        {"angle annotation", &k.lines, 2,
+         [&] { d.AddAngleAnnotation(Quadrant(), lines.first, lines.second, none); }},
+        {"angle congruence annotation", &k.lines, 2,
+         [&] { d.AddAngleCongruenceAnnotation(Quadrant(), lines.first, lines.second, none); }},
+        {"arc distance annotation", &k.arcs, 1, [&] { d.AddArcDistanceAnnotation(arc, none); }},
+        {"coefficient annotation", &k.vectors, 1,
+         [&] { d.AddCoefficientAnnotation(vector, none); }},
+        {"congruence annotation", &k.segments, 1, [&] { d.AddCongruenceAnnotation(segment); }},
+        {"parallel annotation", &k.lines, 1, [&] { d.AddParallelAnnotation(line); }},
+        {"hide", &k.all, 1, [&] { d.SetItemHidden(Pick(k.all), true); }},
+        {"show", &k.all, 0, [&] { d.ShowHiddenItems(); }},
+        {"pin", &k.points, 1, [&] { d.TogglePinned(r); }},
+        {"remove", &k.all, 1,
+         [&] {
+           d.SetItemsSelected({Pick(k.all)}, true, true);
+           d.RemoveSelectedItems();
+         }},
+    };
+    std::vector<const Row*> allowed;
+    for (const Row& row : rows)
+      if (row.needs->size() >= row.count) allowed.push_back(&row);
+    const Row& chosen =
+        *allowed[static_cast<std::size_t>(Int(0, static_cast<int>(allowed.size()) - 1))];
+    chosen.run();
+    return chosen.name;
+  }
+
+  std::mt19937 random_;
+};
+
+class UndoEveryAddTest : public ::testing::Test {
+ protected:
+  // Point and vector values cross the snapshots' text as the program's own kinds.
+  UndoEveryAddTest() { RegisterSymbolicGeometryKinds(); }
+  StorageScope storage_;
+};
+
+// Off by default while restores do not yet give every figure back: the bisector of two
+// perpendicular lines comes back in the other quadrant, a figure left unsolved by an
+// over-determined add is solved again by the restore, and objects a relation makes for itself
+// take other engine places. Run with --gtest_also_run_disabled_tests.
+TEST_F(UndoEveryAddTest, DISABLED_UndoingAndRedoingEveryAddGivesBackEachText) {
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    const int count = 20 + static_cast<int>(seed * 7 % 23);
+    std::string failure = EveryAddSequence(seed).Run(count);
+    if (failure.empty()) continue;
+    // The shortest failing prefix of the same sequence.
+    int shortest = count;
+    for (int k = 1; k < count; ++k) {
+      std::string shorter = EveryAddSequence(seed).Run(k);
+      if (!shorter.empty()) {
+        shortest = k;
+        failure = shorter;
+        break;
+      }
+    }
+    ADD_FAILURE() << "seed " << seed << ", " << shortest << " commands: " << failure;
+  }
+}
+
+}  // namespace znDocUndoEveryAdd_test
