@@ -280,8 +280,10 @@ void CircularRValue::Write(ZQWriteFile& out) const {
 CompareResult CircularRValue::CompareSameKind(const RValue& other,
                                               const SymScalarComparison& comparison) const {
   const CompareResult byOperand = UnaryRValue::CompareSameKind(other, comparison);
+  // The cast only when the operands tie: a nest of sines is compared level by level.
+  if (byOperand != CompareResult::Equal) return byOperand;
   const auto* them = dynamic_cast<const CircularRValue*>(&other);
-  if (byOperand != CompareResult::Equal || !them || them->degrees_ == degrees_) return byOperand;
+  if (!them || them->degrees_ == degrees_) return byOperand;
   return degrees_ ? CompareResult::After : CompareResult::Before;
 }
 

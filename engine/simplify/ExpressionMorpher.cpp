@@ -1,12 +1,16 @@
 // Simplification steps: the morpher base with its keep-if-simpler rules and the general steps.
 #include "engine/simplify/ExpressionMorpher.h"
 
+#include <vector>
+
 #include "engine/core/AlgebraException.h"
 #include "engine/nodes/BinaryRValue.h"
+#include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/NodeCountFunctional.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarFunctional.h"
+#include "engine/nodes/UnaryRValue.h"
 #include "engine/simplify/CountTrigsFunctional.h"
 #include "engine/simplify/RecursiveApplyMorpherFunctional.h"
 #include "engine/simplify/SimplificationSeams.h"
@@ -191,6 +195,38 @@ SymScalar ExpandAndSinSquaredRemovalMorpher::Morph(const SymScalar& in) {
 }
 
 bool ExpandAndSinSquaredRemovalMorpher::IsExpansionStep() {
+  return true;
+}
+
+bool ExpandAndSinSquaredRemovalMorpher::Applies(const SymScalar& e) {
+  return !skipSettled_ || !IsSettled(e);
+}
+
+bool ExpandAndSinSquaredRemovalMorpher::IsSettled(const SymScalar& e) {
+  // Down the nest of one-operand functions to a leaf or a node known settled, then up again:
+  // a loop, as the nest may be deeper than a recursion should go.
+  std::vector<SymScalar> nest;
+  SymScalar at = e;
+  for (;;) {
+    const RValue* node = at.Node();
+    if (settled_.Contains(node)) break;
+    const std::int32_t code = node->TypeCode();
+    if (code == CodeOf(NodeKind::Variable) || code == CodeOf(NodeKind::Integer) ||
+        code == CodeOf(NodeKind::Rational)) {
+      settled_.Insert(at);
+      break;
+    }
+    if (dynamic_cast<const UnaryRValue*>(node) == nullptr) return false;
+    nest.push_back(at);
+    at = node->Operand1();
+  }
+  const CanonicalComparison canonical;
+  for (auto level = nest.rbegin(); level != nest.rend(); ++level) {
+    // The operand is its own deep normal form, so the node's is its one-level normalisation.
+    const SymScalar normal = level->Node()->Normalize();
+    if (normal.Compare(*level, canonical) != CompareResult::Equal) return false;
+    settled_.Insert(*level);
+  }
   return true;
 }
 

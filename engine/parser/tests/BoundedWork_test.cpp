@@ -38,6 +38,16 @@ struct Input {
   double cpuLimit;
 };
 
+// Processor seconds of the optimised build, scaled for a build without optimisation (the
+// sanitizer build runs these about twenty times slower).
+constexpr double Optimised(double seconds) {
+#ifdef NDEBUG
+  return seconds;
+#else
+  return 25 * seconds;
+#endif
+}
+
 // Each took minutes before: a normalisation per operand, a cancellation per unit of exponent,
 // a binary gcd over the long fractions of the running sum.
 const Input kInputs[] = {
@@ -49,6 +59,8 @@ const Input kInputs[] = {
     // Refused as they are read; the optimised build took 5 s and 13 s through the passes.
     {"a sum of 100000 names", Names(100000, L"+"), 4.0},
     {"a product of 100000 names", Names(100000, L"*"), 4.0},
+    // The optimised build took 17.5 s: every level of the nest expanded all of it below.
+    {"diff of sin nested 200 deep", long_inputs::NestedSineDerivative(200), Optimised(8.0)},
 };
 
 constexpr double kWallLimitSeconds = 900.0;

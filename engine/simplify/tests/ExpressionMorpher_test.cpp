@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
 #include <vector>
 
 #include "engine/core/AlgebraException.h"
@@ -147,6 +149,65 @@ TEST(ExpressionMorpher, TriesTheSubexpressionsOfNonPolynomialNodesOnly) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0], Text(x + SymScalar(1)));
   EXPECT_TRUE(Same(e, y));
+}
+
+// Random nests of one-operand functions over variables and small numbers, some with a sum,
+// product or power inside, a negated or zero argument or an arc function under its partner,
+// which normalisation rewrites: the expansion step that passes settled subtrees over leaves
+// every tree as the step offered every subtree does.
+TEST(ExpressionMorpher, ExpansionPassingSettledSubtreesOverEndsAsThePlainWalk) {
+  const SymScalar x = UserVariable(L"x");
+  const SymScalar y = UserVariable(L"y");
+  std::mt19937 random(4711);
+  const auto below = [&random](int n) {
+    return std::uniform_int_distribution<int>(0, n - 1)(random);
+  };
+  std::function<SymScalar(int)> draw = [&](int depth) -> SymScalar {
+    if (depth == 0) {
+      switch (below(5)) {
+        case 0: return SymScalar(below(3));
+        case 1: return -x;
+        case 2: return y;
+        default: return x;
+      }
+    }
+    const SymScalar u = draw(depth - 1);
+    switch (below(14)) {
+      case 0: return cos(u);
+      case 1: return exp(u);
+      case 2: return log(u);
+      case 3: return abs(u);
+      case 4: return atan(u);
+      case 5: return sin(asin(u));
+      case 6: return sin(-u);
+      case 7: return MorphedPower(sin(u), 2 + below(2));
+      case 8: return u + y;
+      case 9: return (u + SymScalar(1)) * (y - x);
+      case 10: return cosh(u);
+      default: return sin(u);
+    }
+  };
+  const std::int32_t kinds[][2] = {{CodeOf(NodeKind::Sin), CodeOf(NodeKind::Cosh)},
+                                   {CodeOf(NodeKind::Cos), CodeOf(NodeKind::Sinh)}};
+  int settledSeen = 0;
+  for (int trial = 0; trial < 90; ++trial) {
+    // Deep nests as well as short ones, and a product of nests as the derivative of one gives.
+    const int depth = 1 + below(trial % 6 == 0 ? 20 : 7);
+    SymScalar e = draw(depth);
+    if (trial % 5 == 0) e = e * cos(draw(depth)) * cos(draw(1 + below(6)));
+    for (const auto& kind : kinds) {
+      SymScalar fast = PrivateCopy(e);
+      SymScalar plain = PrivateCopy(e);
+      ExpandAndSinSquaredRemovalMorpher skipping(kind[0], kind[1]);
+      ExpandAndSinSquaredRemovalMorpher offered(kind[0], kind[1], false);
+      if (!skipping.Applies(e)) ++settledSeen;
+      skipping.TryKeepIfSimpler(fast);
+      offered.TryKeepIfSimpler(plain);
+      EXPECT_EQ(Text(fast), Text(plain)) << "trial " << trial << ": " << Text(e);
+    }
+  }
+  // Some whole trees are settled, so the shortcut is taken at the top as well as inside.
+  EXPECT_GT(settledSeen, 0);
 }
 
 TEST(ExpressionMorpher, FullSimplificationUsesThePythagoreanIdentity) {
