@@ -58,8 +58,8 @@ class ExpandAndSinSquaredRemovalMorpher : public ExpressionMorpher {
   SymScalar Morph(const SymScalar& in) override;
   bool IsExpansionStep() override;
   // False for a settled subtree: a variable or an exact number, or a function of one settled
-  // operand that its own normalisation leaves as it is. Such a tree is its deep normal form
-  // and holds no sum, product or power, so the step would give it back unchanged.
+  // operand that its own normalisation leaves as it is (its deep normal form, with no sum,
+  // product or power), or a polynomial in normal form; the step would give either back as it is.
   bool Applies(const SymScalar& e) override;
 
  private:
@@ -98,18 +98,37 @@ bool SharesACommonFactor(const SymScalar& e);
 // The node's own rational simplification (lowest terms). A result in lowest terms replaces an
 // input that is not, even when larger: the size measure cannot see a factor shared across the
 // terms of a sum, and no later step would cancel it.
+// Both pass over a polynomial in normal form (IsNormalIntegerPolynomial), which they would
+// give back as it is after putting it over 1 and multiplying it out again; without
+// skipSettled they take it too, the plain route that the shortcut is tested against.
 class RationalSimplifyMorpher : public ExpressionMorpher {
  public:
+  explicit RationalSimplifyMorpher(bool skipSettled = true) : skipSettled_(skipSettled) {}
   SymScalar Morph(const SymScalar& in) override;
   bool ReplacesAnyway(const SymScalar& e, const SymScalar& r) override;
+  bool Applies(const SymScalar& e) override;
+
+ private:
+  bool skipSettled_;
 };
 
 // Rational simplification at every subexpression, kept by the same rule.
 class RecursiveRationalSimplifyMorpher : public ExpressionMorpher {
  public:
+  explicit RecursiveRationalSimplifyMorpher(bool skipSettled = true) : skipSettled_(skipSettled) {}
   SymScalar Morph(const SymScalar& in) override;
   bool ReplacesAnyway(const SymScalar& e, const SymScalar& r) override;
+  bool Applies(const SymScalar& e) override;
+
+ private:
+  bool skipSettled_;
 };
+
+// A sum of two or more integer monomials in normal form: each a variable, a variable to an
+// integer power above 1, a nonzero integer, or a product of distinct such powers in the
+// product's order with at most one integer, last; the terms strictly in the sum's order, so
+// no two are like terms. Its deep normal form, expansion and form over 1 are itself.
+bool IsNormalIntegerPolynomial(const SymScalar& e);
 
 class FactorLiteMorpher : public ExpressionMorpher {
  public:

@@ -61,6 +61,8 @@ const Input kInputs[] = {
     {"a product of 100000 names", Names(100000, L"*"), 4.0},
     // The optimised build took 17.5 s: every level of the nest expanded all of it below.
     {"diff of sin nested 200 deep", long_inputs::NestedSineDerivative(200), Optimised(8.0)},
+    // The optimised build took 3.9 s: each pass put the 5456 terms over 1 and expanded them.
+    {"expand((x+y+z+1)^30)", L"expand((x+y+z+1)^30)", Optimised(3.0)},
 };
 
 constexpr double kWallLimitSeconds = 900.0;

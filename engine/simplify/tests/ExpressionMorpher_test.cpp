@@ -12,8 +12,12 @@
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/EitherOrRValue.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/PowerRValue.h"
+#include "engine/nodes/ProductRValue.h"
 #include "engine/nodes/RValue.h"
+#include "engine/nodes/SumRValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/nodes/SymScalarList.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 
@@ -208,6 +212,82 @@ TEST(ExpressionMorpher, ExpansionPassingSettledSubtreesOverEndsAsThePlainWalk) {
   }
   // Some whole trees are settled, so the shortcut is taken at the top as well as inside.
   EXPECT_GT(settledSeen, 0);
+}
+
+// Random multiplied-out polynomials with integer coefficients, and sums that only look like
+// them: the steps that pass a polynomial in normal form over leave every one as the steps
+// that take it, and what passes for one is its own deep normal form.
+TEST(ExpressionMorpher, StepsPassingNormalPolynomialsOverEndAsThePlainSteps) {
+  const SymScalar v[] = {UserVariable(L"a"), UserVariable(L"b"), UserVariable(L"c"),
+                         UserVariable(L"d")};
+  std::mt19937 random(1229);
+  const auto below = [&random](int n) {
+    return std::uniform_int_distribution<int>(0, n - 1)(random);
+  };
+  const auto sum = [&]() {
+    SymScalar s = SymScalar(below(5) - 2);
+    for (int k = 1 + below(3); k > 0; --k) s = s + SymScalar(1 + below(3)) * v[below(4)];
+    return s;
+  };
+  struct Drawn {
+    SymScalar e;
+    // False for a sum that must not pass for a normal polynomial.
+    bool normal;
+  };
+  std::vector<Drawn> drawn;
+  for (int trial = 0; trial < 60; ++trial) {
+    SymScalar e = pow(sum(), SymScalar(1 + below(5)));
+    if (below(2) == 0) e = e * sum();
+    if (below(3) == 0) e = e + MorphedPower(v[below(4)], 2) * SymScalar(-3);
+    e.CopyTree();
+    const SymScalar expanded = algebra_test::Deep(e.Expand());
+    drawn.push_back({expanded, true});
+    // Beside it, forms the steps do change: halved, and plus a quotient.
+    if (trial % 4 == 0) drawn.push_back({algebra_test::Deep(expanded / SymScalar(2)), true});
+    if (trial % 4 == 1)
+      drawn.push_back({algebra_test::Deep(expanded + v[0] / (v[0] + v[1] * v[0])), true});
+  }
+  // Sums left as built: unsorted, like terms apart, a factor twice, a coefficient of 1 or first.
+  const SymScalar& a = v[0];
+  const SymScalar& b = v[1];
+  const auto raw = [](std::initializer_list<SymScalar> terms) {
+    SymScalarList list;
+    for (const SymScalar& t : terms) list.Append(t);
+    return SymScalar(new SumRValue(list));
+  };
+  const auto rawProduct = [](std::initializer_list<SymScalar> factors) {
+    SymScalarList list;
+    for (const SymScalar& f : factors) list.Append(f);
+    return SymScalar(new ProductRValue(list));
+  };
+  for (const SymScalar& e : {raw({b, a}), raw({a, a}), raw({a, rawProduct({a, SymScalar(2)})}),
+                             raw({rawProduct({a, a}), b}), raw({rawProduct({a, SymScalar(1)}), b}),
+                             raw({rawProduct({SymScalar(2), a}), b}), raw({a, SymScalar(0)}),
+                             raw({rawProduct({b, a}), SymScalar(1)}),
+                             raw({SymScalar(new PowerRValue(a, SymScalar(1))), b})})
+    drawn.push_back({e, false});
+  int passedOver = 0;
+  for (const Drawn& d : drawn) {
+    const bool normal = IsNormalIntegerPolynomial(d.e);
+    if (!d.normal) EXPECT_FALSE(normal) << Text(d.e);
+    if (normal) {
+      ++passedOver;
+      EXPECT_EQ(Text(algebra_test::Deep(d.e)), Text(d.e));
+    }
+    SymScalar fast = PrivateCopy(d.e);
+    SymScalar plain = PrivateCopy(d.e);
+    RationalSimplifyMorpher(true).ApplyIfSimpler(fast);
+    RationalSimplifyMorpher(false).ApplyIfSimpler(plain);
+    RecursiveRationalSimplifyMorpher(true).ApplyIfSimpler(fast);
+    RecursiveRationalSimplifyMorpher(false).ApplyIfSimpler(plain);
+    ExpandAndSinSquaredRemovalMorpher(CodeOf(NodeKind::Cos), CodeOf(NodeKind::Sinh), true)
+        .TryKeepIfSimpler(fast);
+    ExpandAndSinSquaredRemovalMorpher(CodeOf(NodeKind::Cos), CodeOf(NodeKind::Sinh), false)
+        .TryKeepIfSimpler(plain);
+    EXPECT_EQ(Text(fast), Text(plain)) << Text(d.e);
+  }
+  EXPECT_GT(passedOver, 40);
+  EXPECT_LT(passedOver, static_cast<int>(drawn.size()) - 30);
 }
 
 TEST(ExpressionMorpher, FullSimplificationUsesThePythagoreanIdentity) {
