@@ -15,6 +15,8 @@ class SymScalarComparison {
   virtual CompareResult compare(const RValue& a, const RValue& b) const = 0;
   // A new heap comparison of the same class and settings.
   virtual SymScalarComparison* Clone() const = 0;
+  // True when two different nodes of one kind compare as the first one's CompareSameKind says.
+  virtual bool DefersWithinAKind() const { return false; }
 };
 
 // The canonical order: the order across kinds comes from RValue::CompareKinds, the order within
@@ -24,6 +26,7 @@ class CanonicalComparison : public SymScalarComparison {
  public:
   CompareResult compare(const RValue& a, const RValue& b) const override;
   SymScalarComparison* Clone() const override;
+  bool DefersWithinAKind() const override { return true; }
 };
 
 // The order in which products keep their factors, with the numeric coefficient last.

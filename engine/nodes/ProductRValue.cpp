@@ -235,15 +235,22 @@ bool IsExactNumber(const SymScalar& factor) {
   return code == CodeOf(NodeKind::Integer) || code == CodeOf(NodeKind::Rational);
 }
 
-// An exact number, a variable, a variable to an exact power, or a product of those: the
+// A variable, or a sine or cosine: like factors of one only gather into its powers, which
+// normalise to themselves (a power of an absolute value or of a product does not).
+bool IsPlainBase(const SymScalar& base) {
+  const std::int32_t code = base.Node()->TypeCode();
+  return code == CodeOf(NodeKind::Variable) || code == CodeOf(NodeKind::Sin) ||
+         code == CodeOf(NodeKind::Cos);
+}
+
+// An exact number, a plain base, a plain base to an exact power, or a product of those: the
 // product of such factors folds to another of them, never to a sum or to a float rounded in a
 // different order, so multiplying many of them in at once gives what one at a time gives.
 bool IsPlainFactor(const SymScalar& factor) {
   const std::int32_t code = factor.Node()->TypeCode();
-  if (code == CodeOf(NodeKind::Variable) || IsExactNumber(factor)) return true;
+  if (IsPlainBase(factor) || IsExactNumber(factor)) return true;
   if (code == CodeOf(NodeKind::Power))
-    return factor.Node()->Operand1().Node()->TypeCode() == CodeOf(NodeKind::Variable) &&
-           IsExactNumber(factor.Node()->Operand2());
+    return IsPlainBase(factor.Node()->Operand1()) && IsExactNumber(factor.Node()->Operand2());
   if (code != CodeOf(NodeKind::Product)) return false;
   SymScalarListIterator walk(static_cast<const NaryRValue*>(factor.Node())->Operands());
   for (const SymScalar* f = walk.First(); f; f = walk.Next()) {

@@ -258,6 +258,10 @@ CompareResult RValue::CompareSameKind(const RValue&, const SymScalarComparison&)
   return CompareResult::Equal;
 }
 
+const UnaryRValue* RValue::AsUnary() const {
+  return nullptr;
+}
+
 bool RValue::IsNumber() const {
   return false;
 }

@@ -23,6 +23,8 @@ class SymScalarFunctional;
 class TrigExpander;
 class ZQBigInteger;
 
+class UnaryRValue;
+
 // Every symbolic expression is a tree of nodes shared through SymScalar handles. A kind (one
 // class per kind of expression) overrides part of the table below; what it does not override
 // keeps the behaviour given here. Nodes are built complete, shared read-only, and deleted when
@@ -126,6 +128,8 @@ class RValue : public ZQSequenceableObject, public RefCountObject {
   virtual CompareResult Compare(const RValue& other, const SymScalarComparison& comparison) const;
   virtual CompareResult CompareSameKind(const RValue& other,
                                         const SymScalarComparison& comparison) const;
+  // This node as a one-operand function, or null: the nest comparisons test each level with it.
+  virtual const UnaryRValue* AsUnary() const;
   virtual bool IsNumber() const;
   virtual SymScalar Operand1() const;
   virtual SymScalar Operand2() const;

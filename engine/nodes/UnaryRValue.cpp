@@ -135,12 +135,52 @@ void UnaryRValue::ForEachOperand(SymScalarFunctional& functional) {
   functional.Visit(operand_);
 }
 
+namespace {
+
+bool IsCircularCode(std::int32_t code) {
+  return code == CodeOf(NodeKind::Sin) || code == CodeOf(NodeKind::Cos) ||
+         code == CodeOf(NodeKind::Tan);
+}
+
+// What a level of a nest adds once the operands below it compare equal.
+CompareResult LevelTieBreak(const UnaryRValue& a, const UnaryRValue& b) {
+  if (!IsCircularCode(a.TypeCode())) return CompareResult::Equal;
+  return static_cast<const CircularRValue&>(a).CompareModes(static_cast<const CircularRValue&>(b));
+}
+
+}  // namespace
+
 CompareResult UnaryRValue::CompareSameKind(const RValue& other,
                                            const SymScalarComparison& comparison) const {
   const UnaryRValue* them = AsSameFamily<UnaryRValue, RValue>(*this, other);
   QUIRELLE_ASSERT(them != nullptr);
   if (!them) return CompareResult::Equal;
-  return operand_.Compare(them->operand_, comparison);
+  if (!comparison.DefersWithinAKind()) return operand_.Compare(them->operand_, comparison);
+  // The canonical comparisons take two different nodes of one unary kind to this function:
+  // down both nests while the operands stay two different nodes of one unary kind. A level's
+  // tie-break counts only when everything below it ties, so the deepest one is kept.
+  const UnaryRValue* a = this;
+  const UnaryRValue* b = them;
+  CompareResult deepestTie = CompareResult::Equal;
+  for (;;) {
+    const RValue* u = a->operand_.Node();
+    const RValue* v = b->operand_.Node();
+    if (u == v) return deepestTie;
+    const UnaryRValue* nextA = u->AsUnary();
+    const UnaryRValue* nextB = v->AsUnary();
+    if (!nextA || !nextB || u->TypeCode() != v->TypeCode()) {
+      const CompareResult below = a->operand_.Compare(b->operand_, comparison);
+      return below != CompareResult::Equal ? below : deepestTie;
+    }
+    const CompareResult tie = LevelTieBreak(*nextA, *nextB);
+    if (tie != CompareResult::Equal) deepestTie = tie;
+    a = nextA;
+    b = nextB;
+  }
+}
+
+const UnaryRValue* UnaryRValue::AsUnary() const {
+  return this;
 }
 
 SymScalar UnaryRValue::OperandDerivative(const SymScalar& variable) const {
@@ -280,8 +320,14 @@ void CircularRValue::Write(ZQWriteFile& out) const {
 CompareResult CircularRValue::CompareSameKind(const RValue& other,
                                               const SymScalarComparison& comparison) const {
   const CompareResult byOperand = UnaryRValue::CompareSameKind(other, comparison);
+  // The cast only when the operands tie.
+  if (byOperand != CompareResult::Equal) return byOperand;
   const auto* them = dynamic_cast<const CircularRValue*>(&other);
-  if (byOperand != CompareResult::Equal || !them || them->degrees_ == degrees_) return byOperand;
+  return them ? CompareModes(*them) : byOperand;
+}
+
+CompareResult CircularRValue::CompareModes(const CircularRValue& other) const {
+  if (other.degrees_ == degrees_) return CompareResult::Equal;
   return degrees_ ? CompareResult::After : CompareResult::Before;
 }
 

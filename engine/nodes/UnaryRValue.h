@@ -28,8 +28,10 @@ class UnaryRValue : public RValue {
   ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override;
   SymScalar NormalizeOperands() const override;
   void ForEachOperand(SymScalarFunctional& functional) override;
+  // By the operands; a nest of one kind is followed down in a loop, not a call per level.
   CompareResult CompareSameKind(const RValue& other,
                                 const SymScalarComparison& comparison) const override;
+  const UnaryRValue* AsUnary() const override;
   SymScalar Operand1() const override;
   SymScalar* Operand1Handle() override;
   SymScalar CopyTree() const override;
@@ -109,6 +111,8 @@ class CircularRValue : public UnaryRValue {
   // like terms.
   CompareResult CompareSameKind(const RValue& other,
                                 const SymScalarComparison& comparison) const override;
+  // The order the mode gives once the operands compare equal.
+  CompareResult CompareModes(const CircularRValue& other) const;
   SymScalar MakeSameKind(const SymScalar& operand) const override;
   // The kind's function of u*pi/180 in degree mode, of u in radian mode.
   ZQReal ApplyNumeric(const ZQReal& x) const override;

@@ -1,10 +1,12 @@
 // One run of + and - or of * and / in the linear syntax, gathered and made into one node.
 #include "engine/parser/OperatorChain.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
 #include "engine/core/AlgebraCancel.h"
+#include "engine/core/AlgebraException.h"
 #include "engine/nodes/NaryRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/ProductRValue.h"
@@ -14,6 +16,14 @@
 #include "engine/simplify/SymExpressionObject.h"
 
 namespace linear_syntax {
+
+namespace {
+
+// The engine refuses any sum or product of more operands than its expansions may make; a longer
+// typed run is refused as it is read, before it is normalised or taken through a pass.
+constexpr std::size_t kMaxChainOperands = 20000;
+
+}  // namespace
 
 OperatorChain::OperatorChain(Kind kind, SymExpression first)
     : kind_(kind), first_(std::move(first)), scalar_(first_.HoldsScalar()) {
@@ -31,11 +41,12 @@ void OperatorChain::Append(const SymScalar& operand) {
   const NodeKind own = kind_ == Kind::Sum ? NodeKind::Sum : NodeKind::Product;
   if (operand.Node()->TypeCode() != CodeOf(own)) {
     operands_.push_back(operand);
-    return;
+  } else {
+    const auto* nested = static_cast<const NaryRValue*>(operand.Node());
+    SymScalarListIterator walk(nested->Operands());
+    for (SymScalar* item = walk.First(); item; item = walk.Next()) operands_.push_back(*item);
   }
-  const auto* nested = static_cast<const NaryRValue*>(operand.Node());
-  SymScalarListIterator walk(nested->Operands());
-  for (SymScalar* item = walk.First(); item; item = walk.Next()) operands_.push_back(*item);
+  if (operands_.size() > kMaxChainOperands) throw AlgebraException(AlgebraException::kTooLarge);
 }
 
 void OperatorChain::Add(const SymExpression& operand) {
@@ -92,6 +103,7 @@ void OperatorChain::Divide(const SymExpression& operand) {
   if (b.IsOne()) return;
   value_ = value_ * b.Value().Reciprocal();
   operands_.push_back(pow(b, SymScalar(-1)));
+  if (operands_.size() > kMaxChainOperands) throw AlgebraException(AlgebraException::kTooLarge);
   first_.Clear();
 }
 

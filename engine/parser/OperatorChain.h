@@ -22,7 +22,8 @@ class OperatorChain {
   OperatorChain() = default;
   OperatorChain(Kind kind, SymExpression first);
 
-  // a + b, a - b, a * b, a / b with the chain so far as a.
+  // a + b, a - b, a * b, a / b with the chain so far as a; each throws AlgebraException
+  // (kTooLarge) once the run holds more than 20000 operands, which no pass would take.
   void Add(const SymExpression& operand);
   void Subtract(const SymExpression& operand);
   void Multiply(const SymExpression& operand);

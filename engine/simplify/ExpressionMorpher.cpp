@@ -1,12 +1,21 @@
 // Simplification steps: the morpher base with its keep-if-simpler rules and the general steps.
 #include "engine/simplify/ExpressionMorpher.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
 #include "engine/nodes/BinaryRValue.h"
+#include "engine/nodes/CanonicalComparison.h"
+#include "engine/nodes/NaryRValue.h"
 #include "engine/nodes/NodeCountFunctional.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarFunctional.h"
+#include "engine/nodes/SymScalarList.h"
+#include "engine/nodes/UnaryRValue.h"
 #include "engine/simplify/CountTrigsFunctional.h"
 #include "engine/simplify/RecursiveApplyMorpherFunctional.h"
 #include "engine/simplify/SimplificationSeams.h"
@@ -194,6 +203,38 @@ bool ExpandAndSinSquaredRemovalMorpher::IsExpansionStep() {
   return true;
 }
 
+bool ExpandAndSinSquaredRemovalMorpher::Applies(const SymScalar& e) {
+  return !skipSettled_ || !(IsSettled(e) || IsNormalIntegerPolynomial(e));
+}
+
+bool ExpandAndSinSquaredRemovalMorpher::IsSettled(const SymScalar& e) {
+  // Down the nest of one-operand functions to a leaf or a node known settled, then up again:
+  // a loop, as the nest may be deeper than a recursion should go.
+  std::vector<SymScalar> nest;
+  SymScalar at = e;
+  for (;;) {
+    const RValue* node = at.Node();
+    if (settled_.Contains(node)) break;
+    const std::int32_t code = node->TypeCode();
+    if (code == CodeOf(NodeKind::Variable) || code == CodeOf(NodeKind::Integer) ||
+        code == CodeOf(NodeKind::Rational)) {
+      settled_.Insert(at);
+      break;
+    }
+    if (dynamic_cast<const UnaryRValue*>(node) == nullptr) return false;
+    nest.push_back(at);
+    at = node->Operand1();
+  }
+  const CanonicalComparison canonical;
+  for (auto level = nest.rbegin(); level != nest.rend(); ++level) {
+    // The operand is its own deep normal form, so the node's is its one-level normalisation.
+    const SymScalar normal = level->Node()->Normalize();
+    if (normal.Compare(*level, canonical) != CompareResult::Equal) return false;
+    settled_.Insert(*level);
+  }
+  return true;
+}
+
 SymScalar SinSquaredRemovalMorpher::Morph(const SymScalar& in) {
   const std::int32_t kind = kind_;
   return Rewritten(in, [kind](SymScalar& c) { seams::SinSquaredRemoval(c, kind); });
@@ -252,6 +293,112 @@ bool CancelsWhatIsShared(const SymScalar& e, const SymScalar& r) {
 }
 
 }  // namespace
+
+namespace {
+
+bool IsIntegerNode(const RValue& node) {
+  return node.TypeCode() == CodeOf(NodeKind::Integer);
+}
+
+// A variable, or a variable to an integer power above 1.
+bool IsVariablePower(const RValue& node) {
+  const std::int32_t code = node.TypeCode();
+  if (code == CodeOf(NodeKind::Variable)) return true;
+  if (code != CodeOf(NodeKind::Power) || !node.HasPositiveIntegerExponent()) return false;
+  const SymScalar base = node.Operand1();
+  const SymScalar exponent = node.Operand2();
+  return base.Node()->TypeCode() == CodeOf(NodeKind::Variable) && IsIntegerNode(*exponent.Node()) &&
+         !exponent.IsOne();
+}
+
+bool IsNormalIntegerMonomial(const SymScalar& term) {
+  const RValue& node = *term.Node();
+  if (IsIntegerNode(node)) return !term.IsZero();
+  if (IsVariablePower(node)) return true;
+  if (node.TypeCode() != CodeOf(NodeKind::Product)) return false;
+  const ReverseCanonicalComparison order;
+  SymScalarListIterator walk(static_cast<const NaryRValue&>(node).Operands());
+  const SymScalar* previous = nullptr;
+  int count = 0;
+  for (const SymScalar* factor = walk.First(); factor; factor = walk.Next(), ++count) {
+    if (IsIntegerNode(*factor->Node())) {
+      // The coefficient, last, and neither 0 nor 1.
+      if (walk.Next() != nullptr || factor->IsZero() || factor->IsOne()) return false;
+      return count >= 1;
+    }
+    if (!IsVariablePower(*factor->Node())) return false;
+    if (previous && order.compare(*previous->Node(), *factor->Node()) != CompareResult::Before)
+      return false;
+    previous = factor;
+  }
+  return count >= 2;
+}
+
+}  // namespace
+
+namespace {
+
+// The factors of a normal monomial other than its integer coefficient, in order.
+std::vector<const RValue*> PowersOf(const SymScalar& term) {
+  std::vector<const RValue*> powers;
+  const RValue& node = *term.Node();
+  if (node.TypeCode() != CodeOf(NodeKind::Product)) {
+    if (!IsIntegerNode(node)) powers.push_back(&node);
+    return powers;
+  }
+  SymScalarListIterator walk(static_cast<const NaryRValue&>(node).Operands());
+  for (const SymScalar* factor = walk.First(); factor; factor = walk.Next())
+    if (!IsIntegerNode(*factor->Node())) powers.push_back(factor->Node());
+  return powers;
+}
+
+// The factor lists in the canonical order of their factors, the shorter list first on a tie.
+CompareResult ComparePowers(const std::vector<const RValue*>& a,
+                            const std::vector<const RValue*>& b) {
+  const CanonicalComparison order;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    const CompareResult r = order.compare(*a[i], *b[i]);
+    if (r != CompareResult::Equal) return r;
+  }
+  if (a.size() == b.size()) return CompareResult::Equal;
+  return a.size() < b.size() ? CompareResult::Before : CompareResult::After;
+}
+
+}  // namespace
+
+bool IsNormalIntegerPolynomial(const SymScalar& e) {
+  if (e.Node()->TypeCode() != CodeOf(NodeKind::Sum)) return false;
+  const CanonicalComparison order;
+  SymScalarListIterator walk(static_cast<const NaryRValue*>(e.Node())->Operands());
+  const SymScalar* previous = nullptr;
+  std::vector<std::vector<const RValue*>> monomials;
+  std::uint32_t count = 0;
+  for (const SymScalar* term = walk.First(); term; term = walk.Next(), ++count) {
+    if ((count & 1023u) == 0) AlgebraCancel::CheckCancel();
+    if (!IsNormalIntegerMonomial(*term)) return false;
+    if (previous && order.compare(*previous->Node(), *term->Node()) != CompareResult::Before)
+      return false;
+    previous = term;
+    monomials.push_back(PowersOf(*term));
+  }
+  if (count < 2) return false;
+  // No two terms alike: the sum's order need not put like terms side by side, so the
+  // monomials are sorted by their powers alone and neighbours compared.
+  std::sort(monomials.begin(), monomials.end(), [](const auto& a, const auto& b) {
+    return ComparePowers(a, b) == CompareResult::Before;
+  });
+  for (std::size_t i = 1; i < monomials.size(); ++i)
+    if (ComparePowers(monomials[i - 1], monomials[i]) == CompareResult::Equal) return false;
+  return true;
+}
+
+bool RationalSimplifyMorpher::Applies(const SymScalar& e) {
+  return !skipSettled_ || !IsNormalIntegerPolynomial(e);
+}
+
+bool RecursiveRationalSimplifyMorpher::Applies(const SymScalar& e) {
+  return !skipSettled_ || !IsNormalIntegerPolynomial(e);
+}
 
 SymScalar RationalSimplifyMorpher::Morph(const SymScalar& in) {
   return CancelledOrCollected(*this, in, PrivateCopy(in).RationalSimplify());

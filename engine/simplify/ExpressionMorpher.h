@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/nodes/HeldNodeSet.h"
 #include "engine/nodes/SymScalar.h"
 
 // One step maps an expression to an equivalent one; the rules, not the step, decide whether the
@@ -45,16 +46,31 @@ SymScalar Rewritten(const SymScalar& in, const std::function<void(SymScalar&)>& 
 
 // Expansion, then removal of even powers of the two function kinds (type codes: 29 sine,
 // 30 cosine, 32 hyperbolic sine, 33 hyperbolic cosine) and of fractional powers of sums.
+// A walk offers the step every level of a nest of functions, and the step normalises and
+// expands all of the nest below each: a subtree it would give back as it is is passed over.
+// Without skipSettled it is offered everything, the plain route that the shortcut is tested
+// against.
 class ExpandAndSinSquaredRemovalMorpher : public ExpressionMorpher {
  public:
-  ExpandAndSinSquaredRemovalMorpher(std::int32_t firstKind, std::int32_t secondKind)
-      : firstKind_(firstKind), secondKind_(secondKind) {}
+  ExpandAndSinSquaredRemovalMorpher(std::int32_t firstKind, std::int32_t secondKind,
+                                    bool skipSettled = true)
+      : firstKind_(firstKind), secondKind_(secondKind), skipSettled_(skipSettled) {}
   SymScalar Morph(const SymScalar& in) override;
   bool IsExpansionStep() override;
+  // False for a settled subtree: a variable or an exact number, or a function of one settled
+  // operand that its own normalisation leaves as it is (its deep normal form, with no sum,
+  // product or power), or a polynomial in normal form; the step would give either back as it is.
+  bool Applies(const SymScalar& e) override;
 
  private:
+  bool IsSettled(const SymScalar& e);
+
   std::int32_t firstKind_;
   std::int32_t secondKind_;
+  bool skipSettled_;
+  // The settled nodes met so far, held so that no address is reused; a settled node is never
+  // rewritten, so it stays settled while the morpher lives.
+  HeldNodeSet settled_;
 };
 
 // Even powers of one function kind rewritten through the Pythagorean identity in its partner.
@@ -82,18 +98,37 @@ bool SharesACommonFactor(const SymScalar& e);
 // The node's own rational simplification (lowest terms). A result in lowest terms replaces an
 // input that is not, even when larger: the size measure cannot see a factor shared across the
 // terms of a sum, and no later step would cancel it.
+// Both pass over a polynomial in normal form (IsNormalIntegerPolynomial), which they would
+// give back as it is after putting it over 1 and multiplying it out again; without
+// skipSettled they take it too, the plain route that the shortcut is tested against.
 class RationalSimplifyMorpher : public ExpressionMorpher {
  public:
+  explicit RationalSimplifyMorpher(bool skipSettled = true) : skipSettled_(skipSettled) {}
   SymScalar Morph(const SymScalar& in) override;
   bool ReplacesAnyway(const SymScalar& e, const SymScalar& r) override;
+  bool Applies(const SymScalar& e) override;
+
+ private:
+  bool skipSettled_;
 };
 
 // Rational simplification at every subexpression, kept by the same rule.
 class RecursiveRationalSimplifyMorpher : public ExpressionMorpher {
  public:
+  explicit RecursiveRationalSimplifyMorpher(bool skipSettled = true) : skipSettled_(skipSettled) {}
   SymScalar Morph(const SymScalar& in) override;
   bool ReplacesAnyway(const SymScalar& e, const SymScalar& r) override;
+  bool Applies(const SymScalar& e) override;
+
+ private:
+  bool skipSettled_;
 };
+
+// A sum of two or more integer monomials in normal form: each a variable, a variable to an
+// integer power above 1, a nonzero integer, or a product of distinct such powers in the
+// product's order with at most one integer, last; the terms strictly in the sum's order, so
+// no two are like terms. Its deep normal form, expansion and form over 1 are itself.
+bool IsNormalIntegerPolynomial(const SymScalar& e);
 
 class FactorLiteMorpher : public ExpressionMorpher {
  public:

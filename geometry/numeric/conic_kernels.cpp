@@ -372,6 +372,63 @@ s_point reflected_in(const s_point& centre, const s_point& p) {
   return ZQReal(2) * centre - p;
 }
 
+// The conic through five finite points, worked out in a frame about the first; moved[i] is how
+// far point i may lie from where the figure puts it, beyond its coordinates' rounding.
+s_ellipse conic_through_finite_points(const s_point* const (&points)[5], const double (&moved)[5]) {
+  const s_point &a = *points[0], &b = *points[1], &c = *points[2], &d = *points[3], &e = *points[4];
+  // Worked out about the first point at about unit size: the sides and distances then carry
+  // the rounding of the figure, not of its distance from the origin, and the quadratic part,
+  // which moving does not change, is classified there.
+  kernel_frame frame(a);
+  for (const s_point* p : points) frame.include(*p);
+  s_point q[5];
+  for (int i = 0; i < 5; ++i) q[i] = frame.to_frame(*points[i]);
+  const pencil_member member = member_through(q);
+  conic_coefficients k = member.coefficients();
+  if (finite(k)) {
+    // The determinant is rounding when it is within what the sums carry and what the points'
+    // own rounding (a few units in the last place of the largest coordinate, large beside the
+    // figure when it lies far from the origin) can move it by.
+    const double here = relative_determinant(k);
+    const double point_rounding =
+        4 * std::numeric_limits<double>::epsilon() *
+        frame.to_frame(ZQReal(ns::coordinate_size({a, b, c, d, e}))).value;
+    bool parabola = std::fabs(here) <= member.determinant_rounding() +
+                                           2 * determinant_sensitivity(q, here, point_rounding);
+    // The same question to first order through the fit itself: the determinant is rounding
+    // when moving each point by its rounding can take it to 0. That answers for flat arcs
+    // where the differences above, taken over a much larger step, are not linear.
+    five_point_fit fit(q, k);
+    if (fit.ok && !parabola) {
+      double reach = 0, further = 0;
+      for (int i = 0; i < 5; ++i) {
+        reach += std::fabs(fit.determinant_change(i));
+        further += std::fabs(fit.determinant_change(i)) * frame.to_frame(ZQReal(moved[i])).value;
+      }
+      parabola = std::fabs(fit.determinant()) <= 2 * (reach * point_rounding + further);
+    }
+    if (parabola) {
+      // The parabola nearest to the five-point conic in the distances of the points, so that
+      // no point moves by more than rounding; the pencil's member, which keeps four points
+      // and lets the fifth go, when that fails.
+      bool refined = fit.ok;
+      for (int round = 0; refined && round < 3; ++round) refined = fit.step_to_parabola(q);
+      if (refined) {
+        const double scale = std::ldexp(
+            1.0,
+            -std::ilogb(ns::largest({fit.v[0], fit.v[1], fit.v[2], fit.v[3], fit.v[4], fit.v[5]})));
+        k = {ZQReal(fit.v[0] * scale), ZQReal(fit.v[1] * scale), ZQReal(fit.v[2] * scale),
+             ZQReal(fit.v[3] * scale), ZQReal(fit.v[4] * scale), ZQReal(fit.v[5] * scale)};
+        make_degenerate(k);
+      } else {
+        k = member.parabola();
+      }
+    }
+  }
+  const int exponent = std::ilogb(frame.length_from_frame(ZQReal(1)).value);
+  return conic_of(unframed(k, a, exponent));
+}
+
 }  // namespace
 
 conic_coefficients line_pair_coefficients(const s_line& l1, const s_line& l2) {
@@ -405,9 +462,48 @@ ZQReal nearest_pencil_parameter(const quadratic_form& a, const quadratic_form& b
   return ZQReal((scc.value * sab.value - sac.value * sbc.value) / det.value);
 }
 
+namespace {
+
+// The corner where two sides cross, and how far the sides' rounding can move it: their
+// distances are rounded relative to the terms they are summed from, and a narrow angle
+// stretches that along the sides. False when they are parallel or one line (the sine of their
+// angle within rounding) or the corner is not finite.
+bool quadrilateral_corner(const s_line& l, const s_line& m, s_point& corner, double& moved) {
+  const double lx = l.normal.x.value, ly = l.normal.y.value;
+  const double mx = m.normal.x.value, my = m.normal.y.value;
+  const double ln = std::hypot(lx, ly), mn = std::hypot(mx, my);
+  const double sine = std::fabs(lx * my - ly * mx) / (ln * mn);
+  if (!(sine > 1e-12) || !std::isfinite(sine)) return false;
+  line_meeting status = line_meeting::crossing;
+  corner = intersect_lines(l, m, s_point(0, 0), status);
+  if (status != line_meeting::crossing || !ns::is_finite(corner)) return false;
+  const double x = std::fabs(corner.x.value), y = std::fabs(corner.y.value);
+  const double rounding = 4 * std::numeric_limits<double>::epsilon() *
+                          ((std::fabs(lx) * x + std::fabs(ly) * y + std::fabs(l.c.value)) / ln +
+                           (std::fabs(mx) * x + std::fabs(my) * y + std::fabs(m.c.value)) / mn);
+  moved = rounding / sine;
+  return std::isfinite(moved);
+}
+
+}  // namespace
+
 s_ellipse conic_through_quadrilateral_and_point(const s_line& L1, const s_line& L2,
                                                 const s_line& L3, const s_line& L4,
                                                 const s_point& e) {
+  // With its corners the question is the five points': worked out about the figure at unit
+  // size, with the type decided and a parabola snapped so that no point moves by more than
+  // rounding. In the plane's own coordinates a figure far from the origin would keep only the
+  // digits its distance leaves, and the pencil's parabola lets e go.
+  s_point corners[4];
+  double moved[5] = {0, 0, 0, 0, 0};
+  const s_line* sides[] = {&L4, &L1, &L2, &L3, &L4};
+  bool crossing = ns::is_finite(e);
+  for (int i = 0; crossing && i < 4; ++i)
+    crossing = quadrilateral_corner(*sides[i], *sides[i + 1], corners[i], moved[i]);
+  if (crossing) {
+    const s_point* const points[5] = {&corners[0], &corners[1], &corners[2], &corners[3], &e};
+    return conic_through_finite_points(points, moved);
+  }
   const pencil_member member(L1, L2, L3, L4, e);
   const conic_coefficients k = member.coefficients();
   if (finite(k) && std::fabs(relative_determinant(k)) <= member.determinant_rounding())
@@ -424,54 +520,8 @@ s_ellipse conic_through_five_points(const s_point& a, const s_point& b, const s_
       quadrilateral_sides(a, b, c, d, sides);
       return conic_through_quadrilateral_and_point(sides[0], sides[1], sides[2], sides[3], e);
     }
-  // Worked out about the first point at about unit size: the sides and distances then carry
-  // the rounding of the figure, not of its distance from the origin, and the quadratic part,
-  // which moving does not change, is classified there.
-  kernel_frame frame(a);
-  for (const s_point* p : points) frame.include(*p);
-  s_point q[5];
-  for (int i = 0; i < 5; ++i) q[i] = frame.to_frame(*points[i]);
-  const pencil_member member = member_through(q);
-  conic_coefficients k = member.coefficients();
-  if (finite(k)) {
-    // The determinant is rounding when it is within what the sums carry and what the points'
-    // own rounding (a few units in the last place of the largest coordinate, large beside the
-    // figure when it lies far from the origin) can move it by.
-    const double here = relative_determinant(k);
-    const double point_rounding =
-        4 * std::numeric_limits<double>::epsilon() *
-        frame.to_frame(ZQReal(ns::coordinate_size({a, b, c, d, e}))).value;
-    bool parabola = std::fabs(here) <= member.determinant_rounding() +
-                                           2 * determinant_sensitivity(q, here, point_rounding);
-    // The same question to first order through the fit itself: the determinant is rounding
-    // when moving each point by its rounding can take it to 0. That answers for flat arcs
-    // where the differences above, taken over a much larger step, are not linear.
-    five_point_fit fit(q, k);
-    if (fit.ok && !parabola) {
-      double reach = 0;
-      for (int i = 0; i < 5; ++i) reach += std::fabs(fit.determinant_change(i));
-      parabola = std::fabs(fit.determinant()) <= 2 * reach * point_rounding;
-    }
-    if (parabola) {
-      // The parabola nearest to the five-point conic in the distances of the points, so that
-      // no point moves by more than rounding; the pencil's member, which keeps four points
-      // and lets the fifth go, when that fails.
-      bool refined = fit.ok;
-      for (int round = 0; refined && round < 3; ++round) refined = fit.step_to_parabola(q);
-      if (refined) {
-        const double scale = std::ldexp(
-            1.0,
-            -std::ilogb(ns::largest({fit.v[0], fit.v[1], fit.v[2], fit.v[3], fit.v[4], fit.v[5]})));
-        k = {ZQReal(fit.v[0] * scale), ZQReal(fit.v[1] * scale), ZQReal(fit.v[2] * scale),
-             ZQReal(fit.v[3] * scale), ZQReal(fit.v[4] * scale), ZQReal(fit.v[5] * scale)};
-        make_degenerate(k);
-      } else {
-        k = member.parabola();
-      }
-    }
-  }
-  const int exponent = std::ilogb(frame.length_from_frame(ZQReal(1)).value);
-  return conic_of(unframed(k, a, exponent));
+  const double unmoved[5] = {0, 0, 0, 0, 0};
+  return conic_through_finite_points(points, unmoved);
 }
 
 s_ellipse conic_through_quadrilateral_nearest(const s_line& L1, const s_line& L2, const s_line& L3,

@@ -20,9 +20,10 @@ ZQReal nearest_pencil_parameter(const quadratic_form& a, const quadratic_form& b
                                 const quadratic_form& c);
 // The conic through the four corners of the quadrilateral with these sides and through e, its
 // equation scaled by a power of two to a largest coefficient near 1 (whatever the figure's size).
-// A quadratic part whose determinant is no more than the rounding it carries gives a parabola:
-// the member of the pencil nearest to the one through e whose quadratic part is degenerate, made
-// exactly so.
+// Where the sides cross, it is the conic through the corners and e below, the rounding of the
+// corners included in what decides a parabola. Otherwise a quadratic part whose determinant is
+// no more than the rounding it carries gives a parabola: the member of the pencil nearest to the
+// one through e whose quadratic part is degenerate, made exactly so.
 s_ellipse conic_through_quadrilateral_and_point(const s_line& L1, const s_line& L2,
                                                 const s_line& L3, const s_line& L4,
                                                 const s_point& e);

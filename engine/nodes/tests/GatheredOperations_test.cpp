@@ -93,15 +93,25 @@ TEST(GatheredOperations, NumeratorsOverOneSumAsWhenAddedOneByOne) {
 }
 
 TEST(GatheredOperations, ProductsExpandAsFactorByFactor) {
-  for (std::uint32_t seed = 1; seed <= 80; ++seed) {
+  for (std::uint32_t seed = 1; seed <= 110; ++seed) {
     Draw draw(seed);
     SymScalarList factors;
     // Long runs of plain factors, and products where they are broken up by sums.
-    const int count = 1 + draw.Below(seed % 4 == 0 ? 120 : 10);
+    const bool trig = seed > 80;
+    const int count = 1 + draw.Below(seed % 4 == 0 ? (trig ? 40 : 120) : 10);
     const bool plainOnly = seed % 3 == 0;
+    // Past the first eighty, sines and cosines (of nests too, as a derivative's chain rule
+    // gives), their like copies and their exact powers among the rest.
     for (int k = 0; k < count; ++k) {
       SymScalar f = draw.Factor();
       if (plainOnly && draw.Below(2) == 0) f = draw.Variable();
+      // Mostly plain, so that a sum does not end the gathered run early.
+      if (trig && draw.Below(10) != 0) {
+        SymScalar u = draw.Variable();
+        for (int level = draw.Below(4); level > 0; --level) u = sin(u);
+        f = draw.Below(4) == 0 ? draw.Variable() : draw.Below(2) == 0 ? cos(u) : sin(u);
+        if (draw.Below(3) == 0) f = pow(f, Int(draw.Below(5) - 2));
+      }
       factors.Append(f);
     }
     const SymScalar product(new ProductRValue(factors));

@@ -38,6 +38,16 @@ struct Input {
   double cpuLimit;
 };
 
+// Processor seconds of the optimised build, scaled for a build without optimisation (the
+// sanitizer build runs these about twenty times slower).
+constexpr double Optimised(double seconds) {
+#ifdef NDEBUG
+  return seconds;
+#else
+  return 25 * seconds;
+#endif
+}
+
 // Each took minutes before: a normalisation per operand, a cancellation per unit of exponent,
 // a binary gcd over the long fractions of the running sum.
 const Input kInputs[] = {
@@ -46,9 +56,54 @@ const Input kInputs[] = {
     {"a product of 20000 names", Names(20000, L"*"), 70.0},
     {"expand((x+y)^2000)", L"expand((x+y)^2000)", 60.0},
     {"1/1 + 1/2 + ... + 1/20000", Harmonic(20000), 60.0},
+    // Refused as they are read; the optimised build took 5 s and 13 s through the passes.
+    {"a sum of 100000 names", Names(100000, L"+"), 4.0},
+    {"a product of 100000 names", Names(100000, L"*"), 4.0},
+    // The optimised build took 17.5 s: every level of the nest expanded all of it below.
+    {"diff of sin nested 200 deep", long_inputs::NestedSineDerivative(200), Optimised(8.0)},
+    // The optimised build took 3.9 s: each pass put the 5456 terms over 1 and expanded them.
+    {"expand((x+y+z+1)^30)", L"expand((x+y+z+1)^30)", Optimised(3.0)},
 };
 
 constexpr double kWallLimitSeconds = 900.0;
+
+// The parse alone: "value", or "refused" and the code.
+std::string Parsed(const std::wstring& text) {
+  AlgebraParser parser(1);
+  (void)parser.Parse(text, false);
+  return parser.ErrorNumber() == 0 ? "value" : "refused " + std::to_string(parser.ErrorNumber());
+}
+
+// No sum or product of more operands than the engine ever computes with is built from text:
+// the run is refused as it is read, whatever spelling gathers it into one node.
+TEST(BoundedWork, ARunOfMoreOperandsThanTheEngineTakesIsRefusedAsItIsRead) {
+  const auto whole = [](int count, const std::wstring& separator) {
+    return Names(count, separator);
+  };
+  // Two bracketed halves of one sum or product flatten into one node.
+  const auto halves = [](int count, const std::wstring& separator) {
+    return L"(" + Names(count / 2, separator) + L")" + separator + L"(" +
+           Names(count - count / 2, separator) + L")";
+  };
+  const struct {
+    const char* name;
+    std::wstring (*text)(int, const std::wstring&);
+    std::wstring separator;
+  } spellings[] = {
+      {"sum", whole, L"+"},
+      {"difference", whole, L"-"},
+      {"product", whole, L"*"},
+      {"quotient", whole, L"/"},
+      {"sum in halves", halves, L"+"},
+      {"product in halves", halves, L"*"},
+  };
+  for (const auto& spelling : spellings)
+    for (int operands : {20000, 20001}) {
+      const std::string want = operands > 20000 ? "refused 13" : "value";
+      EXPECT_EQ(Parsed(spelling.text(operands, spelling.separator)), want)
+          << spelling.name << " of " << operands << " operands";
+    }
+}
 
 TEST(BoundedWork, EveryInputEndsOrIsRefusedInTime) {
   for (const Input& input : kInputs) {

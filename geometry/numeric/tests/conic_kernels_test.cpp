@@ -716,15 +716,32 @@ TEST(ConicKernelsNearAParabola, FivePointsKeepTheKindTheirRoundingAllows) {
     }
     cases.push_back(d);
   }
-  for (const Drawn& d : cases) {
-    const s_ellipse e = conic_through_five_points(d.p[0], d.p[1], d.p[2], d.p[3], d.p[4]);
-    EXPECT_EQ(e.type, d.type) << d.name;
-    // Distances relative to the coordinates' size: their rounding, and that of the residual's
-    // own evaluation, grow with the distance from the origin.
-    const double size = std::max(Spread(d.p), CoordinateSize(d.p));
-    for (const s_point& q : d.p)
-      EXPECT_LT(RelativeConicResidual(e.to_quadratic_form(), q, size), 1e-11) << d.name;
-  }
+  // The five points, and the quadrilateral of the first four with the fifth: each kernel keeps
+  // the kind and passes every point (the corners of the sides through them) within rounding.
+  const auto through_five = [](const s_point(&p)[5]) {
+    return conic_through_five_points(p[0], p[1], p[2], p[3], p[4]);
+  };
+  const auto through_quadrilateral = [](const s_point(&p)[5]) {
+    const s_line fallback(1, 0, 0);
+    return conic_through_quadrilateral_and_point(
+        line_through(p[0], p[1], fallback), line_through(p[1], p[2], fallback),
+        line_through(p[2], p[3], fallback), line_through(p[3], p[0], fallback), p[4]);
+  };
+  const struct {
+    const char* name;
+    s_ellipse (*conic)(const s_point (&)[5]);
+  } kernels[] = {{"five points", through_five}, {"quadrilateral and point", through_quadrilateral}};
+  for (const auto& kernel : kernels)
+    for (const Drawn& d : cases) {
+      const s_ellipse e = kernel.conic(d.p);
+      EXPECT_EQ(e.type, d.type) << kernel.name << ", " << d.name;
+      // Distances relative to the coordinates' size: their rounding, and that of the
+      // residual's own evaluation, grow with the distance from the origin.
+      const double size = std::max(Spread(d.p), CoordinateSize(d.p));
+      for (const s_point& q : d.p)
+        EXPECT_LT(RelativeConicResidual(e.to_quadratic_form(), q, size), 1e-11)
+            << kernel.name << ", " << d.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, GeneratedConics, ::testing::ValuesIn(kFigureScales));
