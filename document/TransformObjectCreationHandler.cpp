@@ -15,6 +15,7 @@
 #include "document/items/znTransform.h"
 #include "document/znDoc.h"
 #include "geometry/solver/gcurvilinear_polygon.h"
+#include "geometry/solver/gobjectVisitor.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/symbolic/SymGAbstractParametricCurve.h"
 
@@ -49,55 +50,76 @@ int SideCount(const gobject_ptr& object) {
   return n;
 }
 
+// The item of each kind of image, with the number of arrange passes it takes; no item for kinds
+// that have none.
+class ImageItemVisitor final : public gobjectVisitor {
+ public:
+  ImageItemVisitor(znDoc* document, const gobject_ptr& created,
+                   const std::shared_ptr<znItem>& sourceItem)
+      : document_(document), created_(created), sourceItem_(sourceItem) {}
+
+  std::shared_ptr<znItem> image;
+  int moves = 0;
+  // The document has the item already.
+  bool added = false;
+
+  void visit(gobject&) override {}
+
+  void visit_point(gobject&) override {
+    image = document_->AddImagePoint(created_, sourceItem_);
+    added = true;
+  }
+
+  void visit_circle(gobject&) override { Make<znCircle>(4); }
+  void visit_line(gobject&) override { Make<znLineInfinite>(0); }
+  void visit_segment(gobject&) override { Make<znLineSegment>(4); }
+  void visit_vector(gobject&) override { Make<znVector>(4); }
+
+  void visit_curvilinear_polygon(gobject&) override {
+    Make<znPolygon>(2 * SideCount(sourceItem_ ? sourceItem_->GetGeometry() : gobject_ptr()));
+  }
+
+  void visit_function(gobject&) override { image = Curve<znCartesianFunction>(created_); }
+  // Polar graphs and parametric curves, dragged or not.
+  void visit_curve_family(gobject&) override { image = Curve<znParametricCurve>(created_); }
+  void visit_locus(gobject&) override { Locus(); }
+  void visit_envelope(gobject&) override { Locus(); }
+  void visit_circle_envelope(gobject&) override { Locus(); }
+
+  // Only a conic item's image is a conic item.
+  void visit_central_conic(gobject&) override {
+    const auto conic = AsPtr<znConic>(sourceItem_);
+    if (!conic) return;
+    Make<znConic>(conic->GetConicKind() == znConicKind::parabola ? 4 : 6);
+  }
+
+ private:
+  template <class Item>
+  void Make(int arrangeMoves) {
+    image = std::make_shared<Item>(created_);
+    moves = arrangeMoves;
+  }
+
+  void Locus() {
+    const auto [start, end] = Domain(created_);
+    image = std::make_shared<znLocus>(created_, start, end);
+  }
+
+  znDoc* document_;
+  gobject_ptr created_;
+  std::shared_ptr<znItem> sourceItem_;
+};
+
 }  // namespace TransformObjectCreationHandlerLocal
 
 std::shared_ptr<znItem> TransformObjectCreationHandler::MakeImage(
     const gobject_ptr& created, const std::shared_ptr<znItem>& sourceItem, int& moves) {
-  using namespace TransformObjectCreationHandlerLocal;
-  moves = 0;
-  std::shared_ptr<znItem> image;
-  switch (created->kind()) {
-    case gk_point: return document_->AddImagePoint(created, sourceItem);
-    case gk_circle:
-      image = std::make_shared<znCircle>(created);
-      moves = 4;
-      break;
-    case gk_line: image = std::make_shared<znLineInfinite>(created); break;
-    case gk_curvilinear_polygon:
-      image = std::make_shared<znPolygon>(created);
-      moves = 2 * SideCount(sourceItem ? sourceItem->GetGeometry() : gobject_ptr());
-      break;
-    case gk_segment:
-      image = std::make_shared<znLineSegment>(created);
-      moves = 4;
-      break;
-    case gk_vector:
-      image = std::make_shared<znVector>(created);
-      moves = 4;
-      break;
-    case gk_function: image = Curve<znCartesianFunction>(created); break;
-    case gk_polar_function:
-    case gk_parametric_curve:
-    case gk_draggable_parametric_curve: image = Curve<znParametricCurve>(created); break;
-    case gk_central_conic: {
-      // Only a conic item's image is a conic item.
-      const auto conic = AsPtr<znConic>(sourceItem);
-      if (!conic) return nullptr;
-      image = std::make_shared<znConic>(created);
-      moves = conic->GetConicKind() == znConicKind::parabola ? 4 : 6;
-      break;
-    }
-    case gk_locus:
-    case gk_envelope:
-    case gk_circle_envelope: {
-      const auto [start, end] = Domain(created);
-      image = std::make_shared<znLocus>(created, start, end);
-      break;
-    }
-    default: return nullptr;
-  }
-  document_->AddItem(image);
-  return image;
+  TransformObjectCreationHandlerLocal::ImageItemVisitor make(document_, created, sourceItem);
+  created->Accept(make);
+  moves = make.moves;
+  if (make.added) return make.image;
+  if (make.image) document_->AddItem(make.image);
+  return make.image;
 }
 
 void TransformObjectCreationHandler::object_created(const gobject_ptr& source,
