@@ -9,15 +9,19 @@
 #include "document/items/znItemCast.h"
 #include "document/items/znLine.h"
 #include "document/items/znLocus.h"
+#include "document/items/znNgon.h"
 #include "document/items/znParametricCurve.h"
 #include "document/items/znPoint.h"
 #include "document/items/znPolygon.h"
 #include "document/items/znTransform.h"
 #include "document/znDoc.h"
 #include "geometry/solver/gcurvilinear_polygon.h"
+#include "geometry/solver/gdependency.h"
 #include "geometry/solver/gobjectVisitor.h"
 #include "geometry/solver/gobject_cast.h"
+#include "geometry/solver/gsegment.h"
 #include "geometry/symbolic/SymGAbstractParametricCurve.h"
+#include "geometry/symbolic/SymGNgon.h"
 
 TransformObjectCreationHandler::TransformObjectCreationHandler(
     znDoc* document, std::shared_ptr<znTransform> transform)
@@ -86,6 +90,25 @@ class ImageItemVisitor final : public gobjectVisitor {
   void visit_envelope(gobject&) override { Locus(); }
   void visit_circle_envelope(gobject&) override { Locus(); }
 
+  // A regular polygon on the items of its centre and first vertex, with the count relation the
+  // document edits; its other vertices and sides come after it and join its members.
+  void visit_ngon(gobject& object) override {
+    const auto* ngon = As<gngon>(&object);
+    if (!ngon || !document_->engine) return;
+    const auto* symbolic = dynamic_cast<const SymGNgon*>(ngon);
+    const SymScalar count = symbolic ? symbolic->ParameterScalar() : SymScalar(ngon->corner_count);
+    const znItemHandle centre = document_->FindItem(ngon->centre.Get(), false);
+    const znItemHandle radiusPoint = document_->FindItem(ngon->corner.Get(), false);
+    const gobject_ptr companion = document_->engine->add_count(created_.Get(), count);
+    auto item =
+        std::make_shared<znNgon>(created_, companion, document_, count, centre, radiusPoint);
+    item->pointMembers.push_back(radiusPoint);
+    // An unselected regular polygon protects its members.
+    item->SetSelected(false);
+    item->AttachLabelBehavior(item);
+    image = item;
+  }
+
   // Only a conic item's image is a conic item.
   void visit_central_conic(gobject&) override {
     const auto conic = AsPtr<znConic>(sourceItem_);
@@ -122,6 +145,34 @@ std::shared_ptr<znItem> TransformObjectCreationHandler::MakeImage(
   return make.image;
 }
 
+void TransformObjectCreationHandler::JoinNgon(const gobject_ptr& created,
+                                              const std::shared_ptr<znItem>& image) {
+  const bool point = Is<gpoint>(created), side = Is<gsegment>(created);
+  if (!point && !side) return;
+  for (const std::weak_ptr<znNgon>& held : ngons_) {
+    const auto ngon = held.lock();
+    const auto* object = ngon ? dynamic_cast<const SymGNgon*>(ngon->GetGeometry().Get()) : nullptr;
+    if (!object) continue;
+    // The vertices made so far: the range grows only once they all are.
+    const auto isVertex = [object](const gobject* p) {
+      const sorted_by_ce_type_gob_list* edges = object->incident_edges();
+      if (!p || !edges) return false;
+      for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);)
+        if (const auto* e = As<gngon_point>(o); e && e->other_end(object) == p) return true;
+      return false;
+    };
+    if (point && isVertex(created.Get())) {
+      ngon->pointMembers.push_back(image);
+      return;
+    }
+    const auto* segment = side ? As<gsegment>(created.Get()) : nullptr;
+    if (segment && isVertex(segment->end1.Get()) && isVertex(segment->end2.Get())) {
+      ngon->segmentMembers.push_back(image);
+      return;
+    }
+  }
+}
+
 void TransformObjectCreationHandler::object_created(const gobject_ptr& source,
                                                     const gobject_ptr& created) {
   if (!document_ || !transform_ || !created) return;
@@ -133,6 +184,10 @@ void TransformObjectCreationHandler::object_created(const gobject_ptr& source,
   transform_->sources.push_back({sourceItem, explicitFlag});
   int moves = 0;
   const std::shared_ptr<znItem> image = MakeImage(created, sourceItem, moves);
+  if (const auto ngon = AsPtr<znNgon>(image))
+    ngons_.push_back(ngon);
+  else if (image)
+    JoinNgon(created, image);
   for (int i = 0; i < moves && image; ++i) document_->itemSet->Arrange({image}, 3);
   if (image && sourceItem) image->SetDisplayProperties(*sourceItem->GetDisplayProperties());
   transform_->images.push_back({image, explicitFlag});
