@@ -94,7 +94,7 @@ std::vector<KindCase> TransformKinds() {
              doc.engine->add_dilatation(c->GetGeometry().Get(), SymScalar(ZQReal(3))), c, nullptr);
        }},
       {L"<reflection ",
-       [centre](TransformFile&, znDoc& doc) -> std::shared_ptr<znTransform> {
+       [](TransformFile&, znDoc& doc) -> std::shared_ptr<znTransform> {
          const auto p = doc.AddPoint(s_point(0, -1), 0, ZQReal(0));
          const auto q = doc.AddPoint(s_point(0.5, 3), 0, ZQReal(0));
          const auto mirror = doc.AddLineSegment(p, q);
@@ -102,7 +102,7 @@ std::vector<KindCase> TransformKinds() {
              doc.engine->add_reflection(mirror->GetGeometry().Get()), mirror);
        }},
       {L"<translation ",
-       [centre](TransformFile&, znDoc& doc) -> std::shared_ptr<znTransform> {
+       [](TransformFile&, znDoc& doc) -> std::shared_ptr<znTransform> {
          const auto p = doc.AddPoint(s_point(0, 0), 0, ZQReal(0));
          const auto q = doc.AddPoint(s_point(1, 2), 0, ZQReal(0));
          const auto vector = doc.AddVector(p, q);
