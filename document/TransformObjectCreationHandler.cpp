@@ -9,14 +9,19 @@
 #include "document/items/znItemCast.h"
 #include "document/items/znLine.h"
 #include "document/items/znLocus.h"
+#include "document/items/znNgon.h"
 #include "document/items/znParametricCurve.h"
 #include "document/items/znPoint.h"
 #include "document/items/znPolygon.h"
 #include "document/items/znTransform.h"
 #include "document/znDoc.h"
 #include "geometry/solver/gcurvilinear_polygon.h"
+#include "geometry/solver/gdependency.h"
+#include "geometry/solver/gobjectVisitor.h"
 #include "geometry/solver/gobject_cast.h"
+#include "geometry/solver/gsegment.h"
 #include "geometry/symbolic/SymGAbstractParametricCurve.h"
+#include "geometry/symbolic/SymGNgon.h"
 
 TransformObjectCreationHandler::TransformObjectCreationHandler(
     znDoc* document, std::shared_ptr<znTransform> transform)
@@ -49,55 +54,123 @@ int SideCount(const gobject_ptr& object) {
   return n;
 }
 
+// The item of each kind of image, with the number of arrange passes it takes; no item for kinds
+// that have none.
+class ImageItemVisitor final : public gobjectVisitor {
+ public:
+  ImageItemVisitor(znDoc* document, const gobject_ptr& created,
+                   const std::shared_ptr<znItem>& sourceItem)
+      : document_(document), created_(created), sourceItem_(sourceItem) {}
+
+  std::shared_ptr<znItem> image;
+  int moves = 0;
+  // The document has the item already.
+  bool added = false;
+
+  void visit(gobject&) override {}
+
+  void visit_point(gobject&) override {
+    image = document_->AddImagePoint(created_, sourceItem_);
+    added = true;
+  }
+
+  void visit_circle(gobject&) override { Make<znCircle>(4); }
+  void visit_line(gobject&) override { Make<znLineInfinite>(0); }
+  void visit_segment(gobject&) override { Make<znLineSegment>(4); }
+  void visit_vector(gobject&) override { Make<znVector>(4); }
+
+  void visit_curvilinear_polygon(gobject&) override {
+    Make<znPolygon>(2 * SideCount(sourceItem_ ? sourceItem_->GetGeometry() : gobject_ptr()));
+  }
+
+  void visit_function(gobject&) override { image = Curve<znCartesianFunction>(created_); }
+  // Polar graphs and parametric curves, dragged or not.
+  void visit_curve_family(gobject&) override { image = Curve<znParametricCurve>(created_); }
+  void visit_locus(gobject&) override { Locus(); }
+  void visit_envelope(gobject&) override { Locus(); }
+  void visit_circle_envelope(gobject&) override { Locus(); }
+
+  // A regular polygon on the items of its centre and first vertex, with the count relation the
+  // document edits; its other vertices and sides come after it and join its members.
+  void visit_ngon(gobject& object) override {
+    const auto* ngon = As<gngon>(&object);
+    if (!ngon || !document_->engine) return;
+    const auto* symbolic = dynamic_cast<const SymGNgon*>(ngon);
+    const SymScalar count = symbolic ? symbolic->ParameterScalar() : SymScalar(ngon->corner_count);
+    const znItemHandle centre = document_->FindItem(ngon->centre.Get(), false);
+    const znItemHandle radiusPoint = document_->FindItem(ngon->corner.Get(), false);
+    const gobject_ptr companion = document_->engine->add_count(created_.Get(), count);
+    auto item =
+        std::make_shared<znNgon>(created_, companion, document_, count, centre, radiusPoint);
+    item->pointMembers.push_back(radiusPoint);
+    // An unselected regular polygon protects its members.
+    item->SetSelected(false);
+    item->AttachLabelBehavior(item);
+    image = item;
+  }
+
+  // Only a conic item's image is a conic item.
+  void visit_central_conic(gobject&) override {
+    const auto conic = AsPtr<znConic>(sourceItem_);
+    if (!conic) return;
+    Make<znConic>(conic->GetConicKind() == znConicKind::parabola ? 4 : 6);
+  }
+
+ private:
+  template <class Item>
+  void Make(int arrangeMoves) {
+    image = std::make_shared<Item>(created_);
+    moves = arrangeMoves;
+  }
+
+  void Locus() {
+    const auto [start, end] = Domain(created_);
+    image = std::make_shared<znLocus>(created_, start, end);
+  }
+
+  znDoc* document_;
+  gobject_ptr created_;
+  std::shared_ptr<znItem> sourceItem_;
+};
+
 }  // namespace TransformObjectCreationHandlerLocal
 
 std::shared_ptr<znItem> TransformObjectCreationHandler::MakeImage(
     const gobject_ptr& created, const std::shared_ptr<znItem>& sourceItem, int& moves) {
-  using namespace TransformObjectCreationHandlerLocal;
-  moves = 0;
-  std::shared_ptr<znItem> image;
-  switch (created->kind()) {
-    case gk_point: return document_->AddImagePoint(created, sourceItem);
-    case gk_circle:
-      image = std::make_shared<znCircle>(created);
-      moves = 4;
-      break;
-    case gk_line: image = std::make_shared<znLineInfinite>(created); break;
-    case gk_curvilinear_polygon:
-      image = std::make_shared<znPolygon>(created);
-      moves = 2 * SideCount(sourceItem ? sourceItem->GetGeometry() : gobject_ptr());
-      break;
-    case gk_segment:
-      image = std::make_shared<znLineSegment>(created);
-      moves = 4;
-      break;
-    case gk_vector:
-      image = std::make_shared<znVector>(created);
-      moves = 4;
-      break;
-    case gk_function: image = Curve<znCartesianFunction>(created); break;
-    case gk_polar_function:
-    case gk_parametric_curve:
-    case gk_draggable_parametric_curve: image = Curve<znParametricCurve>(created); break;
-    case gk_central_conic: {
-      // Only a conic item's image is a conic item.
-      const auto conic = AsPtr<znConic>(sourceItem);
-      if (!conic) return nullptr;
-      image = std::make_shared<znConic>(created);
-      moves = conic->GetConicKind() == znConicKind::parabola ? 4 : 6;
-      break;
+  TransformObjectCreationHandlerLocal::ImageItemVisitor make(document_, created, sourceItem);
+  created->Accept(make);
+  moves = make.moves;
+  if (make.added) return make.image;
+  if (make.image) document_->AddItem(make.image);
+  return make.image;
+}
+
+void TransformObjectCreationHandler::JoinNgon(const gobject_ptr& created,
+                                              const std::shared_ptr<znItem>& image) {
+  const bool point = Is<gpoint>(created), side = Is<gsegment>(created);
+  if (!point && !side) return;
+  for (const std::weak_ptr<znNgon>& held : ngons_) {
+    const auto ngon = held.lock();
+    const auto* object = ngon ? dynamic_cast<const SymGNgon*>(ngon->GetGeometry().Get()) : nullptr;
+    if (!object) continue;
+    // The vertices made so far: the range grows only once they all are.
+    const auto isVertex = [object](const gobject* p) {
+      const sorted_by_ce_type_gob_list* edges = object->incident_edges();
+      if (!p || !edges) return false;
+      for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);)
+        if (const auto* e = As<gngon_point>(o); e && e->other_end(object) == p) return true;
+      return false;
+    };
+    if (point && isVertex(created.Get())) {
+      ngon->pointMembers.push_back(image);
+      return;
     }
-    case gk_locus:
-    case gk_envelope:
-    case gk_circle_envelope: {
-      const auto [start, end] = Domain(created);
-      image = std::make_shared<znLocus>(created, start, end);
-      break;
+    const auto* segment = side ? As<gsegment>(created.Get()) : nullptr;
+    if (segment && isVertex(segment->end1.Get()) && isVertex(segment->end2.Get())) {
+      ngon->segmentMembers.push_back(image);
+      return;
     }
-    default: return nullptr;
   }
-  document_->AddItem(image);
-  return image;
 }
 
 void TransformObjectCreationHandler::object_created(const gobject_ptr& source,
@@ -111,6 +184,10 @@ void TransformObjectCreationHandler::object_created(const gobject_ptr& source,
   transform_->sources.push_back({sourceItem, explicitFlag});
   int moves = 0;
   const std::shared_ptr<znItem> image = MakeImage(created, sourceItem, moves);
+  if (const auto ngon = AsPtr<znNgon>(image))
+    ngons_.push_back(ngon);
+  else if (image)
+    JoinNgon(created, image);
   for (int i = 0; i < moves && image; ++i) document_->itemSet->Arrange({image}, 3);
   if (image && sourceItem) image->SetDisplayProperties(*sourceItem->GetDisplayProperties());
   transform_->images.push_back({image, explicitFlag});

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "geometry/solver/TransformedObjectCreationHandler.h"
 
 class znDoc;
 class znItem;
+class znNgon;
 class znTransform;
 
 class TransformObjectCreationHandler : public TransformedObjectCreationHandler {
@@ -25,6 +27,10 @@ class TransformObjectCreationHandler : public TransformedObjectCreationHandler {
   std::shared_ptr<znItem> MakeImage(const gobject_ptr& created,
                                     const std::shared_ptr<znItem>& sourceItem, int& moves);
 
+  // A vertex or side of an n-gon image made in this run joins its members.
+  void JoinNgon(const gobject_ptr& created, const std::shared_ptr<znItem>& image);
+
   znDoc* document_;
   std::shared_ptr<znTransform> transform_;
+  std::vector<std::weak_ptr<znNgon>> ngons_;
 };

@@ -22,8 +22,7 @@ bool SameSegment(const gobject_ptr& key, const std::shared_ptr<znItem>& item) {
 bool SameLine(const gobject_ptr& key, const std::shared_ptr<znItem>& item) {
   if (!key || !item) return false;
   if (Is<gsegment>(key)) return SameSegment(key, item);
-  const std::int32_t kind = key->kind();
-  if (kind != gk_line && kind != gk_vector) return false;
+  if (!Is<gline>(key) && !Is<gvector>(key)) return false;
   return Is<znLine>(item) && item->GetGeometry() == key;
 }
 

@@ -10,8 +10,8 @@
 #include "document/znDoc.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gobject.h"
+#include "geometry/solver/gobjectVisitor.h"
 #include "geometry/solver/gobject_cast.h"
-#include "geometry/solver/gobject_kind.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/FindNearestOnCurve.h"
@@ -23,27 +23,29 @@
 
 namespace znDrawViewSnappingFile {
 
-// The mask bit that admits an object of the kind; 0 for kinds nothing snaps to. Families say
-// what a kind is; within the straight and transform families the kind picks the bit.
-int SnapBit(std::int32_t kind) {
-  switch (family_of_kind(kind)) {
-    case graph_family::point: return 0x2;
-    case graph_family::round: return 0x10;
-    case graph_family::conic:
-    case graph_family::curve: return 0x20;
-    case graph_family::straight:
-      if (kind == gk_line) return 0x4;
-      if (kind == gk_segment) return 0x8;
-      if (kind == gk_vector) return 0x40;
-      return 0;
-    case graph_family::transform:
-      if (kind == gk_rotation) return 0x80;
-      if (kind == gk_translation) return 0x100;
-      if (kind == gk_dilatation) return 0x200;
-      if (kind == gk_reflection) return 0x400;
-      return 0;
-    default: return 0;
-  }
+// The mask bit that admits the object; 0 for objects nothing snaps to. Families say what an
+// object is; lines, segments, vectors and each transform have bits of their own.
+class SnapBitVisitor final : public gobjectVisitor {
+ public:
+  int bit = 0;
+  void visit(gobject&) override { bit = 0; }
+  void visit_point_family(gobject&) override { bit = 0x2; }
+  void visit_round_family(gobject&) override { bit = 0x10; }
+  void visit_conic_family(gobject&) override { bit = 0x20; }
+  void visit_curve_family(gobject&) override { bit = 0x20; }
+  void visit_line(gobject&) override { bit = 0x4; }
+  void visit_segment(gobject&) override { bit = 0x8; }
+  void visit_vector(gobject&) override { bit = 0x40; }
+  void visit_rotation(gobject&) override { bit = 0x80; }
+  void visit_translation(gobject&) override { bit = 0x100; }
+  void visit_dilatation(gobject&) override { bit = 0x200; }
+  void visit_reflection(gobject&) override { bit = 0x400; }
+};
+
+int SnapBit(gobject& object) {
+  SnapBitVisitor snap;
+  object.Accept(snap);
+  return snap.bit;
 }
 
 // Lines, segments, vectors and circles: the objects whose crossings a point can take.
@@ -118,10 +120,9 @@ int znDrawView::ClassifySnapTargets(const TargetList& targets, gobject_ptr& firs
   for (auto target = targets.begin(); target != targets.end() && count < 2; ++target) {
     const gobject_ptr object = ObjectOf(*target);
     if (!object) continue;
-    const std::int32_t kind = object->kind();
-    const int bit = SnapBit(kind);
+    const int bit = SnapBit(*object);
     if (!bit || !(mask & bit)) continue;
-    switch (family_of_kind(kind)) {
+    switch (family_of_kind(object->kind())) {
       case graph_family::point: first = object; return 1;
       case graph_family::transform: first = object; return 6;
       case graph_family::round:

@@ -7,8 +7,8 @@
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gcurve.h"
+#include "geometry/solver/gobjectVisitor.h"
 #include "geometry/solver/gobject_cast.h"
-#include "geometry/solver/gobject_kind.h"
 
 namespace znIncidenceFile {
 
@@ -20,6 +20,53 @@ const edge* PointCurveEdge(const gobject_ptr& relation) {
 bool IsPointObject(const gobject* object) {
   return object && Is<gpoint>(object);
 }
+
+// The tangent line of each kind of curve at a point on it with its parameter.
+class TangentLineVisitor final : public gobjectVisitor {
+ public:
+  TangentLineVisitor(const s_point& point, ZQReal parameter)
+      : point_(point), parameter_(parameter) {}
+
+  s_line line;
+  bool found = false;
+
+  void visit(gobject&) override {}
+
+  void visit_straight_family(gobject& curve) override {
+    line = curve.as_line();
+    found = true;
+  }
+
+  void visit_circle(gobject& curve) override {
+    const auto* circle = dynamic_cast<const gcircle*>(&curve);
+    if (!circle || !circle->centre) return;
+    const s_vector v = point_ - circle->centre->position();
+    if (dot(v, v) < ZQReal(1e-16)) return;
+    line = s_line(v, point_);
+    line.normalize();
+    found = true;
+  }
+
+  // Function graphs and conics take a unit normal.
+  void visit_curve_family(gobject& curve) override { Tangent(curve, true); }
+  void visit_central_conic(gobject& curve) override { Tangent(curve, true); }
+  // Loci keep the engine's own scale.
+  void visit_locus(gobject& curve) override { Tangent(curve, false); }
+  void visit_envelope(gobject& curve) override { Tangent(curve, false); }
+  void visit_circle_envelope(gobject& curve) override { Tangent(curve, false); }
+
+ private:
+  void Tangent(gobject& curve, bool unit) {
+    const auto* path = dynamic_cast<const gcurve*>(&curve);
+    if (!path) return;
+    line = path->tangent_line(point_, parameter_);
+    if (unit) line.normalize();
+    found = true;
+  }
+
+  s_point point_;
+  ZQReal parameter_;
+};
 
 }  // namespace znIncidenceFile
 
@@ -81,35 +128,9 @@ bool znIncidence::GetTangentLine(s_line& line) const {
   s_point point(0, 0);
   ZQReal parameter(0);
   if (!curve || !GetPointPosition(point, parameter)) return false;
-  switch (curve->kind()) {
-    case gk_line:
-    case gk_segment:
-    case gk_vector: line = curve->as_line(); return true;
-    case gk_circle: {
-      const auto* circle = dynamic_cast<const gcircle*>(curve.Get());
-      if (!circle || !circle->centre) return false;
-      const s_vector v = point - circle->centre->position();
-      if (dot(v, v) < ZQReal(1e-16)) return false;
-      line = s_line(v, point);
-      line.normalize();
-      return true;
-    }
-    case gk_locus:
-    case gk_envelope:
-    case gk_circle_envelope:
-    case gk_function:
-    case gk_polar_function:
-    case gk_parametric_curve:
-    case gk_draggable_parametric_curve:
-    case gk_central_conic: {
-      const auto* path = dynamic_cast<const gcurve*>(curve.Get());
-      if (!path) return false;
-      line = path->tangent_line(point, parameter);
-      // Loci keep the engine's own scale; function graphs and conics take a unit normal.
-      if (!Is<SymGLocus>(curve) && !Is<SymGEnvelope>(curve) && !Is<SymGCircleEnvelope>(curve))
-        line.normalize();
-      return true;
-    }
-    default: return false;
-  }
+  znIncidenceFile::TangentLineVisitor tangent(point, parameter);
+  curve->Accept(tangent);
+  if (!tangent.found) return false;
+  line = tangent.line;
+  return true;
 }

@@ -7,18 +7,13 @@
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gcurve.h"
 #include "geometry/solver/gellipse.h"
+#include "geometry/solver/gobjectVisitor.h"
 #include "geometry/solver/gobject_cast.h"
-#include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymGAbstractParametricCurve.h"
 
 namespace znPointProportionalFile {
-
-// The curves drawn over a parameter range: every curve but the function graph.
-bool IsRangedCurve(std::int32_t kind) {
-  return family_of_kind(kind) == graph_family::curve && kind != gk_function;
-}
 
 // The circle's centre and radius; false without both points.
 bool CircleOf(const gobject& path, s_point& centre, ZQReal& radius) {
@@ -34,8 +29,112 @@ s_vector UnitNormal(s_line line) {
   return line.normal;
 }
 
-const SymGAbstractParametricCurve* RangedCurve(const gobject& path) {
-  return dynamic_cast<const SymGAbstractParametricCurve*>(&path);
+// What the mark is drawn from; the origin and zero vectors for paths it does not know.
+struct PathFrame {
+  s_point start{0, 0}, end{0, 0};
+  s_vector normalAtStart{0, 0}, normalAtPoint{0, 0};
+};
+
+// The frame of each kind of path. The normal at the point asks for the point's parameter on
+// curves and conics, so it is worked out only when wanted.
+class PathFrameVisitor final : public gobjectVisitor {
+ public:
+  PathFrameVisitor(const znPointProportional& item, bool atPoint)
+      : point_(item.GetPointObject()), p_(item.GetPointPosition()), atPoint_(atPoint) {}
+
+  PathFrame frame;
+
+  void visit(gobject&) override {}
+
+  void visit_circle(gobject& path) override {
+    s_point centre(0, 0);
+    ZQReal radius(0);
+    const bool known = CircleOf(path, centre, radius);
+    if (known) frame.start = s_point(centre.x + radius, centre.y);
+    frame.end = frame.start;
+    frame.normalAtStart = s_vector(1, 0);
+    if (known) frame.normalAtPoint = (p_ - centre).normalized();
+  }
+
+  void visit_line(gobject& path) override {
+    frame.start = path.point_at(ZQReal(0));
+    frame.end = s_point::FromGeometry(path.as_line());
+    Straight(path);
+  }
+
+  // Segments and vectors.
+  void visit_straight_family(gobject& path) override {
+    if (const auto* segment = dynamic_cast<const gsegment*>(&path)) {
+      if (segment->end1) frame.start = segment->end1->position();
+      if (segment->end2) frame.end = segment->end2->position();
+    }
+    Straight(path);
+  }
+
+  // The graph of a function has no end.
+  void visit_function(gobject& path) override {
+    frame.start = path.point_at(ZQReal(0));
+    const auto* curve = dynamic_cast<const gcurve*>(&path);
+    if (!curve) return;
+    frame.normalAtStart = UnitNormal(curve->tangent_line(frame.start, ZQReal(0)));
+    if (atPoint_) frame.normalAtPoint = UnitNormal(curve->tangent_line(p_, p_.x));
+  }
+
+  // The curves drawn over a parameter range.
+  void visit_curve_family(gobject& path) override {
+    const auto* ranged = dynamic_cast<const SymGAbstractParametricCurve*>(&path);
+    if (ranged) {
+      frame.start = path.point_at(ranged->DomainStart());
+      frame.end = path.point_at(ranged->DomainEnd());
+    }
+    const auto* curve = dynamic_cast<const gcurve*>(&path);
+    if (!curve) return;
+    frame.normalAtStart =
+        curve->tangent_line(frame.start, ranged ? ranged->DomainStart() : ZQReal(0)).normal;
+    if (atPoint_ && point_ && Is<gpoint>(point_))
+      frame.normalAtPoint = curve->tangent_line(p_, curve_parameter(path, *point_)).normal;
+  }
+
+  void visit_central_conic(gobject& path) override {
+    frame.start = path.point_at(ZQReal(0));
+    const auto* conic = dynamic_cast<const gellipse*>(&path);
+    if (!conic) return;
+    int flag = 0;
+    frame.end = path.nearest_point(conic->ellipse.p0, flag);
+    const auto* curve = dynamic_cast<const gcurve*>(&path);
+    if (!curve) return;
+    const s_point centre = conic->ellipse.p0;
+    const conic_type type = conic->ellipse.type;
+    frame.normalAtStart = type == conic_type::parabola
+                              ? UnitNormal(curve->tangent_line(frame.start, ZQReal(0)))
+                              : (frame.start - centre).normalized();
+    if (!atPoint_) return;
+    const ZQReal t = point_ ? curve_parameter(path, *point_) : ZQReal(0);
+    s_vector n = UnitNormal(curve->tangent_line(p_, t));
+    if (type != conic_type::parabola) {
+      if (dot(n, p_ - centre) < ZQReal(0)) n = -n;
+      // On a hyperbola's other branch than the start the normal turns once more.
+      if (type == conic_type::hyperbola && dot(frame.start - centre, p_ - centre) < ZQReal(0))
+        n = -n;
+    }
+    frame.normalAtPoint = n;
+  }
+
+ private:
+  void Straight(gobject& path) {
+    frame.normalAtStart = path.as_line().normal;
+    frame.normalAtPoint = frame.normalAtStart;
+  }
+
+  gobject_ptr point_;
+  s_point p_;
+  bool atPoint_;
+};
+
+PathFrame FrameOf(const znPointProportional& item, bool atPoint) {
+  PathFrameVisitor frame(item, atPoint);
+  if (const gobject_ptr& path = item.GetPathObject()) path->Accept(frame);
+  return frame.frame;
 }
 
 }  // namespace znPointProportionalFile
@@ -91,108 +190,19 @@ s_point znPointProportional::GetPointPosition() const {
 }
 
 s_point znPointProportional::GetPathStart() const {
-  using namespace znPointProportionalFile;
-  if (!path_) return s_point(0, 0);
-  const std::int32_t kind = path_->kind();
-  if (kind == gk_circle) {
-    s_point centre(0, 0);
-    ZQReal radius(0);
-    return CircleOf(*path_, centre, radius) ? s_point(centre.x + radius, centre.y) : s_point(0, 0);
-  }
-  if (kind == gk_segment || kind == gk_vector) {
-    const auto* segment = dynamic_cast<const gsegment*>(path_.Get());
-    return segment && segment->end1 ? segment->end1->position() : s_point(0, 0);
-  }
-  if (kind == gk_line || kind == gk_function || kind == gk_central_conic)
-    return path_->point_at(ZQReal(0));
-  if (IsRangedCurve(kind)) {
-    const SymGAbstractParametricCurve* curve = RangedCurve(*path_);
-    return curve ? path_->point_at(curve->DomainStart()) : s_point(0, 0);
-  }
-  return s_point(0, 0);
+  return znPointProportionalFile::FrameOf(*this, false).start;
 }
 
 s_point znPointProportional::GetPathEnd() const {
-  using namespace znPointProportionalFile;
-  if (!path_) return s_point(0, 0);
-  const std::int32_t kind = path_->kind();
-  if (kind == gk_circle) return GetPathStart();
-  if (kind == gk_line) return s_point::FromGeometry(path_->as_line());
-  if (kind == gk_segment || kind == gk_vector) {
-    const auto* segment = dynamic_cast<const gsegment*>(path_.Get());
-    return segment && segment->end2 ? segment->end2->position() : s_point(0, 0);
-  }
-  if (IsRangedCurve(kind)) {
-    const SymGAbstractParametricCurve* curve = RangedCurve(*path_);
-    return curve ? path_->point_at(curve->DomainEnd()) : s_point(0, 0);
-  }
-  if (kind == gk_central_conic) {
-    const auto* conic = dynamic_cast<const gellipse*>(path_.Get());
-    if (!conic) return s_point(0, 0);
-    int flag = 0;
-    return path_->nearest_point(conic->ellipse.p0, flag);
-  }
-  return s_point(0, 0);
+  return znPointProportionalFile::FrameOf(*this, false).end;
 }
 
 s_vector znPointProportional::GetNormalAtPoint() const {
-  using namespace znPointProportionalFile;
-  if (!path_) return s_vector(0, 0);
-  const std::int32_t kind = path_->kind();
-  const s_point p = GetPointPosition();
-  if (kind == gk_circle) {
-    s_point centre(0, 0);
-    ZQReal radius(0);
-    return CircleOf(*path_, centre, radius) ? (p - centre).normalized() : s_vector(0, 0);
-  }
-  if (family_of_kind(kind) == graph_family::straight) return path_->as_line().normal;
-  const auto* curve = dynamic_cast<const gcurve*>(path_.Get());
-  if (!curve) return s_vector(0, 0);
-  if (kind == gk_function) return UnitNormal(curve->tangent_line(p, p.x));
-  if (IsRangedCurve(kind)) {
-    if (!point_ || !Is<gpoint>(point_)) return s_vector(0, 0);
-    return curve->tangent_line(p, curve_parameter(*path_, *point_)).normal;
-  }
-  if (kind == gk_central_conic) {
-    const auto* conic = dynamic_cast<const gellipse*>(path_.Get());
-    if (!conic) return s_vector(0, 0);
-    const ZQReal t = point_ ? curve_parameter(*path_, *point_) : ZQReal(0);
-    s_vector n = UnitNormal(curve->tangent_line(p, t));
-    const conic_type type = conic->ellipse.type;
-    if (type != conic_type::parabola) {
-      const s_point centre = conic->ellipse.p0;
-      if (dot(n, p - centre) < ZQReal(0)) n = -n;
-      // On a hyperbola's other branch than the start the normal turns once more.
-      if (type == conic_type::hyperbola && dot(GetPathStart() - centre, p - centre) < ZQReal(0))
-        n = -n;
-    }
-    return n;
-  }
-  return s_vector(0, 0);
+  return znPointProportionalFile::FrameOf(*this, true).normalAtPoint;
 }
 
 s_vector znPointProportional::GetNormalAtStart() const {
-  using namespace znPointProportionalFile;
-  if (!path_) return s_vector(0, 0);
-  const std::int32_t kind = path_->kind();
-  if (kind == gk_circle) return s_vector(1, 0);
-  if (family_of_kind(kind) == graph_family::straight) return path_->as_line().normal;
-  const auto* curve = dynamic_cast<const gcurve*>(path_.Get());
-  if (!curve) return s_vector(0, 0);
-  const s_point start = GetPathStart();
-  if (kind == gk_function) return UnitNormal(curve->tangent_line(start, ZQReal(0)));
-  if (IsRangedCurve(kind)) {
-    const SymGAbstractParametricCurve* ranged = RangedCurve(*path_);
-    return curve->tangent_line(start, ranged ? ranged->DomainStart() : ZQReal(0)).normal;
-  }
-  if (kind == gk_central_conic) {
-    const auto* conic = dynamic_cast<const gellipse*>(path_.Get());
-    if (!conic) return s_vector(0, 0);
-    if (conic->ellipse.type == conic_type::parabola)
-      return UnitNormal(curve->tangent_line(start, ZQReal(0)));
-    return (start - conic->ellipse.p0).normalized();
-  }
-  return s_vector(0, 0);
+  return znPointProportionalFile::FrameOf(*this, false).normalAtStart;
 }
 
 wxString znPointProportional::GetValueText() const {

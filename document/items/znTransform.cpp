@@ -63,7 +63,7 @@ wxString znCentralTransform::GetValueText() const {
 
 znRotation::znRotation(const gobject_ptr& object, const znItemHandle& centre,
                        const znValuePtr& angle)
-    : znCentralTransform(object, centre, angle, gk_rotation, true) {}
+    : znCentralTransform(object, centre, angle, KindOf<grotation>, true) {}
 
 void znRotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
   visitor.VisitRotation(*this, self);
@@ -75,7 +75,7 @@ wxString znRotation::GetTypeName() const {
 
 znDilation::znDilation(const gobject_ptr& object, const znItemHandle& centre,
                        const znValuePtr& factor)
-    : znCentralTransform(object, centre, factor, gk_dilatation, false) {}
+    : znCentralTransform(object, centre, factor, KindOf<gdilatation>, false) {}
 
 void znDilation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
   visitor.VisitDilation(*this, self);
@@ -106,7 +106,7 @@ bool znParentTransform::ParentUses(const gobject_ptr& object) const {
 }
 
 znReflection::znReflection(const gobject_ptr& object, const znItemHandle& mirror)
-    : znParentTransform(object, mirror, gk_reflection) {}
+    : znParentTransform(object, mirror, KindOf<greflection>) {}
 
 void znReflection::Accept(znItemVisitor& visitor, const znItemHandle& self) {
   visitor.VisitReflection(*this, self);
@@ -121,7 +121,7 @@ bool znReflection::UsesMirrorLine(const gobject_ptr& line) const {
 }
 
 znTranslation::znTranslation(const gobject_ptr& object, const znItemHandle& vector)
-    : znParentTransform(object, vector, gk_translation) {}
+    : znParentTransform(object, vector, KindOf<gtranslation>) {}
 
 void znTranslation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
   visitor.VisitTranslation(*this, self);

@@ -3,18 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "document/TransformObjectCreationHandler.h"
 #include "document/items/znConic.h"
+#include "document/items/znItemCast.h"
 #include "document/items/znLabel.h"
+#include "document/items/znNgon.h"
 #include "document/items/znPolygon.h"
 #include "document/items/znTransform.h"
 #include "document/tests/support/DocFigure.h"
+#include "geometry/solver/gcurvilinear_polygon.h"
+#include "geometry/solver/gngon.h"
+#include "geometry/solver/gobject_cast.h"
 
 namespace {
 
 class TransformTest : public DocFigure {
- protected:
+ public:
+  using DocFigure::Add;
+  using DocFigure::Engine;
+  using DocFigure::Point;
+  using DocFigure::Segment;
   std::shared_ptr<znRotation> Rotation(const std::shared_ptr<znPoint>& centre, double angle) {
     const gobject_ptr object =
         Engine().add_rotation(centre->GetGeometry().Get(), SymScalar(ZQReal(angle)));
@@ -208,6 +220,133 @@ TEST_F(TransformTest, ImagePairsReachTheEngineForLiveExplicitPairsOnly) {
   EXPECT_FALSE(Alive(stored));
   EXPECT_TRUE(document.AddTransformItem(stored, t, {{e, true}}, {{d, true}}));
   EXPECT_TRUE(Alive(stored));
+}
+
+// Each kind of transform over items of a fresh part of the figure, and where it takes a point.
+struct ShapeImageCase {
+  const char* name;
+  std::function<std::shared_ptr<znTransform>(TransformTest&)> make;
+  std::function<s_point(const s_point&)> map;
+};
+
+const ShapeImageCase kShapeImageCases[] = {
+    {"rotation",
+     [](TransformTest& f) -> std::shared_ptr<znTransform> {
+       return f.Rotation(f.Point(-1, 1), M_PI / 2);
+     },
+     [](const s_point& p) { return s_point(-1 - (p.y.value - 1), 1 + (p.x.value + 1)); }},
+    {"dilation",
+     [](TransformTest& f) -> std::shared_ptr<znTransform> {
+       const auto c = f.Point(1, 0);
+       return std::make_shared<znDilation>(
+           f.Engine().add_dilatation(c->GetGeometry().Get(), SymScalar(ZQReal(3))), c, nullptr);
+     },
+     [](const s_point& p) { return s_point(1 + 3 * (p.x.value - 1), 3 * p.y.value); }},
+    {"reflection",
+     [](TransformTest& f) -> std::shared_ptr<znTransform> {
+       const auto mirror = f.Segment(f.Point(0, -5), f.Point(0, 5));
+       return std::make_shared<znReflection>(f.Engine().add_reflection(mirror->GetGeometry().Get()),
+                                             mirror);
+     },
+     [](const s_point& p) { return s_point(-p.x.value, p.y.value); }},
+    {"translation",
+     [](TransformTest& f) -> std::shared_ptr<znTransform> {
+       const auto a = f.Point(0, 0), b = f.Point(2, -3);
+       const auto vector = f.Add<znVector>(
+           f.Engine().add_vector(a->GetGeometry().Get(), b->GetGeometry().Get(), false));
+       return std::make_shared<znTranslation>(
+           f.Engine().add_translation(vector->GetGeometry().Get()), vector);
+     },
+     [](const s_point& p) { return s_point(p.x.value + 2, p.y.value - 3); }},
+};
+
+// Every wanted point is the place of exactly one of the items.
+void ExpectSamePlaces(const std::vector<znItemHandle>& items, const std::vector<s_point>& wanted,
+                      const char* kind) {
+  ASSERT_EQ(items.size(), wanted.size()) << kind;
+  for (const s_point& w : wanted) {
+    int found = 0;
+    for (const znItemHandle& handle : items) {
+      const auto item = handle.lock();
+      ASSERT_NE(item, nullptr) << kind;
+      s_vector at(0, 0);
+      item->GetNumericPosition(at);
+      found += (s_point(at) - w).length().value < 1e-9;
+    }
+    EXPECT_EQ(found, 1) << kind << " at " << w.x.value << ", " << w.y.value;
+  }
+}
+
+TEST_F(TransformTest, ASquareNgonsImageIsAnNgonItemOnTheImagesOfItsVertices) {
+  for (const ShapeImageCase& kind : kShapeImageCases) {
+    const auto centre = Point(1, 2), corner = Point(3, 2);
+    const auto square =
+        std::dynamic_pointer_cast<znNgon>(document.AddNGon(centre, corner, Real(4)));
+    ASSERT_NE(square, nullptr) << kind.name;
+    const std::shared_ptr<znTransform> transform = kind.make(*this);
+    document.AddItem(transform);
+    { znDocResolveConstraints lock(&document); }
+    std::vector<s_point> wanted;
+    for (const znItemHandle& vertex : square->pointMembers)
+      wanted.push_back(kind.map(Position(vertex.lock())));
+    Engine().clear_flags();
+    document.ApplyTransformToItems(transform, {square});
+    { znDocResolveConstraints lock(&document); }
+    std::shared_ptr<znNgon> image;
+    for (const auto& record : transform->images)
+      if (auto ngon = std::dynamic_pointer_cast<znNgon>(record.item.lock())) {
+        EXPECT_EQ(image, nullptr) << kind.name << ": one n-gon image";
+        image = ngon;
+        EXPECT_TRUE(record.explicitFlag) << kind.name;
+      }
+    ASSERT_NE(image, nullptr) << kind.name;
+    EXPECT_EQ(image->GetCountText(), "4") << kind.name;
+    EXPECT_TRUE(image->GetCompanion()) << kind.name;
+    EXPECT_LE((Position(image->centre.lock()) - kind.map(Position(centre))).length().value, 1e-9)
+        << kind.name;
+    ExpectSamePlaces(image->pointMembers, wanted, kind.name);
+    EXPECT_EQ(image->segmentMembers.size(), 4u) << kind.name;
+    for (const znItemHandle& side : image->segmentMembers)
+      EXPECT_NE(AsPtr<znLineSegment>(side.lock()), nullptr) << kind.name;
+    const auto* a = As<gngon>(square->GetGeometry().Get());
+    const auto* b = As<gngon>(image->GetGeometry().Get());
+    ASSERT_TRUE(a && b) << kind.name;
+    const double scale = (kind.map(s_point(1, 0)) - kind.map(s_point(0, 0))).length().value;
+    EXPECT_NEAR(b->area(), scale * scale * a->area(), 1e-9) << kind.name;
+  }
+}
+
+TEST_F(TransformTest, APolygonsImageIsAPolygonItemOnTheImagesOfItsCorners) {
+  for (const ShapeImageCase& kind : kShapeImageCases) {
+    std::vector<gobject_ptr> corners;
+    std::vector<s_point> wanted;
+    for (const auto& [x, y] : {std::pair{0, 0}, {2, 0}, {2, 1}, {0, 3}}) {
+      corners.push_back(Point(x, y)->GetGeometry());
+      wanted.push_back(kind.map(s_point(x, y)));
+    }
+    const auto polygon = document.LoadPolygon(corners, {});
+    ASSERT_NE(polygon, nullptr) << kind.name;
+    const std::shared_ptr<znTransform> transform = kind.make(*this);
+    document.AddItem(transform);
+    { znDocResolveConstraints lock(&document); }
+    Engine().clear_flags();
+    document.ApplyTransformToItems(transform, {polygon});
+    { znDocResolveConstraints lock(&document); }
+    std::shared_ptr<znPolygon> image;
+    for (const auto& record : transform->images)
+      if (auto made = std::dynamic_pointer_cast<znPolygon>(record.item.lock())) image = made;
+    ASSERT_NE(image, nullptr) << kind.name;
+    const auto* shape = As<gcurvilinear_polygon>(image->GetGeometry().Get());
+    ASSERT_NE(shape, nullptr) << kind.name;
+    gob_list firsts;
+    shape->collect_members(firsts);
+    std::vector<znItemHandle> items;
+    firsts.for_each([&](gobject& o) { items.push_back(document.FindItem(&o, false)); });
+    ExpectSamePlaces(items, wanted, kind.name);
+    const auto* source = As<gcurvilinear_polygon>(polygon->GetGeometry().Get());
+    const double scale = (kind.map(s_point(1, 0)) - kind.map(s_point(0, 0))).length().value;
+    EXPECT_NEAR(shape->polygon_area(), scale * scale * source->polygon_area(), 1e-9) << kind.name;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znNgon.h"
+#include "document/items/znPolygon.h"
 #include "document/items/znTransform.h"
 #include "document/tests/support/QuantityFigure.h"
 #include "fileformat/tests/support/RoundTrip.h"
@@ -75,23 +77,24 @@ struct KindCase {
   std::function<std::shared_ptr<znTransform>(TransformFile&, znDoc&)> make;
 };
 
-TEST_F(TransformFile, EveryKindAppliedToAPointAndASegmentComesBackWithItsPairs) {
+// A transform of every kind, each over defining items of its own.
+std::vector<KindCase> TransformKinds() {
   const auto centre = [](znDoc& doc) { return doc.AddPoint(s_point(-1, 0.5), 0, ZQReal(0)); };
-  const KindCase kinds[] = {
+  return {
       {L"<rotation ",
-       [&](TransformFile&, znDoc& doc) -> std::shared_ptr<znTransform> {
+       [centre](TransformFile&, znDoc& doc) -> std::shared_ptr<znTransform> {
          const auto c = centre(doc);
          return std::make_shared<znRotation>(
              doc.engine->add_rotation(c->GetGeometry().Get(), SymScalar(ZQReal(0.75))), c, nullptr);
        }},
       {L"<dilation ",
-       [&](TransformFile&, znDoc& doc) -> std::shared_ptr<znTransform> {
+       [centre](TransformFile&, znDoc& doc) -> std::shared_ptr<znTransform> {
          const auto c = centre(doc);
          return std::make_shared<znDilation>(
              doc.engine->add_dilatation(c->GetGeometry().Get(), SymScalar(ZQReal(3))), c, nullptr);
        }},
       {L"<reflection ",
-       [&](TransformFile&, znDoc& doc) -> std::shared_ptr<znTransform> {
+       [](TransformFile&, znDoc& doc) -> std::shared_ptr<znTransform> {
          const auto p = doc.AddPoint(s_point(0, -1), 0, ZQReal(0));
          const auto q = doc.AddPoint(s_point(0.5, 3), 0, ZQReal(0));
          const auto mirror = doc.AddLineSegment(p, q);
@@ -99,7 +102,7 @@ TEST_F(TransformFile, EveryKindAppliedToAPointAndASegmentComesBackWithItsPairs) 
              doc.engine->add_reflection(mirror->GetGeometry().Get()), mirror);
        }},
       {L"<translation ",
-       [&](TransformFile&, znDoc& doc) -> std::shared_ptr<znTransform> {
+       [](TransformFile&, znDoc& doc) -> std::shared_ptr<znTransform> {
          const auto p = doc.AddPoint(s_point(0, 0), 0, ZQReal(0));
          const auto q = doc.AddPoint(s_point(1, 2), 0, ZQReal(0));
          const auto vector = doc.AddVector(p, q);
@@ -107,6 +110,10 @@ TEST_F(TransformFile, EveryKindAppliedToAPointAndASegmentComesBackWithItsPairs) 
              doc.engine->add_translation(vector->GetGeometry().Get()), vector);
        }},
   };
+}
+
+TEST_F(TransformFile, EveryKindAppliedToAPointAndASegmentComesBackWithItsPairs) {
+  const std::vector<KindCase> kinds = TransformKinds();
   for (const KindCase& kind : kinds) {
     round_trip::Document made;
     znDoc& doc = made.document;
@@ -140,6 +147,72 @@ TEST_F(TransformFile, EveryKindAppliedToAPointAndASegmentComesBackWithItsPairs) 
     const s_point movedBack = MovedImage(read.document, back);
     EXPECT_NEAR(movedBack.x.value, moved.x.value, 1e-9) << kind.tag;
     EXPECT_NEAR(movedBack.y.value, moved.y.value, 1e-9) << kind.tag;
+  }
+}
+
+// The text without its engine indices.
+std::wstring WithoutEngineIndices(const std::wstring& text) {
+  std::wstring out;
+  const std::wstring key = L" index=\"";
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.compare(i, key.size(), key) == 0) {
+      i = text.find(L'"', i + key.size()) + 1;
+      continue;
+    }
+    out.push_back(text[i++]);
+  }
+  return out;
+}
+
+// A square n-gon and a quadrilateral, transformed by every kind, are saved with their images
+// and come back as n-gon and polygon items on image points where the transform put them.
+TEST_F(TransformFile, EveryKindAppliedToAnNgonAndAPolygonComesBackWithTheirImages) {
+  for (const KindCase& kind : TransformKinds()) {
+    round_trip::Document made;
+    znDoc& doc = made.document;
+    const auto centre = doc.AddPoint(s_point(1, 2), 0, ZQReal(0));
+    const auto corner = doc.AddPoint(s_point(3, 2), 0, ZQReal(0));
+    const auto square = doc.AddNGon(centre, corner, SymScalar(4));
+    ASSERT_NE(square, nullptr) << kind.tag;
+    std::vector<gobject_ptr> corners;
+    for (const s_point& at : {s_point(0, -2), s_point(2, -2), s_point(2, -1), s_point(0, 1)})
+      corners.push_back(doc.AddPoint(at, 0, ZQReal(0))->GetGeometry());
+    const auto polygon = doc.LoadPolygon(corners, {});
+    ASSERT_NE(polygon, nullptr) << kind.tag;
+    const std::shared_ptr<znTransform> transform = kind.make(*this, doc);
+    ASSERT_TRUE(transform && transform->GetGeometry()) << kind.tag;
+    doc.AddItem(transform);
+    doc.engine->clear_flags();
+    doc.ApplyTransformToItems(transform, {square, polygon});
+    { znDocResolveConstraints lock(&doc); }
+    ASSERT_EQ(ItemsOf<znNgon>(doc).size(), 2u) << kind.tag;
+    ASSERT_EQ(ItemsOf<znPolygon>(doc).size(), 2u) << kind.tag;
+    // Written again after reading, the figure is the first one but for the engine's order of
+    // the image's sides, which the reader makes in its own order: the images are where they were.
+    const std::wstring first = Utf16ToText(WriteItemsBytes(&doc));
+    round_trip::Document again;
+    EXPECT_TRUE(ReadText(again.document, first).empty()) << kind.tag;
+    const std::wstring text = Utf16ToText(WriteItemsBytes(&again.document));
+    std::vector<double> before, after;
+    EXPECT_EQ(round_trip::Skeleton(WithoutEngineIndices(first), before),
+              round_trip::Skeleton(WithoutEngineIndices(text), after))
+        << kind.tag;
+    ASSERT_EQ(before.size(), after.size()) << kind.tag;
+    for (std::size_t i = 0; i < before.size(); ++i)
+      EXPECT_NEAR(before[i], after[i], 1e-11) << kind.tag << " " << i;
+
+    round_trip::Document read;
+    EXPECT_TRUE(ReadText(read.document, text).empty()) << kind.tag;
+    { znDocResolveConstraints lock(&read.document); }
+    const auto ngons = ItemsOf<znNgon>(read.document);
+    ASSERT_EQ(ngons.size(), 2u) << kind.tag;
+    EXPECT_EQ(ItemsOf<znPolygon>(read.document).size(), 2u) << kind.tag;
+    for (const auto& ngon : ngons) EXPECT_EQ(ngon->GetCountText(), "4") << kind.tag;
+    const auto transforms = ItemsOf<znTransform>(read.document);
+    ASSERT_EQ(transforms.size(), 1u) << kind.tag;
+    EXPECT_EQ(transforms[0]->images.size(), transform->images.size()) << kind.tag;
+    // The n-gon's and the polygon's pairs are told again.
+    EXPECT_EQ(CountToldPairs(read.document, *transforms[0]), 2) << kind.tag;
   }
 }
 

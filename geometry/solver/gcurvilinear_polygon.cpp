@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/construction.h"
 #include "geometry/solver/gbasic_geomobj.h"
 #include "geometry/solver/gcurve_approximation.h"
@@ -103,6 +104,36 @@ void gcurvilinear_polygon::mark_parts_flag_derived() {
     s.set_c(c_flag_derived, true);
     s.mark_parts_flag_derived();
   });
+}
+
+gobject_ptr gcurvilinear_polygon::add_transformed_image(constraint_engine& engine,
+                                                        gobject& transform_vertex,
+                                                        ZQObjectCreationHandler* handler) {
+  if (gobject* found = engine.find_object_for_symbolic(transform_vertex, *this))
+    return gobject_ptr(found);
+  const RefCountPtr<gcurvilinear_polygon> image = make_empty();
+  bool complete = true;
+  int count = 0;
+  each_side(sides, [&](gpolygon_segment& s) {
+    const gobject_ptr a = engine.object_for_symbolic(transform_vertex, *s.end1, handler);
+    const gobject_ptr b = engine.object_for_symbolic(transform_vertex, *s.end2, handler);
+    // A run along an n-gon or an approximation becomes a straight side: the image is a polygon
+    // on the images of the corners, not of what they lay on.
+    if (a && b) {
+      image->append(s.make_twin(a.Get(), b.Get()));
+      ++count;
+    } else {
+      complete = false;
+    }
+  });
+  if (!complete || count == 0) return gobject_ptr();
+  const gobject_ptr made(image.Get());
+  engine.adopt_image(transform_vertex, *this, made, constraint_engine::kNoLink, handler);
+  return made;
+}
+
+RefCountPtr<gcurvilinear_polygon> gcurvilinear_polygon::make_empty() const {
+  return RefCountPtr<gcurvilinear_polygon>(new gcurvilinear_polygon);
 }
 
 gpolygon_segment_ptr gcurvilinear_polygon::make_side(gobject* p, gobject* q) {

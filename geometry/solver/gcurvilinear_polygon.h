@@ -30,6 +30,10 @@ class gcurvilinear_polygon : public vertex {
   bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
   void mark_parts_flag_derived() override;
 
+  // A new polygon whose sides are, in order, plain sides between the images of each side's ends.
+  gobject_ptr add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
+                                    ZQObjectCreationHandler* handler) override;
+
   // The side factories.
   virtual gpolygon_segment_ptr make_side(gobject* p, gobject* q);
   virtual gpolygon_segment_ptr make_curve_side(gobject* p, gobject* q, gcurve_approximation& a);
@@ -52,6 +56,10 @@ class gcurvilinear_polygon : public vertex {
   double polygon_perimeter() const;
 
   gob_list sides;
+
+ protected:
+  // An empty polygon of this one's class, for its image.
+  virtual RefCountPtr<gcurvilinear_polygon> make_empty() const;
 
  private:
   void append(const gpolygon_segment_ptr& side) { sides.append(side.Get()); }

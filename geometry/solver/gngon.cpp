@@ -1,16 +1,22 @@
 // The regular n-gon vertex: removal, cloning, measures and its choice of step.
 #include "geometry/solver/gngon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "geometry/numeric/numeric_scale.h"
 #include "geometry/numeric/transform.h"
+#include "geometry/solver/ZQObjectCreationHandler.h"
+#include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/construct_ngon.h"
 #include "geometry/solver/edge.h"
+#include "geometry/solver/gdependency.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gpoint.h"
 #include "geometry/solver/relation_index.h"
 
 namespace ns = numeric_scale;
@@ -122,6 +128,53 @@ bool gngon::choose_construction(std::unique_ptr<construction>& step, bool create
 
 void gngon::take_value(const gobject& other) {
   if (const gngon* n = As<gngon>(&other)) corner_count = n->corner_count;
+}
+
+gobject_ptr gngon::add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
+                                         ZQObjectCreationHandler* handler) {
+  if (gobject* found = engine.find_object_for_symbolic(transform_vertex, *this))
+    return gobject_ptr(found);
+  if (!centre || !corner) return gobject_ptr();
+  const gobject_ptr c = engine.object_for_symbolic(transform_vertex, *centre, handler);
+  const gobject_ptr k = engine.object_for_symbolic(transform_vertex, *corner, handler);
+  if (!c || !k) return gobject_ptr();
+  const RefCountPtr<gngon> image = make_image(engine, c.Get(), k.Get());
+  image->copy_flags(*this);
+  engine.add_object(image.Get());
+  gobject_ptr centre_edge(new gngon_center(c.Get(), image.Get()));
+  gobject_ptr corner_edge(new gngon_point(k.Get(), image.Get(), 0));
+  engine.insert_object(centre_edge.Get());
+  engine.insert_object(corner_edge.Get());
+  const gobject_ptr made(image.Get());
+  if (handler) handler->object_created(gobject_ptr(this), made);
+  add_image_corners(engine, *image, handler);
+  return made;
+}
+
+RefCountPtr<gngon> gngon::make_image(constraint_engine&, gobject* centre_image,
+                                     gobject* corner_image) const {
+  return RefCountPtr<gngon>(new gngon(centre_image, corner_image, corner_count));
+}
+
+void gngon::add_image_corners(constraint_engine& engine, gngon& image,
+                              ZQObjectCreationHandler* handler) {
+  // The corner indices of the source, in order; the image's corners of these indices are new
+  // points the image places, so that nothing but the n-gon determines them.
+  std::vector<std::int32_t> indices;
+  if (const sorted_by_ce_type_gob_list* edges = incident_edges())
+    for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);)
+      if (const auto* e = As<gngon_point>(o); e && e->index != 0 && has_index(e->index))
+        indices.push_back(e->index);
+  std::sort(indices.begin(), indices.end());
+  indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+  const gobject_ptr owner(&image);
+  for (const std::int32_t i : indices) {
+    gobject_ptr point(new gpoint(image.corner_position(i)));
+    engine.add_object(point.Get());
+    gobject_ptr link(new gngon_point(point.Get(), &image, i));
+    engine.insert_object(link.Get());
+    if (handler) handler->object_created(owner, point);
+  }
 }
 
 s_point gngon::corner_position(std::int32_t i) const {

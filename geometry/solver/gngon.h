@@ -24,6 +24,10 @@ class gngon : public vertex {
   bool choose_construction(std::unique_ptr<construction>& step, bool create) override;
   void mark_parts_flag_derived() override {}
   void take_value(const gobject& other) override;
+  // A new n-gon of the same count on the images of the centre and corner 0, joined to them as
+  // the source is, with corner points of its own where the source has corner points.
+  gobject_ptr add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
+                                    ZQObjectCreationHandler* handler) override;
 
   virtual bool has_index(std::int32_t) const { return true; }
 
@@ -36,6 +40,14 @@ class gngon : public vertex {
   gobject_ptr centre;
   gobject_ptr corner;
   std::int32_t corner_count;
+
+ protected:
+  // The image n-gon, not yet in the engine, on the images of centre and corner 0.
+  virtual RefCountPtr<gngon> make_image(constraint_engine& engine, gobject* centre_image,
+                                        gobject* corner_image) const;
+  // The image's corners after corner 0, once the image is in the engine.
+  virtual void add_image_corners(constraint_engine& engine, gngon& image,
+                                 ZQObjectCreationHandler* handler);
 };
 
 using gngon_ptr = RefCountPtr<gngon>;

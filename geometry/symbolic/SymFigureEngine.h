@@ -169,6 +169,12 @@ class SymFigureEngine : public figure_engine {
   // predecessor, told to the creation handler.
   void add_ngon_vertices(SymGNgon* ngon, std::int32_t first, std::int32_t last);
   void add_closing_side(SymGNgon* ngon);
+  // The same for the image of the source n-gon: told to the given handler, each vertex and side
+  // as made from the source's of the same indices where it has them (from the source n-gon
+  // itself where not), a vertex named after its source's.
+  void add_ngon_vertices(SymGNgon* ngon, std::int32_t first, std::int32_t last,
+                         ZQObjectCreationHandler* handler, const SymGNgon& source);
+  void add_closing_side(SymGNgon* ngon, ZQObjectCreationHandler* handler, const SymGNgon& source);
   void remove_closing_side(SymGNgon* ngon);
   // The vertex objects above the index leave, told to the creation handler.
   void remove_ngon_vertices_above(SymGNgon* ngon, std::int32_t highest);
@@ -255,6 +261,15 @@ class SymFigureEngine : public figure_engine {
   // The control points and sides of an approximation follow its segment count.
   void rebuild_control_points(SymGCurveApproximation* approximation);
   void remove_closing_segment(SymGCurveApproximation* approximation);
+  // The n-gon's vertices and closing side, told as made from the source's when there is one.
+  void add_ngon_vertices(SymGNgon* ngon, std::int32_t first, std::int32_t last,
+                         ZQObjectCreationHandler* handler, const SymGNgon* source);
+  void add_closing_side(SymGNgon* ngon, ZQObjectCreationHandler* handler, const SymGNgon* source);
+  // What a new vertex or side of the n-gon is told as made from: the source n-gon, or without
+  // one the n-gon itself; for a side the source's side between vertices i and j when it has it.
+  static gobject_ptr SourceOf(const gobject_ptr& owner, const SymGNgon* source);
+  static gobject_ptr SourceSide(const gobject_ptr& owner, const SymGNgon* source, std::int32_t i,
+                                std::int32_t j);
   // Binds and inserts a locus or envelope with its dependency on the traced object.
   gobject_ptr insert_locus(const gobject_ptr& locus, gobject* traced);
   // The centre-based transformations: bound, started, tied to the centre.

@@ -90,23 +90,36 @@ gobject_ptr SymFigureEngine::add_regular_polygon_with_count(gobject* centre, gob
 }
 
 void SymFigureEngine::add_ngon_vertices(SymGNgon* ngon, std::int32_t first, std::int32_t last) {
+  add_ngon_vertices(ngon, first, last, object_creation_handler(), nullptr);
+}
+
+void SymFigureEngine::add_ngon_vertices(SymGNgon* ngon, std::int32_t first, std::int32_t last,
+                                        ZQObjectCreationHandler* handler, const SymGNgon& source) {
+  add_ngon_vertices(ngon, first, last, handler, &source);
+}
+
+void SymFigureEngine::add_ngon_vertices(SymGNgon* ngon, std::int32_t first, std::int32_t last,
+                                        ZQObjectCreationHandler* handler, const SymGNgon* source) {
   if (!ngon) return;
   gobject_ptr previous(ngon->VertexPoint(first - 1));
   if (!previous) return;
-  ZQObjectCreationHandler* handler = object_creation_handler();
   const gobject_ptr owner(ngon);
   for (std::int32_t k = first; k <= last; ++k) {
     const SymPoint at = ngon->SymbolicVertex(SymScalar(k));
     gobject_ptr point(new SymGPoint(formula_.get(), at));
-    register_name(*point, geometry_names().name_by_category(name_category::point));
+    gobject* from = source ? source->VertexPoint(k) : nullptr;
+    if (from)
+      point->set_name(from->name().Prime());
+    else
+      register_name(*point, geometry_names().name_by_category(name_category::point));
     add_object(point.Get(), false);
     gobject_ptr link(new gngon_point(point.Get(), ngon, k));
     insert_object(link.Get(), false);
     gobject_ptr side(new SymGSegment(formula_.get(), previous.Get(), point.Get()));
     add_object(side.Get(), false);
     if (handler) {
-      handler->object_created(owner, point);
-      handler->object_created(owner, side);
+      handler->object_created(from ? gobject_ptr(from) : SourceOf(owner, source), point);
+      handler->object_created(SourceSide(owner, source, k - 1, k), side);
     }
     previous = point;
   }
@@ -117,6 +130,16 @@ void SymFigureEngine::add_ngon_vertices(SymGNgon* ngon, std::int32_t first, std:
 }
 
 void SymFigureEngine::add_closing_side(SymGNgon* ngon) {
+  add_closing_side(ngon, object_creation_handler(), nullptr);
+}
+
+void SymFigureEngine::add_closing_side(SymGNgon* ngon, ZQObjectCreationHandler* handler,
+                                       const SymGNgon& source) {
+  add_closing_side(ngon, handler, &source);
+}
+
+void SymFigureEngine::add_closing_side(SymGNgon* ngon, ZQObjectCreationHandler* handler,
+                                       const SymGNgon* source) {
   if (!ngon) return;
   gobject* from = ngon->VertexPoint(ngon->HighestIndex());
   gobject* to = ngon->VertexPoint(ngon->LowestIndex());
@@ -125,8 +148,28 @@ void SymFigureEngine::add_closing_side(SymGNgon* ngon) {
   gobject_ptr side(new SymGSegment(formula_.get(), from, to));
   if (!add_object(side.Get(), false)) return;
   ngon->SetClosingSide(true);
-  if (ZQObjectCreationHandler* handler = object_creation_handler())
-    handler->object_created(gobject_ptr(ngon), side);
+  if (handler)
+    handler->object_created(
+        SourceSide(gobject_ptr(ngon), source, ngon->HighestIndex(), ngon->LowestIndex()), side);
+}
+
+gobject_ptr SymFigureEngine::SourceOf(const gobject_ptr& owner, const SymGNgon* source) {
+  return source ? gobject_ptr(const_cast<SymGNgon*>(source)) : owner;
+}
+
+gobject_ptr SymFigureEngine::SourceSide(const gobject_ptr& owner, const SymGNgon* source,
+                                        std::int32_t i, std::int32_t j) {
+  if (!source) return owner;
+  const gobject* a = source->VertexPoint(i);
+  const gobject* b = source->VertexPoint(j);
+  for (gobject* s : source->CollectSides()) {
+    const auto* segment = As<gsegment>(s);
+    if (!segment || !a || !b) continue;
+    if ((segment->end1.Get() == a && segment->end2.Get() == b) ||
+        (segment->end1.Get() == b && segment->end2.Get() == a))
+      return gobject_ptr(s);
+  }
+  return SourceOf(owner, source);
 }
 
 void SymFigureEngine::remove_closing_side(SymGNgon* ngon) {

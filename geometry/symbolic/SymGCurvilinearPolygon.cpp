@@ -11,6 +11,10 @@ SymGCurvilinearPolygon::SymGCurvilinearPolygon(SymFormula* formula)
 
 SymGCurvilinearPolygon::~SymGCurvilinearPolygon() = default;
 
+RefCountPtr<gcurvilinear_polygon> SymGCurvilinearPolygon::make_empty() const {
+  return RefCountPtr<gcurvilinear_polygon>(new SymGCurvilinearPolygon(Formula()));
+}
+
 gpolygon_segment_ptr SymGCurvilinearPolygon::make_side(gobject* p, gobject* q) {
   return gpolygon_segment_ptr(new SymGPolygonSegment(Formula(), p, q));
 }

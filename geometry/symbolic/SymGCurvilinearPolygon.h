@@ -24,4 +24,7 @@ class SymGCurvilinearPolygon : public SymGTwin<gcurvilinear_polygon>, public Sym
   SymScalar SymbolicPerimeter() const;
   // The signed sum of the sides' area contributions, minus the area for a counter-clockwise walk.
   SymScalar AreaSum() const;
+
+ protected:
+  RefCountPtr<gcurvilinear_polygon> make_empty() const override;
 };

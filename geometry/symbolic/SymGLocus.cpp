@@ -3,9 +3,12 @@
 
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "geometry/solver/ZQObjectCreationHandler.h"
+#include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/construction.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/figure_engine.h"
+#include "geometry/solver/gdependency.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymCircle.h"
@@ -44,13 +47,64 @@ SymGAbstractLocus::SymGAbstractLocus(SymFormula* formula, gobject* traced,
 
 SymGAbstractLocus::~SymGAbstractLocus() = default;
 
+gobject_ptr SymGAbstractLocus::add_transformed_image(constraint_engine& engine,
+                                                     gobject& transform_vertex,
+                                                     ZQObjectCreationHandler* handler) {
+  if (gobject* found = engine.find_object_for_symbolic(transform_vertex, *this))
+    return gobject_ptr(found);
+  if (!traced_) return gobject_ptr();
+  const gobject_ptr traced = TracedImage(engine, transform_vertex, handler);
+  if (!traced) return gobject_ptr();
+  const RefCountPtr<SymGAbstractLocus> curve = MakeTracing(traced.Get());
+  const gobject_ptr made(curve.Get());
+  made->copy_flags(*this);
+  // The parameter becomes the user's variable of its name, as for a locus the user adds.
+  if (auto* facade = dynamic_cast<figure_engine*>(&engine)) made->BindExpression(*facade);
+  engine.add_object(made.Get());
+  gobject_ptr dependency(new gdependency(traced.Get(), made.Get()));
+  engine.insert_object(dependency.Get());
+  if (IsLocusOfPoint()) engine.link_images(&transform_vertex, this, made.Get(), 2);
+  if (handler) handler->object_created(gobject_ptr(this), made);
+  return made;
+}
+
+gobject_ptr SymGAbstractLocus::TracedImage(constraint_engine& engine, gobject& transform_vertex,
+                                           ZQObjectCreationHandler* handler) {
+  return traced_->add_transformed_image(engine, transform_vertex, handler);
+}
+
+gobject_ptr SymGLocus::TracedImage(constraint_engine& engine, gobject& transform_vertex,
+                                   ZQObjectCreationHandler* handler) {
+  return engine.object_for_symbolic(transform_vertex, *Traced(), handler);
+}
+
+RefCountPtr<SymGAbstractLocus> SymGLocus::MakeTracing(gobject* traced) const {
+  return RefCountPtr<SymGAbstractLocus>(
+      new SymGLocus(Formula(), traced, Curve().parameter, DomainStart(), DomainEnd()));
+}
+
+RefCountPtr<SymGAbstractLocus> SymGEnvelope::MakeTracing(gobject* traced) const {
+  return RefCountPtr<SymGAbstractLocus>(
+      new SymGEnvelope(Formula(), traced, Curve().parameter, DomainStart(), DomainEnd()));
+}
+
+RefCountPtr<SymGAbstractLocus> SymGCircleEnvelope::MakeTracing(gobject* traced) const {
+  return RefCountPtr<SymGAbstractLocus>(new SymGCircleEnvelope(
+      Formula(), traced, branch_, Curve().parameter, DomainStart(), DomainEnd()));
+}
+
 bool SymGAbstractLocus::propagate_removal() {
   return mark_removal_with({traced_.Get()});
 }
 
 bool SymGAbstractLocus::choose_construction(std::unique_ptr<construction>& step, bool create) {
-  edge* first = first_open_edge();
-  if (first && (first->ce_type() != ce_dependency || next_open_edge())) return false;
+  // The image edges a transform ties a locus with its image by place nothing: the curve is
+  // always derived from its traced object.
+  int dependencies = 0;
+  for (edge* e = first_open_edge(); e; e = next_open_edge()) {
+    if (e->ce_type() == ce_image) continue;
+    if (e->ce_type() != ce_dependency || ++dependencies > 1) return false;
+  }
   if (create) step = std::make_unique<SymConstructLocus>(this);
   return true;
 }

@@ -42,6 +42,21 @@ class SymGAbstractLocus : public SymGParametricCurve, public QuantitativeSymEdge
 
   gobject* Traced() const { return traced_.Get(); }
 
+  // A curve of the same class on the image of the traced object, in the same parameter and
+  // domain and dependent on that image.
+  gobject_ptr add_transformed_image(constraint_engine& engine, gobject& transform_vertex,
+                                    ZQObjectCreationHandler* handler) override;
+
+ protected:
+  // The traced object's image: a point's is the engine's image point, a line's or a circle's
+  // the object's own image.
+  virtual gobject_ptr TracedImage(constraint_engine& engine, gobject& transform_vertex,
+                                  ZQObjectCreationHandler* handler);
+  // The transform ties a point's locus to its image; the envelopes follow their traced image.
+  virtual bool IsLocusOfPoint() const { return false; }
+  // An empty curve of this class tracing the object.
+  virtual RefCountPtr<SymGAbstractLocus> MakeTracing(gobject* traced) const = 0;
+
  private:
   gobject_ptr traced_;
 };
@@ -54,6 +69,12 @@ class SymGLocus : public SymGAbstractLocus {
   // A point cannot lie on the curve it traces.
   bool may_depend_on(const gobject& o) const override { return &o != Traced(); }
   void DeriveCurve() override;
+
+ protected:
+  gobject_ptr TracedImage(constraint_engine& engine, gobject& transform_vertex,
+                          ZQObjectCreationHandler* handler) override;
+  RefCountPtr<SymGAbstractLocus> MakeTracing(gobject* traced) const override;
+  bool IsLocusOfPoint() const override { return true; }
 };
 
 // The curve touching every line of a family: where each line meets its derivative in t.
@@ -62,6 +83,9 @@ class SymGEnvelope : public SymGAbstractLocus {
   using SymGAbstractLocus::SymGAbstractLocus;
   std::int32_t kind() const override;
   void DeriveCurve() override;
+
+ protected:
+  RefCountPtr<SymGAbstractLocus> MakeTracing(gobject* traced) const override;
 };
 
 // The curve touching every circle of a family, on the side the branch picks.
@@ -72,6 +96,9 @@ class SymGCircleEnvelope : public SymGAbstractLocus {
   std::int32_t kind() const override;
   void DeriveCurve() override;
   std::int32_t Branch() const { return branch_; }
+
+ protected:
+  RefCountPtr<SymGAbstractLocus> MakeTracing(gobject* traced) const override;
 
  private:
   std::int32_t branch_;

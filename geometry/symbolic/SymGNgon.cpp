@@ -60,6 +60,22 @@ SymGNgon::SymGNgon(SymFormula* formula, gobject* centre_object, gobject* first_v
 
 SymGNgon::~SymGNgon() = default;
 
+RefCountPtr<gngon> SymGNgon::make_image(constraint_engine& engine, gobject* centre_image,
+                                        gobject* corner_image) const {
+  RefCountPtr<gngon> image(new SymGNgon(Formula(), centre_image, corner_image, n_, n_.Value()));
+  if (auto* facade = dynamic_cast<figure_engine*>(&engine)) image->BindExpression(*facade);
+  return image;
+}
+
+void SymGNgon::add_image_corners(constraint_engine& engine, gngon& image,
+                                 ZQObjectCreationHandler* handler) {
+  auto* facade = dynamic_cast<SymFigureEngine*>(&engine);
+  auto* made = dynamic_cast<SymGNgon*>(&image);
+  if (!facade || !made) return;
+  facade->add_ngon_vertices(made, 1, made->corner_count - 1, handler, *this);
+  if (made->HasConstantCount()) facade->add_closing_side(made, handler, *this);
+}
+
 void SymGNgon::SetSideCount(const ZQReal& value) {
   corner_count = NgonCountFor(value);
   n_.SetValue(ZQReal(corner_count));

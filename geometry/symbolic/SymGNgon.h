@@ -82,6 +82,14 @@ class SymGNgon : public SymGTwin<gngon>, public SymGeomObj {
   // After the side count changed: vertices and the closing side follow it through the facade.
   void UpdateVertexRange(SymFigureEngine& engine);
 
+ protected:
+  // The image has the same count, symbolic and numeric; the facade makes its vertices 1 to
+  // n - 1 with their sides, and the closing side when the count is a number.
+  RefCountPtr<gngon> make_image(constraint_engine& engine, gobject* centre_image,
+                                gobject* corner_image) const override;
+  void add_image_corners(constraint_engine& engine, gngon& image,
+                         ZQObjectCreationHandler* handler) override;
+
  private:
   SymScalar n_;
   std::int32_t lowest_ = 0;

@@ -42,8 +42,9 @@ void znPointProportionalTarget::CreateEditRequest(std::shared_ptr<znEditRequest>
 
 bool znPointProportionalImage::ArrowsInside(std::int32_t pathKind, const s_point& a,
                                             const s_point& x1, const s_point& p) {
-  if (pathKind == gk_circle || pathKind == gk_central_conic) return true;
-  if (pathKind != gk_line && pathKind != gk_function) return false;
+  // Round paths close on themselves; of the others only lines and graphs have a slope rule.
+  if (pathKind == KindOf<gcircle> || pathKind == KindOf<gcentral_conic>) return true;
+  if (pathKind != KindOf<gline> && pathKind != KindOf<SymGFunction>) return false;
   const double ey = a.y.value - x1.y.value;
   if (a.x.value >= p.x.value && ey >= 0) return false;
   if (a.x.value < p.x.value && ey <= 0) return false;

@@ -13,8 +13,10 @@
 #include "geometry/solver/construct_transformation_image.h"
 #include "geometry/solver/gbasic_geomobj.h"
 #include "geometry/solver/gcentral_conic.h"
+#include "geometry/solver/gdependency.h"
 #include "geometry/solver/gellipse.h"
 #include "geometry/solver/gimage.h"
+#include "geometry/solver/gngon.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/solver/gtransform.h"
@@ -391,6 +393,48 @@ TEST(ImageMaking, ACircleUnderATransformThatIsNoSimilarityBecomesAConic) {
   // Under a rotation it stays a circle.
   gobject_ptr round = c->add_transformed_image(f.engine, *turn, nullptr);
   EXPECT_NE(dynamic_cast<gbasic_circle*>(round.Get()), nullptr);
+}
+
+// A square's image under each transform: a square of the same count on the images of its
+// centre and first corner, whose own corner points sit where the transform puts the source's.
+TEST(ImageMaking, ASquaresImageIsASquareWithCornersOnTheImagesOfTheSourcesCorners) {
+  for (const transform_case& c : kTransforms) {
+    for (double s : scales()) {
+      figure f;
+      gtransform* t = c.make(f, s);
+      gpoint* centre = f.point(place(s, 1, 2));
+      gpoint* corner = f.point(place(s, 3, 2));
+      gngon* square = f.add(new gngon(centre, corner, 4));
+      f.relation<gngon_center>(centre, square);
+      f.relation<gngon_point>(corner, square, 0);
+      for (std::int32_t i = 1; i < 4; ++i)
+        f.relation<gngon_point>(f.point(square->corner_position(i), false), square, i);
+      ASSERT_EQ(f.solve(), constraint_engine::solved) << c.name << " at " << s;
+      square->set_c(gobject::c_flagged, true);
+      recording_handler told;
+      f.engine.make_images_of_flagged(*t, &told);
+      ASSERT_EQ(f.solve(), constraint_engine::solved) << c.name << " at " << s;
+
+      gngon* image = nullptr;
+      std::vector<gobject*> corners;
+      for (const auto& [owner, created] : told.made) {
+        if (owner.Get() == square) image = As<gngon>(created.Get());
+        if (image && owner.Get() == image) corners.push_back(created.Get());
+      }
+      ASSERT_NE(image, nullptr) << c.name;
+      EXPECT_EQ(image->corner_count, 4) << c.name;
+      EXPECT_EQ(image->centre.Get(), f.engine.find_object_for_symbolic(*t, *centre)) << c.name;
+      EXPECT_EQ(image->corner.Get(), f.engine.find_object_for_symbolic(*t, *corner)) << c.name;
+      ASSERT_EQ(corners.size(), 3u) << c.name;
+      corners.push_back(image->corner.Get());
+      for (std::int32_t i = 0; i < 4; ++i) {
+        const s_point want = c.map(square->corner_position(i), s);
+        int at = 0;
+        for (const gobject* p : corners) at += length(p->position() - want) <= 1e-9 * s;
+        EXPECT_EQ(at, 1) << c.name << " at " << s << " corner " << i;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/variable_array.h"
@@ -15,6 +18,7 @@
 #include "geometry/symbolic/SymGLine.h"
 #include "geometry/symbolic/SymGParametricCurve.h"
 #include "geometry/symbolic/SymGPoint.h"
+#include "support/ExactChecks.h"
 
 namespace {
 
@@ -27,6 +31,16 @@ class LocusTRecorder : public ZQObjectCreationHandler {
   void object_left(gobject& object) override { left.insert(&object); }
   void object_created(const gobject_ptr&, const gobject_ptr&) override {}
   std::set<const gobject*> left;
+};
+
+// Every image made, with its source.
+class LocusTMaking : public ZQObjectCreationHandler {
+ public:
+  void object_left(gobject&) override {}
+  void object_created(const gobject_ptr& owner, const gobject_ptr& created) override {
+    made.push_back({owner, created});
+  }
+  std::vector<std::pair<gobject_ptr, gobject_ptr>> made;
 };
 
 class SymGLocusTest : public ::testing::Test {
@@ -204,6 +218,116 @@ TEST_F(SymGLocusTest, ALocusParameterFollowsTheUsersVariableWithoutBindingIt) {
   SymScalar now = u;
   now.Reevaluate();
   EXPECT_NEAR(value->NumericValue().value, now.Value().value, 1e-12);
+}
+
+// Each kind of transform over fixed points, and where it takes a point.
+struct LocusTKind {
+  const char* name;
+  std::function<gobject_ptr(SymFigureEngine&)> make;
+  std::function<s_point(const s_point&)> map;
+};
+
+gobject_ptr LocusTFixed(SymFigureEngine& e, int x, int y) {
+  const gobject_ptr p = e.add_point_xy(LocusTInt(x), LocusTInt(y), false);
+  e.add_coordinate(p.Get(), LocusTInt(x), LocusTInt(y));
+  return p;
+}
+
+const LocusTKind kLocusTKinds[] = {
+    {"translation",
+     [](SymFigureEngine& e) {
+       const gobject_ptr a = LocusTFixed(e, 0, 0), b = LocusTFixed(e, 2, -3);
+       return e.add_translation(e.add_vector(a.Get(), b.Get(), false).Get());
+     },
+     [](const s_point& p) { return s_point(p.x.value + 2, p.y.value - 3); }},
+    {"rotation",
+     [](SymFigureEngine& e) {
+       return e.add_rotation(LocusTFixed(e, -1, 1).Get(), Pi() / LocusTInt(2));
+     },
+     [](const s_point& p) { return s_point(-1 - (p.y.value - 1), 1 + (p.x.value + 1)); }},
+    {"reflection",
+     [](SymFigureEngine& e) {
+       const gobject_ptr a = LocusTFixed(e, 0, -5), b = LocusTFixed(e, 0, 5);
+       return e.add_reflection(e.add_segment(a.Get(), b.Get(), false).Get());
+     },
+     [](const s_point& p) { return s_point(-p.x.value, p.y.value); }},
+    {"dilatation",
+     [](SymFigureEngine& e) { return e.add_dilatation(LocusTFixed(e, 1, 0).Get(), LocusTInt(3)); },
+     [](const s_point& p) { return s_point(1 + 3 * (p.x.value - 1), 3 * p.y.value); }},
+};
+
+// The locus of (u, u^2) and the envelope of the tangents of the unit circle at (cos u, sin u), each
+// transformed by every kind: the image is a curve of its own kind on the traced object's image
+// whose points, numeric and exact, are the source's transformed.
+TEST(SymGLocusImages, ALocusAndAnEnvelopeKeepTheirKindUnderEveryTransform) {
+  const struct {
+    const char* name;
+    std::int32_t kind;
+    std::function<gobject_ptr(SymFigureEngine&, const SymScalar&)> make;
+    std::function<s_point(double)> at;
+  } curves[] = {
+      {"locus", gk_locus,
+       [](SymFigureEngine& e, const SymScalar& u) {
+         const gobject_ptr p =
+             e.add_point_xy(SymScalar(ZQReal(0.5)), SymScalar(ZQReal(0.25)), false);
+         e.add_coordinate(p.Get(), u, u * u);
+         return e.add_locus(p.Get(), u, ZQReal(-2), ZQReal(2));
+       },
+       [](double s) { return s_point(s, s * s); }},
+      {"envelope", gk_envelope,
+       [](SymFigureEngine& e, const SymScalar& u) {
+         // The tangent at (cos u, sin u), through that point and one a unit along it.
+         const gobject_ptr p = e.add_point_xy(SymScalar(ZQReal(1)), SymScalar(ZQReal(0)), false);
+         const gobject_ptr q = e.add_point_xy(SymScalar(ZQReal(1)), SymScalar(ZQReal(1)), false);
+         e.add_coordinate(p.Get(), cos(u), sin(u));
+         e.add_coordinate(q.Get(), cos(u) - sin(u), sin(u) + cos(u));
+         const gobject_ptr line = e.add_segment(p.Get(), q.Get(), false);
+         return e.add_envelope(line.Get(), u, ZQReal(0), ZQReal(6));
+       },
+       [](double s) { return s_point(std::cos(s), std::sin(s)); }},
+  };
+  for (const auto& curve : curves) {
+    for (const LocusTKind& kind : kLocusTKinds) {
+      SymFigureEngine engine;
+      SymScalar u(std::wstring(L"u"), ZQReal(0.5), true);
+      engine.variables().variables().Add(u);
+      const gobject_ptr source = curve.make(engine, u);
+      ASSERT_TRUE(source) << curve.name;
+      const gobject_ptr t = kind.make(engine);
+      ASSERT_EQ(engine.solve(false), constraint_engine::solved) << curve.name << " " << kind.name;
+      engine.clear_flags();
+      engine.flag_object(*source);
+      LocusTMaking told;
+      engine.transform_flagged(*t, &told);
+      ASSERT_EQ(engine.solve(false), constraint_engine::solved) << curve.name << " " << kind.name;
+      SymGAbstractLocus* image = nullptr;
+      for (const auto& [owner, created] : told.made)
+        if (owner == source) image = dynamic_cast<SymGAbstractLocus*>(created.Get());
+      ASSERT_NE(image, nullptr) << curve.name << " " << kind.name;
+      EXPECT_EQ(image->kind(), curve.kind) << curve.name << " " << kind.name;
+      // Traced by the image the handler was told of the source's traced object.
+      const gobject* traced = static_cast<SymGAbstractLocus*>(source.Get())->Traced();
+      int tracedImages = 0;
+      for (const auto& [owner, created] : told.made)
+        tracedImages += owner.Get() == traced && created.Get() == image->Traced();
+      EXPECT_EQ(tracedImages, 1) << curve.name << " " << kind.name;
+      // The transform ties a point's locus to its image, so that it is found, not made again.
+      if (curve.kind == gk_locus) {
+        EXPECT_EQ(engine.find_object_for_symbolic(*t, *source), image) << kind.name;
+      }
+      for (const double s : {0.25, 1.0, 1.5}) {
+        const s_point want = kind.map(curve.at(s));
+        const s_point q = image->point_at(ZQReal(s));
+        EXPECT_NEAR(q.x.value, want.x.value, 1e-9) << curve.name << " " << kind.name << " " << s;
+        EXPECT_NEAR(q.y.value, want.y.value, 1e-9) << curve.name << " " << kind.name << " " << s;
+        const SymParametricCurve& exact = image->Curve();
+        EXPECT_NEAR(exact_checks::ValueWith(exact.x, {{L"u", s}}), want.x.value, 1e-9)
+            << curve.name << " " << kind.name << " " << s;
+        EXPECT_NEAR(exact_checks::ValueWith(exact.y, {{L"u", s}}), want.y.value, 1e-9)
+            << curve.name << " " << kind.name << " " << s;
+      }
+    }
+  }
 }
 
 }  // namespace
