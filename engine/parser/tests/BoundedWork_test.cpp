@@ -38,10 +38,11 @@ struct Input {
   double cpuLimit;
 };
 
-// Processor seconds of the optimised build, scaled for a build without optimisation (the
-// sanitizer build runs these about twenty times slower).
+// Processor seconds of an optimised build, scaled for a build without optimisation (the
+// sanitizer build and CI's -O0 gcc build run these about twenty times slower): whether the
+// compiler optimises decides, not whether assertions are on.
 constexpr double Optimised(double seconds) {
-#ifdef NDEBUG
+#if defined(__OPTIMIZE__)
   return seconds;
 #else
   return 25 * seconds;
