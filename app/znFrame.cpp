@@ -114,6 +114,7 @@ znFrame::znFrame(wxDocManager* manager, wxFrame* parent, const wxString& title,
   notebook_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &znFrame::OnNotebookPageClose, this);
   Bind(QUIRELLE_EVT_DOC_VARIABLES_CHANGED, &znFrame::OnVariablesChanged, this);
   BindWorkbookCommands();
+  Bind(wxEVT_MENU, &znFrame::OnAbout, this, wxXmlResource::GetXRCID(L"HELP_ABOUT"));
   // Files dropped from the desktop; the frame owns its target.
   if (auto* documents = dynamic_cast<wxDocManagerEx*>(manager))
     SetDropTarget(new znDropTarget(documents));

@@ -16,6 +16,7 @@
 
 class wxAuiNotebookEx;
 class wxChoice;
+class wxDialogEx;
 class wxDocManager;
 class znToolPanel;
 
@@ -63,6 +64,8 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   // Every document's views updated and every figure's results evaluated again.
   void RefreshAllDocuments();
   wxChoice* GetAngleModeChoice() const { return angleModeChoice_; }
+  // Null until Help > About has been chosen once.
+  wxDialogEx* GetAboutDialog() const { return aboutDialog_; }
   wxView* GetCurrentView() const;
   bool IsMainToolbarId(int id) const;
   // The menu bar's item of the command; a command that arrives as a 16-bit number finds the
@@ -111,6 +114,8 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   void OnSelectMode(wxCommandEvent& event);
   void OnNotebookPageChanged(wxAuiNotebookEvent& event);
   void OnNotebookPageClose(wxAuiNotebookEvent& event);
+  // The About box, built from its resource on first use and kept for the frame's life.
+  void OnAbout(wxCommandEvent& event);
   void BindWorkbookCommands();
   void OnOpenWorkbook(wxCommandEvent& event);
   void OnSaveWorkbook(wxCommandEvent& event);
@@ -135,6 +140,8 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   wxBitmap tabIcons_[2];
   bool locked_ = false;
   wxChoice* angleModeChoice_ = nullptr;
+  // A child window of the frame, which destroys it.
+  wxDialogEx* aboutDialog_ = nullptr;
   std::function<void()> hookedRefresh_;
 };
 
