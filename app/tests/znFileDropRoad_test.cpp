@@ -35,19 +35,6 @@ class FileDropRoadTest : public FrameFigureSession {
     YieldPending();
     return dropped;
   }
-  // The canvas as drawn now, on white.
-  wxImage Drawn() {
-    const wxSize size = canvas->GetClientSize();
-    wxBitmap bitmap(size.x, size.y, 24);
-    {
-      wxMemoryDC memory(bitmap);
-      memory.SetBackground(*wxWHITE_BRUSH);
-      memory.Clear();
-      wxGCDCEx context(memory);
-      canvas->Draw(context, true, true);
-    }
-    return bitmap.ConvertToImage();
-  }
   // A picture file of one colour.
   void Picture(const std::string& name, wxBitmapType type) {
     wxImage image(40, 30);
@@ -74,8 +61,7 @@ TEST_F(FileDropRoadTest, APictureGoesIntoTheCurrentFigureAndAFigureOpensInANewPa
   ASSERT_EQ(manager->GetCurrentDocument(), document);
   // A first step, so that the figure's history already holds its starting snapshot.
   PointAt({40, 40});
-  Paint();
-  const wxImage before = Drawn();
+  const wxImage before = Paint();
   const std::size_t steps = Steps();
 
   EXPECT_TRUE(Drop({"a.PNG", "b.vq"}));
@@ -95,7 +81,7 @@ TEST_F(FileDropRoadTest, APictureGoesIntoTheCurrentFigureAndAFigureOpensInANewPa
   ASSERT_NE(entry, nullptr);
   const wxRect box = entry->shapes.GetBounds();
   ASSERT_FALSE(box.IsEmpty());
-  const wxImage after = Drawn();
+  const wxImage after = Paint();
   const wxPoint middle(box.x + box.width / 2, box.y + box.height / 2);
   ASSERT_TRUE(wxRect(after.GetSize()).Contains(middle));
   EXPECT_NE(before.GetRed(middle.x, middle.y), after.GetRed(middle.x, middle.y));

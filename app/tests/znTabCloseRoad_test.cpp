@@ -99,24 +99,8 @@ TEST_F(TabCloseRoadTest, TheCloseButtonAsksCommitsAPendingValueAndCancelKeepsThe
       nullptr);
   Paint();
   // The side's value opened for editing and 7 typed, not entered.
-  const znItemExtentStore::Entry* entry = view->itemExtents.Find(Constraint());
-  ASSERT_NE(entry, nullptr);
-  const wxRect label = entry->shapes.GetKeyBounds(1);
-  ASSERT_FALSE(label.IsEmpty());
-  const wxPoint at =
-      canvas->ClientToScreen(wxPoint(label.x + label.width / 2, label.y + label.height / 2));
-  simulator.MouseMove(at);
-  ASSERT_TRUE(YieldUntil([&] { return wxGetMousePosition() == at; }));
-  simulator.MouseDblClick(wxMOUSE_BTN_LEFT);
-  ASSERT_TRUE(YieldUntil([&] { return Edit() != nullptr; })) << "no editor opened";
-  ASSERT_TRUE(YieldUntilKeysReach(canvas));
-  simulator.Char('7');
-  ASSERT_TRUE(YieldUntil([&] {
-    if (!Edit()) return false;
-    Edit()->FlushPending();
-    const FormulaEditor* formula = Edit()->GetEditor();
-    return formula && wxString(formula->Root()->LinearText()) == "7";
-  }));
+  ASSERT_TRUE(OpenValueEditor(Constraint())) << "no editor opened";
+  ASSERT_TRUE(TypeIntoEditor('7', "7"));
   Screenshot("typed-seven");
 
   wxPoint close;

@@ -71,26 +71,10 @@ TEST_F(ValueEditRoadTest, DoubleClickTypeSevenAndEnterSetsTheSideAsOneUndoableSt
   ASSERT_GT(before, 0u);
 
   // The value label is the constraint's part 1.
-  const znItemExtentStore::Entry* entry = view->itemExtents.Find(Constraint());
-  ASSERT_NE(entry, nullptr);
-  const wxRect label = entry->shapes.GetKeyBounds(1);
-  ASSERT_FALSE(label.IsEmpty());
-  const wxPoint at(label.x + label.width / 2, label.y + label.height / 2);
-  simulator.MouseMove(canvas->ClientToScreen(at));
-  ASSERT_TRUE(YieldUntil([&] { return wxGetMousePosition() == canvas->ClientToScreen(at); }));
-  simulator.MouseDblClick(wxMOUSE_BTN_LEFT);
-  ASSERT_TRUE(YieldUntil([&] { return Edit() != nullptr; })) << "no editor opened";
+  ASSERT_TRUE(OpenValueEditor(Constraint())) << "no editor opened";
   EXPECT_EQ(view->GetCurrentModeId(), kEditSymbolicModeId);
-  ASSERT_TRUE(YieldUntilKeysReach(canvas));
   Screenshot("editor-open");
-
-  simulator.Char('7');
-  ASSERT_TRUE(YieldUntil([&] {
-    if (!Edit()) return false;
-    Edit()->FlushPending();
-    const FormulaEditor* formula = Edit()->GetEditor();
-    return formula && wxString(formula->Root()->LinearText()) == "7";
-  }));
+  ASSERT_TRUE(TypeIntoEditor('7', "7"));
   Screenshot("typed-seven");
   simulator.Char(WXK_RETURN);
   ASSERT_TRUE(YieldUntil([&] { return view->GetCurrentModeId() == kSelectModeId; }));

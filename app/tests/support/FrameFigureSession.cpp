@@ -11,6 +11,7 @@
 
 #include <wx/dcmemory.h>
 
+#include "engine/parser/FormulaEditor.h"
 #include "fileformat/xml/XMLLibrary.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 #include "render/geometry/znViewGeometry.h"
@@ -58,15 +59,43 @@ void FrameFigureSession::TearDown() {
   znDrawView::setUpNewGeometries = true;
 }
 
-void FrameFigureSession::Paint() {
+wxImage FrameFigureSession::Paint() {
   const wxSize size = canvas->GetClientSize();
   wxBitmap bitmap(std::max(1, size.x), std::max(1, size.y), 24);
-  wxMemoryDC memory(bitmap);
   {
-    wxGCDCEx context(memory);
-    canvas->Draw(context, true, true);
+    wxMemoryDC memory(bitmap);
+    memory.SetBackground(*wxWHITE_BRUSH);
+    memory.Clear();
+    {
+      wxGCDCEx context(memory);
+      canvas->Draw(context, true, true);
+    }
+    memory.SelectObject(wxNullBitmap);
   }
-  memory.SelectObject(wxNullBitmap);
+  return bitmap.ConvertToImage();
+}
+
+bool FrameFigureSession::OpenValueEditor(const std::shared_ptr<znItem>& item) {
+  const znItemExtentStore::Entry* entry = view->itemExtents.Find(item);
+  if (!entry) return false;
+  const wxRect label = entry->shapes.GetKeyBounds(1);
+  if (label.IsEmpty()) return false;
+  const wxPoint at =
+      canvas->ClientToScreen(wxPoint(label.x + label.width / 2, label.y + label.height / 2));
+  simulator.MouseMove(at);
+  if (!YieldUntil([&] { return wxGetMousePosition() == at; })) return false;
+  simulator.MouseDblClick(wxMOUSE_BTN_LEFT);
+  return YieldUntil([&] { return Edit() != nullptr; }) && YieldUntilKeysReach(canvas);
+}
+
+bool FrameFigureSession::TypeIntoEditor(char key, const wxString& holds) {
+  simulator.Char(key);
+  return YieldUntil([&] {
+    if (!Edit()) return false;
+    Edit()->FlushPending();
+    const FormulaEditor* formula = Edit()->GetEditor();
+    return formula && wxString(formula->Root()->LinearText()) == holds;
+  });
 }
 
 std::string FrameFigureSession::ArtifactFolder() {

@@ -26,8 +26,13 @@ class FrameFigureSession : public AppTestSession {
   void SetUp() override;
   void TearDown() override;
 
-  // The figure drawn offscreen: the view records where each item drew.
-  void Paint();
+  // The figure drawn offscreen on white, as it drew: the view records where each item drew.
+  wxImage Paint();
+  // A double click on the item's value label (its part 1) with the real pointer; true once the
+  // in-place editor is open and takes the keys.
+  bool OpenValueEditor(const std::shared_ptr<znItem>& item);
+  // Typed into the open editor with the real keys; true once the editor holds the text.
+  bool TypeIntoEditor(char key, const wxString& holds);
   // The test's artefact folder, made when missing.
   static std::string ArtifactFolder();
   // The canvas drawn on white into the test's artefact folder, numbered by step.
