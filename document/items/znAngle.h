@@ -31,8 +31,6 @@ class znAngle : public znQuantityItem {
   void SetSelected(bool selected) override;
   s_vector GetLabelExtent() const override { return labelExtent; }
 
-  virtual void SetOwnSelected(bool selected) = 0;
-  virtual bool IsOwnSelected() const = 0;
   virtual bool IsOppositeSector() const { return false; }
   // The quadrant changes and the label keeps its direction.
   virtual void SetQuadrant(const tqAngleQuadrant& quadrant);

@@ -17,8 +17,7 @@ std::optional<Remembered> remembered;
 
 znAngleAnnotation::znAngleAnnotation(const tqAngleQuadrant& quadrant, const znItemHandle& line0,
                                      const znItemHandle& line1, const MUIObjectPtr& formula)
-    : znAngle(quadrant, line0, line1), expression(formula) {
-  resultMode = 0;
+    : znQuantityAnnotation(formula, quadrant, line0, line1) {
   if (const auto& r = znAngleAnnotationFile::remembered) {
     displayProperties.SetAngleCongruenceStyle(r->congruenceStyle);
     displayProperties.SetTicCount(r->ticCount);

@@ -5,7 +5,7 @@ znArcDistanceAnnotation::znArcDistanceAnnotation(const znItemHandle& startPoint,
                                                  const znItemHandle& endPoint,
                                                  const znItemHandle& arcItem,
                                                  const MUIObjectPtr& formula)
-    : znArcDistance(startPoint, endPoint, arcItem), expression(formula) {}
+    : znQuantityAnnotation(formula, startPoint, endPoint, arcItem) {}
 
 void znArcDistanceAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
   visitor.VisitArcDistanceAnnotation(*this, self);

@@ -3,7 +3,7 @@
 
 znCircleRadiusAnnotation::znCircleRadiusAnnotation(const znItemHandle& circle,
                                                    const MUIObjectPtr& formula)
-    : znCircleRadius(circle), expression(formula) {}
+    : znQuantityAnnotation(formula, circle) {}
 
 void znCircleRadiusAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
   visitor.VisitCircleRadiusAnnotation(*this, self);

@@ -1,15 +1,10 @@
 // A circle-radius constraint: fixes a circle's radius through the engine's radius relation.
 #include "document/items/znCircleRadiusConstraint.h"
 
-#include "geometry/solver/gobject_kind.h"
-
 znCircleRadiusConstraint::znCircleRadiusConstraint(const gobject_ptr& object,
                                                    const znItemHandle& circle,
                                                    const znValuePtr& value)
-    : znCircleRadius(circle), relation(gk_radius, false) {
-  relation.Bind(object);
-  relation.OverrideValue(value);
-}
+    : znQuantityConstraint(object, value, false, circle) {}
 
 void znCircleRadiusConstraint::Accept(znItemVisitor& visitor, const znItemHandle& self) {
   visitor.VisitCircleRadiusConstraint(*this, self);

@@ -3,7 +3,7 @@
 
 znCoordinateAnnotation::znCoordinateAnnotation(const znItemHandle& point,
                                                const MUIObjectPtr& formula)
-    : znCoordinate(point), expression(formula) {}
+    : znQuantityAnnotation(formula, point) {}
 
 void znCoordinateAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
   visitor.VisitCoordinateAnnotation(*this, self);

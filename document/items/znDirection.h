@@ -26,10 +26,6 @@ class znDirection : public znQuantityItem {
   void SetSelected(bool selected) override;
   s_vector GetLabelExtent() const override { return labelExtent; }
 
-  // The selection of the item itself, without the marker.
-  virtual void SetOwnSelected(bool selected) = 0;
-  virtual bool IsOwnSelected() const = 0;
-
   gobject_ptr GetLineGeometry() const { return GetParentGeometry(0); }
   bool HasLine(const gobject_ptr& object) const;
   // The marker's two directions and vertex; false without the line's angle record.

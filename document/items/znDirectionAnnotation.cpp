@@ -3,9 +3,7 @@
 
 znDirectionAnnotation::znDirectionAnnotation(const znItemHandle& line, std::int32_t directionMode,
                                              const MUIObjectPtr& formula)
-    : znDirection(line, directionMode), expression(formula) {
-  resultMode = 0;
-}
+    : znQuantityAnnotation(formula, line, directionMode) {}
 
 void znDirectionAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
   visitor.VisitDirectionAnnotation(*this, self);

@@ -2,7 +2,7 @@
 // engine's equation relation shown as its equation.
 #include "document/items/znEquationConstraint.h"
 
-#include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/symbolic/SymCircleEquation.h"
 #include "geometry/symbolic/SymEllipseEquation.h"
 #include "geometry/symbolic/SymLineEquation.h"
@@ -32,9 +32,8 @@ int znEquationConstraint::LineStyle() const {
 }
 
 bool znEquationConstraint::ReplaceGeometry(const gobject_ptr& relation) {
-  if (!relation) return false;
-  const std::int32_t kind = relation->kind();
-  if (kind != gk_line_equation && kind != gk_circle_equation && kind != gk_ellipse_equation)
+  if (!Is<gline_equation>(relation) && !Is<gcircle_equation>(relation) &&
+      !Is<gellipse_equation>(relation))
     return false;
   relation_ = relation;
   SymExpression taken;
