@@ -5,7 +5,7 @@
 
 znTableBox::znTableBox(const wxRealRect& box, const std::shared_ptr<znPlotData>& data,
                        const gobject_ptr& object)
-    : znResizeableBox(box, object), data_(data ? data : std::make_shared<znPlotData>()) {}
+    : znResultDataBox(box, data, object) {}
 
 void znTableBox::Accept(znItemVisitor& visitor, const znItemHandle& self) {
   visitor.VisitTableBox(*this, self);
