@@ -25,10 +25,6 @@ znAngleAnnotation::znAngleAnnotation(const tqAngleQuadrant& quadrant, const znIt
   }
 }
 
-void znAngleAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitAngleAnnotation(*this, self);
-}
-
 void znAngleAnnotation::RememberDisplayProperties(const znDisplayProperties& properties) {
   const int category = GetDisplayCategory();
   znAngleAnnotationFile::remembered = znAngleAnnotationFile::Remembered{

@@ -12,10 +12,6 @@ znAngleConstraint::znAngleConstraint(const tqAngleQuadrant& quadrant, const gobj
                                      const znValuePtr& value)
     : znQuantityConstraint(object, value, true, quadrant, line0, line1) {}
 
-void znAngleConstraint::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitAngleConstraint(*this, self);
-}
-
 bool znAngleConstraint::IsOppositeSector() const {
   const auto* angle = As<gangle>(relation.Relation().Get());
   if (!angle) return false;

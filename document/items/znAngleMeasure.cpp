@@ -16,10 +16,6 @@ znAngleMeasure::znAngleMeasure(const znResultSettings& settings,
     : znQuantityMeasure(settings, std::move(manager), std::move(handler), mode, true, initial,
                         quadrant, line0, line1) {}
 
-void znAngleMeasure::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitAngleMeasure(*this, self);
-}
-
 ZQReal znAngleMeasure::ComputeNumericValue(figure_engine*) {
   s_vector first(0, 0), second(0, 0);
   s_point vertex(0, 0);

@@ -11,10 +11,6 @@
 znAppliedForce::znAppliedForce(const gobject_ptr& object, const znItemHandle& parent)
     : znMechanicsValueInput(object, parent) {}
 
-void znAppliedForce::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitAppliedForce(*this, self);
-}
-
 wxString znAppliedForce::GetTypeName() const {
   return wxGetTranslation("applied force");
 }

@@ -9,10 +9,6 @@
 znAppliedTorque::znAppliedTorque(const gobject_ptr& object, const znItemHandle& parent)
     : znMechanicsValueInput(object, parent) {}
 
-void znAppliedTorque::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitAppliedTorque(*this, self);
-}
-
 wxString znAppliedTorque::GetTypeName() const {
   return wxGetTranslation("applied torque");
 }

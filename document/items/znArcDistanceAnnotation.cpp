@@ -7,10 +7,6 @@ znArcDistanceAnnotation::znArcDistanceAnnotation(const znItemHandle& startPoint,
                                                  const MUIObjectPtr& formula)
     : znQuantityAnnotation(formula, startPoint, endPoint, arcItem) {}
 
-void znArcDistanceAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitArcDistanceAnnotation(*this, self);
-}
-
 void znArcDistanceAnnotation::GetPropertyMasks(znDisplayPropertyMask& extra,
                                                znDisplayPropertyMask& allowed) const {
   QuantityPropertyMasks(znQuantityRole::measure, extra, allowed);

@@ -12,10 +12,6 @@ znArcDistanceMeasure::znArcDistanceMeasure(
     : znQuantityMeasure(settings, std::move(manager), std::move(handler), mode, false, initial,
                         startPoint, endPoint, arcItem) {}
 
-void znArcDistanceMeasure::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitArcDistanceMeasure(*this, self);
-}
-
 SymExpression znArcDistanceMeasure::NumericValue() {
   return ::GetValueExpression(generator.evaluator.GetValue());
 }

@@ -9,14 +9,6 @@
 
 znCircle::znCircle(const gobject_ptr& object) : znClosedCurveItem(object) {}
 
-void znCircle::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitCircle(*this, self);
-}
-
-int znCircle::GetDisplayCategory() const {
-  return 29;
-}
-
 wxString znCircle::GetTypeName() const {
   return _("circle");
 }

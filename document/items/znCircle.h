@@ -9,7 +9,7 @@ class znCircle : public znClosedCurveItem {
   explicit znCircle(const gobject_ptr& object);
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
-  int GetDisplayCategory() const override;
+  int GetDisplayCategory() const override { return 29; }
   wxString GetTypeName() const override;
   // The point diametrically opposite the radius point.
   bool GetNumericPosition(s_vector& at) const override;

@@ -4,7 +4,3 @@
 znCircleRadiusAnnotation::znCircleRadiusAnnotation(const znItemHandle& circle,
                                                    const MUIObjectPtr& formula)
     : znQuantityAnnotation(formula, circle) {}
-
-void znCircleRadiusAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitCircleRadiusAnnotation(*this, self);
-}

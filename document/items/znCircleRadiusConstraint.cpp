@@ -6,10 +6,6 @@ znCircleRadiusConstraint::znCircleRadiusConstraint(const gobject_ptr& object,
                                                    const znValuePtr& value)
     : znQuantityConstraint(object, value, false, circle) {}
 
-void znCircleRadiusConstraint::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitCircleRadiusConstraint(*this, self);
-}
-
 bool znCircleRadiusConstraint::ReplaceGeometry(const gobject_ptr& object) {
   relation.Bind(object);
   return true;

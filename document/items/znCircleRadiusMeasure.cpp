@@ -11,10 +11,6 @@ znCircleRadiusMeasure::znCircleRadiusMeasure(const znResultSettings& settings,
     : znQuantityMeasure(settings, std::move(manager), std::move(handler), mode, false, initial,
                         circle) {}
 
-void znCircleRadiusMeasure::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitCircleRadiusMeasure(*this, self);
-}
-
 ZQReal znCircleRadiusMeasure::ComputeNumericValue(figure_engine*) {
   return (GetEndPoint(1) - GetEndPoint(0)).length();
 }

@@ -10,10 +10,6 @@ znCongruenceAnnotation::znCongruenceAnnotation(const znItemHandle& item)
 
 znCongruenceAnnotation::~znCongruenceAnnotation() = default;
 
-void znCongruenceAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitCongruenceAnnotation(*this, self);
-}
-
 wxString znCongruenceAnnotation::GetTypeName() const {
   return _("congruence annotation");
 }

@@ -31,10 +31,6 @@ znConicKind KindOfType(conic_type type) {
 
 znConic::znConic(const gobject_ptr& object) : znClosedCurveItem(object) {}
 
-void znConic::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitConic(*this, self);
-}
-
 int znConic::GetDisplayCategory() const {
   switch (GetConicKind()) {
     case znConicKind::ellipse: return 26;

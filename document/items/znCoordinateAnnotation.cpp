@@ -4,7 +4,3 @@
 znCoordinateAnnotation::znCoordinateAnnotation(const znItemHandle& point,
                                                const MUIObjectPtr& formula)
     : znQuantityAnnotation(formula, point) {}
-
-void znCoordinateAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitCoordinateAnnotation(*this, self);
-}

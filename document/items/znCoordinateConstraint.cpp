@@ -4,7 +4,3 @@
 znCoordinateConstraint::znCoordinateConstraint(const gobject_ptr& object, const znItemHandle& point,
                                                const znValuePtr& value)
     : znQuantityConstraint(object, value, false, point) {}
-
-void znCoordinateConstraint::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitCoordinateConstraint(*this, self);
-}

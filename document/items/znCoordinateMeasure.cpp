@@ -13,10 +13,6 @@ znCoordinateMeasure::znCoordinateMeasure(const znResultSettings& settings,
     : znQuantityMeasure(settings, std::move(manager), std::move(handler), mode, false, initial,
                         point) {}
 
-void znCoordinateMeasure::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitCoordinateMeasure(*this, self);
-}
-
 SymExpression znCoordinateMeasure::NumericValue() {
   s_vector at(0, 0);
   const std::shared_ptr<znPoint> point = GetPoint();

@@ -4,7 +4,3 @@
 znDirectionAnnotation::znDirectionAnnotation(const znItemHandle& line, std::int32_t directionMode,
                                              const MUIObjectPtr& formula)
     : znQuantityAnnotation(formula, line, directionMode) {}
-
-void znDirectionAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitDirectionAnnotation(*this, self);
-}

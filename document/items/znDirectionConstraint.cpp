@@ -4,7 +4,3 @@
 znDirectionConstraint::znDirectionConstraint(const gobject_ptr& object, const znItemHandle& line,
                                              std::int32_t directionMode, const znValuePtr& value)
     : znQuantityConstraint(object, value, directionMode == angle, line, directionMode) {}
-
-void znDirectionConstraint::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitDirectionConstraint(*this, self);
-}

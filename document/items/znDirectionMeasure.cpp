@@ -13,10 +13,6 @@ znDirectionMeasure::znDirectionMeasure(const znResultSettings& settings,
     : znQuantityMeasure(settings, std::move(manager), std::move(handler), resultMode_,
                         mode_ == angle, initial, line, mode_) {}
 
-void znDirectionMeasure::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitDirectionMeasure(*this, self);
-}
-
 ZQReal znDirectionMeasure::ComputeNumericValue(figure_engine*) {
   const auto line = AsPtr<znLine>(GetParent(0).lock());
   if (!line) return ZQReal(0);

@@ -4,7 +4,3 @@
 znDistanceAnnotation::znDistanceAnnotation(const znItemHandle& parent0, const znItemHandle& parent1,
                                            const MUIObjectPtr& formula)
     : znQuantityAnnotation(formula, parent0, parent1) {}
-
-void znDistanceAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitDistanceAnnotation(*this, self);
-}

@@ -8,10 +8,6 @@ znDistanceConstraint::znDistanceConstraint(const gobject_ptr& object, const znIt
                                            const znItemHandle& parent1, const znValuePtr& value)
     : znQuantityConstraint(object, value, false, parent0, parent1) {}
 
-void znDistanceConstraint::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitDistanceConstraint(*this, self);
-}
-
 bool znDistanceConstraint::CanConvertToMeasurement() const {
   const auto* distance = dynamic_cast<const gdistance*>(relation.Relation().Get());
   if (!distance) return true;

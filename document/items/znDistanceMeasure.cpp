@@ -11,10 +11,6 @@ znDistanceMeasure::znDistanceMeasure(const znResultSettings& settings,
     : znQuantityMeasure(settings, std::move(manager), std::move(handler), mode, false, initial,
                         parent0, parent1) {}
 
-void znDistanceMeasure::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitDistanceMeasure(*this, self);
-}
-
 ZQReal znDistanceMeasure::ComputeNumericValue(figure_engine*) {
   return (GetEndPoint(1) - GetEndPoint(0)).length();
 }

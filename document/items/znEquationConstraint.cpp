@@ -15,18 +15,6 @@ znEquationConstraint::znEquationConstraint(const gobject_ptr& relation, const zn
 
 znEquationConstraint::~znEquationConstraint() = default;
 
-void znEquationConstraint::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitEquationConstraint(*this, self);
-}
-
-int znEquationConstraint::GetDisplayCategory() const {
-  return 3;
-}
-
-znItemClass znEquationConstraint::GetItemClass() const {
-  return znItemClass::constraint;
-}
-
 int znEquationConstraint::LineStyle() const {
   return displayProperties.GetLineEquationStyle(4);
 }

@@ -34,10 +34,6 @@ znLocus::znLocus(const gobject_ptr& object, const ZQReal& minimum, const ZQReal&
 
 znLocus::~znLocus() = default;
 
-void znLocus::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitLocus(*this, self);
-}
-
 wxString znLocus::GetTypeName() const {
   return _("locus");
 }

@@ -9,10 +9,6 @@
 znMass::znMass(const gobject_ptr& object, const znItemHandle& point)
     : znMechanicsValueInput(object, point) {}
 
-void znMass::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitMass(*this, self);
-}
-
 wxString znMass::GetTypeName() const {
   return wxGetTranslation("mass");
 }

@@ -8,10 +8,6 @@
 znMidpointConstraint::znMidpointConstraint(const gobject_ptr& relation)
     : znThreeMemberConstraint(relation, KindOf<gmidpoint>) {}
 
-void znMidpointConstraint::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitMidpointConstraint(*this, self);
-}
-
 wxString znMidpointConstraint::GetTypeName() const {
   return _("midpoint");
 }

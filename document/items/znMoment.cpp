@@ -9,10 +9,6 @@
 znMoment::znMoment(const gobject_ptr& object, const znItemHandle& body)
     : znMechanicsValueInput(object, body) {}
 
-void znMoment::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitMoment(*this, self);
-}
-
 wxString znMoment::GetTypeName() const {
   return wxGetTranslation("moment object");
 }

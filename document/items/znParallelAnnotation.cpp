@@ -10,10 +10,6 @@ znParallelAnnotation::znParallelAnnotation(const znItemHandle& line)
 
 znParallelAnnotation::~znParallelAnnotation() = default;
 
-void znParallelAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitParallelAnnotation(*this, self);
-}
-
 wxString znParallelAnnotation::GetTypeName() const {
   return _("parallel annotation");
 }

@@ -8,10 +8,6 @@
 znParallelConstraint::znParallelConstraint(const gobject_ptr& firstRelation)
     : znMultiConstraintBase(firstRelation, KindOf<gangle>) {}
 
-void znParallelConstraint::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitParallelConstraint(*this, self);
-}
-
 wxString znParallelConstraint::GetTypeName() const {
   return _("parallel");
 }

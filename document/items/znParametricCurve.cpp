@@ -7,10 +7,6 @@
 
 #include "engine/simplify/SymScalarFunction.h"
 
-void znParametricCurve::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitParametricCurve(*this, self);
-}
-
 wxString znParametricCurve::GetTypeName() const {
   return _("parametric curve");
 }

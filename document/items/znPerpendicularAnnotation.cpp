@@ -11,10 +11,6 @@ znPerpendicularAnnotation::znPerpendicularAnnotation(const znItemHandle& line1,
 
 znPerpendicularAnnotation::~znPerpendicularAnnotation() = default;
 
-void znPerpendicularAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitPerpendicularAnnotation(*this, self);
-}
-
 wxString znPerpendicularAnnotation::GetTypeName() const {
   return _("perpendicular annotation");
 }

@@ -8,10 +8,6 @@
 znPerpendicularBisectorConstraint::znPerpendicularBisectorConstraint(const gobject_ptr& relation)
     : znThreeMemberConstraint(relation, KindOf<gperpendicular_bisector>) {}
 
-void znPerpendicularBisectorConstraint::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitPerpendicularBisectorConstraint(*this, self);
-}
-
 wxString znPerpendicularBisectorConstraint::GetTypeName() const {
   return _("perpendicular bisector");
 }

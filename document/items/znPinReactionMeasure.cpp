@@ -8,10 +8,6 @@
 #include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/solver/gobject_cast.h"
 
-void znPinReactionMeasure::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitPinReactionMeasure(*this, self);
-}
-
 wxString znPinReactionMeasure::GetTypeName() const {
   return wxGetTranslation("pin force");
 }

@@ -7,10 +7,6 @@ znPlotBox::znPlotBox(const wxRealRect& box, const std::shared_ptr<znPlotData>& d
                      const gobject_ptr& object)
     : znResultDataBox(box, data, object) {}
 
-void znPlotBox::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitPlotBox(*this, self);
-}
-
 wxString znPlotBox::GetTypeName() const {
   return _("plot");
 }

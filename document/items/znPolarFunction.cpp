@@ -3,10 +3,6 @@
 
 #include <wx/intl.h>
 
-void znPolarFunction::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitPolarFunction(*this, self);
-}
-
 wxString znPolarFunction::GetTypeName() const {
   return _("polar function");
 }

@@ -7,10 +7,6 @@
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 
-void znReactionForceMeasure::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitReactionForceMeasure(*this, self);
-}
-
 wxString znReactionForceMeasure::GetTypeName() const {
   return wxGetTranslation("reaction force");
 }

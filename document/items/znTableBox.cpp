@@ -7,10 +7,6 @@ znTableBox::znTableBox(const wxRealRect& box, const std::shared_ptr<znPlotData>&
                        const gobject_ptr& object)
     : znResultDataBox(box, data, object) {}
 
-void znTableBox::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitTableBox(*this, self);
-}
-
 wxString znTableBox::GetTypeName() const {
   return _("table");
 }

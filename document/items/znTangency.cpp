@@ -47,10 +47,6 @@ znTangency::znTangency(const gobject_ptr& relation, const znItemHandle& tangency
   displayProperties.SetLineWidth(1);
 }
 
-void znTangency::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitTangency(*this, self);
-}
-
 void znTangency::GetParents(std::list<znItemHandle>& parents, const znItemLookup* lookup) const {
   parents.clear();
   const gobject_ptr first = GetFirstObject();

@@ -9,10 +9,6 @@ znVectorCoefficientAnnotation::znVectorCoefficientAnnotation(const znItemHandle&
 
 znVectorCoefficientAnnotation::~znVectorCoefficientAnnotation() = default;
 
-void znVectorCoefficientAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitVectorCoefficientAnnotation(*this, self);
-}
-
 wxString znVectorCoefficientAnnotation::GetTypeName() const {
   return _("coefficient");
 }
