@@ -17,7 +17,7 @@ std::optional<Remembered> remembered;
 
 znAngleAnnotation::znAngleAnnotation(const tqAngleQuadrant& quadrant, const znItemHandle& line0,
                                      const znItemHandle& line1, const MUIObjectPtr& formula)
-    : znQuantityAnnotation(formula, quadrant, line0, line1) {
+    : znQuantityAnnotation(quadrant, line0, line1, formula) {
   if (const auto& r = znAngleAnnotationFile::remembered) {
     displayProperties.SetAngleCongruenceStyle(r->congruenceStyle);
     displayProperties.SetTicCount(r->ticCount);

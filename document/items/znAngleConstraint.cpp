@@ -10,7 +10,7 @@
 znAngleConstraint::znAngleConstraint(const tqAngleQuadrant& quadrant, const gobject_ptr& object,
                                      const znItemHandle& line0, const znItemHandle& line1,
                                      const znValuePtr& value)
-    : znQuantityConstraint(object, value, true, quadrant, line0, line1) {}
+    : znQuantityConstraint(object, quadrant, line0, line1, value) {}
 
 bool znAngleConstraint::IsOppositeSector() const {
   const auto* angle = As<gangle>(relation.Relation().Get());

@@ -8,14 +8,6 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 
-znAngleMeasure::znAngleMeasure(const znResultSettings& settings,
-                               std::shared_ptr<znResultGenerator::Manager> manager,
-                               std::shared_ptr<znBackgroundEvaluate::Handler> handler,
-                               const tqAngleQuadrant& quadrant, const znItemHandle& line0,
-                               const znItemHandle& line1, int mode, const znValuePtr& initial)
-    : znQuantityMeasure(settings, std::move(manager), std::move(handler), mode, true, initial,
-                        quadrant, line0, line1) {}
-
 ZQReal znAngleMeasure::ComputeNumericValue(figure_engine*) {
   s_vector first(0, 0), second(0, 0);
   s_point vertex(0, 0);

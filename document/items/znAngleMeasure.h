@@ -9,11 +9,7 @@
 
 class znAngleMeasure : public znQuantityMeasure<znAngle> {
  public:
-  znAngleMeasure(const znResultSettings& settings,
-                 std::shared_ptr<znResultGenerator::Manager> manager,
-                 std::shared_ptr<znBackgroundEvaluate::Handler> handler,
-                 const tqAngleQuadrant& quadrant, const znItemHandle& line0,
-                 const znItemHandle& line1, int mode, const znValuePtr& initial = nullptr);
+  using znQuantityMeasure::znQuantityMeasure;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   void OnQuadrantApplied() override { stale = true; }

@@ -6,8 +6,7 @@
 
 class znArcDistanceAnnotation : public znQuantityAnnotation<znArcDistance> {
  public:
-  znArcDistanceAnnotation(const znItemHandle& startPoint, const znItemHandle& endPoint,
-                          const znItemHandle& arc, const MUIObjectPtr& formula);
+  using znQuantityAnnotation::znQuantityAnnotation;
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   // The distance family's masks, keeping decimal digits and precision type.
   void GetPropertyMasks(znDisplayPropertyMask& extra,

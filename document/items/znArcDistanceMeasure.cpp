@@ -5,13 +5,6 @@
 #include "document/items/znQuantityResult.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 
-znArcDistanceMeasure::znArcDistanceMeasure(
-    const znResultSettings& settings, std::shared_ptr<znResultGenerator::Manager> manager,
-    std::shared_ptr<znBackgroundEvaluate::Handler> handler, const znItemHandle& startPoint,
-    const znItemHandle& endPoint, const znItemHandle& arcItem, int mode, const znValuePtr& initial)
-    : znQuantityMeasure(settings, std::move(manager), std::move(handler), mode, false, initial,
-                        startPoint, endPoint, arcItem) {}
-
 SymExpression znArcDistanceMeasure::NumericValue() {
   return ::GetValueExpression(generator.evaluator.GetValue());
 }

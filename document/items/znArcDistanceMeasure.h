@@ -7,11 +7,7 @@
 
 class znArcDistanceMeasure : public znQuantityMeasure<znArcDistance> {
  public:
-  znArcDistanceMeasure(const znResultSettings& settings,
-                       std::shared_ptr<znResultGenerator::Manager> manager,
-                       std::shared_ptr<znBackgroundEvaluate::Handler> handler,
-                       const znItemHandle& startPoint, const znItemHandle& endPoint,
-                       const znItemHandle& arc, int mode, const znValuePtr& initial = nullptr);
+  using znQuantityMeasure::znQuantityMeasure;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   bool GetSpecialFlag() override { return true; }

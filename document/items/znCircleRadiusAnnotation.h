@@ -6,6 +6,6 @@
 
 class znCircleRadiusAnnotation : public znQuantityAnnotation<znCircleRadius> {
  public:
-  znCircleRadiusAnnotation(const znItemHandle& circle, const MUIObjectPtr& formula);
+  using znQuantityAnnotation::znQuantityAnnotation;
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
 };

@@ -6,8 +6,7 @@
 
 class znCircleRadiusConstraint : public znQuantityConstraint<znCircleRadius, gradius> {
  public:
-  znCircleRadiusConstraint(const gobject_ptr& relation, const znItemHandle& circle,
-                           const znValuePtr& value = nullptr);
+  using znQuantityConstraint::znQuantityConstraint;
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   // Only a radius relation is taken; the answer is always true.
   bool ReplaceGeometry(const gobject_ptr& object) override;

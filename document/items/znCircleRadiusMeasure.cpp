@@ -3,14 +3,6 @@
 
 #include "geometry/symbolic/SymFigureEngine.h"
 
-znCircleRadiusMeasure::znCircleRadiusMeasure(const znResultSettings& settings,
-                                             std::shared_ptr<znResultGenerator::Manager> manager,
-                                             std::shared_ptr<znBackgroundEvaluate::Handler> handler,
-                                             const znItemHandle& circle, int mode,
-                                             const znValuePtr& initial)
-    : znQuantityMeasure(settings, std::move(manager), std::move(handler), mode, false, initial,
-                        circle) {}
-
 ZQReal znCircleRadiusMeasure::ComputeNumericValue(figure_engine*) {
   return (GetEndPoint(1) - GetEndPoint(0)).length();
 }

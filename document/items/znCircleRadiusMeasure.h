@@ -6,10 +6,7 @@
 
 class znCircleRadiusMeasure : public znQuantityMeasure<znCircleRadius> {
  public:
-  znCircleRadiusMeasure(const znResultSettings& settings,
-                        std::shared_ptr<znResultGenerator::Manager> manager,
-                        std::shared_ptr<znBackgroundEvaluate::Handler> handler,
-                        const znItemHandle& circle, int mode, const znValuePtr& initial = nullptr);
+  using znQuantityMeasure::znQuantityMeasure;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   // The distance between the radius's two ends.

@@ -6,7 +6,7 @@
 
 class znCoordinateAnnotation : public znQuantityAnnotation<znCoordinate> {
  public:
-  znCoordinateAnnotation(const znItemHandle& point, const MUIObjectPtr& formula);
+  using znQuantityAnnotation::znQuantityAnnotation;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
 };

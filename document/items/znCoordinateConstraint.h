@@ -7,8 +7,7 @@
 
 class znCoordinateConstraint : public znQuantityConstraint<znCoordinate, gcoordinates> {
  public:
-  znCoordinateConstraint(const gobject_ptr& relation, const znItemHandle& point,
-                         const znValuePtr& value = nullptr);
+  using znQuantityConstraint::znQuantityConstraint;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
 };

@@ -5,14 +5,6 @@
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymPoint.h"
 
-znCoordinateMeasure::znCoordinateMeasure(const znResultSettings& settings,
-                                         std::shared_ptr<znResultGenerator::Manager> manager,
-                                         std::shared_ptr<znBackgroundEvaluate::Handler> handler,
-                                         const znItemHandle& point, int mode,
-                                         const znValuePtr& initial)
-    : znQuantityMeasure(settings, std::move(manager), std::move(handler), mode, false, initial,
-                        point) {}
-
 SymExpression znCoordinateMeasure::NumericValue() {
   s_vector at(0, 0);
   const std::shared_ptr<znPoint> point = GetPoint();

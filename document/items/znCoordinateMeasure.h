@@ -6,10 +6,7 @@
 
 class znCoordinateMeasure : public znQuantityMeasure<znCoordinate> {
  public:
-  znCoordinateMeasure(const znResultSettings& settings,
-                      std::shared_ptr<znResultGenerator::Manager> manager,
-                      std::shared_ptr<znBackgroundEvaluate::Handler> handler,
-                      const znItemHandle& point, int mode, const znValuePtr& initial = nullptr);
+  using znQuantityMeasure::znQuantityMeasure;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
 

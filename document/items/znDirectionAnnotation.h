@@ -6,8 +6,7 @@
 
 class znDirectionAnnotation : public znQuantityAnnotation<znDirection> {
  public:
-  znDirectionAnnotation(const znItemHandle& line, std::int32_t directionMode,
-                        const MUIObjectPtr& formula);
+  using znQuantityAnnotation::znQuantityAnnotation;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
 };

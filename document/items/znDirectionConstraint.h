@@ -7,9 +7,7 @@
 
 class znDirectionConstraint : public znQuantityConstraint<znDirection, gdirection> {
  public:
-  // In the angle mode the value, the relation's or the one given, is marked as an angle.
-  znDirectionConstraint(const gobject_ptr& relation, const znItemHandle& line,
-                        std::int32_t directionMode, const znValuePtr& value = nullptr);
+  using znQuantityConstraint::znQuantityConstraint;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
 };

@@ -5,14 +5,6 @@
 #include "document/items/znLine.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 
-znDirectionMeasure::znDirectionMeasure(const znResultSettings& settings,
-                                       std::shared_ptr<znResultGenerator::Manager> manager,
-                                       std::shared_ptr<znBackgroundEvaluate::Handler> handler,
-                                       const znItemHandle& line, std::int32_t mode_,
-                                       int resultMode_, const znValuePtr& initial)
-    : znQuantityMeasure(settings, std::move(manager), std::move(handler), resultMode_,
-                        mode_ == angle, initial, line, mode_) {}
-
 ZQReal znDirectionMeasure::ComputeNumericValue(figure_engine*) {
   const auto line = AsPtr<znLine>(GetParent(0).lock());
   if (!line) return ZQReal(0);

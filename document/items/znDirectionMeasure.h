@@ -6,11 +6,7 @@
 
 class znDirectionMeasure : public znQuantityMeasure<znDirection> {
  public:
-  znDirectionMeasure(const znResultSettings& settings,
-                     std::shared_ptr<znResultGenerator::Manager> manager,
-                     std::shared_ptr<znBackgroundEvaluate::Handler> handler,
-                     const znItemHandle& line, std::int32_t mode, int resultMode_,
-                     const znValuePtr& initial = nullptr);
+  using znQuantityMeasure::znQuantityMeasure;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   // Slope dy/dx (infinite for a vertical line) or direction angle in [0, 2 pi).

@@ -7,8 +7,7 @@
 
 class znDistanceAnnotation : public znQuantityAnnotation<znDistance> {
  public:
-  znDistanceAnnotation(const znItemHandle& parent0, const znItemHandle& parent1,
-                       const MUIObjectPtr& formula);
+  using znQuantityAnnotation::znQuantityAnnotation;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
 };

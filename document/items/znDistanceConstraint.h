@@ -7,8 +7,7 @@
 
 class znDistanceConstraint : public znQuantityConstraint<znDistance, gdistance> {
  public:
-  znDistanceConstraint(const gobject_ptr& relation, const znItemHandle& parent0,
-                       const znItemHandle& parent1, const znValuePtr& value = nullptr);
+  using znQuantityConstraint::znQuantityConstraint;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   // Not between two lines: a measure between them would have no end points to measure.

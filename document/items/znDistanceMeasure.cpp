@@ -3,14 +3,6 @@
 
 #include "geometry/symbolic/SymFigureEngine.h"
 
-znDistanceMeasure::znDistanceMeasure(const znResultSettings& settings,
-                                     std::shared_ptr<znResultGenerator::Manager> manager,
-                                     std::shared_ptr<znBackgroundEvaluate::Handler> handler,
-                                     const znItemHandle& parent0, const znItemHandle& parent1,
-                                     int mode, const znValuePtr& initial)
-    : znQuantityMeasure(settings, std::move(manager), std::move(handler), mode, false, initial,
-                        parent0, parent1) {}
-
 ZQReal znDistanceMeasure::ComputeNumericValue(figure_engine*) {
   return (GetEndPoint(1) - GetEndPoint(0)).length();
 }

@@ -7,11 +7,7 @@
 
 class znDistanceMeasure : public znQuantityMeasure<znDistance> {
  public:
-  znDistanceMeasure(const znResultSettings& settings,
-                    std::shared_ptr<znResultGenerator::Manager> manager,
-                    std::shared_ptr<znBackgroundEvaluate::Handler> handler,
-                    const znItemHandle& parent0, const znItemHandle& parent1, int mode,
-                    const znValuePtr& initial = nullptr);
+  using znQuantityMeasure::znQuantityMeasure;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   // The length between the two end points.

@@ -5,10 +5,20 @@
 #include "document/items/znAnnotation.h"
 #include "document/items/znSelectionMark.h"
 
-// Each quantity's annotation derives from it, keeping its constructor and what it adds.
-template <class Quantity>
-class znQuantityAnnotation : public Quantity, public znAnnotation {
+// Each quantity's annotation derives from it, keeping what it adds. Parents is what the
+// quantity's constructor takes.
+template <class Quantity, class Parents = typename Quantity::Parents>
+class znQuantityAnnotation;
+
+template <class Quantity, class... Parents>
+class znQuantityAnnotation<Quantity, void(Parents...)> : public Quantity, public znAnnotation {
  public:
+  // The quantity on its parents, exact, labelled by the formula.
+  znQuantityAnnotation(Parents... parents, const MUIObjectPtr& formula)
+      : Quantity(parents...), expression(formula) {
+    this->resultMode = 0;
+  }
+
   znQuantityRole GetRole() const override { return znQuantityRole::annotation; }
   void SetOwnSelected(bool select) override { selected = select; }
   bool IsOwnSelected() const override { return selected; }
@@ -19,12 +29,4 @@ class znQuantityAnnotation : public Quantity, public znAnnotation {
 
   znSelectionFlag selected;
   MUIObjectPtr expression;
-
- protected:
-  // The quantity on its parents, exact, labelled by the formula.
-  template <class... Parents>
-  explicit znQuantityAnnotation(const MUIObjectPtr& formula, const Parents&... parents)
-      : Quantity(parents...), expression(formula) {
-    this->resultMode = 0;
-  }
 };

@@ -9,10 +9,25 @@
 #include "document/items/znQuantityRelation.h"
 #include "geometry/solver/gobject_kind.h"
 
-// Each quantity's constraint derives from it, keeping its constructor and what it adds.
-template <class Quantity, class Relation>
-class znQuantityConstraint : public Quantity {
+// Each quantity's constraint derives from it, keeping what it adds. Parents is what the
+// quantity's constructor takes.
+template <class Quantity, class Relation, class Parents = typename Quantity::Parents>
+class znQuantityConstraint;
+
+template <class Quantity, class Relation, class... Parents>
+class znQuantityConstraint<Quantity, Relation, void(Parents...)> : public Quantity {
  public:
+  // The quantity on its parents, exact, bound to the relation object. A value given (by the
+  // reader) replaces the one read from the relation; the values are angles where the
+  // quantity's are.
+  znQuantityConstraint(const gobject_ptr& object, Parents... parents,
+                       const znValuePtr& value = nullptr)
+      : Quantity(parents...), relation(KindOf<Relation>, this->HasAngleValue()) {
+    this->resultMode = 0;
+    relation.Bind(object);
+    relation.OverrideValue(value);
+  }
+
   znQuantityRole GetRole() const override { return znQuantityRole::constraint; }
   // Whether the item took the object: only a relation of the class is taken.
   bool ReplaceGeometry(const gobject_ptr& object) override { return relation.Bind(object); }
@@ -27,16 +42,4 @@ class znQuantityConstraint : public Quantity {
   wxString GetValueText() const { return relation.GetValueText(); }
 
   znQuantityRelation relation;
-
- protected:
-  // The quantity on its parents, exact, bound to the relation object. A value given (by the
-  // reader) replaces the one read from the relation; angleValue marks the values as angles.
-  template <class... Parents>
-  znQuantityConstraint(const gobject_ptr& object, const znValuePtr& value, bool angleValue,
-                       const Parents&... parents)
-      : Quantity(parents...), relation(KindOf<Relation>, angleValue) {
-    this->resultMode = 0;
-    relation.Bind(object);
-    relation.OverrideValue(value);
-  }
 };

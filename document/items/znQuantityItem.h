@@ -33,6 +33,8 @@ class znQuantityItem : public znAttachedItem {
   // select (the angle's arc, the direction's marker); a role with a flag of its own keeps it.
   virtual void SetOwnSelected(bool selected) { znItem::SetSelected(selected); }
   virtual bool IsOwnSelected() const { return znItem::IsSelected(); }
+  // Whether the quantity's values are angles.
+  virtual bool HasAngleValue() const { return false; }
 
   // The item's current value, per role.
   virtual znResult GetValue() = 0;

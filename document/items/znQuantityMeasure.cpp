@@ -9,25 +9,27 @@
 #include "document/items/znDistance.h"
 #include "document/items/znQuantityResult.h"
 
-template <class Quantity>
-bool znQuantityMeasure<Quantity>::GetResultSettings(znResultSettings& settings) {
+template <class Quantity, class... Parents>
+bool znQuantityMeasure<Quantity, void(Parents...)>::GetResultSettings(znResultSettings& settings) {
   return QuantityResultSettings(*this, this->resultMode, settings);
 }
 
-template <class Quantity>
-bool znQuantityMeasure<Quantity>::SetResultSettings(const znResultSettings& settings) {
+template <class Quantity, class... Parents>
+bool znQuantityMeasure<Quantity, void(Parents...)>::SetResultSettings(
+    const znResultSettings& settings) {
   generator.settings = settings;
   return true;
 }
 
-template <class Quantity>
-znResult znQuantityMeasure<Quantity>::GetValue() {
+template <class Quantity, class... Parents>
+znResult znQuantityMeasure<Quantity, void(Parents...)>::GetValue() {
   const SymExpression numeric = this->resultMode == 1 ? NumericValue() : SymExpression();
   return QuantityMeasureValue(*this, this->resultMode, numeric, generator.evaluator.angle);
 }
 
-template <class Quantity>
-znValuePtr znQuantityMeasure<Quantity>::ComputeSymbolicValue(figure_engine* engine, bool& ok) {
+template <class Quantity, class... Parents>
+znValuePtr znQuantityMeasure<Quantity, void(Parents...)>::ComputeSymbolicValue(
+    figure_engine* engine, bool& ok) {
   SymFigureEngine* facade = QuantityFacade(engine);
   const znValuePtr value =
       facade ? QuantityExactValue(ExactValue(*facade), generator.evaluator.angle) : nullptr;
@@ -35,8 +37,8 @@ znValuePtr znQuantityMeasure<Quantity>::ComputeSymbolicValue(figure_engine* engi
   return value;
 }
 
-template <class Quantity>
-SymExpression znQuantityMeasure<Quantity>::NumericValue() {
+template <class Quantity, class... Parents>
+SymExpression znQuantityMeasure<Quantity, void(Parents...)>::NumericValue() {
   return SymExpression(SymScalar(ComputeNumericValue(nullptr)));
 }
 

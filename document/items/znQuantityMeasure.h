@@ -9,11 +9,31 @@
 
 class SymFigureEngine;
 
-// Each quantity's measure derives from it, keeping its constructor and its compute functions;
-// the quantities it is built for are instantiated in znQuantityMeasure.cpp.
-template <class Quantity>
-class znQuantityMeasure : public Quantity, public znItemSymbolicResult {
+// Each quantity's measure derives from it, keeping its compute functions; the quantities it is
+// built for are instantiated in znQuantityMeasure.cpp. Parents is what the quantity's
+// constructor takes.
+template <class Quantity, class Parents = typename Quantity::Parents>
+class znQuantityMeasure;
+
+template <class Quantity, class... Parents>
+class znQuantityMeasure<Quantity, void(Parents...)> : public Quantity, public znItemSymbolicResult {
  public:
+  // The quantity on its parents, real (1) or exact (0). An initial value (from a document being
+  // read) is taken as complete: no evaluation starts for it.
+  znQuantityMeasure(const znResultSettings& settings,
+                    std::shared_ptr<znResultGenerator::Manager> manager,
+                    std::shared_ptr<znBackgroundEvaluate::Handler> handler, Parents... parents,
+                    int valueMode, const znValuePtr& initial = nullptr)
+      : Quantity(parents...),
+        znItemSymbolicResult(std::move(manager), std::move(handler), settings) {
+    this->resultMode = valueMode;
+    generator.evaluator.angle = this->HasAngleValue();
+    if (::HasValue(initial)) {
+      generator.evaluator.SetValueNow(initial);
+      stale = false;
+    }
+  }
+
   znQuantityRole GetRole() const override { return znQuantityRole::measure; }
   void SetOwnSelected(bool select) override { selected = select; }
   bool IsOwnSelected() const override { return selected; }
@@ -25,28 +45,11 @@ class znQuantityMeasure : public Quantity, public znItemSymbolicResult {
   // Real mode: NumericValue(); exact mode: the evaluator's result.
   znResult GetValue() override;
   int GetValueMode() override { return this->resultMode; }
-  // ExactValue as a value object, marked as an angle where the value is one; ok false without
-  // the symbolic engine or a value.
+  // ExactValue as a value object, marked as an angle where the quantity's values are angles; ok
+  // false without the symbolic engine or a value.
   znValuePtr ComputeSymbolicValue(figure_engine* engine, bool& ok) override;
 
  protected:
-  // The quantity on its parents. An initial value (from a document being read) is taken as
-  // complete: no evaluation starts for it.
-  template <class... Parents>
-  znQuantityMeasure(const znResultSettings& settings,
-                    std::shared_ptr<znResultGenerator::Manager> manager,
-                    std::shared_ptr<znBackgroundEvaluate::Handler> handler, int valueMode,
-                    bool angleValue, const znValuePtr& initial, const Parents&... parents)
-      : Quantity(parents...),
-        znItemSymbolicResult(std::move(manager), std::move(handler), settings) {
-    this->resultMode = valueMode;
-    generator.evaluator.angle = angleValue;
-    if (::HasValue(initial)) {
-      generator.evaluator.SetValueNow(initial);
-      stale = false;
-    }
-  }
-
   // The real-mode value: the number ComputeNumericValue gives.
   virtual SymExpression NumericValue();
   // The quantity's exact value from the engine; empty when there is none.
