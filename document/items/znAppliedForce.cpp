@@ -8,9 +8,6 @@
 #include "geometry/mechanics/FrictionForce.h"
 #include "geometry/solver/gobject_cast.h"
 
-znAppliedForce::znAppliedForce(const gobject_ptr& object, const znItemHandle& parent)
-    : znMechanicsValueInput(object, parent) {}
-
 wxString znAppliedForce::GetTypeName() const {
   return wxGetTranslation("applied force");
 }

@@ -10,7 +10,7 @@ class FrictionForce;
 
 class znAppliedForce : public znMechanicsValueInput {
  public:
-  znAppliedForce(const gobject_ptr& object, const znItemHandle& parent);
+  using znMechanicsValueInput::znMechanicsValueInput;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   wxString GetTypeName() const override;

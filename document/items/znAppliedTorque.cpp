@@ -6,9 +6,6 @@
 #include "geometry/mechanics/AppliedTorque.h"
 #include "geometry/solver/gobject_cast.h"
 
-znAppliedTorque::znAppliedTorque(const gobject_ptr& object, const znItemHandle& parent)
-    : znMechanicsValueInput(object, parent) {}
-
 wxString znAppliedTorque::GetTypeName() const {
   return wxGetTranslation("applied torque");
 }

@@ -7,7 +7,7 @@ class AppliedTorque;
 
 class znAppliedTorque : public znMechanicsValueInput {
  public:
-  znAppliedTorque(const gobject_ptr& object, const znItemHandle& parent);
+  using znMechanicsValueInput::znMechanicsValueInput;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   wxString GetTypeName() const override;

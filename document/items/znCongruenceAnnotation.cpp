@@ -6,9 +6,7 @@
 int znCongruenceAnnotation::rememberedTics = 1;
 
 znCongruenceAnnotation::znCongruenceAnnotation(const znItemHandle& item)
-    : znTicAnnotation(rememberedTics), item_(item) {}
-
-znCongruenceAnnotation::~znCongruenceAnnotation() = default;
+    : znTicAnnotation(item, rememberedTics) {}
 
 wxString znCongruenceAnnotation::GetTypeName() const {
   return _("congruence annotation");

@@ -6,9 +6,6 @@
 #include "geometry/mechanics/MassObject.h"
 #include "geometry/solver/gobject_cast.h"
 
-znMass::znMass(const gobject_ptr& object, const znItemHandle& point)
-    : znMechanicsValueInput(object, point) {}
-
 wxString znMass::GetTypeName() const {
   return wxGetTranslation("mass");
 }

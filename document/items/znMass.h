@@ -7,7 +7,7 @@ class MassObject;
 
 class znMass : public znMechanicsValueInput {
  public:
-  znMass(const gobject_ptr& object, const znItemHandle& point);
+  using znMechanicsValueInput::znMechanicsValueInput;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   wxString GetTypeName() const override;

@@ -6,9 +6,6 @@
 #include "geometry/mechanics/MomentObject.h"
 #include "geometry/solver/gobject_cast.h"
 
-znMoment::znMoment(const gobject_ptr& object, const znItemHandle& body)
-    : znMechanicsValueInput(object, body) {}
-
 wxString znMoment::GetTypeName() const {
   return wxGetTranslation("moment object");
 }

@@ -7,7 +7,7 @@ class MomentObject;
 
 class znMoment : public znMechanicsValueInput {
  public:
-  znMoment(const gobject_ptr& object, const znItemHandle& body);
+  using znMechanicsValueInput::znMechanicsValueInput;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   wxString GetTypeName() const override;

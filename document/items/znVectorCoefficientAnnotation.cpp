@@ -5,9 +5,7 @@
 
 znVectorCoefficientAnnotation::znVectorCoefficientAnnotation(const znItemHandle& vector,
                                                              const MUIObjectPtr& formula)
-    : znVectorCoefficient(vector), expression(formula) {}
-
-znVectorCoefficientAnnotation::~znVectorCoefficientAnnotation() = default;
+    : znMarkAnnotation(vector), expression(formula) {}
 
 wxString znVectorCoefficientAnnotation::GetTypeName() const {
   return _("coefficient");
