@@ -18,6 +18,8 @@ class znAngle : public znQuantityItem {
   enum FrameMode : int { applied = 0, dragged = 1, proposed = 2 };
 
   znAngle(const tqAngleQuadrant& quadrant, const znItemHandle& line0, const znItemHandle& line1);
+  // What the constructor takes, for the roles built on the quantity.
+  using Parents = void(const tqAngleQuadrant&, const znItemHandle&, const znItemHandle&);
   ~znAngle() override;
 
   znQuantityFamilyId GetFamily() const override { return znQuantityFamilyId::angle; }
@@ -27,12 +29,11 @@ class znAngle : public znQuantityItem {
   void TranslateFromTo(const s_point& from, const s_point& to, int movedCount, int flip) override;
   // The end of a drag: the label's attachment hears of it, an arc drag is committed.
   void Notify(int event) override;
+  bool HasAngleValue() const override { return true; }
   bool IsSelected() const override { return IsOwnSelected() || arcGrabbed; }
   void SetSelected(bool selected) override;
   s_vector GetLabelExtent() const override { return labelExtent; }
 
-  virtual void SetOwnSelected(bool selected) = 0;
-  virtual bool IsOwnSelected() const = 0;
   virtual bool IsOppositeSector() const { return false; }
   // The quadrant changes and the label keeps its direction.
   virtual void SetQuadrant(const tqAngleQuadrant& quadrant);

@@ -17,17 +17,12 @@ std::optional<Remembered> remembered;
 
 znAngleAnnotation::znAngleAnnotation(const tqAngleQuadrant& quadrant, const znItemHandle& line0,
                                      const znItemHandle& line1, const MUIObjectPtr& formula)
-    : znAngle(quadrant, line0, line1), expression(formula) {
-  resultMode = 0;
+    : znQuantityAnnotation(quadrant, line0, line1, formula) {
   if (const auto& r = znAngleAnnotationFile::remembered) {
     displayProperties.SetAngleCongruenceStyle(r->congruenceStyle);
     displayProperties.SetTicCount(r->ticCount);
     displayProperties.SetShowArrowheads(r->showArrowheads);
   }
-}
-
-void znAngleAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitAngleAnnotation(*this, self);
 }
 
 void znAngleAnnotation::RememberDisplayProperties(const znDisplayProperties& properties) {

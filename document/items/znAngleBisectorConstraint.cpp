@@ -19,10 +19,6 @@ const gangle_bisector* Bisector(const gobject_ptr& object) {
 znAngleBisectorConstraint::znAngleBisectorConstraint(const gobject_ptr& bisector)
     : bisector_(bisector) {}
 
-void znAngleBisectorConstraint::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitAngleBisectorConstraint(*this, self);
-}
-
 int znAngleBisectorConstraint::GetDisplayCategory() const {
   return QuantityRoleCodes(znQuantityRole::constraint, znQuantityFamilyId::angle_bisector)
       .displayCategory;

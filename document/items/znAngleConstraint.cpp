@@ -6,24 +6,15 @@
 #include "geometry/solver/gangle.h"
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gobject_cast.h"
-#include "geometry/solver/gobject_kind.h"
 
 znAngleConstraint::znAngleConstraint(const tqAngleQuadrant& quadrant, const gobject_ptr& object,
                                      const znItemHandle& line0, const znItemHandle& line1,
                                      const znValuePtr& value)
-    : znAngle(quadrant, line0, line1), relation(gk_angle, true) {
-  resultMode = 0;
-  relation.Bind(object);
-  relation.OverrideValue(value);
-}
-
-void znAngleConstraint::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitAngleConstraint(*this, self);
-}
+    : znQuantityConstraint(object, quadrant, line0, line1, value) {}
 
 bool znAngleConstraint::IsOppositeSector() const {
-  const auto* angle = dynamic_cast<const gangle*>(relation.Relation().Get());
-  if (!angle || !Is<gangle>(angle)) return false;
+  const auto* angle = As<gangle>(relation.Relation().Get());
+  if (!angle) return false;
   const auto* first = dynamic_cast<const gline*>(angle->first_end());
   const auto* second = dynamic_cast<const gline*>(angle->second_end());
   if (!first || !second) return false;

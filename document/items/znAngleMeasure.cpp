@@ -5,43 +5,8 @@
 #include <numbers>
 
 #include "document/items/znLine.h"
-#include "document/items/znQuantityResult.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/symbolic/SymFigureEngine.h"
-
-znAngleMeasure::znAngleMeasure(const znResultSettings& settings,
-                               std::shared_ptr<znResultGenerator::Manager> manager,
-                               std::shared_ptr<znBackgroundEvaluate::Handler> handler,
-                               const tqAngleQuadrant& quadrant, const znItemHandle& line0,
-                               const znItemHandle& line1, int mode, const znValuePtr& initial)
-    : znAngle(quadrant, line0, line1),
-      znItemSymbolicResult(std::move(manager), std::move(handler), settings) {
-  resultMode = mode;
-  generator.evaluator.angle = true;
-  if (::HasValue(initial)) {
-    generator.evaluator.SetValueNow(initial);
-    stale = false;
-  }
-}
-
-void znAngleMeasure::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitAngleMeasure(*this, self);
-}
-
-bool znAngleMeasure::GetResultSettings(znResultSettings& settings) {
-  return QuantityResultSettings(*this, resultMode, settings);
-}
-
-bool znAngleMeasure::SetResultSettings(const znResultSettings& settings) {
-  generator.settings = settings;
-  return true;
-}
-
-znResult znAngleMeasure::GetValue() {
-  const SymExpression numeric =
-      resultMode == 1 ? SymExpression(SymScalar(ComputeNumericValue(nullptr))) : SymExpression();
-  return QuantityMeasureValue(*this, resultMode, numeric, true);
-}
 
 ZQReal znAngleMeasure::ComputeNumericValue(figure_engine*) {
   s_vector first(0, 0), second(0, 0);
@@ -64,21 +29,16 @@ bool znAngleMeasure::CurrentSides(int& s0, int& s1) const {
   return true;
 }
 
-znValuePtr znAngleMeasure::ComputeSymbolicValue(figure_engine* engine, bool& ok) {
-  ok = false;
+SymExpression znAngleMeasure::ExactValue(SymFigureEngine& facade) {
   int s0 = 1, s1 = 1;
-  SymFigureEngine* facade = QuantityFacade(engine);
-  if (!facade || !CurrentSides(s0, s1)) return nullptr;
-  SymScalar angle = facade->Measurements().symbolic_angle(GetLineGeometry(0).Get(),
-                                                          GetLineGeometry(1).Get(), s0, s1, false);
-  if (!angle.Node()) return nullptr;
+  if (!CurrentSides(s0, s1)) return SymExpression();
+  SymScalar angle = facade.Measurements().symbolic_angle(GetLineGeometry(0).Get(),
+                                                         GetLineGeometry(1).Get(), s0, s1, false);
+  if (!angle.Node()) return SymExpression();
   if (GetQuadrant().swap) angle = SymScalar(2) * Pi() - angle;
-  const znValuePtr value = QuantityExactValue(SymExpression(angle), true);
-  if (!value) return nullptr;
   sideSign0 = s0 < 1 ? -1 : 1;
   sideSign1 = s1 < 1 ? -1 : 1;
-  ok = true;
-  return value;
+  return SymExpression(angle);
 }
 
 bool znAngleMeasure::HaveSidesChanged() const {

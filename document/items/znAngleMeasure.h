@@ -3,34 +3,18 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "document/items/znAngle.h"
-#include "document/items/znItemSymbolicResult.h"
+#include "document/items/znQuantityMeasure.h"
 
-class znAngleMeasure : public znAngle, public znItemSymbolicResult {
+class znAngleMeasure : public znQuantityMeasure<znAngle> {
  public:
-  znAngleMeasure(const znResultSettings& settings,
-                 std::shared_ptr<znResultGenerator::Manager> manager,
-                 std::shared_ptr<znBackgroundEvaluate::Handler> handler,
-                 const tqAngleQuadrant& quadrant, const znItemHandle& line0,
-                 const znItemHandle& line1, int mode, const znValuePtr& initial = nullptr);
+  using znQuantityMeasure::znQuantityMeasure;
 
-  znQuantityRole GetRole() const override { return znQuantityRole::measure; }
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
-  void SetOwnSelected(bool select) override { selected = select; }
-  bool IsOwnSelected() const override { return selected; }
   void OnQuadrantApplied() override { stale = true; }
-  bool GetResultSettings(znResultSettings& settings) override;
-  bool SetResultSettings(const znResultSettings& settings) override;
-  int GetResultCount() const override { return 1; }
-  znResult GetResult(int index) override { return index <= 0 ? GetValue() : znResult(); }
-
-  znResult GetValue() override;
-  int GetValueMode() override { return resultMode; }
   // The sector's angle from the applied frame, in [0, 2 pi).
   ZQReal ComputeNumericValue(figure_engine* engine) override;
-  znValuePtr ComputeSymbolicValue(figure_engine* engine, bool& ok) override;
   bool IsStale() override;
 
   // Whether a line's side factor differs from the one of the last exact value.
@@ -38,6 +22,10 @@ class znAngleMeasure : public znAngle, public znItemSymbolicResult {
 
   std::int32_t sideSign0 = 0;
   std::int32_t sideSign1 = 0;
+
+ protected:
+  // The lines' side factors are kept with the value.
+  SymExpression ExactValue(SymFigureEngine& facade) override;
 
  private:
   // The side factors of the two lines for the current quadrant; false without both lines.

@@ -47,22 +47,6 @@ znArc::znArc(const gobject_ptr& object, const znItemHandle& curve, const znItemH
 
 znArc::~znArc() = default;
 
-void znArc::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitArc(*this, self);
-}
-
-int znArc::GetDisplayCategory() const {
-  return 1;
-}
-
-znItemClass znArc::GetItemClass() const {
-  return znItemClass::arc;
-}
-
-gobject_ptr znArc::GetGeometry() const {
-  return object_;
-}
-
 wxString znArc::GetTypeName() const {
   return _("arc");
 }

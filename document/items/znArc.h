@@ -12,9 +12,9 @@ class znArc : public znLineCacheItem {
   ~znArc() override;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
-  int GetDisplayCategory() const override;
-  znItemClass GetItemClass() const override;
-  gobject_ptr GetGeometry() const override;
+  int GetDisplayCategory() const override { return 1; }
+  znItemClass GetItemClass() const override { return znItemClass::arc; }
+  gobject_ptr GetGeometry() const override { return object_; }
   wxString GetTypeName() const override;
 
   // (x(T), y(T)) of the curve for T from the start point's parameter to the end point's.

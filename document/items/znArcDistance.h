@@ -10,6 +10,8 @@ class znArcDistance : public znDistance {
  public:
   znArcDistance(const znItemHandle& startPoint, const znItemHandle& endPoint,
                 const znItemHandle& arc);
+  // What the constructor takes, for the roles built on the quantity.
+  using Parents = void(const znItemHandle&, const znItemHandle&, const znItemHandle&);
   ~znArcDistance() override;
 
   znQuantityFamilyId GetFamily() const override { return znQuantityFamilyId::arc_distance; }

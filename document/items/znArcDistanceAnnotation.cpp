@@ -1,16 +1,6 @@
 // An arc-distance annotation: a typed formula shown as the label of an arc's length.
 #include "document/items/znArcDistanceAnnotation.h"
 
-znArcDistanceAnnotation::znArcDistanceAnnotation(const znItemHandle& startPoint,
-                                                 const znItemHandle& endPoint,
-                                                 const znItemHandle& arcItem,
-                                                 const MUIObjectPtr& formula)
-    : znArcDistance(startPoint, endPoint, arcItem), expression(formula) {}
-
-void znArcDistanceAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitArcDistanceAnnotation(*this, self);
-}
-
 void znArcDistanceAnnotation::GetPropertyMasks(znDisplayPropertyMask& extra,
                                                znDisplayPropertyMask& allowed) const {
   QuantityPropertyMasks(znQuantityRole::measure, extra, allowed);

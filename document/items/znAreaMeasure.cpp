@@ -16,10 +16,6 @@
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 
-void znAreaMeasure::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitAreaMeasure(*this, self);
-}
-
 wxString znAreaMeasure::GetTypeName() const {
   return wxGetTranslation("area");
 }

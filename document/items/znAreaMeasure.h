@@ -5,12 +5,7 @@
 
 class znAreaMeasure : public znAreaPerimeterMeasure {
  public:
-  znAreaMeasure(const znResultSettings& settings,
-                std::shared_ptr<znResultGenerator::Manager> manager,
-                std::shared_ptr<znBackgroundEvaluate::Handler> handler, const znItemHandle& shape,
-                int mode, const znValuePtr& initial = nullptr)
-      : znAreaPerimeterMeasure(settings, std::move(manager), std::move(handler), shape, mode,
-                               initial) {}
+  using znAreaPerimeterMeasure::znAreaPerimeterMeasure;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   wxString GetTypeName() const override;

@@ -15,7 +15,7 @@ class znAreaPerimeterMeasure : public znAttachedItem, public znItemSymbolicResul
   znAreaPerimeterMeasure(const znResultSettings& settings,
                          std::shared_ptr<znResultGenerator::Manager> manager,
                          std::shared_ptr<znBackgroundEvaluate::Handler> handler,
-                         const znItemHandle& shape, int mode, const znValuePtr& initial);
+                         const znItemHandle& shape, int mode, const znValuePtr& initial = nullptr);
 
   int GetDisplayCategory() const override { return 4; }
   znItemClass GetItemClass() const override { return znItemClass::measure; }

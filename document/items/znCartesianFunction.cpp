@@ -23,10 +23,6 @@ znCartesianFunction::znCartesianFunction(const gobject_ptr& object)
 
 znCartesianFunction::~znCartesianFunction() = default;
 
-void znCartesianFunction::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitCartesianFunction(*this, self);
-}
-
 wxString znCartesianFunction::GetTypeName() const {
   return _("cartesian function");
 }

@@ -7,33 +7,10 @@
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gobject_cast.h"
 
-znCircle::znCircle(const gobject_ptr& object) : object_(object) {}
-
-znCircle::~znCircle() = default;
-
-void znCircle::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitCircle(*this, self);
-}
-
-int znCircle::GetDisplayCategory() const {
-  return 29;
-}
-
-znItemClass znCircle::GetItemClass() const {
-  return znItemClass::closed_shape;
-}
-
-// Circles stack with the line kinds, above filled shapes.
-int znCircle::GetItemClassVariant() const {
-  return static_cast<int>(znItemClass::line_like);
-}
+znCircle::znCircle(const gobject_ptr& object) : znClosedCurveItem(object) {}
 
 wxString znCircle::GetTypeName() const {
   return _("circle");
-}
-
-gobject_ptr znCircle::GetGeometry() const {
-  return object_;
 }
 
 bool znCircle::Points(s_point& centre, s_point& radiusPoint) const {

@@ -2,19 +2,15 @@
 // radius point.
 #pragma once
 
-#include "document/items/znItem.h"
+#include "document/items/znClosedCurveItem.h"
 
-class znCircle : public znItem {
+class znCircle : public znClosedCurveItem {
  public:
   explicit znCircle(const gobject_ptr& object);
-  ~znCircle() override;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
-  int GetDisplayCategory() const override;
-  znItemClass GetItemClass() const override;
-  int GetItemClassVariant() const override;
+  int GetDisplayCategory() const override { return 29; }
   wxString GetTypeName() const override;
-  gobject_ptr GetGeometry() const override;
   // The point diametrically opposite the radius point.
   bool GetNumericPosition(s_vector& at) const override;
   // The centre and the axes (r, 0) and (0, r).
@@ -31,6 +27,4 @@ class znCircle : public znItem {
  private:
   // The circle's centre and radius point objects; false when either is missing.
   bool Points(s_point& centre, s_point& radiusPoint) const;
-
-  gobject_ptr object_;
 };

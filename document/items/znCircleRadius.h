@@ -7,6 +7,8 @@
 class znCircleRadius : public znQuantityItem {
  public:
   explicit znCircleRadius(const znItemHandle& circle);
+  // What the constructor takes, for the roles built on the quantity.
+  using Parents = void(const znItemHandle&);
   ~znCircleRadius() override;
 
   znQuantityFamilyId GetFamily() const override { return znQuantityFamilyId::circle_radius; }

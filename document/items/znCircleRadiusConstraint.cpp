@@ -1,20 +1,6 @@
 // A circle-radius constraint: fixes a circle's radius through the engine's radius relation.
 #include "document/items/znCircleRadiusConstraint.h"
 
-#include "geometry/solver/gobject_kind.h"
-
-znCircleRadiusConstraint::znCircleRadiusConstraint(const gobject_ptr& object,
-                                                   const znItemHandle& circle,
-                                                   const znValuePtr& value)
-    : znCircleRadius(circle), relation(gk_radius, false) {
-  relation.Bind(object);
-  relation.OverrideValue(value);
-}
-
-void znCircleRadiusConstraint::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitCircleRadiusConstraint(*this, self);
-}
-
 bool znCircleRadiusConstraint::ReplaceGeometry(const gobject_ptr& object) {
   relation.Bind(object);
   return true;

@@ -6,13 +6,7 @@
 int znCongruenceAnnotation::rememberedTics = 1;
 
 znCongruenceAnnotation::znCongruenceAnnotation(const znItemHandle& item)
-    : znTicAnnotation(rememberedTics), item_(item) {}
-
-znCongruenceAnnotation::~znCongruenceAnnotation() = default;
-
-void znCongruenceAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitCongruenceAnnotation(*this, self);
-}
+    : znTicAnnotation(item, rememberedTics) {}
 
 wxString znCongruenceAnnotation::GetTypeName() const {
   return _("congruence annotation");

@@ -6,17 +6,12 @@
 class znCongruenceAnnotation : public znTicAnnotation {
  public:
   explicit znCongruenceAnnotation(const znItemHandle& item);
-  ~znCongruenceAnnotation() override;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   wxString GetTypeName() const override;
   // A default result: the annotation carries no value.
   znResult GetValue() const { return znResult(); }
-  znItemHandle GetItem() const { return item_; }
 
   // The count the next congruence annotation starts from.
   static int rememberedTics;
-
- private:
-  znItemHandle item_;
 };

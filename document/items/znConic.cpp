@@ -29,13 +29,7 @@ znConicKind KindOfType(conic_type type) {
 
 }  // namespace
 
-znConic::znConic(const gobject_ptr& object) : object_(object) {}
-
-znConic::~znConic() = default;
-
-void znConic::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitConic(*this, self);
-}
+znConic::znConic(const gobject_ptr& object) : znClosedCurveItem(object) {}
 
 int znConic::GetDisplayCategory() const {
   switch (GetConicKind()) {
@@ -46,20 +40,8 @@ int znConic::GetDisplayCategory() const {
   }
 }
 
-znItemClass znConic::GetItemClass() const {
-  return znItemClass::closed_shape;
-}
-
-int znConic::GetItemClassVariant() const {
-  return static_cast<int>(znItemClass::line_like);
-}
-
 wxString znConic::GetTypeName() const {
   return _("conic");
-}
-
-gobject_ptr znConic::GetGeometry() const {
-  return object_;
 }
 
 znConicKind znConic::GetConicKind() const {

@@ -2,7 +2,7 @@
 // kind chooses its display category.
 #pragma once
 
-#include "document/items/znItem.h"
+#include "document/items/znClosedCurveItem.h"
 #include "geometry/numeric/s_region.h"
 
 // The kind of a conic item's numeric form.
@@ -15,18 +15,14 @@ enum class znConicKind : std::int32_t {
   none = 5,  // no central-conic object
 };
 
-class znConic : public znItem {
+class znConic : public znClosedCurveItem {
  public:
   explicit znConic(const gobject_ptr& object);
-  ~znConic() override;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   // Ellipse 26, parabola 27, hyperbola 28, anything else the line category 1.
   int GetDisplayCategory() const override;
-  znItemClass GetItemClass() const override;
-  int GetItemClassVariant() const override;
   wxString GetTypeName() const override;
-  gobject_ptr GetGeometry() const override;
   // A parabola's midpoint of its first two points, else the centre; false for other quadrics.
   bool GetNumericPosition(s_vector& at) const override;
   bool GetNumericCircle(s_vector& origin, s_vector& firstAxis, s_vector& secondAxis) const override;
@@ -49,7 +45,4 @@ class znConic : public znItem {
   // For an ellipse the rectangle about it along its own axes, as axis-parallel bounds; empty
   // for every other kind.
   s_region GetRegion() const;
-
- private:
-  gobject_ptr object_;
 };

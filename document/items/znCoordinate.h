@@ -11,6 +11,8 @@ class znPoint;
 class znCoordinate : public znQuantityItem {
  public:
   explicit znCoordinate(const znItemHandle& point);
+  // What the constructor takes, for the roles built on the quantity.
+  using Parents = void(const znItemHandle&);
   ~znCoordinate() override;
 
   znQuantityFamilyId GetFamily() const override { return znQuantityFamilyId::coordinate; }

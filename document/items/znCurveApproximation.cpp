@@ -20,10 +20,6 @@ znCurveApproximation::znCurveApproximation(const gobject_ptr& object, const gobj
       startPoint(first),
       endPoint(last) {}
 
-void znCurveApproximation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitCurveApproximation(*this, self);
-}
-
 wxString znCurveApproximation::GetTypeName() const {
   return wxGetTranslation("curve approximation");
 }

@@ -24,10 +24,6 @@ gobject_ptr CurveOf(const znAttachedItem& item) {
 }
 }  // namespace znCurveAttachmentDetail
 
-std::shared_ptr<znAttachedItemBehavior> znCurveAttachment::Clone() const {
-  return std::make_shared<znCurveAttachment>(*this);
-}
-
 s_point znCurveAttachment::GetPosition(const znAttachedItem& item, bool) {
   const gobject_ptr curve = znCurveAttachmentDetail::CurveOf(item);
   if (!curve) return s_point(0, 0);
@@ -43,11 +39,4 @@ void znCurveAttachment::SetPosition(const znAttachedItem& item, const s_point& p
 
 void znCurveAttachment::Scale(ZQReal factor) {
   offset *= factor;
-}
-
-void znCurveAttachment::CopyPlacementFrom(const std::shared_ptr<znAttachedItemBehavior>& other) {
-  if (const auto* same = dynamic_cast<const znCurveAttachment*>(other.get())) {
-    offset = same->offset;
-    parameter = same->parameter;
-  }
 }

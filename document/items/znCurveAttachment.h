@@ -2,19 +2,19 @@
 // dragged along the curve slides along it.
 #pragma once
 
-#include "document/items/znAttachedItemBehavior.h"
+#include "document/items/znPlacementRule.h"
 
-class znCurveAttachment : public znAttachedItemBehavior {
+// A curve parameter and an offset from the curve's point there.
+struct znCurvePlacement {
+  s_vector offset = s_vector(0, 0);
+  ZQReal parameter = 0;
+};
+
+class znCurveAttachment : public znPlacementRule<znCurveAttachment, znCurvePlacement> {
  public:
-  std::shared_ptr<znAttachedItemBehavior> Clone() const override;
   s_point GetPosition(const znAttachedItem& item, bool withoutClearance) override;
   // The parameter moves to the curve's point nearest the point; the offset is kept from there.
   void SetPosition(const znAttachedItem& item, const s_point& point,
                    bool withoutClearance) override;
   void Scale(ZQReal factor) override;
-  // The offset and the parameter.
-  void CopyPlacementFrom(const std::shared_ptr<znAttachedItemBehavior>& other) override;
-
-  s_vector offset = s_vector(0, 0);
-  ZQReal parameter = 0;
 };

@@ -19,10 +19,6 @@ znDifferentialEquation::znDifferentialEquation(
   }
 }
 
-void znDifferentialEquation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitDifferentialEquation(*this, self);
-}
-
 void znDifferentialEquation::DragFromTo(const s_point& from, const s_point& to, int, int) {
   ShiftDevicePosition(to - from);
 }

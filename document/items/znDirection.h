@@ -13,6 +13,8 @@ class znDirection : public znQuantityItem {
   enum Mode : std::int32_t { slope = 0, angle = 1 };
 
   znDirection(const znItemHandle& line, std::int32_t mode);
+  // What the constructor takes, for the roles built on the quantity.
+  using Parents = void(const znItemHandle&, std::int32_t);
   ~znDirection() override;
 
   znQuantityFamilyId GetFamily() const override { return znQuantityFamilyId::direction; }
@@ -22,13 +24,10 @@ class znDirection : public znQuantityItem {
                        int reserved) override;
   // The end of a drag reaches the attachment only for the label.
   void Notify(int event) override;
+  bool HasAngleValue() const override { return IsAngleMode(); }
   bool IsSelected() const override { return IsOwnSelected() || markerGrabbed; }
   void SetSelected(bool selected) override;
   s_vector GetLabelExtent() const override { return labelExtent; }
-
-  // The selection of the item itself, without the marker.
-  virtual void SetOwnSelected(bool selected) = 0;
-  virtual bool IsOwnSelected() const = 0;
 
   gobject_ptr GetLineGeometry() const { return GetParentGeometry(0); }
   bool HasLine(const gobject_ptr& object) const;

@@ -9,6 +9,8 @@ class znDistance : public znQuantityItem {
   // The attachment follows the parents' kinds: two points, a point and a line, two lines;
   // any other pair gets none and the label stands at the origin.
   znDistance(const znItemHandle& parent0, const znItemHandle& parent1);
+  // What the constructor takes, for the roles built on the quantity.
+  using Parents = void(const znItemHandle&, const znItemHandle&);
   ~znDistance() override;
 
   znQuantityFamilyId GetFamily() const override { return znQuantityFamilyId::distance; }

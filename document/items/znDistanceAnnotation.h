@@ -2,24 +2,12 @@
 // drives nor measures the figure.
 #pragma once
 
-#include "document/items/znAnnotation.h"
 #include "document/items/znDistance.h"
-#include "document/items/znSelectionMark.h"
+#include "document/items/znQuantityAnnotation.h"
 
-class znDistanceAnnotation : public znDistance, public znAnnotation {
+class znDistanceAnnotation : public znQuantityAnnotation<znDistance> {
  public:
-  znDistanceAnnotation(const znItemHandle& parent0, const znItemHandle& parent1,
-                       const MUIObjectPtr& formula);
+  using znQuantityAnnotation::znQuantityAnnotation;
 
-  znQuantityRole GetRole() const override { return znQuantityRole::annotation; }
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
-  bool IsSelected() const override { return selected; }
-  void SetSelected(bool select) override { selected = select; }
-  znResult GetValue() override { return znResult(); }
-
-  void SetExpression(const MUIObjectPtr& formula) override { expression = formula; }
-  MUIObjectPtr GetExpression() const override { return expression; }
-
-  znSelectionFlag selected;
-  MUIObjectPtr expression;
 };

@@ -2,28 +2,11 @@
 #include "document/items/znDistanceConstraint.h"
 
 #include "geometry/solver/gdistance.h"
-#include "geometry/solver/gobject_kind.h"
-
-znDistanceConstraint::znDistanceConstraint(const gobject_ptr& object, const znItemHandle& parent0,
-                                           const znItemHandle& parent1, const znValuePtr& value)
-    : znDistance(parent0, parent1), relation(gk_distance, false) {
-  relation.Bind(object);
-  relation.OverrideValue(value);
-}
-
-void znDistanceConstraint::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitDistanceConstraint(*this, self);
-}
-
-bool znDistanceConstraint::ReplaceGeometry(const gobject_ptr& object) {
-  return relation.Bind(object);
-}
+#include "geometry/solver/gobject_cast.h"
 
 bool znDistanceConstraint::CanConvertToMeasurement() const {
   const auto* distance = dynamic_cast<const gdistance*>(relation.Relation().Get());
   if (!distance) return true;
-  const auto lineLike = [](const gobject* end) {
-    return end && family_of_kind(end->kind()) == graph_family::straight;
-  };
+  const auto lineLike = [](const gobject* end) { return InFamily(end, graph_family::straight); };
   return !(lineLike(distance->first_end()) && lineLike(distance->second_end()));
 }

@@ -16,20 +16,8 @@ znEnvelope::znEnvelope(const SymScalar& variable, const ZQReal& start, const ZQR
 
 znEnvelope::~znEnvelope() = default;
 
-void znEnvelope::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitEnvelope(*this, self);
-}
-
-int znEnvelope::GetDisplayCategory() const {
-  return 21;
-}
-
 wxString znEnvelope::GetTypeName() const {
   return _("Envelope");
-}
-
-gobject_ptr znEnvelope::GetGeometry() const {
-  return object_;
 }
 
 bool znEnvelope::IsShown(const znItemLookup* lookup, bool includeHidden) const {

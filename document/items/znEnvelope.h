@@ -24,9 +24,9 @@ class znEnvelope : public znItem {
   ~znEnvelope() override;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
-  int GetDisplayCategory() const override;
+  int GetDisplayCategory() const override { return 21; }
   wxString GetTypeName() const override;
-  gobject_ptr GetGeometry() const override;
+  gobject_ptr GetGeometry() const override { return object_; }
   // The item's own flag, not the graph object's.
   bool IsSelected() const override { return selected_; }
   void SetSelected(bool selected) override { selected_ = selected; }

@@ -2,7 +2,7 @@
 // engine's equation relation shown as its equation.
 #include "document/items/znEquationConstraint.h"
 
-#include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gobject_cast.h"
 #include "geometry/symbolic/SymCircleEquation.h"
 #include "geometry/symbolic/SymEllipseEquation.h"
 #include "geometry/symbolic/SymLineEquation.h"
@@ -15,26 +15,13 @@ znEquationConstraint::znEquationConstraint(const gobject_ptr& relation, const zn
 
 znEquationConstraint::~znEquationConstraint() = default;
 
-void znEquationConstraint::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitEquationConstraint(*this, self);
-}
-
-int znEquationConstraint::GetDisplayCategory() const {
-  return 3;
-}
-
-znItemClass znEquationConstraint::GetItemClass() const {
-  return znItemClass::constraint;
-}
-
 int znEquationConstraint::LineStyle() const {
   return displayProperties.GetLineEquationStyle(4);
 }
 
 bool znEquationConstraint::ReplaceGeometry(const gobject_ptr& relation) {
-  if (!relation) return false;
-  const std::int32_t kind = relation->kind();
-  if (kind != gk_line_equation && kind != gk_circle_equation && kind != gk_ellipse_equation)
+  if (!Is<gline_equation>(relation) && !Is<gcircle_equation>(relation) &&
+      !Is<gellipse_equation>(relation))
     return false;
   relation_ = relation;
   SymExpression taken;

@@ -10,8 +10,8 @@ class znEquationConstraint : public znEquation {
   ~znEquationConstraint() override;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
-  int GetDisplayCategory() const override;
-  znItemClass GetItemClass() const override;
+  int GetDisplayCategory() const override { return 3; }
+  znItemClass GetItemClass() const override { return znItemClass::constraint; }
   znConstraintKind GetConstraintKind() const override { return znConstraintKind::valued; }
   int GetResultCount() const override { return 0; }
   gobject_ptr GetGeometry() const override { return relation_; }

@@ -19,18 +19,6 @@ znEquationMeasure::znEquationMeasure(znItemDocument& document, const znItemHandl
 
 znEquationMeasure::~znEquationMeasure() = default;
 
-void znEquationMeasure::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitEquationMeasure(*this, self);
-}
-
-int znEquationMeasure::GetDisplayCategory() const {
-  return 4;
-}
-
-znItemClass znEquationMeasure::GetItemClass() const {
-  return znItemClass::measure;
-}
-
 std::int32_t znEquationMeasure::CurrentStyle() const {
   return displayProperties.GetLineEquationStyle(GetDisplayCategory());
 }

@@ -16,8 +16,8 @@ class znEquationMeasure : public znEquation, public znItemSymbolicResult {
   ~znEquationMeasure() override;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
-  int GetDisplayCategory() const override;
-  znItemClass GetItemClass() const override;
+  int GetDisplayCategory() const override { return 4; }
+  znItemClass GetItemClass() const override { return znItemClass::measure; }
   bool IsSelected() const override { return selected; }
   void SetSelected(bool on) override { selected = on; }
   bool IsMeasure() const override { return true; }

@@ -55,22 +55,10 @@ znExpression::znExpression(znItemDocument& document, double x, double y,
 
 znExpression::~znExpression() = default;
 
-void znExpression::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitExpression(*this, self);
-}
-
-int znExpression::GetDisplayCategory() const {
-  return 5;
-}
-
 void znExpression::GetPropertyMasks(znDisplayPropertyMask& extra,
                                     znDisplayPropertyMask& allowed) const {
   znItem::GetPropertyMasks(extra, allowed);
   extra |= znDisplayPropertyMask{DP_DECIMAL_DIGITS, DP_HIDE_SYMBOL, DP_PRECISION_TYPE};
-}
-
-znItemClass znExpression::GetItemClass() const {
-  return znItemClass::annotation;
 }
 
 wxString znExpression::GetTypeName() const {

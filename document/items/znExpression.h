@@ -31,10 +31,10 @@ class znExpression : public znExpressionAnnotation, public znItemSymbolicResult 
   ~znExpression() override;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
-  int GetDisplayCategory() const override;
+  int GetDisplayCategory() const override { return 5; }
   void GetPropertyMasks(znDisplayPropertyMask& extra,
                         znDisplayPropertyMask& allowed) const override;
-  znItemClass GetItemClass() const override;
+  znItemClass GetItemClass() const override { return znItemClass::annotation; }
   wxString GetTypeName() const override;
   int GetResultCount() const override { return 1; }
   int GetResultMode() const override { return resultMode; }

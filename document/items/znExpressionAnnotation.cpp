@@ -14,18 +14,6 @@ znExpressionAnnotation::znExpressionAnnotation(double x, double y, const MUIObje
 
 znExpressionAnnotation::~znExpressionAnnotation() = default;
 
-void znExpressionAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitExpressionAnnotation(*this, self);
-}
-
-int znExpressionAnnotation::GetDisplayCategory() const {
-  return 36;
-}
-
-znItemClass znExpressionAnnotation::GetItemClass() const {
-  return znItemClass::annotation;
-}
-
 wxString znExpressionAnnotation::GetTypeName() const {
   return _("annotation expression");
 }
@@ -34,10 +22,6 @@ void znExpressionAnnotation::GetPropertyMasks(znDisplayPropertyMask& extra,
                                               znDisplayPropertyMask& allowed) const {
   extra = znDisplayPropertyMask();
   allowed = znDisplayPropertyMask::All() & ~DP_LINE_GROUP & ~DP_NUMBER_FORMAT_GROUP;
-}
-
-gobject_ptr znExpressionAnnotation::GetGeometry() const {
-  return object_;
 }
 
 void znExpressionAnnotation::DragBy(const s_vector& delta, int, int) {

@@ -23,12 +23,12 @@ class znExpressionAnnotation : public znItem {
   ~znExpressionAnnotation() override;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
-  int GetDisplayCategory() const override;
-  znItemClass GetItemClass() const override;
+  int GetDisplayCategory() const override { return 36; }
+  znItemClass GetItemClass() const override { return znItemClass::annotation; }
   wxString GetTypeName() const override;
   void GetPropertyMasks(znDisplayPropertyMask& extra,
                         znDisplayPropertyMask& allowed) const override;
-  gobject_ptr GetGeometry() const override;
+  gobject_ptr GetGeometry() const override { return object_; }
   // Its own flag: the formula has no graph object to carry one.
   bool IsSelected() const override { return selectedOnPage; }
   void SetSelected(bool selected) override { selectedOnPage = selected; }

@@ -22,24 +22,8 @@ znFunction::znFunction(const gobject_ptr& object, const ZQReal& minimum, const Z
 
 znFunction::~znFunction() = default;
 
-void znFunction::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitFunction(*this, self);
-}
-
-int znFunction::GetDisplayCategory() const {
-  return 18;
-}
-
-znItemClass znFunction::GetItemClass() const {
-  return znItemClass::line_like;
-}
-
 wxString znFunction::GetTypeName() const {
   return _("function");
-}
-
-gobject_ptr znFunction::GetGeometry() const {
-  return object_;
 }
 
 bool znFunction::IsShown(const znItemLookup* lookup, bool includeHidden) const {

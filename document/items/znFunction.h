@@ -20,10 +20,10 @@ class znFunction : public znLineCacheItem {
   ~znFunction() override;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
-  int GetDisplayCategory() const override;
-  znItemClass GetItemClass() const override;
+  int GetDisplayCategory() const override { return 18; }
+  znItemClass GetItemClass() const override { return znItemClass::line_like; }
   wxString GetTypeName() const override;
-  gobject_ptr GetGeometry() const override;
+  gobject_ptr GetGeometry() const override { return object_; }
   // Not shown once a sampling came out empty; otherwise the item rule.
   bool IsShown(const znItemLookup* lookup, bool includeHidden) const override;
   bool FindAnchorPoint(s_point& anchor) const override;

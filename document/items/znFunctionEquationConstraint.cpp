@@ -27,18 +27,6 @@ znFunctionEquationConstraint::znFunctionEquationConstraint(const gobject_ptr& ed
 
 znFunctionEquationConstraint::~znFunctionEquationConstraint() = default;
 
-void znFunctionEquationConstraint::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitFunctionEquationConstraint(*this, self);
-}
-
-int znFunctionEquationConstraint::GetDisplayCategory() const {
-  return 3;
-}
-
-znItemClass znFunctionEquationConstraint::GetItemClass() const {
-  return znItemClass::constraint;
-}
-
 wxString znFunctionEquationConstraint::GetTypeName() const {
   return _("function equation");
 }

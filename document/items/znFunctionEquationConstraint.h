@@ -13,8 +13,8 @@ class znFunctionEquationConstraint : public znEquation {
   ~znFunctionEquationConstraint() override;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
-  int GetDisplayCategory() const override;
-  znItemClass GetItemClass() const override;
+  int GetDisplayCategory() const override { return 3; }
+  znItemClass GetItemClass() const override { return znItemClass::constraint; }
   wxString GetTypeName() const override;
   znConstraintKind GetConstraintKind() const override { return znConstraintKind::valued; }
   int GetResultCount() const override { return 0; }

@@ -74,10 +74,6 @@ znIncidence::znIncidence(const gobject_ptr& relation) : relation_(relation) {}
 
 znIncidence::~znIncidence() = default;
 
-void znIncidence::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitIncidence(*this, self);
-}
-
 void znIncidence::GetParents(std::list<znItemHandle>& parents, const znItemLookup* lookup) const {
   parents.clear();
   const gobject_ptr point = GetPoint();

@@ -1,5 +1,5 @@
-// The item kinds list checked against the classes themselves, the kind an item's visit tells and
-// the casts from an item to its mixins.
+// The item kinds list checked against the classes themselves, each kind's Accept, the kind an
+// item's visit tells and the casts from an item to its mixins.
 #include "document/items/znItemKinds.h"
 
 #include <type_traits>
@@ -207,6 +207,14 @@ Mixin* CastToMixin(znItem& item) {
 }
 
 }  // namespace znItemKindClasses_cpp
+
+// Each kind's Accept hands the item to its kind's own visit.
+#define QUIRELLE_ITEM_ACCEPT(kind, cls, family, fallback, mixin, element) \
+  void cls::Accept(znItemVisitor& visitor, const znItemHandle& self) {    \
+    visitor.Visit##kind(*this, self);                                     \
+  }
+QUIRELLE_ITEM_KINDS(QUIRELLE_ITEM_ACCEPT)
+#undef QUIRELLE_ITEM_ACCEPT
 
 znItemKind znItem::GetItemKind() const {
   znItemKindClasses_cpp::KindVisitor visitor;

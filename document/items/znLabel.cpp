@@ -6,18 +6,6 @@
 znLabel::znLabel() = default;
 znLabel::~znLabel() = default;
 
-void znLabel::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitLabel(*this, self);
-}
-
-int znLabel::GetDisplayCategory() const {
-  return 8;
-}
-
-znItemClass znLabel::GetItemClass() const {
-  return znItemClass::label;
-}
-
 wxString znLabel::GetTypeName() const {
   return _("label");
 }

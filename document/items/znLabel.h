@@ -10,8 +10,8 @@ class znLabel : public znAttachedItem {
   ~znLabel() override;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
-  int GetDisplayCategory() const override;
-  znItemClass GetItemClass() const override;
+  int GetDisplayCategory() const override { return 8; }
+  znItemClass GetItemClass() const override { return znItemClass::label; }
   wxString GetTypeName() const override;
   // A label has no graph object to keep the selection in.
   bool IsSelected() const override { return selected; }

@@ -39,25 +39,9 @@ znLine::znLine(const gobject_ptr& object) : object_(object) {}
 
 znLine::~znLine() = default;
 
-void znLine::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitLine(*this, self);
-}
-
-int znLine::GetDisplayCategory() const {
-  return 1;
-}
-
-znItemClass znLine::GetItemClass() const {
-  return znItemClass::line_like;
-}
-
 void znLine::GetPropertyMasks(znDisplayPropertyMask& extra, znDisplayPropertyMask& allowed) const {
   znItem::GetPropertyMasks(extra, allowed);
   allowed.Set(DP_SHOW_ARROWHEADS, false);
-}
-
-gobject_ptr znLine::GetGeometry() const {
-  return object_;
 }
 
 bool znLine::GetNumericPosition(s_vector& at) const {
@@ -153,10 +137,6 @@ znLinePlace znLine::LocatePoint(const s_point& p, ZQReal tolerance) const {
 
 znLineSegment::znLineSegment(const gobject_ptr& object) : znLine(object) {}
 
-void znLineSegment::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitLineSegment(*this, self);
-}
-
 wxString znLineSegment::GetTypeName() const {
   return _("line segment");
 }
@@ -183,14 +163,6 @@ bool znLineSegment::HasSameEndPoints(const znItem& other) const {
 
 znVector::znVector(const gobject_ptr& object) : znLineSegment(object) {}
 
-void znVector::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitVector(*this, self);
-}
-
-int znVector::GetDisplayCategory() const {
-  return 32;
-}
-
 wxString znVector::GetTypeName() const {
   return _("vector");
 }
@@ -210,10 +182,6 @@ bool znVector::HasEndPoints(const gobject_ptr& a, const gobject_ptr& b) const {
 }
 
 znLineInfinite::znLineInfinite(const gobject_ptr& object) : znLine(object) {}
-
-void znLineInfinite::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitLineInfinite(*this, self);
-}
 
 wxString znLineInfinite::GetTypeName() const {
   return _("infinite line");
@@ -253,18 +221,6 @@ bool znLineInfinite::GetRange(ZQReal& first, ZQReal& second) const {
 
 znLineAxis::znLineAxis(const gobject_ptr& object, std::int32_t axis)
     : znLine(object), axis_(axis) {}
-
-void znLineAxis::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitLineAxis(*this, self);
-}
-
-int znLineAxis::GetDisplayCategory() const {
-  return 11;
-}
-
-znItemClass znLineAxis::GetItemClass() const {
-  return znItemClass::line_axis;
-}
 
 // Not through the message catalog: the name is the program's own.
 wxString znLineAxis::GetTypeName() const {

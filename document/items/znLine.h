@@ -20,12 +20,12 @@ class znLine : public znItem {
   ~znLine() override;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
-  int GetDisplayCategory() const override;
-  znItemClass GetItemClass() const override;
+  int GetDisplayCategory() const override { return 1; }
+  znItemClass GetItemClass() const override { return znItemClass::line_like; }
   // Lines draw no arrowheads of their own.
   void GetPropertyMasks(znDisplayPropertyMask& extra,
                         znDisplayPropertyMask& allowed) const override;
-  gobject_ptr GetGeometry() const override;
+  gobject_ptr GetGeometry() const override { return object_; }
   bool GetNumericPosition(s_vector& at) const override;
   // The engine's point standing for the line: a segment's midpoint, a line's foot of its
   // reference point.
@@ -72,7 +72,7 @@ class znVector : public znLineSegment {
  public:
   explicit znVector(const gobject_ptr& object);
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
-  int GetDisplayCategory() const override;
+  int GetDisplayCategory() const override { return 32; }
   wxString GetTypeName() const override;
   gobject* GetFirstPointObject() const override;
   gobject* GetSecondPointObject() const override;
@@ -106,8 +106,8 @@ class znLineAxis : public znLine {
   // Axis 0 is the line Y=0, axis 1 the line X=0.
   znLineAxis(const gobject_ptr& object, std::int32_t axis);
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
-  int GetDisplayCategory() const override;
-  znItemClass GetItemClass() const override;
+  int GetDisplayCategory() const override { return 11; }
+  znItemClass GetItemClass() const override { return znItemClass::line_axis; }
   wxString GetTypeName() const override;
   void GetPropertyMasks(znDisplayPropertyMask& extra,
                         znDisplayPropertyMask& allowed) const override;

@@ -6,7 +6,6 @@
 
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/SymScalarList.h"
-#include "engine/simplify/Graph.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymGLocus.h"
@@ -30,13 +29,9 @@ bool LocusExpressionContains(const SymScalar& expression, const SymScalar& varia
 
 znLocus::znLocus(const gobject_ptr& object, const ZQReal& minimum, const ZQReal& maximum,
                  std::int32_t kind)
-    : znFunction(object, minimum, maximum), locusKind(kind) {}
+    : znComponentCurve(object, minimum, maximum), locusKind(kind) {}
 
 znLocus::~znLocus() = default;
-
-void znLocus::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitLocus(*this, self);
-}
 
 wxString znLocus::GetTypeName() const {
   return _("locus");
@@ -52,17 +47,11 @@ bool znLocus::ReplaceGeometry(const gobject_ptr& object) {
   return true;
 }
 
-std::unique_ptr<Graph> znLocus::MakeGraph() const {
-  SymScalar t, unusedX, unusedY;
+void znLocus::DrawnComponents(SymScalar& t, SymScalar& first, SymScalar& second) const {
+  SymScalar unusedX, unusedY;
   Components(t, unusedX, unusedY);
-  return MakeParametricGraph(x, y, t);
-}
-
-std::unique_ptr<Graph> znLocus::MakeGraphAtParameter(const SymScalar& driver,
-                                                     const ZQReal& value) const {
-  SymScalar t, unusedX, unusedY;
-  Components(t, unusedX, unusedY);
-  return MakeParametricGraphAt(x, y, t, driver, value);
+  first = x;
+  second = y;
 }
 
 void znLocus::UpdateParametric(SymFigureEngine* engine) {

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#include "document/items/znFunction.h"
+#include "document/items/znComponentCurve.h"
 
 class SymFigureEngine;
 
-class znLocus : public znFunction {
+class znLocus : public znComponentCurve {
  public:
   znLocus(const gobject_ptr& object, const ZQReal& domainMinimum, const ZQReal& domainMaximum,
           std::int32_t kind = -1);
@@ -20,10 +20,6 @@ class znLocus : public znFunction {
   bool IsShown(const znItemLookup* lookup, bool includeHidden) const override;
   // Takes the new locus object.
   bool ReplaceGeometry(const gobject_ptr& object) override;
-  // (x(t), y(t)) of the parametric form in the locus's variable over the stored domain.
-  std::unique_ptr<Graph> MakeGraph() const override;
-  std::unique_ptr<Graph> MakeGraphAtParameter(const SymScalar& driver,
-                                              const ZQReal& value) const override;
   int GetFunctionKind() const override { return kLocus; }
 
   // The parametric form from the engine; constant when neither coordinate holds the variable.
@@ -39,4 +35,8 @@ class znLocus : public znFunction {
   std::int32_t locusKind;
   bool parametricValid = false;
   bool constant = false;
+
+ protected:
+  // (x(t), y(t)) of the parametric form in the locus's variable.
+  void DrawnComponents(SymScalar& t, SymScalar& first, SymScalar& second) const override;
 };

@@ -1,14 +1,13 @@
 // A point mass on a point item, over the model's mass object.
 #pragma once
 
-#include "document/items/znMechanicsInput.h"
-#include "document/results/znValueObject.h"
+#include "document/items/znMechanicsValueInput.h"
 
 class MassObject;
 
-class znMass : public znMechanicsInput {
+class znMass : public znMechanicsValueInput {
  public:
-  znMass(const gobject_ptr& object, const znItemHandle& point);
+  using znMechanicsValueInput::znMechanicsValueInput;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   wxString GetTypeName() const override;
@@ -16,12 +15,11 @@ class znMass : public znMechanicsInput {
   // Null when the object is not a mass.
   MassObject* GetMassObject() const;
   // The mass as the object holds it now; empty when it is no mass.
-  znValuePtr GetMass();
-  // In the linear syntax with 15 digits; empty without a value.
-  wxString GetMassText();
+  znValuePtr GetMass() { return RefreshValue(); }
+  wxString GetMassText() { return GetValueText(); }
   // A complete result of the mass.
-  znResult GetValueResult();
+  znResult GetValueResult() { return znResult(GetMass(), znResult::kComplete); }
 
- private:
-  znValuePtr value_;
+ protected:
+  bool ReadObject(SymExpression& value) const override;
 };

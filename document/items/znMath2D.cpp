@@ -8,14 +8,6 @@
 znMath2D::znMath2D(const s_point& at, SymExpression expression)
     : position_(at), expression_(std::move(expression)) {}
 
-void znMath2D::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitMath2D(*this, self);
-}
-
-int znMath2D::GetDisplayCategory() const {
-  return 16;
-}
-
 wxString znMath2D::GetTypeName() const {
   return _("formula");
 }

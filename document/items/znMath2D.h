@@ -11,7 +11,7 @@ class znMath2D : public znItem {
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   // The "Math" category.
-  int GetDisplayCategory() const override;
+  int GetDisplayCategory() const override { return 16; }
   wxString GetTypeName() const override;
 
   s_point GetPosition() const { return position_; }

@@ -10,12 +10,13 @@ class znMechanicsMeasure : public znAttachedItem, public znMechanicsResult {
   znMechanicsMeasure(const znResultSettings& settings,
                      std::shared_ptr<znResultGenerator::Manager> manager,
                      std::shared_ptr<znBackgroundEvaluate::Handler> handler,
-                     const znItemHandle& parent, int valueMode, const znValuePtr& initial);
+                     const znItemHandle& parent, int valueMode,
+                     const znValuePtr& initial = nullptr);
   znMechanicsMeasure(const znResultSettings& settings,
                      std::shared_ptr<znResultGenerator::Manager> manager,
                      std::shared_ptr<znBackgroundEvaluate::Handler> handler,
                      const znItemHandle& parentA, const znItemHandle& parentB, int valueMode,
-                     const znValuePtr& initial);
+                     const znValuePtr& initial = nullptr);
 
   // Mechanics outputs.
   int GetDisplayCategory() const override { return 34; }

@@ -1,14 +1,13 @@
 // A moment of inertia on a line item, over the model's moment object.
 #pragma once
 
-#include "document/items/znMechanicsInput.h"
-#include "document/results/znValueObject.h"
+#include "document/items/znMechanicsValueInput.h"
 
 class MomentObject;
 
-class znMoment : public znMechanicsInput {
+class znMoment : public znMechanicsValueInput {
  public:
-  znMoment(const gobject_ptr& object, const znItemHandle& body);
+  using znMechanicsValueInput::znMechanicsValueInput;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   wxString GetTypeName() const override;
@@ -16,12 +15,11 @@ class znMoment : public znMechanicsInput {
   // Null when the object is not a moment.
   MomentObject* GetMomentObject() const;
   // The moment as the object holds it now; empty when it is no moment.
-  znValuePtr GetMoment();
-  // In the linear syntax with 15 digits; empty without a value.
-  wxString GetMomentText();
+  znValuePtr GetMoment() { return RefreshValue(); }
+  wxString GetMomentText() { return GetValueText(); }
   // A complete result of the moment.
-  znResult GetValueResult();
+  znResult GetValueResult() { return znResult(GetMoment(), znResult::kComplete); }
 
- private:
-  znValuePtr value_;
+ protected:
+  bool ReadObject(SymExpression& value) const override;
 };

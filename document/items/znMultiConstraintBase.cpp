@@ -8,7 +8,8 @@
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gcongruence.h"
 
-znMultiConstraintBase::znMultiConstraintBase(const gobject_ptr& firstRelation) {
+znMultiConstraintBase::znMultiConstraintBase(const gobject_ptr& firstRelation, std::int32_t kind)
+    : kind_(kind) {
   relations_.push_back(firstRelation);
 }
 
@@ -79,8 +80,7 @@ bool znMultiConstraintBase::RelationEnds(const gobject* relation, gobject*& firs
   return false;
 }
 
-void znMultiConstraintBase::CollectEnds(std::vector<gobject_ptr>& objects, bool keep,
-                                        std::int32_t kind) const {
+void znMultiConstraintBase::CollectEndObjects(std::vector<gobject_ptr>& objects, bool keep) const {
   if (!keep) objects.clear();
   // A group of n members lists each once without comparing every pair.
   std::unordered_set<const gobject*> listed;
@@ -89,7 +89,7 @@ void znMultiConstraintBase::CollectEnds(std::vector<gobject_ptr>& objects, bool 
     if (object && listed.insert(object).second) objects.emplace_back(object);
   };
   for (const gobject_ptr& relation : relations_) {
-    if (!relation || (kind != 0 && relation->kind() != kind)) continue;
+    if (!OfKind(relation)) continue;
     gobject *first = nullptr, *second = nullptr;
     if (!RelationEnds(relation.Get(), first, second)) continue;
     add(first);
@@ -97,10 +97,10 @@ void znMultiConstraintBase::CollectEnds(std::vector<gobject_ptr>& objects, bool 
   }
 }
 
-bool znMultiConstraintBase::InvolvesEnd(const gobject* object, std::int32_t kind) const {
+bool znMultiConstraintBase::Involves(const gobject* object) const {
   if (!object) return false;
   for (const gobject_ptr& relation : relations_) {
-    if (!relation || (kind != 0 && relation->kind() != kind)) continue;
+    if (!OfKind(relation)) continue;
     gobject *first = nullptr, *second = nullptr;
     if (RelationEnds(relation.Get(), first, second) && (first == object || second == object))
       return true;
@@ -108,10 +108,9 @@ bool znMultiConstraintBase::InvolvesEnd(const gobject* object, std::int32_t kind
   return false;
 }
 
-gobject_ptr znMultiConstraintBase::FirstEnd(std::int32_t kind) const {
-  if (relations_.empty() || !relations_.front()) return gobject_ptr();
+gobject_ptr znMultiConstraintBase::GetFirstEndObject() const {
+  if (relations_.empty() || !OfKind(relations_.front())) return gobject_ptr();
   const gobject_ptr& relation = relations_.front();
-  if (kind != 0 && relation->kind() != kind) return gobject_ptr();
   gobject *first = nullptr, *second = nullptr;
   return RelationEnds(relation.Get(), first, second) ? gobject_ptr(first) : gobject_ptr();
 }

@@ -9,9 +9,11 @@
 
 class znMultiConstraintBase : public znItem {
  public:
-  explicit znMultiConstraintBase(const gobject_ptr& firstRelation);
+  // The relations of the group are of the kind, or of every kind for 0.
+  znMultiConstraintBase(const gobject_ptr& firstRelation, std::int32_t kind);
   ~znMultiConstraintBase() override;
 
+  int GetDisplayCategory() const override { return 3; }
   znItemClass GetItemClass() const override { return znItemClass::point; }
   // Any member selected.
   bool IsSelected() const override;
@@ -22,13 +24,13 @@ class znMultiConstraintBase : public znItem {
   // The members' items, in the order of their end objects.
   void GetParents(std::list<znItemHandle>& parents, const znItemLookup* lookup) const override;
 
-  // Whether a relation of the group has the object at one of its two ends.
-  virtual bool Involves(const gobject* object) const = 0;
-  // The relations' end objects in relation order, first end first, each once; the list is
-  // cleared first unless kept.
-  virtual void CollectEndObjects(std::vector<gobject_ptr>& objects, bool keep) const = 0;
-  // The first end of the first relation; empty without one.
-  virtual gobject_ptr GetFirstEndObject() const = 0;
+  // Whether a relation of the group's kind has the object at one of its two ends.
+  bool Involves(const gobject* object) const;
+  // The end objects of the relations of the group's kind in relation order, first end first,
+  // each once; the list is cleared first unless kept.
+  void CollectEndObjects(std::vector<gobject_ptr>& objects, bool keep) const;
+  // The first end of the first relation when it is of the group's kind; empty otherwise.
+  gobject_ptr GetFirstEndObject() const;
 
   void GetEdges(std::vector<gobject_ptr>& edges, bool append) const;
   const std::vector<gobject_ptr>& Edges() const { return relations_; }
@@ -46,13 +48,13 @@ class znMultiConstraintBase : public znItem {
   // Set by the group's manager (1, 2, 3 ... oldest first) and by the reader.
   std::int32_t markNumber = 0;
 
- protected:
-  // The end objects of the relations of the kind (every kind for 0), each once, in order.
-  void CollectEnds(std::vector<gobject_ptr>& objects, bool keep, std::int32_t kind) const;
-  bool InvolvesEnd(const gobject* object, std::int32_t kind) const;
-  gobject_ptr FirstEnd(std::int32_t kind) const;
-
  private:
+  // Whether the relation counts for the group's kind.
+  bool OfKind(const gobject_ptr& relation) const {
+    return relation && (kind_ == 0 || relation->kind() == kind_);
+  }
+
+  std::int32_t kind_;
   std::vector<gobject_ptr> relations_;
   std::vector<bool> memberSelection_;
 };

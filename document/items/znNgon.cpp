@@ -17,10 +17,6 @@ znNgon::znNgon(const gobject_ptr& object, const gobject_ptr& companion, znItemDo
       centre(centrePoint),
       radiusPoint(radius) {}
 
-void znNgon::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitNgon(*this, self);
-}
-
 wxString znNgon::GetTypeName() const {
   return wxGetTranslation("N-gon");
 }

@@ -6,13 +6,7 @@
 int znParallelAnnotation::rememberedTics = 1;
 
 znParallelAnnotation::znParallelAnnotation(const znItemHandle& line)
-    : znTicAnnotation(rememberedTics), item_(line) {}
-
-znParallelAnnotation::~znParallelAnnotation() = default;
-
-void znParallelAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitParallelAnnotation(*this, self);
-}
+    : znTicAnnotation(line, rememberedTics) {}
 
 wxString znParallelAnnotation::GetTypeName() const {
   return _("parallel annotation");

@@ -6,15 +6,10 @@
 class znParallelAnnotation : public znTicAnnotation {
  public:
   explicit znParallelAnnotation(const znItemHandle& line);
-  ~znParallelAnnotation() override;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   wxString GetTypeName() const override;
-  znItemHandle GetItem() const { return item_; }
 
   // The count the next parallel annotation starts from.
   static int rememberedTics;
-
- private:
-  znItemHandle item_;
 };

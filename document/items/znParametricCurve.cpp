@@ -5,30 +5,10 @@
 
 #include <wx/intl.h>
 
-#include "engine/simplify/Graph.h"
 #include "engine/simplify/SymScalarFunction.h"
-
-znParametricCurve::~znParametricCurve() = default;
-
-void znParametricCurve::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitParametricCurve(*this, self);
-}
 
 wxString znParametricCurve::GetTypeName() const {
   return _("parametric curve");
-}
-
-std::unique_ptr<Graph> znParametricCurve::MakeGraph() const {
-  SymScalar t, x, y;
-  Components(t, x, y);
-  return MakeParametricGraph(x, y, t);
-}
-
-std::unique_ptr<Graph> znParametricCurve::MakeGraphAtParameter(const SymScalar& driver,
-                                                               const ZQReal& value) const {
-  SymScalar t, x, y;
-  Components(t, x, y);
-  return MakeParametricGraphAt(x, y, t, driver, value);
 }
 
 bool znParametricCurve::FindAnchorPoint(s_point& out) const {

@@ -15,10 +15,6 @@
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 
-void znPerimeterMeasure::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitPerimeterMeasure(*this, self);
-}
-
 wxString znPerimeterMeasure::GetTypeName() const {
   return wxGetTranslation("perimeter");
 }

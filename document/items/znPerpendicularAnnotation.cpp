@@ -5,16 +5,6 @@
 
 #include "document/items/znLine.h"
 
-znPerpendicularAnnotation::znPerpendicularAnnotation(const znItemHandle& line1,
-                                                     const znItemHandle& line2)
-    : znPerpendicular(line1, line2) {}
-
-znPerpendicularAnnotation::~znPerpendicularAnnotation() = default;
-
-void znPerpendicularAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitPerpendicularAnnotation(*this, self);
-}
-
 wxString znPerpendicularAnnotation::GetTypeName() const {
   return _("perpendicular annotation");
 }

@@ -14,10 +14,6 @@ znPerpendicularConstraint::znPerpendicularConstraint(const gobject_ptr& relation
 
 znPerpendicularConstraint::~znPerpendicularConstraint() = default;
 
-void znPerpendicularConstraint::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitPerpendicularConstraint(*this, self);
-}
-
 wxString znPerpendicularConstraint::GetTypeName() const {
   return _("perpendicular constraint");
 }

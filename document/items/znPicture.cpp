@@ -11,10 +11,6 @@
 znPicture::znPicture(const wxRealRect& box, const gobject_ptr& object)
     : znResizeableBox(box, object) {}
 
-void znPicture::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitPicture(*this, self);
-}
-
 wxString znPicture::GetTypeName() const {
   return _("picture");
 }

@@ -8,18 +8,6 @@
 #include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/solver/gobject_cast.h"
 
-znPinReactionMeasure::znPinReactionMeasure(const znResultSettings& settings,
-                                           std::shared_ptr<znResultGenerator::Manager> manager,
-                                           std::shared_ptr<znBackgroundEvaluate::Handler> handler,
-                                           const znItemHandle& pin, const znItemHandle& body,
-                                           int mode, const znValuePtr& initial)
-    : znMechanicsMeasure(settings, std::move(manager), std::move(handler), pin, body, mode,
-                         initial) {}
-
-void znPinReactionMeasure::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitPinReactionMeasure(*this, self);
-}
-
 wxString znPinReactionMeasure::GetTypeName() const {
   return wxGetTranslation("pin force");
 }

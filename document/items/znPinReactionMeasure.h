@@ -6,11 +6,8 @@
 
 class znPinReactionMeasure : public znMechanicsMeasure {
  public:
-  znPinReactionMeasure(const znResultSettings& settings,
-                       std::shared_ptr<znResultGenerator::Manager> manager,
-                       std::shared_ptr<znBackgroundEvaluate::Handler> handler,
-                       const znItemHandle& pin, const znItemHandle& body, int valueMode,
-                       const znValuePtr& initial = nullptr);
+  // The pin and the body.
+  using znMechanicsMeasure::znMechanicsMeasure;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   wxString GetTypeName() const override;

@@ -5,11 +5,7 @@
 
 znPlotBox::znPlotBox(const wxRealRect& box, const std::shared_ptr<znPlotData>& data,
                      const gobject_ptr& object)
-    : znResizeableBox(box, object), data_(data ? data : std::make_shared<znPlotData>()) {}
-
-void znPlotBox::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitPlotBox(*this, self);
-}
+    : znResultDataBox(box, data, object) {}
 
 wxString znPlotBox::GetTypeName() const {
   return _("plot");

@@ -9,24 +9,8 @@ znPoint::znPoint(const gobject_ptr& object) : object_(object) {}
 
 znPoint::~znPoint() = default;
 
-void znPoint::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitPoint(*this, self);
-}
-
-int znPoint::GetDisplayCategory() const {
-  return 0;
-}
-
-znItemClass znPoint::GetItemClass() const {
-  return znItemClass::point;
-}
-
 wxString znPoint::GetTypeName() const {
   return _("point");
-}
-
-gobject_ptr znPoint::GetGeometry() const {
-  return object_;
 }
 
 bool znPoint::GetNumericPosition(s_vector& at) const {

@@ -9,10 +9,10 @@ class znPoint : public znItem {
   ~znPoint() override;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
-  int GetDisplayCategory() const override;
-  znItemClass GetItemClass() const override;
+  int GetDisplayCategory() const override { return 0; }
+  znItemClass GetItemClass() const override { return znItemClass::point; }
   wxString GetTypeName() const override;
-  gobject_ptr GetGeometry() const override;
+  gobject_ptr GetGeometry() const override { return object_; }
   bool GetNumericPosition(s_vector& at) const override;
   bool FindAnchorPoint(s_point& anchor) const override;
   // Another point item at the same position.

@@ -4,10 +4,6 @@
 
 #include "document/items/znAttachedItem.h"
 
-std::shared_ptr<znAttachedItemBehavior> znPointOffsetAttachment::Clone() const {
-  return std::make_shared<znPointOffsetAttachment>(*this);
-}
-
 s_point znPointOffsetAttachment::GetPosition(const znAttachedItem& item, bool) {
   if (item.GetParent(0).expired()) return s_point(0, 0);
   return position;
@@ -20,10 +16,4 @@ void znPointOffsetAttachment::SetPosition(const znAttachedItem& item, const s_po
 
 void znPointOffsetAttachment::Scale(ZQReal factor) {
   position *= factor;
-}
-
-void znPointOffsetAttachment::CopyPlacementFrom(
-    const std::shared_ptr<znAttachedItemBehavior>& other) {
-  if (const auto* same = dynamic_cast<const znPointOffsetAttachment*>(other.get()))
-    position = same->position;
 }

@@ -2,17 +2,18 @@
 // lives: the reaction-force and acceleration labels.
 #pragma once
 
-#include "document/items/znAttachedItemBehavior.h"
+#include "document/items/znPlacementRule.h"
 
-class znPointOffsetAttachment : public znAttachedItemBehavior {
+// The label's own place, in model units.
+struct znFixedPlacement {
+  s_vector position = s_vector(0, 0);
+};
+
+class znPointOffsetAttachment : public znPlacementRule<znPointOffsetAttachment, znFixedPlacement> {
  public:
-  std::shared_ptr<znAttachedItemBehavior> Clone() const override;
   s_point GetPosition(const znAttachedItem& item, bool withoutClearance) override;
   void SetPosition(const znAttachedItem& item, const s_point& point,
                    bool withoutClearance) override;
   // The stored place itself is scaled, so the label moves towards or away from the origin.
   void Scale(ZQReal factor) override;
-  void CopyPlacementFrom(const std::shared_ptr<znAttachedItemBehavior>& other) override;
-
-  s_vector position = s_vector(0, 0);
 };

@@ -151,10 +151,6 @@ znPointProportional::znPointProportional(const gobject_ptr& relation, const znIt
 
 znPointProportional::~znPointProportional() = default;
 
-void znPointProportional::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitPointProportional(*this, self);
-}
-
 bool znPointProportional::ReplaceGeometry(const gobject_ptr& object) {
   if (!object || (!Is<ganimation>(object) && !Is<gproportionalpoint>(object))) return true;
   relation_ = object;

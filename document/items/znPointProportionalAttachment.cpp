@@ -5,10 +5,6 @@
 
 #include "document/items/znAttachedItem.h"
 
-std::shared_ptr<znAttachedItemBehavior> znPointProportionalAttachment::Clone() const {
-  return std::make_shared<znPointProportionalAttachment>(*this);
-}
-
 s_point znPointProportionalAttachment::GetPosition(const znAttachedItem& item, bool) {
   if (presetPending) {
     distance = presetDistance;
@@ -29,12 +25,4 @@ void znPointProportionalAttachment::SetPosition(const znAttachedItem& item, cons
 
 void znPointProportionalAttachment::Scale(ZQReal factor) {
   distance = distance * factor;
-}
-
-void znPointProportionalAttachment::CopyPlacementFrom(
-    const std::shared_ptr<znAttachedItemBehavior>& other) {
-  const auto* same = dynamic_cast<const znPointProportionalAttachment*>(other.get());
-  if (!same) return;
-  angle = same->angle;
-  distance = same->distance;
 }

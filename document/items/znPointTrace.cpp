@@ -10,14 +10,6 @@
 znPointTrace::znPointTrace(const gobject_ptr& object) : object_(object) {}
 znPointTrace::~znPointTrace() = default;
 
-void znPointTrace::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitPointTrace(*this, self);
-}
-
-int znPointTrace::GetDisplayCategory() const {
-  return 18;
-}
-
 wxString znPointTrace::GetTypeName() const {
   return _("point trace");
 }

@@ -14,7 +14,7 @@ class znPointTrace : public znAttachedItem {
   ~znPointTrace() override;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
-  int GetDisplayCategory() const override;
+  int GetDisplayCategory() const override { return 18; }
   wxString GetTypeName() const override;
   bool IsSelected() const override { return selected; }
   void SetSelected(bool value) override { selected = value; }

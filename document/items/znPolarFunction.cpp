@@ -3,29 +3,8 @@
 
 #include <wx/intl.h>
 
-#include "engine/simplify/Graph.h"
-
-znPolarFunction::~znPolarFunction() = default;
-
-void znPolarFunction::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitPolarFunction(*this, self);
-}
-
 wxString znPolarFunction::GetTypeName() const {
   return _("polar function");
-}
-
-std::unique_ptr<Graph> znPolarFunction::MakeGraph() const {
-  SymScalar t, x, y;
-  Components(t, x, y);
-  return MakeParametricGraph(x, y, t);
-}
-
-std::unique_ptr<Graph> znPolarFunction::MakeGraphAtParameter(const SymScalar& driver,
-                                                             const ZQReal& value) const {
-  SymScalar t, x, y;
-  Components(t, x, y);
-  return MakeParametricGraphAt(x, y, t, driver, value);
 }
 
 bool znPolarFunction::FindAnchorPoint(s_point& out) const {

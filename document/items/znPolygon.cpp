@@ -45,10 +45,6 @@ znPolygon::znPolygon(const gobject_ptr& object) : object_(object) {}
 
 znPolygon::~znPolygon() = default;
 
-void znPolygon::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitPolygon(*this, self);
-}
-
 wxString znPolygon::GetTypeName() const {
   return wxGetTranslation("polygon");
 }

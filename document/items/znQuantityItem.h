@@ -21,11 +21,20 @@ class znQuantityItem : public znAttachedItem {
   void GetPropertyMasks(znDisplayPropertyMask& extra,
                         znDisplayPropertyMask& allowed) const override;
   int GetResultMode() const override { return resultMode; }
+  bool IsSelected() const override { return IsOwnSelected(); }
+  void SetSelected(bool selected) override { SetOwnSelected(selected); }
   wxString GetTypeName() const override;
   // Every role but the annotation carries a value.
   bool HasValue() const override;
   // Index 0: the radian form of the latest value; empty otherwise.
   SymExpression GetValueExpression(int index) const override;
+
+  // The selection of the item itself, apart from a part of its own that a quantity may have to
+  // select (the angle's arc, the direction's marker); a role with a flag of its own keeps it.
+  virtual void SetOwnSelected(bool selected) { znItem::SetSelected(selected); }
+  virtual bool IsOwnSelected() const { return znItem::IsSelected(); }
+  // Whether the quantity's values are angles.
+  virtual bool HasAngleValue() const { return false; }
 
   // The item's current value, per role.
   virtual znResult GetValue() = 0;

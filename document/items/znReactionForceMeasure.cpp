@@ -7,17 +7,6 @@
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 
-znReactionForceMeasure::znReactionForceMeasure(
-    const znResultSettings& settings, std::shared_ptr<znResultGenerator::Manager> manager,
-    std::shared_ptr<znBackgroundEvaluate::Handler> handler, const znItemHandle& constraint,
-    int mode, const znValuePtr& initial)
-    : znMechanicsMeasure(settings, std::move(manager), std::move(handler), constraint, mode,
-                         initial) {}
-
-void znReactionForceMeasure::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitReactionForceMeasure(*this, self);
-}
-
 wxString znReactionForceMeasure::GetTypeName() const {
   return wxGetTranslation("reaction force");
 }

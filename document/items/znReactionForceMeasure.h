@@ -6,11 +6,8 @@
 
 class znReactionForceMeasure : public znMechanicsMeasure {
  public:
-  znReactionForceMeasure(const znResultSettings& settings,
-                         std::shared_ptr<znResultGenerator::Manager> manager,
-                         std::shared_ptr<znBackgroundEvaluate::Handler> handler,
-                         const znItemHandle& constraint, int valueMode,
-                         const znValuePtr& initial = nullptr);
+  // The constraint alone.
+  using znMechanicsMeasure::znMechanicsMeasure;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
   wxString GetTypeName() const override;

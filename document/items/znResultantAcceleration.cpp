@@ -24,10 +24,6 @@ znResultantAcceleration::znResultantAcceleration(
   if (const auto parent = constraint.lock()) parent->SetFreed(true);
 }
 
-void znResultantAcceleration::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitResultantAcceleration(*this, self);
-}
-
 wxString znResultantAcceleration::GetTypeName() const {
   // The trailing blank is the name's own: files and translations use it.
   return wxGetTranslation("velocity ");

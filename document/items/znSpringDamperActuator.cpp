@@ -109,10 +109,6 @@ znSpringDamperActuatorLinear::znSpringDamperActuatorLinear(const gobject_ptr& fo
     : znSpringDamperActuator(force, first, second,
                              std::make_shared<znSpringDamperActuatorLinearAttachment>()) {}
 
-void znSpringDamperActuatorLinear::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitSpringDamperActuatorLinear(*this, self);
-}
-
 wxString znSpringDamperActuatorLinear::GetTypeName() const {
   return wxGetTranslation("spring damper actuator linear");
 }
@@ -124,10 +120,6 @@ znSpringDamperActuatorRotational::znSpringDamperActuatorRotational(const gobject
     : znSpringDamperActuator(force, first, second,
                              std::make_shared<znSpringDamperActuatorRotationalAttachment>(sector)),
       quadrant(sector) {}
-
-void znSpringDamperActuatorRotational::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitSpringDamperActuatorRotational(*this, self);
-}
 
 wxString znSpringDamperActuatorRotational::GetTypeName() const {
   return wxGetTranslation("spring damper actuator rotational");

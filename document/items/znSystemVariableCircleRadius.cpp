@@ -4,7 +4,7 @@
 
 znSystemVariableCircleRadius::znSystemVariableCircleRadius(const znItemHandle& circle,
                                                            const SymScalar& symbol_)
-    : znCircleRadius(circle), symbol(symbol_) {}
+    : znQuantitySystemVariable(circle), symbol(symbol_) {}
 
 znResult znSystemVariableCircleRadius::GetValue() {
   return znResult(MakeValueObject(SymExpression(symbol)), znResult::kComplete);

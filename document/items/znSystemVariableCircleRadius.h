@@ -3,14 +3,13 @@
 #pragma once
 
 #include "document/items/znCircleRadius.h"
+#include "document/items/znQuantitySystemVariable.h"
 #include "engine/nodes/SymScalar.h"
 
-class znSystemVariableCircleRadius : public znCircleRadius {
+class znSystemVariableCircleRadius : public znQuantitySystemVariable<znCircleRadius> {
  public:
   QUIRELLE_ITEM_OWN_KIND(SystemVariableCircleRadius)
   znSystemVariableCircleRadius(const znItemHandle& circle, const SymScalar& symbol);
-  znQuantityRole GetRole() const override { return znQuantityRole::system_variable; }
-  void Accept(znItemVisitor&, const znItemHandle&) override {}
   // A complete result holding the symbol itself.
   znResult GetValue() override;
 

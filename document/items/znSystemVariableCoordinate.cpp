@@ -3,7 +3,7 @@
 
 znSystemVariableCoordinate::znSystemVariableCoordinate(const znItemHandle& point,
                                                        const SymVector& symbols_)
-    : znCoordinate(point), symbols(symbols_) {}
+    : znQuantitySystemVariable(point), symbols(symbols_) {}
 
 znResult znSystemVariableCoordinate::GetValue() {
   return znResult(MakeValueObject(SymExpression(symbols)), znResult::kComplete);

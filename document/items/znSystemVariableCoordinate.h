@@ -3,15 +3,14 @@
 #pragma once
 
 #include "document/items/znCoordinate.h"
+#include "document/items/znQuantitySystemVariable.h"
 #include "geometry/symbolic/SymVector.h"
 
-class znSystemVariableCoordinate : public znCoordinate {
+class znSystemVariableCoordinate : public znQuantitySystemVariable<znCoordinate> {
  public:
   QUIRELLE_ITEM_OWN_KIND(SystemVariableCoordinate)
   znSystemVariableCoordinate(const znItemHandle& point, const SymVector& symbols);
 
-  znQuantityRole GetRole() const override { return znQuantityRole::system_variable; }
-  void Accept(znItemVisitor&, const znItemHandle&) override {}
   // A complete result holding the two symbols.
   znResult GetValue() override;
 

@@ -3,7 +3,7 @@
 
 znSystemVariableDirection::znSystemVariableDirection(const znItemHandle& line,
                                                      const SymScalar& symbol_)
-    : znDirection(line, angle), symbol(symbol_) {}
+    : znQuantitySystemVariable(line, angle), symbol(symbol_) {}
 
 znResult znSystemVariableDirection::GetValue() {
   return znResult(MakeValueObject(SymExpression(symbol)), znResult::kComplete);

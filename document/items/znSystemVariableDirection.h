@@ -3,16 +3,15 @@
 #pragma once
 
 #include "document/items/znDirection.h"
+#include "document/items/znQuantitySystemVariable.h"
 #include "engine/nodes/SymScalar.h"
 
-class znSystemVariableDirection : public znDirection {
+class znSystemVariableDirection : public znQuantitySystemVariable<znDirection> {
  public:
   QUIRELLE_ITEM_OWN_KIND(SystemVariableDirection)
   // A direction angle, as the solver's direction symbols are.
   znSystemVariableDirection(const znItemHandle& line, const SymScalar& symbol);
 
-  znQuantityRole GetRole() const override { return znQuantityRole::system_variable; }
-  void Accept(znItemVisitor&, const znItemHandle&) override {}
   // A hidden item has no selection of its own.
   void SetOwnSelected(bool) override {}
   bool IsOwnSelected() const override { return false; }

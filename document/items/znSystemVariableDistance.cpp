@@ -4,7 +4,7 @@
 znSystemVariableDistance::znSystemVariableDistance(const znItemHandle& parent0,
                                                    const znItemHandle& parent1,
                                                    const SymScalar& symbol_)
-    : znDistance(parent0, parent1), symbol(symbol_) {}
+    : znQuantitySystemVariable(parent0, parent1), symbol(symbol_) {}
 
 znResult znSystemVariableDistance::GetValue() {
   return znResult(MakeValueObject(SymExpression(symbol)), znResult::kComplete);

@@ -3,17 +3,15 @@
 #pragma once
 
 #include "document/items/znDistance.h"
+#include "document/items/znQuantitySystemVariable.h"
 #include "engine/nodes/SymScalar.h"
 
-class znSystemVariableDistance : public znDistance {
+class znSystemVariableDistance : public znQuantitySystemVariable<znDistance> {
  public:
   QUIRELLE_ITEM_OWN_KIND(SystemVariableDistance)
   znSystemVariableDistance(const znItemHandle& parent0, const znItemHandle& parent1,
                            const SymScalar& symbol);
 
-  znQuantityRole GetRole() const override { return znQuantityRole::system_variable; }
-  // Hidden items are reached by no visitor, the document writer included.
-  void Accept(znItemVisitor&, const znItemHandle&) override {}
   // A complete result holding the symbol itself.
   znResult GetValue() override;
 

@@ -5,11 +5,7 @@
 
 znTableBox::znTableBox(const wxRealRect& box, const std::shared_ptr<znPlotData>& data,
                        const gobject_ptr& object)
-    : znResizeableBox(box, object), data_(data ? data : std::make_shared<znPlotData>()) {}
-
-void znTableBox::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitTableBox(*this, self);
-}
+    : znResultDataBox(box, data, object) {}
 
 wxString znTableBox::GetTypeName() const {
   return _("table");

@@ -11,7 +11,6 @@
 #include "geometry/solver/gellipse.h"
 #include "geometry/solver/gmember_vertex.h"
 #include "geometry/solver/gobject_cast.h"
-#include "geometry/solver/gobject_kind.h"
 
 namespace znTangencyFile {
 
@@ -43,15 +42,9 @@ void FinishOnNormal(znTangencyMarkGeometry& mark) {
 }  // namespace znTangencyFile
 
 znTangency::znTangency(const gobject_ptr& relation, const znItemHandle& tangencyPoint)
-    : extraParent(tangencyPoint), relation_(relation) {
+    : znRelationConstraint(relation), extraParent(tangencyPoint) {
   displayProperties.SetLineStyle(102);
   displayProperties.SetLineWidth(1);
-}
-
-znTangency::~znTangency() = default;
-
-void znTangency::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitTangency(*this, self);
 }
 
 void znTangency::GetParents(std::list<znItemHandle>& parents, const znItemLookup* lookup) const {
@@ -67,9 +60,8 @@ wxString znTangency::GetTypeName() const {
 }
 
 gobject* znTangency::GetEdge() const {
-  if (!relation_) return nullptr;
-  const std::int32_t k = relation_->kind();
-  return k == gk_tangency || k == gk_ellipse_tangency || k == gk_curve_tangent ? relation_.Get()
+  const gobject* r = relation_.Get();
+  return Is<gtangency>(r) || Is<gellipse_tangency>(r) || Is<gcurve_tangent>(r) ? relation_.Get()
                                                                                : nullptr;
 }
 

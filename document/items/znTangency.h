@@ -3,7 +3,7 @@
 #pragma once
 
 #include "document/items/tqAngleQuadrant.h"
-#include "document/items/znItem.h"
+#include "document/items/znRelationConstraint.h"
 #include "geometry/numeric/s_line.h"
 
 // Where the tangency mark goes: the tangent and normal lines at the point of contact and two
@@ -16,20 +16,15 @@ struct znTangencyMarkGeometry {
   s_point reference2 = s_point(0, 0);
 };
 
-class znTangency : public znItem {
+class znTangency : public znRelationConstraint {
  public:
   // The point item, when the add gave one, is kept for the item's lifetime.
   znTangency(const gobject_ptr& relation, const znItemHandle& tangencyPoint);
-  ~znTangency() override;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
-  int GetDisplayCategory() const override { return 3; }
-  znItemClass GetItemClass() const override { return znItemClass::constraint; }
   // The items of the first and the second object.
   void GetParents(std::list<znItemHandle>& parents, const znItemLookup* lookup) const override;
-  gobject_ptr GetGeometry() const override { return relation_; }
   wxString GetTypeName() const override;
-  znConstraintKind GetConstraintKind() const override { return znConstraintKind::plain; }
 
   // The relation when it is a tangency of one of the three kinds; null otherwise.
   gobject* GetEdge() const;
@@ -45,7 +40,4 @@ class znTangency : public znItem {
   znItemHandle extraParent;
   // The quadrant callers keep with the tangency; the mark never reads or writes it.
   tqAngleQuadrant markQuadrant = tqAngleQuadrant(true, true, false);
-
- private:
-  gobject_ptr relation_;
 };

@@ -22,10 +22,6 @@ bool IsXmlCharacter(wxUniChar c) {
 
 znText::znText(const wxRealRect& box, const gobject_ptr& object) : znResizeableBox(box, object) {}
 
-void znText::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitText(*this, self);
-}
-
 wxString znText::GetTypeName() const {
   return _("text");
 }

@@ -1,19 +1,30 @@
-// The reading of a derived relation's three members that the midpoint and bisector items share.
+// The base of the constraints on a derived relation of three members, the two points and the
+// derived item: the midpoint and the perpendicular bisector.
 #pragma once
 
 #include <cstdint>
 #include <list>
 
 #include "document/items/znItemVisitor.h"
-#include "geometry/solver/gobject.h"
+#include "document/items/znRelationConstraint.h"
 
-class znItemLookup;
+class znThreeMemberConstraint : public znRelationConstraint {
+ public:
+  // The items of the two points, then of the derived item.
+  void GetParents(std::list<znItemHandle>& parents, const znItemLookup* lookup) const override;
 
-// Member 1 to 3 of the relation when it is of the kind; empty otherwise.
-gobject_ptr ThreeMemberRelationMember(const gobject_ptr& relation, std::int32_t kind, int which);
-// a and b members 1 and 2 in either order, and m, when given, member 3.
-bool ThreeMemberRelationMatches(const gobject_ptr& relation, std::int32_t kind, const gobject* a,
-                                const gobject* b, const gobject* m);
-// The items of the three members, in member order.
-void ThreeMemberRelationParents(const gobject_ptr& relation, std::int32_t kind,
-                                std::list<znItemHandle>& parents, const znItemLookup* lookup);
+  // a and b the two points in either order; m, when given, the derived item.
+  bool Matches(const gobject* a, const gobject* b, const gobject* m) const;
+  gobject_ptr GetFirstPoint() const { return Member(1); }
+  gobject_ptr GetSecondPoint() const { return Member(2); }
+
+ protected:
+  // The relation and the kind code of the relations the constraint reads.
+  znThreeMemberConstraint(const gobject_ptr& relation, std::int32_t kind);
+
+  // Member 1 to 3 of the relation when it is of the kind; empty otherwise.
+  gobject_ptr Member(int which) const;
+
+ private:
+  std::int32_t kind_;
+};

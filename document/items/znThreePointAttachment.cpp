@@ -23,10 +23,6 @@ ZQReal ThreePointCoefficient(const s_vector& d, const s_vector& axis) {
 
 }  // namespace
 
-std::shared_ptr<znAttachedItemBehavior> znThreePointAttachment::Clone() const {
-  return std::make_shared<znThreePointAttachment>(*this);
-}
-
 s_point znThreePointAttachment::GetPosition(const znAttachedItem& item, bool) {
   s_vector origin(0, 0), first(0, 0), second(0, 0);
   if (!ThreePointFrame(item, origin, first, second)) return s_point(0, 0);
@@ -39,12 +35,4 @@ void znThreePointAttachment::SetPosition(const znAttachedItem& item, const s_poi
   const s_vector d(point.x - origin.x, point.y - origin.y);
   u = ThreePointCoefficient(d, first);
   v = ThreePointCoefficient(d, second);
-}
-
-void znThreePointAttachment::CopyPlacementFrom(
-    const std::shared_ptr<znAttachedItemBehavior>& other) {
-  if (const auto* same = dynamic_cast<const znThreePointAttachment*>(other.get())) {
-    u = same->u;
-    v = same->v;
-  }
 }

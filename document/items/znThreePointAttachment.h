@@ -2,19 +2,20 @@
 // axes as long as the radius), so the label keeps its place as the curve grows, shrinks or moves.
 #pragma once
 
-#include "document/items/znAttachedItemBehavior.h"
+#include "document/items/znPlacementRule.h"
 
-class znThreePointAttachment : public znAttachedItemBehavior {
+// Two coefficients along the axes of a frame.
+struct znFramePlacement {
+  ZQReal u = ZQReal(0);
+  ZQReal v = ZQReal(0);
+};
+
+class znThreePointAttachment : public znPlacementRule<znThreePointAttachment, znFramePlacement> {
  public:
-  std::shared_ptr<znAttachedItemBehavior> Clone() const override;
   // origin + u·first axis + v·second axis; (0, 0) without a parent frame.
   s_point GetPosition(const znAttachedItem& item, bool withoutClearance) override;
   // The coefficients of the point's projections on the axes; an axis shorter than 1e-4 (as its
   // square, 1e-8 relative to the axis scale) gives 0.
   void SetPosition(const znAttachedItem& item, const s_point& point,
                    bool withoutClearance) override;
-  void CopyPlacementFrom(const std::shared_ptr<znAttachedItemBehavior>& other) override;
-
-  ZQReal u = ZQReal(0);
-  ZQReal v = ZQReal(0);
 };

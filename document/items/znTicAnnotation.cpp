@@ -1,11 +1,10 @@
 // The tic-mark annotations' shared part.
 #include "document/items/znTicAnnotation.h"
 
-znTicAnnotation::znTicAnnotation(int& rememberedTics) : rememberedTics_(rememberedTics) {
+znTicAnnotation::znTicAnnotation(const znItemHandle& item, int& rememberedTics)
+    : item_(item), rememberedTics_(rememberedTics) {
   displayProperties.SetTicCount(rememberedTics_);
 }
-
-znTicAnnotation::~znTicAnnotation() = default;
 
 void znTicAnnotation::RememberDisplayProperties(const znDisplayProperties& properties) {
   rememberedTics_ = properties.GetTicCount(GetDisplayCategory());

@@ -65,10 +65,6 @@ znRotation::znRotation(const gobject_ptr& object, const znItemHandle& centre,
                        const znValuePtr& angle)
     : znCentralTransform(object, centre, angle, KindOf<grotation>, true) {}
 
-void znRotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitRotation(*this, self);
-}
-
 wxString znRotation::GetTypeName() const {
   return wxGetTranslation("rotation");
 }
@@ -76,10 +72,6 @@ wxString znRotation::GetTypeName() const {
 znDilation::znDilation(const gobject_ptr& object, const znItemHandle& centre,
                        const znValuePtr& factor)
     : znCentralTransform(object, centre, factor, KindOf<gdilatation>, false) {}
-
-void znDilation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitDilation(*this, self);
-}
 
 wxString znDilation::GetTypeName() const {
   return wxGetTranslation("dilation");
@@ -108,10 +100,6 @@ bool znParentTransform::ParentUses(const gobject_ptr& object) const {
 znReflection::znReflection(const gobject_ptr& object, const znItemHandle& mirror)
     : znParentTransform(object, mirror, KindOf<greflection>) {}
 
-void znReflection::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitReflection(*this, self);
-}
-
 wxString znReflection::GetTypeName() const {
   return wxGetTranslation("reflection");
 }
@@ -122,10 +110,6 @@ bool znReflection::UsesMirrorLine(const gobject_ptr& line) const {
 
 znTranslation::znTranslation(const gobject_ptr& object, const znItemHandle& vector)
     : znParentTransform(object, vector, KindOf<gtranslation>) {}
-
-void znTranslation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitTranslation(*this, self);
-}
 
 wxString znTranslation::GetTypeName() const {
   return wxGetTranslation("translation");

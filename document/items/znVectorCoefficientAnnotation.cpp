@@ -5,13 +5,7 @@
 
 znVectorCoefficientAnnotation::znVectorCoefficientAnnotation(const znItemHandle& vector,
                                                              const MUIObjectPtr& formula)
-    : znVectorCoefficient(vector), expression(formula) {}
-
-znVectorCoefficientAnnotation::~znVectorCoefficientAnnotation() = default;
-
-void znVectorCoefficientAnnotation::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitVectorCoefficientAnnotation(*this, self);
-}
+    : znMarkAnnotation(vector), expression(formula) {}
 
 wxString znVectorCoefficientAnnotation::GetTypeName() const {
   return _("coefficient");

@@ -2,20 +2,14 @@
 // measuring nothing.
 #pragma once
 
-#include "document/items/znAnnotation.h"
-#include "document/items/znSelectionMark.h"
+#include "document/items/znMarkAnnotation.h"
 #include "document/items/znVectorCoefficient.h"
 
-class znVectorCoefficientAnnotation : public znVectorCoefficient, public znAnnotation {
+class znVectorCoefficientAnnotation : public znMarkAnnotation<znVectorCoefficient> {
  public:
   znVectorCoefficientAnnotation(const znItemHandle& vector, const MUIObjectPtr& formula);
-  ~znVectorCoefficientAnnotation() override;
 
   void Accept(znItemVisitor& visitor, const znItemHandle& self) override;
-  int GetDisplayCategory() const override { return 25; }
-  znItemClass GetItemClass() const override { return znItemClass::annotation; }
-  bool IsSelected() const override { return selected; }
-  void SetSelected(bool select) override { selected = select; }
   wxString GetTypeName() const override;
 
   void SetExpression(const MUIObjectPtr& formula) override { expression = formula; }
@@ -24,5 +18,4 @@ class znVectorCoefficientAnnotation : public znVectorCoefficient, public znAnnot
   wxString GetValueText() const { return wxString(); }
 
   MUIObjectPtr expression;
-  znSelectionFlag selected;
 };

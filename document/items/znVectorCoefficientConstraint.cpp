@@ -18,10 +18,6 @@ znVectorCoefficientConstraint::znVectorCoefficientConstraint(const gobject_ptr& 
 
 znVectorCoefficientConstraint::~znVectorCoefficientConstraint() = default;
 
-void znVectorCoefficientConstraint::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitVectorCoefficientConstraint(*this, self);
-}
-
 bool znVectorCoefficientConstraint::ReplaceGeometry(const gobject_ptr& object) {
   if (!object || !Is<gvector_difference>(object)) return true;
   relation_ = object;

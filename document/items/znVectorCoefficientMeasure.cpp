@@ -23,10 +23,6 @@ znVectorCoefficientMeasure::znVectorCoefficientMeasure(
 
 znVectorCoefficientMeasure::~znVectorCoefficientMeasure() = default;
 
-void znVectorCoefficientMeasure::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitVectorCoefficientMeasure(*this, self);
-}
-
 wxString znVectorCoefficientMeasure::GetTypeName() const {
   return _("coefficient measure");
 }

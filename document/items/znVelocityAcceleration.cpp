@@ -30,10 +30,6 @@ znVelocityAcceleration::znVelocityAcceleration(const gobject_ptr& object,
                                                const znItemHandle& constraint)
     : znMechanicsInput(object, constraint, std::make_shared<znPointOffsetAttachment>()) {}
 
-void znVelocityAcceleration::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitVelocityAcceleration(*this, self);
-}
-
 wxString znVelocityAcceleration::GetTypeName() const {
   return wxGetTranslation("velocity acceleration");
 }

@@ -122,10 +122,6 @@ znVelocityAccelerationMeasure::znVelocityAccelerationMeasure(
     stale = true;
 }
 
-void znVelocityAccelerationMeasure::Accept(znItemVisitor& visitor, const znItemHandle& self) {
-  visitor.VisitVelocityAccelerationMeasure(*this, self);
-}
-
 wxString znVelocityAccelerationMeasure::GetTypeName() const {
   return wxGetTranslation("velocity / acceleration");
 }
