@@ -17,6 +17,7 @@
 #include "document/model/znDocLabelIndex.h"
 #include "document/model/znDocUndo.h"
 #include "document/results/znResultSizeLimit.h"
+#include "document/znDocEditContext.h"
 #include "document/znDocEvents.h"
 #include "document/znDocFindLabelForPointVisitor.h"
 #include "document/znDocItemRemover.h"

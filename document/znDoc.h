@@ -35,6 +35,7 @@
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "toolkit/wxPageSetupDialogDataEx.h"
 
+class znDocEditContext;
 class znDocItemRemover;
 class znDocUndo;
 class znItemManager;
@@ -1083,12 +1084,16 @@ class znDoc : public wxDocument, public znModelDocument {
   // While set, a removed resultant acceleration leaves for good instead of being hidden.
   bool finalRemoval = false;
 
+  // What the edit operations are given of the document, made at the first use.
+  znDocEditContext& EditContext();
+
   // The names of the steps stored, oldest first, and how often the figure was solved.
   std::vector<wxString> storedSteps;
   std::int32_t solveCount = 0;
 
  private:
   void CreateItemManagers();
+  std::unique_ptr<znDocEditContext> editContext_;
   // The selection serial when a walk last cleared every item; ~0 before the first.
   std::uint64_t clearedAtMark_ = ~std::uint64_t(0);
   // The save itself: the file replaced whole or not at all.

@@ -5,6 +5,7 @@
 #include "document/items/znLabel.h"
 #include "document/znAngleMode.h"
 #include "document/znDoc.h"
+#include "document/znDocEditContext.h"
 
 namespace znDocSetItemTextVisitorFile {
 
@@ -20,8 +21,8 @@ znValuePtr ValueOfText(const wxString& text) {
 
 znDocSetItemTextVisitor::znDocSetItemTextVisitor(znDoc* document, const wxString& text,
                                                  bool updateViews, std::int32_t part)
-    : znDocSetItemValueVisitor(document, znDocSetItemTextVisitorFile::ValueOfText(text), true,
-                               part),
+    : znDocSetItemValueVisitor(document ? &document->EditContext() : nullptr,
+                               znDocSetItemTextVisitorFile::ValueOfText(text), true, part),
       document_(document),
       text_(text),
       updateViews_(updateViews) {}

@@ -1,0 +1,36 @@
+// The document as its edit operations see it: the one object that gives them the document's
+// internals, each through the narrow method an operation asks for.
+#pragma once
+
+#include "document/edit/znEditValueContext.h"
+
+class znDoc;
+
+class znDocEditContext final : public znEditValueContext {
+ public:
+  explicit znDocEditContext(znDoc& document) : document_(document) {}
+
+  znModelDocument* StepDocument() override;
+  SymFigureEngine* FigureEngine() override;
+  std::shared_ptr<znItem> HeldItem(const znItem& item) const override;
+  bool ReplaceItemGeometry(const std::shared_ptr<znItem>& item, const gobject_ptr& object) override;
+  void BeginSolveLock() override;
+  void EndSolveLock() override;
+  void MarkResultsDirty() override;
+  void UpdateViews() override;
+  void MarkModified() override;
+
+  bool ExpressionNamesOutput(const SymExpression& value) override;
+  bool ExpressionNamesVectorOutput(const SymExpression& value) override;
+  void SetAngleVariableRange(const SymScalar& value) override;
+  znItemHandle FindEquivalentAngleConstraint(const tqAngleQuadrant& quadrant, const gobject_ptr& a,
+                                             const gobject_ptr& b) override;
+  MechanicsModel* GetMechanicsModel() const override;
+  void NotifyManagersBeforeRemove(const std::shared_ptr<znDocUndo>& undo) override;
+  void NotifyManagersAfterRemove() override;
+  void MarkEngineChanged() override;
+  void Resolve() override;
+
+ private:
+  znDoc& document_;
+};
