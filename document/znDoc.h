@@ -15,6 +15,7 @@
 
 #include <wx/docview.h>
 
+#include "document/edit/znDocConflictRelaxation.h"
 #include "document/items/znCreationRecord.h"
 #include "document/items/znItemLookup.h"
 #include "document/items/znPolygonSideRecord.h"
@@ -1072,12 +1073,9 @@ class znDoc : public wxDocument, public znModelDocument {
   // Relations switched off by the conflict resolution, until the editing operations switch
   // them on again.
   std::set<const gobject*> disabledRelations;
-  // Relations the conflict resolution took out of the graph to try the figure without them.
-  std::vector<gobject_ptr> trialRelaxed;
-  // The constraints one of which, given up alone, lets the figure plan; found again on the
-  // first question after a replan or a change of the trial.
-  std::set<const gobject*> conflictingRelations;
-  bool conflictsStale = true;
+  // The relations the conflict resolution took out of the graph to try the figure without them,
+  // and the constraints found in conflict.
+  znDocConflictRelaxation conflictRelaxation;
 
   // Declared after the engine, so that it goes first: it holds the engine.
   std::unique_ptr<MechanicsModel> mechanicsModel;

@@ -2,7 +2,9 @@
 #include "document/znDocEditContext.h"
 
 #include "document/znDoc.h"
+#include "document/znDocAddEquivalentMeasurementVisitor.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
+#include "document/znItemManager.h"
 
 znModelDocument* znDocEditContext::StepDocument() {
   return &document_;
@@ -75,6 +77,66 @@ void znDocEditContext::MarkEngineChanged() {
 }
 void znDocEditContext::Resolve() {
   document_.Resolve();
+}
+
+std::list<znItemHandle> znDocEditContext::Selection() {
+  return document_.GetSelection();
+}
+
+void znDocEditContext::SetItemHidden(const znItemHandle& item, bool hide) {
+  document_.SetItemHidden(item, hide);
+}
+
+bool znDocEditContext::RemoveMechanicsObject(const gobject_ptr& object) {
+  return document_.RemoveMechanicsObject(object);
+}
+
+void znDocEditContext::NotifyManagersItemRemoved(const std::shared_ptr<znItem>& item) {
+  for (znItemManager* manager : document_.itemManagers) manager->OnItemRemoved(document_, item);
+}
+
+void znDocEditContext::RemoveFromItemSet(const std::shared_ptr<znItem>& item) {
+  if (document_.itemSet) document_.itemSet->Remove(item);
+}
+
+znItemHandle znDocEditContext::FindOwnItem(const gobject* object) const {
+  return document_.itemSet ? document_.FindItem(object, false) : znItemHandle();
+}
+
+znItemHandle znDocEditContext::FindLabelForPoint(const std::shared_ptr<znItem>& point) {
+  return document_.FindLabelForPoint(point);
+}
+
+znItemHandle znDocEditContext::FindPointTrace(const znItemHandle& point) {
+  return document_.FindPointTrace(point);
+}
+
+bool znDocEditContext::RemoveOrphanedItems() {
+  return document_.RemoveOrphanedItems();
+}
+void znDocEditContext::OnSelectionChanged() {
+  document_.OnSelectionChanged();
+}
+
+SymFigureEngine* znDocEditContext::ExistingEngine() const {
+  return document_.engine.get();
+}
+bool znDocEditContext::SolvingSuspended() const {
+  return document_.suspendCount > 0;
+}
+void znDocEditContext::VisitItems(znItemVisitor& visitor) {
+  document_.Accept(visitor, false);
+}
+
+void znDocEditContext::RemoveAlone(const std::shared_ptr<znItem>& item) {
+  document_.ClearSelection();
+  item->SetSelected(true);
+  document_.RemoveSelectedItems();
+}
+
+void znDocEditContext::AddEquivalentMeasurement(znItem& constraint, const znItemHandle& self) {
+  znDoc::AddEquivalentMeasurementVisitor visitor(&document_);
+  constraint.Accept(visitor, self);
 }
 
 znDocEditContext& znDoc::EditContext() {

@@ -2,11 +2,15 @@
 // internals, each through the narrow method an operation asks for.
 #pragma once
 
+#include "document/edit/znEditRelaxationContext.h"
+#include "document/edit/znEditRemovalContext.h"
 #include "document/edit/znEditValueContext.h"
 
 class znDoc;
 
-class znDocEditContext final : public znEditValueContext {
+class znDocEditContext final : public znEditValueContext,
+                               public znEditRemovalContext,
+                               public znEditRelaxationContext {
  public:
   explicit znDocEditContext(znDoc& document) : document_(document) {}
 
@@ -30,6 +34,23 @@ class znDocEditContext final : public znEditValueContext {
   void NotifyManagersAfterRemove() override;
   void MarkEngineChanged() override;
   void Resolve() override;
+
+  std::list<znItemHandle> Selection() override;
+  void SetItemHidden(const znItemHandle& item, bool hide) override;
+  bool RemoveMechanicsObject(const gobject_ptr& object) override;
+  void NotifyManagersItemRemoved(const std::shared_ptr<znItem>& item) override;
+  void RemoveFromItemSet(const std::shared_ptr<znItem>& item) override;
+  znItemHandle FindOwnItem(const gobject* object) const override;
+  znItemHandle FindLabelForPoint(const std::shared_ptr<znItem>& point) override;
+  znItemHandle FindPointTrace(const znItemHandle& point) override;
+  bool RemoveOrphanedItems() override;
+  void OnSelectionChanged() override;
+
+  SymFigureEngine* ExistingEngine() const override;
+  bool SolvingSuspended() const override;
+  void VisitItems(znItemVisitor& visitor) override;
+  void RemoveAlone(const std::shared_ptr<znItem>& item) override;
+  void AddEquivalentMeasurement(znItem& constraint, const znItemHandle& self) override;
 
  private:
   znDoc& document_;
