@@ -18,7 +18,6 @@
 #include "document/model/znDocLabelIndex.h"
 #include "document/model/znDocUndo.h"
 #include "document/results/znResultSizeLimit.h"
-#include "document/znDocEditContext.h"
 #include "document/znDocEvents.h"
 #include "document/znDocFindLabelForPointVisitor.h"
 #include "document/znDocResolveConstraints.h"
@@ -254,7 +253,7 @@ void znDoc::Notify(gobject& object) {
 
 std::shared_ptr<znDocItemRemover> znDoc::GetItemRemover() {
   if (auto live = itemRemover.lock()) return live;
-  auto remover = std::make_shared<znDocItemRemover>(&EditContext());
+  auto remover = std::make_shared<znDocItemRemover>(&RemovalEditContext());
   itemRemover = remover;
   return remover;
 }

@@ -37,6 +37,9 @@
 #include "toolkit/wxPageSetupDialogDataEx.h"
 
 class znDocEditContext;
+class znEditRelaxationContext;
+class znEditRemovalContext;
+class znEditValueContext;
 class znDocItemRemover;
 class znDocUndo;
 class znItemManager;
@@ -1082,8 +1085,11 @@ class znDoc : public wxDocument, public znModelDocument {
   // While set, a removed resultant acceleration leaves for good instead of being hidden.
   bool finalRemoval = false;
 
-  // What the edit operations are given of the document, made at the first use.
-  znDocEditContext& EditContext();
+  // What the edit operations are given of the document: one adaptor, made at the first use,
+  // seen by each operation as the narrow context it asks for.
+  znEditValueContext& ValueEditContext();
+  znEditRemovalContext& RemovalEditContext();
+  znEditRelaxationContext& RelaxationEditContext();
 
   // The names of the steps stored, oldest first, and how often the figure was solved.
   std::vector<wxString> storedSteps;
@@ -1091,7 +1097,9 @@ class znDoc : public wxDocument, public znModelDocument {
 
  private:
   void CreateItemManagers();
-  std::unique_ptr<znDocEditContext> editContext_;
+  znDocEditContext& EditContext();
+  // Shared, so that the files that destroy the document need not know the adaptor's class.
+  std::shared_ptr<znDocEditContext> editContext_;
   // The selection serial when a walk last cleared every item; ~0 before the first.
   std::uint64_t clearedAtMark_ = ~std::uint64_t(0);
   // The save itself: the file replaced whole or not at all.

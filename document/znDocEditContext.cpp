@@ -140,6 +140,16 @@ void znDocEditContext::AddEquivalentMeasurement(znItem& constraint, const znItem
 }
 
 znDocEditContext& znDoc::EditContext() {
-  if (!editContext_) editContext_ = std::make_unique<znDocEditContext>(*this);
+  if (!editContext_) editContext_ = std::make_shared<znDocEditContext>(*this);
   return *editContext_;
+}
+
+znEditValueContext& znDoc::ValueEditContext() {
+  return EditContext();
+}
+znEditRemovalContext& znDoc::RemovalEditContext() {
+  return EditContext();
+}
+znEditRelaxationContext& znDoc::RelaxationEditContext() {
+  return EditContext();
 }

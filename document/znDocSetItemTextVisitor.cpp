@@ -5,7 +5,6 @@
 #include "document/items/znLabel.h"
 #include "document/znAngleMode.h"
 #include "document/znDoc.h"
-#include "document/znDocEditContext.h"
 
 namespace znDocSetItemTextVisitorFile {
 
@@ -21,7 +20,7 @@ znValuePtr ValueOfText(const wxString& text) {
 
 znDocSetItemTextVisitor::znDocSetItemTextVisitor(znDoc* document, const wxString& text,
                                                  bool updateViews, std::int32_t part)
-    : znDocSetItemValueVisitor(document ? &document->EditContext() : nullptr,
+    : znDocSetItemValueVisitor(document ? &document->ValueEditContext() : nullptr,
                                znDocSetItemTextVisitorFile::ValueOfText(text), true, part),
       document_(document),
       text_(text),

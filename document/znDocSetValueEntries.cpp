@@ -23,7 +23,6 @@
 #include "document/items/znVectorCoefficientConstraint.h"
 #include "document/items/znVelocityAcceleration.h"
 #include "document/znDoc.h"
-#include "document/znDocEditContext.h"
 
 bool znDoc::SetItemValue(const znItemHandle& item, const znValuePtr& value, std::int32_t part,
                          bool updateViews) {
@@ -31,7 +30,7 @@ bool znDoc::SetItemValue(const znItemHandle& item, const znValuePtr& value, std:
   const std::shared_ptr<znItem> locked = item.lock();
   if (!locked) return false;
   // The visit is the road's one test of the item's class.
-  znDocSetItemValueVisitor visitor(&EditContext(), value, updateViews, part);
+  znDocSetItemValueVisitor visitor(&ValueEditContext(), value, updateViews, part);
   locked->Accept(visitor, item);
   // A value the operation refused is no success: the caller keeps the editor open.
   return visitor.handled && visitor.accepted;
@@ -39,61 +38,61 @@ bool znDoc::SetItemValue(const znItemHandle& item, const znValuePtr& value, std:
 
 bool znDoc::SetDistanceConstraintValue(const znItemHandle& item, const SymExpression& value,
                                        bool updateViews) {
-  return znDocSetValue(EditContext())
+  return znDocSetValue(ValueEditContext())
       .SetByHandle<znDistanceConstraint>(item, wxGetTranslation("Set Distance Constraint Value"),
                                          updateViews, value);
 }
 
 bool znDoc::SetCircleRadiusConstraintValue(const znItemHandle& item, const SymExpression& value,
                                            bool updateViews) {
-  return znDocSetValue(EditContext())
+  return znDocSetValue(ValueEditContext())
       .SetByHandle<znCircleRadiusConstraint>(
           item, wxGetTranslation("Set Circle Radius Constraint Value"), updateViews, value);
 }
 
 bool znDoc::SetDirectionConstraintValue(const znItemHandle& item, const SymExpression& value,
                                         bool updateViews) {
-  return znDocSetValue(EditContext())
+  return znDocSetValue(ValueEditContext())
       .SetByHandle<znDirectionConstraint>(item, wxGetTranslation("Set Direction Constraint Value"),
                                           updateViews, value);
 }
 
 bool znDoc::SetCoordinateConstraintValue(const znItemHandle& item, const SymExpression& value,
                                          bool updateViews) {
-  return znDocSetValue(EditContext())
+  return znDocSetValue(ValueEditContext())
       .SetByHandle<znCoordinateConstraint>(
           item, wxGetTranslation("Set Coordinate Constraint Value"), updateViews, value);
 }
 
 bool znDoc::SetPointProportionalValue(const znItemHandle& item, const SymExpression& value,
                                       bool updateViews) {
-  return znDocSetValue(EditContext())
+  return znDocSetValue(ValueEditContext())
       .SetByHandle<znPointProportional>(item, wxGetTranslation("Set Point Proportional Value"),
                                         updateViews, value);
 }
 
 bool znDoc::SetCoefficientValue(const znItemHandle& item, const SymExpression& value,
                                 bool updateViews) {
-  return znDocSetValue(EditContext())
+  return znDocSetValue(ValueEditContext())
       .SetByHandle<znVectorCoefficientConstraint>(item, wxGetTranslation("Set Coefficient Value"),
                                                   updateViews, value);
 }
 
 bool znDoc::SetTransformValue(const znItemHandle& item, const SymExpression& value, int,
                               bool updateViews) {
-  return znDocSetValue(EditContext())
+  return znDocSetValue(ValueEditContext())
       .SetByHandle<znCentralTransform>(item, wxGetTranslation("Set Transform Value"), updateViews,
                                        value);
 }
 
 bool znDoc::SetNGonValue(const znItemHandle& item, const SymExpression& value, bool updateViews) {
-  return znDocSetValue(EditContext())
+  return znDocSetValue(ValueEditContext())
       .SetByHandle<znNgon>(item, wxGetTranslation("Set N-gon Value"), updateViews, value);
 }
 
 bool znDoc::SetCurveApproximationValue(const znItemHandle& item, const SymExpression& value,
                                        bool updateViews) {
-  return znDocSetValue(EditContext())
+  return znDocSetValue(ValueEditContext())
       .SetByHandle<znCurveApproximation>(item, wxGetTranslation("Set Curve Approximation Value"),
                                          updateViews, value);
 }
@@ -101,12 +100,12 @@ bool znDoc::SetCurveApproximationValue(const znItemHandle& item, const SymExpres
 bool znDoc::HasEquivalentAngleConstraint(const znItemHandle& item,
                                          const tqAngleQuadrant& quadrant) {
   const auto angle = AsPtr<znAngleConstraint>(item.lock());
-  return angle && znDocSetValue(EditContext()).TakenByAnother(*angle, quadrant);
+  return angle && znDocSetValue(ValueEditContext()).TakenByAnother(*angle, quadrant);
 }
 
 bool znDoc::SetAngleConstraintValue(const znItemHandle& item, const SymExpression& value,
                                     const tqAngleQuadrant& quadrant, bool updateViews) {
-  return znDocSetValue(EditContext())
+  return znDocSetValue(ValueEditContext())
       .SetByHandle<znAngleConstraint>(item, wxGetTranslation("Set Angle Constraint Value"),
                                       updateViews, value, quadrant);
 }
@@ -114,8 +113,8 @@ bool znDoc::SetAngleConstraintValue(const znItemHandle& item, const SymExpressio
 bool znDoc::SetAngleConstraintValue(const znItemHandle& item, const SymExpression& value,
                                     bool updateViews) {
   const auto angle = AsPtr<znAngleConstraint>(item.lock());
-  return angle &&
-         znDocSetValue(EditContext()).SetValue(*angle, value, angle->GetQuadrant(), updateViews);
+  return angle && znDocSetValue(ValueEditContext())
+                      .SetValue(*angle, value, angle->GetQuadrant(), updateViews);
 }
 
 bool znDoc::SetAngleConstraintQuadrant(const znItemHandle& item, const tqAngleQuadrant& quadrant,
@@ -125,14 +124,14 @@ bool znDoc::SetAngleConstraintQuadrant(const znItemHandle& item, const tqAngleQu
 
 bool znDoc::SetEquationConstraintValue(const znItemHandle& item, const SymExpression& value,
                                        bool updateViews) {
-  return znDocSetValue(EditContext())
+  return znDocSetValue(ValueEditContext())
       .SetByHandle<znEquationConstraint>(item, wxGetTranslation("Set Equation Constraint Value"),
                                          updateViews, value);
 }
 
 bool znDoc::SetFunctionEquationConstraintValue(const znItemHandle& item, const SymExpression& value,
                                                int functionKind, bool updateViews) {
-  return znDocSetValue(EditContext())
+  return znDocSetValue(ValueEditContext())
       .SetByHandle<znFunctionEquationConstraint>(
           item, wxGetTranslation("Set Function Equation Constraint Value"), updateViews, value,
           functionKind);
@@ -142,32 +141,33 @@ bool znDoc::SetFunctionEquationConstraintValue(const znItemHandle& item, const S
 
 bool znDoc::SetAppliedForceValue(const znItemHandle& handle, const SymExpression& value,
                                  bool updateViews) {
-  return znDocSetValue(EditContext()).SetIfOfClass<znAppliedForce>(handle, updateViews, value);
+  return znDocSetValue(ValueEditContext()).SetIfOfClass<znAppliedForce>(handle, updateViews, value);
 }
 
 bool znDoc::SetAppliedTorqueValue(const znItemHandle& handle, const SymExpression& value,
                                   bool updateViews) {
-  return znDocSetValue(EditContext()).SetIfOfClass<znAppliedTorque>(handle, updateViews, value);
+  return znDocSetValue(ValueEditContext())
+      .SetIfOfClass<znAppliedTorque>(handle, updateViews, value);
 }
 
 bool znDoc::SetMassValue(const znItemHandle& handle, const SymExpression& value, bool updateViews) {
-  return znDocSetValue(EditContext()).SetIfOfClass<znMass>(handle, updateViews, value);
+  return znDocSetValue(ValueEditContext()).SetIfOfClass<znMass>(handle, updateViews, value);
 }
 
 bool znDoc::SetMomentValue(const znItemHandle& handle, const SymExpression& value,
                            bool updateViews) {
-  return znDocSetValue(EditContext()).SetIfOfClass<znMoment>(handle, updateViews, value);
+  return znDocSetValue(ValueEditContext()).SetIfOfClass<znMoment>(handle, updateViews, value);
 }
 
 bool znDoc::SetSpringDamperActuatorValues(const znItemHandle& handle,
                                           const znSpringDamperActuatorParams& params,
                                           bool updateViews) {
-  return znDocSetValue(EditContext())
+  return znDocSetValue(ValueEditContext())
       .SetIfOfClass<znSpringDamperActuator>(handle, updateViews, params);
 }
 
 bool znDoc::SetVelocityAccelerationValues(const znItemHandle& handle, const SymExpression& velocity,
                                           const SymExpression& acceleration, bool updateViews) {
-  return znDocSetValue(EditContext())
+  return znDocSetValue(ValueEditContext())
       .SetIfOfClass<znVelocityAcceleration>(handle, updateViews, velocity, acceleration);
 }

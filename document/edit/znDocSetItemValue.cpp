@@ -7,6 +7,7 @@
 #include "document/edit/znCreatedItemCollector.h"
 #include "document/edit/znDocSetValueOperations.h"
 #include "document/edit/znEditSolveLock.h"
+#include "document/edit/znEditStepEnd.h"
 #include "document/edit/znEditValueContext.h"
 #include "document/items/znCircleRadiusConstraint.h"
 #include "document/items/znCoordinateConstraint.h"
@@ -68,11 +69,7 @@ bool RelationStep(znEditContext& context, znItem& item, const wxString& stepName
       context.MarkResultsDirty();
     }
   }
-  if (updateViews) context.UpdateViews();
-  if (outcome > 0) {
-    context.MarkModified();
-    undo.discard = 0;
-  }
+  EndEditStep(context, undo, outcome > 0, updateViews);
   return outcome >= 0;
 }
 
@@ -231,11 +228,7 @@ bool ReplaceCount(znEditValueContext& context, znPolyLineCollection& collection,
       collection.ReplaceGeometry(relation);
     }
   }
-  if (updateViews) context.UpdateViews();
-  if (changed) {
-    context.MarkModified();
-    undo.discard = 0;
-  }
+  EndEditStep(context, undo, changed, updateViews);
   return accepted;
 }
 
@@ -254,6 +247,6 @@ bool znDocSetValue::SetValue(znCurveApproximation& item, const SymExpression& va
 
 bool znDocSetValue::Refuse(const wxString& stepName, bool updateViews) {
   znDocUndo undo(context_.StepDocument(), stepName);
-  if (updateViews) context_.UpdateViews();
+  EndEditStep(context_, undo, false, updateViews);
   return false;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "document/edit/znDocSetValueOperations.h"
+#include "document/edit/znEditStepEnd.h"
 #include "document/edit/znEditValueContext.h"
 #include "document/items/znAppliedForce.h"
 #include "document/items/znAppliedTorque.h"
@@ -56,11 +57,7 @@ bool MechanicsStep(znEditValueContext& context, const wxString& name, bool updat
     if (MechanicsModel* model = context.GetMechanicsModel()) model->Rebuild();
     context.MarkResultsDirty();
   }
-  if (updateViews) context.UpdateViews();
-  if (changed) {
-    context.MarkModified();
-    undo.discard = 0;
-  }
+  EndEditStep(context, undo, changed, updateViews);
   return changed;
 }
 

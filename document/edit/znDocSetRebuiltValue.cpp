@@ -6,6 +6,7 @@
 
 #include "document/edit/znDocSetValueOperations.h"
 #include "document/edit/znEditSolveLock.h"
+#include "document/edit/znEditStepEnd.h"
 #include "document/edit/znEditValueContext.h"
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znAngleConstraint.h"
@@ -54,14 +55,6 @@ std::wstring TextOf(const SymScalar& scalar) {
   return scalar.Node() ? scalar.AsString(15) : std::wstring();
 }
 
-// The end of every operation here: views, the modified mark and the step.
-void Finish(znEditContext& context, znDocUndo& undo, bool changed, bool updateViews) {
-  if (updateViews) context.UpdateViews();
-  if (!changed) return;
-  context.MarkModified();
-  undo.discard = 0;
-}
-
 }  // namespace znDocSetRebuiltValueFile
 
 bool znDocSetValue::SetValue(znAngleConstraint& item, const SymExpression& value,
@@ -101,7 +94,7 @@ bool znDocSetValue::SetValue(znAngleConstraint& item, const SymExpression& value
       }
     }
   }
-  Finish(context_, undo, changed, updateViews);
+  EndEditStep(context_, undo, changed, updateViews);
   return changed;
 }
 
@@ -138,7 +131,7 @@ bool znDocSetValue::SetValue(znEquationConstraint& item, const SymExpression& va
           [&] { return current.Node() ? make(current) : gobject_ptr(); });
     }
   }
-  Finish(context_, undo, changed, updateViews);
+  EndEditStep(context_, undo, changed, updateViews);
   return changed;
 }
 
@@ -153,7 +146,7 @@ bool znDocSetValue::SetValue(znFunctionEquationConstraint& item, const SymExpres
   const gobject_ptr curve(ends ? ends->first_end() : nullptr);
   bool changed = false;
   if (!curve || !context_.FigureEngine()) {
-    Finish(context_, undo, false, updateViews);
+    EndEditStep(context_, undo, false, updateViews);
     return false;
   }
   SymFigureEngine& engine = *context_.FigureEngine();
@@ -189,7 +182,7 @@ bool znDocSetValue::SetValue(znFunctionEquationConstraint& item, const SymExpres
     }
   }
   // A refused equation leaves the old one in place: no change, no step.
-  Finish(context_, undo, changed, updateViews);
+  EndEditStep(context_, undo, changed, updateViews);
   return changed;
 }
 
