@@ -37,6 +37,7 @@
 #include "toolkit/wxPageSetupDialogDataEx.h"
 
 class znDocEditContext;
+class znEditAddContext;
 class znEditRelaxationContext;
 class znEditRemovalContext;
 class znEditValueContext;
@@ -1090,6 +1091,7 @@ class znDoc : public wxDocument, public znModelDocument {
   znEditValueContext& ValueEditContext();
   znEditRemovalContext& RemovalEditContext();
   znEditRelaxationContext& RelaxationEditContext();
+  znEditAddContext& AddEditContext();
 
   // The names of the steps stored, oldest first, and how often the figure was solved.
   std::vector<wxString> storedSteps;

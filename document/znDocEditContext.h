@@ -2,6 +2,7 @@
 // internals, each through the narrow method an operation asks for.
 #pragma once
 
+#include "document/edit/znEditAddContext.h"
 #include "document/edit/znEditRelaxationContext.h"
 #include "document/edit/znEditRemovalContext.h"
 #include "document/edit/znEditValueContext.h"
@@ -10,7 +11,8 @@ class znDoc;
 
 class znDocEditContext final : public znEditValueContext,
                                public znEditRemovalContext,
-                               public znEditRelaxationContext {
+                               public znEditRelaxationContext,
+                               public znEditAddContext {
  public:
   explicit znDocEditContext(znDoc& document) : document_(document) {}
 
@@ -51,6 +53,16 @@ class znDocEditContext final : public znEditValueContext,
   void VisitItems(znItemVisitor& visitor) override;
   void RemoveAlone(const std::shared_ptr<znItem>& item) override;
   void AddEquivalentMeasurement(znItem& constraint, const znItemHandle& self) override;
+
+  std::shared_ptr<znItem> AddPoint(const s_point& position, int trace,
+                                   const ZQReal& tolerance) override;
+  std::shared_ptr<znItem> AddIncidence(const znItemHandle& point,
+                                       const znItemHandle& curve) override;
+  bool HasItemSet() const override;
+  void AddItem(const std::shared_ptr<znItem>& item) override;
+  void AddItemBeforeAny(const std::shared_ptr<znItem>& item,
+                        const std::vector<const znItem*>& anchors) override;
+  void ArrangeItems(const std::vector<znItemHandle>& items, int mode) override;
 
  private:
   znDoc& document_;
