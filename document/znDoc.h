@@ -715,7 +715,7 @@ class znDoc : public wxDocument, public znModelDocument {
                                                              const znItemHandle& b,
                                                              const znItemHandle& line);
   std::shared_ptr<znItem> AddPerpendicularConstraint(const znItemHandle& a, const znItemHandle& b);
-  // The mark alone, without a relation (znDocAddPerpendicularAnnotation.cpp).
+  // The mark alone, without a relation (edit/znDocAddPerpendicularAnnotation.cpp).
   std::shared_ptr<znItem> AddPerpendicularAnnotation(const znItemHandle& a, const znItemHandle& b);
   // A line and a curve, or two circles; a curve without a given point of contact gets a new
   // point at the curve's own point, within the same step.
@@ -814,7 +814,7 @@ class znDoc : public wxDocument, public znModelDocument {
   // The first shown point lying in the region; empty when none.
   znItemHandle FindPointInRegion(const s_region& region);
 
-  // ---- Curves and formulas (znDocAddLocus.cpp, znDocAddArc.cpp,
+  // ---- Curves and formulas (znDocAddLocus.cpp, edit/znDocAddArc.cpp,
   // znDocAddCurveApproximation.cpp, znDocAddFormula.cpp, znDocAddFunctionEquation.cpp).
   // Each is one step, stored only when the figure changed.
   class FindEquivalentLocusVisitor;
@@ -863,7 +863,7 @@ class znDoc : public wxDocument, public znModelDocument {
   std::shared_ptr<znItem> AddFunctionEquationConstraint(const znItemHandle& function,
                                                         znValuePtr& value, int form);
 
-  // ---- Constructions (znDocAddConstruction.cpp, znDocAddTransform.cpp,
+  // ---- Constructions (znDocAddConstruction.cpp, edit/znDocAddTransform.cpp,
   // znDocAddIntersection.cpp, znDocAddTangentToCurve.cpp): a free point or line tied down by
   // ordinary constraints in one step, with result updates suspended meanwhile and refreshed
   // once by the solve that ends it; what a refused construction made leaves again.

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "document/edit/znDocAddArc.h"
+#include "document/edit/znDocAddPerpendicularAnnotation.h"
+#include "document/edit/znDocAddTransform.h"
 #include "document/znDoc.h"
 
 std::shared_ptr<znItem> znDoc::AddArc(const znItemHandle& circle, const ZQReal& start,
@@ -10,4 +12,15 @@ std::shared_ptr<znItem> znDoc::AddArc(const znItemHandle& circle, const ZQReal& 
                                       std::shared_ptr<znItem> endPoint) {
   return znDocAddArc(AddEditContext())
       .Add(circle, start, end, std::move(startPoint), std::move(endPoint));
+}
+
+std::shared_ptr<znItem> znDoc::AddPerpendicularAnnotation(const znItemHandle& a,
+                                                          const znItemHandle& b) {
+  return znDocAddPerpendicularAnnotation(AddEditContext()).Add(a, b);
+}
+
+std::shared_ptr<znItem> znDoc::AddTransform(const std::vector<znItemHandle>& items,
+                                            const znItemHandle& definition, const znValuePtr& value,
+                                            int kind) {
+  return znDocAddTransform(AddEditContext()).Add(items, definition, value, kind);
 }

@@ -4,6 +4,8 @@
 #include "document/znDoc.h"
 #include "document/znDocAddEquivalentMeasurementVisitor.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
+#include "document/znDocFindEquivalentRelationVisitor.h"
+#include "document/znDocFindEquivalentTransformVisitor.h"
 #include "document/znItemManager.h"
 
 znModelDocument* znDocEditContext::StepDocument() {
@@ -163,6 +165,29 @@ void znDocEditContext::AddItemBeforeAny(const std::shared_ptr<znItem>& item,
 
 void znDocEditContext::ArrangeItems(const std::vector<znItemHandle>& items, int mode) {
   document_.itemSet->Arrange(items, mode);
+}
+
+znItemHandle znDocEditContext::FindEquivalentPerpendicular(const gobject_ptr& a,
+                                                           const gobject_ptr& b) {
+  znDoc::FindEquivalentPerpendicularVisitor search(&document_, a, b);
+  document_.Accept(search, false);
+  return search.GetFound();
+}
+
+znItemHandle znDocEditContext::FindEquivalentTransform(const gobject_ptr& defining, int kind) {
+  znDoc::FindEquivalentTransformVisitor search(defining, kind);
+  document_.Accept(search, false);
+  return search.GetFound();
+}
+
+void znDocEditContext::ApplyTransform(const gobject_ptr& transform,
+                                      const std::shared_ptr<znTransform>& item) {
+  document_.ApplyTransform(transform, item);
+}
+
+void znDocEditContext::ApplyTransformToItems(const znItemHandle& transform,
+                                             const std::vector<znItemHandle>& items) {
+  document_.ApplyTransformToItems(transform, items);
 }
 
 znDocEditContext& znDoc::EditContext() {

@@ -63,6 +63,12 @@ class znDocEditContext final : public znEditValueContext,
   void AddItemBeforeAny(const std::shared_ptr<znItem>& item,
                         const std::vector<const znItem*>& anchors) override;
   void ArrangeItems(const std::vector<znItemHandle>& items, int mode) override;
+  znItemHandle FindEquivalentPerpendicular(const gobject_ptr& a, const gobject_ptr& b) override;
+  znItemHandle FindEquivalentTransform(const gobject_ptr& defining, int kind) override;
+  void ApplyTransform(const gobject_ptr& transform,
+                      const std::shared_ptr<znTransform>& item) override;
+  void ApplyTransformToItems(const znItemHandle& transform,
+                             const std::vector<znItemHandle>& items) override;
 
  private:
   znDoc& document_;
