@@ -814,7 +814,7 @@ class znDoc : public wxDocument, public znModelDocument {
   // The first shown point lying in the region; empty when none.
   znItemHandle FindPointInRegion(const s_region& region);
 
-  // ---- Curves and formulas (znDocAddLocus.cpp, edit/znDocAddArc.cpp,
+  // ---- Curves and formulas (znDocAddLocus.cpp, znDocAddArc.cpp,
   // znDocAddCurveApproximation.cpp, znDocAddFormula.cpp, znDocAddFunctionEquation.cpp).
   // Each is one step, stored only when the figure changed.
   class FindEquivalentLocusVisitor;

@@ -141,16 +141,6 @@ void znDocEditContext::AddEquivalentMeasurement(znItem& constraint, const znItem
   constraint.Accept(visitor, self);
 }
 
-std::shared_ptr<znItem> znDocEditContext::AddPoint(const s_point& position, int trace,
-                                                   const ZQReal& tolerance) {
-  return document_.AddPoint(position, trace, tolerance);
-}
-
-std::shared_ptr<znItem> znDocEditContext::AddIncidence(const znItemHandle& point,
-                                                       const znItemHandle& curve) {
-  return document_.AddIncidence(point, curve);
-}
-
 bool znDocEditContext::HasItemSet() const {
   return document_.itemSet != nullptr;
 }
@@ -161,10 +151,6 @@ void znDocEditContext::AddItem(const std::shared_ptr<znItem>& item) {
 void znDocEditContext::AddItemBeforeAny(const std::shared_ptr<znItem>& item,
                                         const std::vector<const znItem*>& anchors) {
   document_.itemSet->AddBeforeAny(item, anchors);
-}
-
-void znDocEditContext::ArrangeItems(const std::vector<znItemHandle>& items, int mode) {
-  document_.itemSet->Arrange(items, mode);
 }
 
 znItemHandle znDocEditContext::FindEquivalentPerpendicular(const gobject_ptr& a,

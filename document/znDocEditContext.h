@@ -54,15 +54,10 @@ class znDocEditContext final : public znEditValueContext,
   void RemoveAlone(const std::shared_ptr<znItem>& item) override;
   void AddEquivalentMeasurement(znItem& constraint, const znItemHandle& self) override;
 
-  std::shared_ptr<znItem> AddPoint(const s_point& position, int trace,
-                                   const ZQReal& tolerance) override;
-  std::shared_ptr<znItem> AddIncidence(const znItemHandle& point,
-                                       const znItemHandle& curve) override;
   bool HasItemSet() const override;
   void AddItem(const std::shared_ptr<znItem>& item) override;
   void AddItemBeforeAny(const std::shared_ptr<znItem>& item,
                         const std::vector<const znItem*>& anchors) override;
-  void ArrangeItems(const std::vector<znItemHandle>& items, int mode) override;
   znItemHandle FindEquivalentPerpendicular(const gobject_ptr& a, const gobject_ptr& b) override;
   znItemHandle FindEquivalentTransform(const gobject_ptr& defining, int kind) override;
   void ApplyTransform(const gobject_ptr& transform,

@@ -1,24 +1,18 @@
-// What the add operations ask of the document beyond every operation's context: the point and
-// incidence adds they build on, a shape's visibility and the item set's order.
+// What the add operations ask of the document beyond every operation's context: a found item's
+// visibility, the item set and its order, the equal items already there and the transforms'
+// images.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "document/edit/znEditContext.h"
-#include "engine/core/ZQReal.h"
-#include "geometry/numeric/s_vector.h"
 
 class znTransform;
 
 class znEditAddContext : public virtual znEditContext {
  public:
-  // A free point at the position, or the hidden one within the tolerance shown again.
-  virtual std::shared_ptr<znItem> AddPoint(const s_point& position, int trace,
-                                           const ZQReal& tolerance) = 0;
-  // The point held on the line or curve.
-  virtual std::shared_ptr<znItem> AddIncidence(const znItemHandle& point,
-                                               const znItemHandle& curve) = 0;
+  // A found item shown again, or an item hidden.
   virtual void SetItemHidden(const znItemHandle& item, bool hide) = 0;
   // Whether the document holds an item set to add to (it does but while it is cleared).
   virtual bool HasItemSet() const = 0;
@@ -37,8 +31,6 @@ class znEditAddContext : public virtual znEditContext {
                               const std::shared_ptr<znTransform>& item) = 0;
   virtual void ApplyTransformToItems(const znItemHandle& transform,
                                      const std::vector<znItemHandle>& items) = 0;
-  // The items move in the drawing order (mode 0 to the top).
-  virtual void ArrangeItems(const std::vector<znItemHandle>& items, int mode) = 0;
 
  protected:
   ~znEditAddContext() = default;
