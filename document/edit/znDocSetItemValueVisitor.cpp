@@ -118,10 +118,14 @@ void znDocSetItemValueVisitor::VisitFunctionEquationConstraint(znFunctionEquatio
   if (!TakesConstraintValue()) return;
   handled = true;
   const SymExpression value = ValueIn(false);
-  // A value the figure refused, or of the wrong form for the graph, is reported.
+  // A value the figure refused, or of the wrong form for the graph, is reported; the value the
+  // constraint holds, bare or as it shows it, is taken as it is.
+  const std::wstring typed = value.IsEmpty() ? std::wstring() : value.AsString(15);
+  const SymExpression shown = GetValueExpression(item.GetValue().GetValue(), 0);
   accepted = !value.IsEmpty() && (znDocSetValue(*context_).SetValue(
                                       item, value, item.GetFunctionKind(), updateViews_) ||
-                                  wxString(value.AsString(15).c_str()) == item.GetValueText());
+                                  wxString(typed.c_str()) == item.GetValueText() ||
+                                  (!shown.IsEmpty() && typed == shown.AsString(15)));
 }
 
 bool znDocSetItemValueVisitor::TakeReplacedNumber(SymScalar& value, const ZQReal& replaced) {

@@ -10,12 +10,14 @@
 #include "document/edit/znEditValueContext.h"
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znAngleConstraint.h"
+#include "document/items/znEquation.h"
 #include "document/items/znEquationConstraint.h"
 #include "document/items/znFunction.h"
 #include "document/items/znFunctionEquationConstraint.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znLine.h"
 #include "document/model/znDocUndo.h"
+#include "engine/nodes/InequalityRValue.h"
 #include "geometry/solver/ZQObjectCreationHandler.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gobject_cast.h"
@@ -53,6 +55,15 @@ bool Rebuild(znEditContext& context, const std::shared_ptr<znItem>& item, const 
 
 std::wstring TextOf(const SymScalar& scalar) {
   return scalar.Node() ? scalar.AsString(15) : std::wstring();
+}
+
+// The equation "letter = body" as the constraint shows it gives its body; any other value is
+// its own.
+SymExpression RightSideOf(const SymExpression& value, const wxString& letter) {
+  const SymScalar whole = value.HoldsScalar() ? value.Object()->AsScalar() : SymScalar();
+  const auto* equation = dynamic_cast<const EqualRValue*>(whole.Node());
+  if (!equation || equation->Operand1().AsString(15) != letter.ToStdWstring()) return value;
+  return SymExpression(equation->Operand2());
 }
 
 }  // namespace znDocSetRebuiltValueFile
@@ -168,11 +179,13 @@ bool znDocSetValue::SetValue(znFunctionEquationConstraint& item, const SymExpres
     const auto* old = dynamic_cast<const SymFunctionEquation*>(relation.Get());
     if (old && Is<SymFunctionEquation>(relation) && value.HoldsScalar()) {
       const SymScalar variable = old->Variable(), oldBody = old->Body();
-      const SymExpression consolidated =
-          znFunctionEquationConstraint::ConsolidateVariables(value, variable);
+      const SymExpression consolidated = znFunctionEquationConstraint::ConsolidateVariables(
+          RightSideOf(value, item.GetDependentLetter()), variable);
       const SymScalar body =
           consolidated.HoldsScalar() ? consolidated.Object()->AsScalar() : SymScalar();
-      if (body.Node() && TextOf(body) != TextOf(oldBody)) {
+      // A body is never an equation.
+      if (body.Node() && !znEquation::IsEquationExpression(SymExpression(body)) &&
+          TextOf(body) != TextOf(oldBody)) {
         znEditSolveLock lock(&context_);
         changed = Rebuild(
             context_, held, relation,
