@@ -7,6 +7,7 @@
 #include <wx/intl.h>
 #include <wx/menu.h>
 
+#include "document/edit/znDocItemRemover.h"
 #include "document/items/znEnvelope.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znItemSymbolicResult.h"
@@ -19,7 +20,6 @@
 #include "document/results/znResultSizeLimit.h"
 #include "document/znDocEvents.h"
 #include "document/znDocFindLabelForPointVisitor.h"
-#include "document/znDocItemRemover.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocSetItemTextVisitor.h"
 #include "document/znDocStorage.h"
@@ -182,7 +182,7 @@ znDoc::~znDoc() {
   resultManager->document = nullptr;
   ClearContents();
   // A remover still held elsewhere must not reach a gone document.
-  if (const auto remover = itemRemover.lock()) remover->document = nullptr;
+  if (const auto remover = itemRemover.lock()) remover->context = nullptr;
   selection->document = nullptr;
   // A kept conflict report holds an open step, which would end into this document: a view may
   // still hold the report, so its step lets go of the document and stores nothing.
@@ -253,7 +253,7 @@ void znDoc::Notify(gobject& object) {
 
 std::shared_ptr<znDocItemRemover> znDoc::GetItemRemover() {
   if (auto live = itemRemover.lock()) return live;
-  auto remover = std::make_shared<znDocItemRemover>(this);
+  auto remover = std::make_shared<znDocItemRemover>(&RemovalEditContext());
   itemRemover = remover;
   return remover;
 }
@@ -378,7 +378,7 @@ void znDoc::Resolve() {
 }
 
 bool znDoc::Replan() {
-  conflictsStale = true;
+  conflictRelaxation.MarkStale();
   if (suspendCount > 0) return false;
   figure_engine* figure = GetEngine();
   return figure && figure->check_plan();

@@ -15,6 +15,7 @@
 
 #include <wx/docview.h>
 
+#include "document/edit/znDocConflictRelaxation.h"
 #include "document/items/znCreationRecord.h"
 #include "document/items/znItemLookup.h"
 #include "document/items/znPolygonSideRecord.h"
@@ -35,6 +36,11 @@
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "toolkit/wxPageSetupDialogDataEx.h"
 
+class znDocEditContext;
+class znEditAddContext;
+class znEditRelaxationContext;
+class znEditRemovalContext;
+class znEditValueContext;
 class znDocItemRemover;
 class znDocUndo;
 class znItemManager;
@@ -709,7 +715,7 @@ class znDoc : public wxDocument, public znModelDocument {
                                                              const znItemHandle& b,
                                                              const znItemHandle& line);
   std::shared_ptr<znItem> AddPerpendicularConstraint(const znItemHandle& a, const znItemHandle& b);
-  // The mark alone, without a relation (znDocAddPerpendicularAnnotation.cpp).
+  // The mark alone, without a relation (edit/znDocAddPerpendicularAnnotation.cpp).
   std::shared_ptr<znItem> AddPerpendicularAnnotation(const znItemHandle& a, const znItemHandle& b);
   // A line and a curve, or two circles; a curve without a given point of contact gets a new
   // point at the curve's own point, within the same step.
@@ -857,7 +863,7 @@ class znDoc : public wxDocument, public znModelDocument {
   std::shared_ptr<znItem> AddFunctionEquationConstraint(const znItemHandle& function,
                                                         znValuePtr& value, int form);
 
-  // ---- Constructions (znDocAddConstruction.cpp, znDocAddTransform.cpp,
+  // ---- Constructions (znDocAddConstruction.cpp, edit/znDocAddTransform.cpp,
   // znDocAddIntersection.cpp, znDocAddTangentToCurve.cpp): a free point or line tied down by
   // ordinary constraints in one step, with result updates suspended meanwhile and refreshed
   // once by the solve that ends it; what a refused construction made leaves again.
@@ -1071,17 +1077,21 @@ class znDoc : public wxDocument, public znModelDocument {
   // Relations switched off by the conflict resolution, until the editing operations switch
   // them on again.
   std::set<const gobject*> disabledRelations;
-  // Relations the conflict resolution took out of the graph to try the figure without them.
-  std::vector<gobject_ptr> trialRelaxed;
-  // The constraints one of which, given up alone, lets the figure plan; found again on the
-  // first question after a replan or a change of the trial.
-  std::set<const gobject*> conflictingRelations;
-  bool conflictsStale = true;
+  // The relations the conflict resolution took out of the graph to try the figure without them,
+  // and the constraints found in conflict.
+  znDocConflictRelaxation conflictRelaxation;
 
   // Declared after the engine, so that it goes first: it holds the engine.
   std::unique_ptr<MechanicsModel> mechanicsModel;
   // While set, a removed resultant acceleration leaves for good instead of being hidden.
   bool finalRemoval = false;
+
+  // What the edit operations are given of the document: one adaptor, made at the first use,
+  // seen by each operation as the narrow context it asks for.
+  znEditValueContext& ValueEditContext();
+  znEditRemovalContext& RemovalEditContext();
+  znEditRelaxationContext& RelaxationEditContext();
+  znEditAddContext& AddEditContext();
 
   // The names of the steps stored, oldest first, and how often the figure was solved.
   std::vector<wxString> storedSteps;
@@ -1089,6 +1099,9 @@ class znDoc : public wxDocument, public znModelDocument {
 
  private:
   void CreateItemManagers();
+  znDocEditContext& EditContext();
+  // Shared, so that the files that destroy the document need not know the adaptor's class.
+  std::shared_ptr<znDocEditContext> editContext_;
   // The selection serial when a walk last cleared every item; ~0 before the first.
   std::uint64_t clearedAtMark_ = ~std::uint64_t(0);
   // The save itself: the file replaced whole or not at all.

@@ -3,6 +3,7 @@
 // only.
 #include <wx/intl.h>
 
+#include "document/edit/znDocAddParts.h"
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znAngleAnnotation.h"
 #include "document/items/znArc.h"
@@ -31,17 +32,7 @@
 
 namespace znDocAddAnnotationLocal {
 
-// The engine objects of the live items, in order; false when one has gone or has none.
-bool Objects(std::initializer_list<const znItemHandle*> items, std::vector<gobject_ptr>& objects) {
-  for (const znItemHandle* handle : items) {
-    const std::shared_ptr<znItem> item = handle->lock();
-    if (!item) return false;
-    gobject_ptr object = item->GetGeometry();
-    if (!object) return false;
-    objects.push_back(std::move(object));
-  }
-  return true;
-}
+using znDocAddParts::Objects;
 
 // The engine objects of the items when the selection they make passes the test and the document
 // has its item set; nothing is searched or added otherwise.

@@ -2,6 +2,7 @@
 // equal-item search, one undo step and one solve.
 #include <wx/intl.h>
 
+#include "document/edit/znDocAddParts.h"
 #include "document/items/znAngleMeasure.h"
 #include "document/items/znArc.h"
 #include "document/items/znArcDistanceMeasure.h"
@@ -15,6 +16,7 @@
 #include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/results/znResultSettings.h"
 #include "document/znDoc.h"
+#include "document/znDocAddMeasureStep.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
 #include "document/znDocFindEquivalentArcDistanceVisitor.h"
 #include "document/znDocFindEquivalentCircleRadiusVisitor.h"
@@ -27,30 +29,7 @@
 
 namespace znDocAddMeasureLocal {
 
-// The found measure, shown when hidden; null when the search found none.
-std::shared_ptr<znItem> Reuse(znDoc& document, const znItemHandle& found) {
-  const std::shared_ptr<znItem> item = found.lock();
-  if (item) document.SetItemHidden(item, false);
-  return item;
-}
-
-// Appends the new measure inside its own step; the step's end solves once.
-template <class Measure, class... Parents>
-std::shared_ptr<znItem> AddMeasure(znDoc& document, const wxString& name, int mode,
-                                   const znValuePtr* saved, const znResultSettings* settings,
-                                   bool stale, const Parents&... parents) {
-  znDocUndo undo(&document, name);
-  znDocResolveConstraints lock(&document);
-  const znResultSettings chosen = settings ? *settings : znResultSettings();
-  auto measure = std::make_shared<Measure>(chosen, document.resultManager, document.evaluateHandler,
-                                           parents..., mode, saved ? *saved : znValuePtr());
-  if (stale) measure->stale = true;
-  document.AddItem(measure);
-  undo.discard = 0;
-  // The new measure's result is computed by the solve that ends the step.
-  document.MarkResultsDirty();
-  return measure;
-}
+using znDocAddMeasureStep::AddMeasure;
 
 }  // namespace znDocAddMeasureLocal
 
@@ -67,7 +46,7 @@ std::shared_ptr<znItem> znDoc::AddDistanceMeasure(const znItemHandle& a, const z
   if (!objectA || !objectB) return nullptr;
   FindEquivalentDistanceMeasureVisitor search(this, objectA, objectB);
   Accept(search, false);
-  if (auto found = Reuse(*this, search.GetFound())) return found;
+  if (auto found = znDocAddParts::ShowFound(AddEditContext(), search.GetFound())) return found;
   return AddMeasure<znDistanceMeasure>(*this, wxGetTranslation("Add Distance Measure"), mode, saved,
                                        settings, stale, a, b);
 }
@@ -85,7 +64,7 @@ std::shared_ptr<znItem> znDoc::AddCoordinateMeasure(const znItemHandle& point, i
   if (!object) return nullptr;
   FindEquivalentCoordinateMeasureVisitor search(this, object);
   Accept(search, false);
-  if (auto found = Reuse(*this, search.GetFound())) return found;
+  if (auto found = znDocAddParts::ShowFound(AddEditContext(), search.GetFound())) return found;
   return AddMeasure<znCoordinateMeasure>(*this, wxGetTranslation("Add Coordinate Measure"), mode,
                                          saved, settings, stale, point);
 }
@@ -104,7 +83,7 @@ std::shared_ptr<znItem> znDoc::AddAngleMeasure(const tqAngleQuadrant& quadrant,
   if (!objectA || !objectB) return nullptr;
   FindEquivalentAngleMeasureVisitor search(this, quadrant, objectA, objectB);
   Accept(search, false);
-  if (auto found = Reuse(*this, search.GetFound())) return found;
+  if (auto found = znDocAddParts::ShowFound(AddEditContext(), search.GetFound())) return found;
   return AddMeasure<znAngleMeasure>(*this, wxGetTranslation("Add Angle Measure"), mode, saved,
                                     settings, stale, quadrant, a, b);
 }
@@ -123,7 +102,7 @@ std::shared_ptr<znItem> znDoc::AddCircleRadiusMeasure(const znItemHandle& circle
   if (!object) return nullptr;
   FindEquivalentCircleRadiusMeasureVisitor search(this, object);
   Accept(search, false);
-  if (auto found = Reuse(*this, search.GetFound())) return found;
+  if (auto found = znDocAddParts::ShowFound(AddEditContext(), search.GetFound())) return found;
   return AddMeasure<znCircleRadiusMeasure>(*this, wxGetTranslation("Add Circle Radius Measure"),
                                            mode, saved, settings, stale, circle);
 }
@@ -141,7 +120,7 @@ std::shared_ptr<znItem> znDoc::AddDirectionMeasure(const znItemHandle& line, int
   if (!object) return nullptr;
   FindEquivalentDirectionMeasureVisitor search(this, object);
   Accept(search, false);
-  if (auto found = Reuse(*this, search.GetFound())) return found;
+  if (auto found = znDocAddParts::ShowFound(AddEditContext(), search.GetFound())) return found;
   const wxString name = direction == 0 ? wxGetTranslation("Add Slope Measure")
                                        : wxGetTranslation("Add Direction Measure");
   return AddMeasure<znDirectionMeasure>(*this, name, mode, saved, settings, stale, line,
@@ -161,7 +140,7 @@ std::shared_ptr<znItem> znDoc::AddArcDistanceMeasure(const znItemHandle& arc, in
   if (!object) return nullptr;
   FindEquivalentArcDistanceVisitor search(this, object);
   Accept(search, false);
-  if (auto found = Reuse(*this, search.GetFound())) return found;
+  if (auto found = znDocAddParts::ShowFound(AddEditContext(), search.GetFound())) return found;
   return AddMeasure<znArcDistanceMeasure>(*this, wxGetTranslation("Add Arc Distance Measure"), mode,
                                           saved, settings, stale, item->GetStartPoint(),
                                           item->GetEndPoint(), arc);
@@ -180,7 +159,7 @@ std::shared_ptr<znItem> znDoc::AddCoefficientMeasure(const znItemHandle& vector,
   if (!object) return nullptr;
   FindEquivalentVectorMeasureVisitor search(this, object);
   Accept(search, false);
-  if (auto found = Reuse(*this, search.GetFound())) return found;
+  if (auto found = znDocAddParts::ShowFound(AddEditContext(), search.GetFound())) return found;
   return AddMeasure<znVectorCoefficientMeasure>(*this, wxGetTranslation("Add Coefficient Measure"),
                                                 mode, saved, settings, stale, vector);
 }

@@ -2,6 +2,7 @@
 // document's model and wrapped in an item, as one step.
 #include <wx/intl.h>
 
+#include "document/edit/znDocAddParts.h"
 #include "document/items/znAppliedForce.h"
 #include "document/items/znAppliedTorque.h"
 #include "document/items/znDifferentialEquation.h"
@@ -16,6 +17,7 @@
 #include "document/model/znDocUndo.h"
 #include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/znDoc.h"
+#include "document/znDocAddMeasureStep.h"
 #include "document/znDocAddScope.h"
 #include "document/znDocFindEquivalentReactionVisitor.h"
 #include "document/znDocResolveConstraints.h"
@@ -77,32 +79,6 @@ std::shared_ptr<znItem> AddInput(znDoc& document, const wxString& name, const go
   document.ClearSelection();
   scope.Added(item);
   return item;
-}
-
-// The equal measure, shown; null when there is none.
-std::shared_ptr<znItem> ShowFound(znDoc& document, const znItemHandle& found) {
-  const auto item = found.lock();
-  if (item) document.SetItemHidden(item, false);
-  return item;
-}
-
-// The new measure in its own step; the step's end solves once and computes it.
-template <class Measure, class... Parents>
-std::shared_ptr<znItem> AddReaction(znDoc& document, const wxString& name, int mode,
-                                    const znValuePtr* saved, const znResultSettings* settings,
-                                    bool stale, const Parents&... parents) {
-  znDocUndo undo(&document, name);
-  znDocResolveConstraints lock(&document);
-  // The model is what the measure reads; a figure without mechanics gets an empty one.
-  document.EnsureMechanicsModel();
-  auto measure = std::make_shared<Measure>(settings ? *settings : znResultSettings(),
-                                           document.resultManager, document.evaluateHandler,
-                                           parents..., mode, saved ? *saved : znValuePtr());
-  if (stale) measure->stale = true;
-  document.AddItem(measure);
-  undo.discard = 0;
-  document.MarkResultsDirty();
-  return measure;
 }
 
 }  // namespace znDocAddMechanicsFile
@@ -295,9 +271,9 @@ std::shared_ptr<znItem> znDoc::AddPinReactionMeasure(const znItemHandle& pin,
   // The index answers as a walk with FindEquivalentPinReactionVisitor would.
   const znItemHandle equal =
       itemSet ? itemSet->measures.FindPinReaction(p, q, itemSet->priorityMap) : znItemHandle();
-  if (auto found = ShowFound(*this, equal)) return found;
-  return AddReaction<znPinReactionMeasure>(*this, wxGetTranslation("Add Pin Reaction Measure"),
-                                           mode, saved, settings, stale, pin, body);
+  if (auto found = znDocAddParts::ShowFound(AddEditContext(), equal)) return found;
+  return znDocAddMeasureStep::AddMeasure<znPinReactionMeasure, true>(
+      *this, wxGetTranslation("Add Pin Reaction Measure"), mode, saved, settings, stale, pin, body);
 }
 
 std::shared_ptr<znItem> znDoc::AddReactionForceMeasure(const znItemHandle& constraint, int mode,
@@ -315,9 +291,10 @@ std::shared_ptr<znItem> znDoc::AddReactionForceMeasure(const znItemHandle& const
   const znItemHandle equal =
       itemSet ? itemSet->measures.FindReactionForce(relation, itemSet->priorityMap)
               : znItemHandle();
-  if (auto found = ShowFound(*this, equal)) return found;
-  return AddReaction<znReactionForceMeasure>(*this, wxGetTranslation("Add Reaction Force Measure"),
-                                             mode, saved, settings, stale, constraint);
+  if (auto found = znDocAddParts::ShowFound(AddEditContext(), equal)) return found;
+  return znDocAddMeasureStep::AddMeasure<znReactionForceMeasure, true>(
+      *this, wxGetTranslation("Add Reaction Force Measure"), mode, saved, settings, stale,
+      constraint);
 }
 
 std::shared_ptr<znItem> znDoc::AddVelocityAccelerationMeasure(const znItemHandle& handle, int mode,
@@ -335,7 +312,7 @@ std::shared_ptr<znItem> znDoc::AddVelocityAccelerationMeasure(const znItemHandle
   const znItemHandle equal =
       itemSet ? itemSet->measures.FindVelocityAcceleration(item, itemSet->priorityMap)
               : znItemHandle();
-  if (auto found = ShowFound(*this, equal)) return found;
+  if (auto found = znDocAddParts::ShowFound(AddEditContext(), equal)) return found;
   znDocUndo undo(this, wxGetTranslation("Add Velocity Acceleration Measure"));
   znDocResolveConstraints lock(this);
   EnsureMechanicsModel();

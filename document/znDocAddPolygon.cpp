@@ -2,6 +2,7 @@
 // stored side records, and regular polygons with their vertex and side items.
 #include <wx/intl.h>
 
+#include "document/edit/znDocAddParts.h"
 #include "document/items/znLine.h"
 #include "document/items/znNgon.h"
 #include "document/items/znPoint.h"
@@ -19,19 +20,6 @@
 #include "geometry/symbolic/SymGNgon.h"
 
 namespace znDocAddPolygonLocal {
-
-// Below the first live neighbour in the draw order, or on top without one.
-void Place(znDoc& document, const std::shared_ptr<znItem>& item,
-           const std::vector<std::shared_ptr<znItem>>& neighbours) {
-  std::vector<const znItem*> anchors;
-  for (const auto& neighbour : neighbours)
-    if (neighbour) anchors.push_back(neighbour.get());
-  if (anchors.empty())
-    document.itemSet->Add(item);
-  else
-    document.itemSet->AddBeforeAny(item, anchors);
-  document.Modify(true);
-}
 
 gobject_ptr PointObject(const znItemHandle& handle) {
   const auto item = handle.lock();
@@ -72,7 +60,7 @@ std::shared_ptr<znItem> znDoc::LoadPolygon(const std::vector<gobject_ptr>& verti
   const gobject_ptr object = engine->add_polygon(list);
   if (!object) return nullptr;
   auto polygon = std::make_shared<znPolygon>(object);
-  znDocAddPolygonLocal::Place(*this, polygon, neighbours);
+  znDocAddParts::Place(AddEditContext(), polygon, neighbours);
   undo.discard = 0;
   return polygon;
 }
@@ -102,7 +90,7 @@ std::shared_ptr<znItem> znDoc::LoadPolygonWithSegments(
     return nullptr;
   }
   auto item = std::make_shared<znPolygon>(object);
-  znDocAddPolygonLocal::Place(*this, item, neighbours);
+  znDocAddParts::Place(AddEditContext(), item, neighbours);
   undo.discard = 0;
   return item;
 }
@@ -117,7 +105,7 @@ std::shared_ptr<znItem> znDoc::AddPolygon(const std::vector<znItemHandle>& items
   for (const znItemHandle& handle : items)
     if (auto item = handle.lock()) parents.push_back(std::move(item));
   auto polygon = std::make_shared<znPolygon>(object);
-  znDocAddPolygonLocal::Place(*this, polygon, parents);
+  znDocAddParts::Place(AddEditContext(), polygon, parents);
   undo.discard = 0;
   return polygon;
 }
@@ -156,7 +144,7 @@ std::shared_ptr<znItem> znDoc::AddNGon(const znItemHandle& centre, const znItemH
   if (!object) return nullptr;
   const gobject_ptr companion = engine->add_count(object.Get(), count);
   auto ngon = std::make_shared<znNgon>(object, companion, this, count, centre, radiusPoint);
-  Place(*this, ngon, {centreItem, radiusItem});
+  znDocAddParts::Place(AddEditContext(), ngon, {centreItem, radiusItem});
   for (std::size_t i = 0; i < vertices.size(); ++i)
     if (const gobject_ptr vertex = PointObject(vertices[i]))
       engine->add_ngon_vertex_edge(vertex.Get(), object.Get(), static_cast<std::int32_t>(i));

@@ -2,6 +2,7 @@
 // each after the search for an equal shape.
 #include <wx/intl.h>
 
+#include "document/edit/znDocAddParts.h"
 #include "document/items/znCircle.h"
 #include "document/items/znConic.h"
 #include "document/items/znLine.h"
@@ -18,42 +19,12 @@
 
 namespace znDocAddShapeLocal {
 
-// The engine objects of the live items, in order; false when one has gone or has none.
-bool Objects(std::initializer_list<const znItemHandle*> items, std::vector<gobject_ptr>& objects) {
-  for (const znItemHandle* handle : items) {
-    const std::shared_ptr<znItem> item = handle->lock();
-    if (!item) return false;
-    gobject_ptr object = item->GetGeometry();
-    if (!object) return false;
-    objects.push_back(std::move(object));
-  }
-  return true;
-}
+using znDocAddParts::Objects;
 
 bool AllPoints(const std::vector<gobject_ptr>& objects) {
   for (const gobject_ptr& object : objects)
     if (!Is<gpoint>(object.Get())) return false;
   return true;
-}
-
-// Below the first neighbour in the draw order, or on top without one.
-void Place(znDoc& document, const std::shared_ptr<znItem>& item,
-           const std::vector<std::shared_ptr<znItem>>& neighbours) {
-  std::vector<const znItem*> anchors;
-  for (const auto& neighbour : neighbours)
-    if (neighbour) anchors.push_back(neighbour.get());
-  if (anchors.empty())
-    document.itemSet->Add(item);
-  else
-    document.itemSet->AddBeforeAny(item, anchors);
-  document.Modify(true);
-}
-
-// The found shape, shown when hidden; null when there is none.
-std::shared_ptr<znItem> Reuse(znDoc& document, const znItemHandle& found) {
-  const std::shared_ptr<znItem> item = found.lock();
-  if (item) document.SetItemHidden(item, false);
-  return item;
 }
 
 // The item on the object the engine made, inside its own step; nothing when it made none.
@@ -80,7 +51,7 @@ std::shared_ptr<znItem> znDoc::AddLineSegmentForObject(
   znDocUndo undo(this, wxGetTranslation("Add Line Segment"));
   znDocResolveConstraints lock(this);
   auto segment = std::make_shared<znLineSegment>(object);
-  znDocAddShapeLocal::Place(*this, segment, neighbours);
+  znDocAddParts::Place(AddEditContext(), segment, neighbours);
   undo.discard = 0;
   return segment;
 }
@@ -96,7 +67,7 @@ std::shared_ptr<znItem> znDoc::AddLineInfinite(
                                               SymScalar(start.c), false);
   if (!object) return nullptr;
   auto line = std::make_shared<znLineInfinite>(object);
-  znDocAddShapeLocal::Place(*this, line, neighbours);
+  znDocAddParts::Place(AddEditContext(), line, neighbours);
   undo.discard = 0;
   return line;
 }
@@ -106,7 +77,9 @@ std::shared_ptr<znItem> znDoc::AddLineSegment(const znItemHandle& a, const znIte
   std::vector<gobject_ptr> objects;
   if (!itemSet || !Objects({&a, &b}, objects) || !GetEngine()) return nullptr;
   if (!AllPoints(objects)) return nullptr;
-  if (auto found = Reuse(*this, FindEquivalentLineSegment(objects[0], objects[1]))) return found;
+  if (auto found = znDocAddParts::ShowFound(AddEditContext(),
+                                            FindEquivalentLineSegment(objects[0], objects[1])))
+    return found;
   znDocUndo undo(this, wxGetTranslation("Add Line Segment"));
   znDocResolveConstraints lock(this);
   const gobject_ptr object = engine->add_segment(objects[0].Get(), objects[1].Get(), false);
@@ -121,7 +94,9 @@ std::shared_ptr<znItem> znDoc::AddVector(const znItemHandle& tail, const znItemH
   std::vector<gobject_ptr> objects;
   if (!itemSet || !Objects({&tail, &head}, objects) || !GetEngine()) return nullptr;
   if (!AllPoints(objects)) return nullptr;
-  if (auto found = Reuse(*this, FindEquivalentLineSegment(objects[0], objects[1]))) return found;
+  if (auto found = znDocAddParts::ShowFound(AddEditContext(),
+                                            FindEquivalentLineSegment(objects[0], objects[1])))
+    return found;
   return AddMade<znVector>(
       *this, wxGetTranslation("Add Vector"),
       [](SymFigureEngine& e, const std::vector<gobject_ptr>& o) {
@@ -139,7 +114,7 @@ std::shared_ptr<znItem> znDoc::AddCircle(const znItemHandle& centre, const znIte
   if (!type.Has(11) || !AllPoints(objects)) return nullptr;
   FindEquivalentCircleVisitor search(this, objects[0], objects[1]);
   Accept(search, false);
-  if (auto found = Reuse(*this, search.GetFound())) return found;
+  if (auto found = znDocAddParts::ShowFound(AddEditContext(), search.GetFound())) return found;
   return AddMade<znCircle>(
       *this, wxGetTranslation("Add Circle"),
       [](SymFigureEngine& e, const std::vector<gobject_ptr>& o) {
@@ -159,7 +134,7 @@ std::shared_ptr<znItem> znDoc::AddCentralConic(const znItemHandle& a, const znIt
   if (!type.Has(16) || !AllPoints(objects)) return nullptr;
   FindEquivalentConicVisitor search(this, objects[0], objects[1], objects[2], kind);
   Accept(search, false);
-  if (auto found = Reuse(*this, search.GetFound())) return found;
+  if (auto found = znDocAddParts::ShowFound(AddEditContext(), search.GetFound())) return found;
   if (kind == 0)
     return AddMade<znConic>(
         *this, wxGetTranslation("Add Ellipse"),
@@ -187,7 +162,7 @@ std::shared_ptr<znItem> znDoc::AddParabola(const znItemHandle& a, const znItemHa
   // The lookup names a parabola's points in the reverse of the order the engine keeps them.
   FindEquivalentConicVisitor search(this, objects[1], objects[0]);
   Accept(search, false);
-  if (auto found = Reuse(*this, search.GetFound())) return found;
+  if (auto found = znDocAddParts::ShowFound(AddEditContext(), search.GetFound())) return found;
   return AddMade<znConic>(
       *this, wxGetTranslation("Add Parabola"),
       [](SymFigureEngine& e, const std::vector<gobject_ptr>& o) {

@@ -1,8 +1,8 @@
 // The document's mechanics model: made at the first mechanics add, told of the engine's
 // removals, and the recomputation of every mechanics result.
+#include "document/edit/znDocItemRemover.h"
 #include "document/items/znResultantAcceleration.h"
 #include "document/znDoc.h"
-#include "document/znDocItemRemover.h"
 #include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/mechanics/MechanicsObject.h"
 #include "geometry/mechanics/MechanicsRemovalHandler.h"

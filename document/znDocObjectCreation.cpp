@@ -1,5 +1,5 @@
 // Items for the objects the engine creates by itself: its points and segments.
-#include "document/znCreatedItemCollector.h"
+#include "document/edit/znCreatedItemCollector.h"
 #include "document/znDoc.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"

@@ -20,8 +20,8 @@ znValuePtr ValueOfText(const wxString& text) {
 
 znDocSetItemTextVisitor::znDocSetItemTextVisitor(znDoc* document, const wxString& text,
                                                  bool updateViews, std::int32_t part)
-    : znDocSetItemValueVisitor(document, znDocSetItemTextVisitorFile::ValueOfText(text), true,
-                               part),
+    : znDocSetItemValueVisitor(document ? &document->ValueEditContext() : nullptr,
+                               znDocSetItemTextVisitorFile::ValueOfText(text), true, part),
       document_(document),
       text_(text),
       updateViews_(updateViews) {}

@@ -6,7 +6,7 @@
 
 #include <wx/string.h>
 
-#include "document/znDocSetItemValueVisitor.h"
+#include "document/edit/znDocSetItemValueVisitor.h"
 
 class znDoc;
 

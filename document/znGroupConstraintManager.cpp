@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "document/edit/znDocItemRemover.h"
 #include "document/items/znItemCast.h"
 #include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocItemRemover.h"
 
 namespace znGroupConstraintManagerFile {
 

@@ -1,6 +1,6 @@
 // Removing items: dependants leave with what they depend on, each reported once; only what was
 // asked for leaves; the scopes of a removal nest in the caller's.
-#include "document/znDocItemRemover.h"
+#include "document/edit/znDocItemRemover.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "document/edit/znDocSetItemValueVisitor.h"
 #include "document/items/znAppliedForce.h"
 #include "document/items/znAppliedTorque.h"
 #include "document/items/znCartesianFunction.h"
@@ -27,7 +28,6 @@
 #include "document/items/znVelocityAcceleration.h"
 #include "document/tests/support/DistanceFigure.h"
 #include "document/znAngleMode.h"
-#include "document/znDocSetItemValueVisitor.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/variable_array.h"
 #include "engine/parser/AlgebraParser.h"

@@ -7,11 +7,11 @@
 #include <wx/event.h>
 #include <wx/intl.h>
 
+#include "document/edit/znDocItemRemover.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znPoint.h"
 #include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocItemRemover.h"
 #include "document/znDocResolveConstraints.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gobject_cast.h"

@@ -5,15 +5,15 @@
 #include "document/results/znValueObject.h"
 #include "engine/nodes/SymScalar.h"
 
-class znDoc;
+class znEditValueContext;
 
 class znDocSetItemValueVisitor : public znItemVisitor {
  public:
   // The part says which of an item's several values is meant; items of one value ignore it. No
   // visit takes an empty value.
-  znDocSetItemValueVisitor(znDoc* document, const znValuePtr& value, bool updateViews,
+  znDocSetItemValueVisitor(znEditValueContext* context, const znValuePtr& value, bool updateViews,
                            std::int32_t part = 0)
-      : document_(HasValue(value) ? document : nullptr),
+      : context_(HasValue(value) ? context : nullptr),
         value_(value),
         updateViews_(updateViews),
         part_(part) {}
@@ -68,7 +68,7 @@ class znDocSetItemValueVisitor : public znItemVisitor {
   // one of the document's results leaves handled clear.
   bool TakesConstraintValue() const;
 
-  znDoc* document_;
+  znEditValueContext* context_;
   // A count must be a scalar (else the visit leaves handled clear); a bare variable takes the
   // item's count.
   bool CountValue(const znPolyLineCollection& collection, SymExpression& out) const;

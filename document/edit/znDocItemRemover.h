@@ -4,15 +4,15 @@
 
 #include <memory>
 
+#include "document/edit/znEditSolveLock.h"
 #include "document/items/znItem.h"
 #include "document/model/znDocUndo.h"
-#include "document/znDocResolveConstraints.h"
 
-class znDoc;
+class znEditRemovalContext;
 
 class znDocItemRemover {
  public:
-  explicit znDocItemRemover(znDoc* document);
+  explicit znDocItemRemover(znEditRemovalContext* context);
   virtual ~znDocItemRemover();
   znDocItemRemover(const znDocItemRemover&) = delete;
   znDocItemRemover& operator=(const znDocItemRemover&) = delete;
@@ -27,6 +27,7 @@ class znDocItemRemover {
 
   bool changed = false;
   std::shared_ptr<znDocUndo> undo;
-  std::shared_ptr<znDocResolveConstraints> lock;
-  znDoc* document;
+  std::shared_ptr<znEditSolveLock> lock;
+  // Cleared when the document goes before the remover.
+  znEditRemovalContext* context;
 };

@@ -1,6 +1,9 @@
 // The road from a typed value to the set-value operation of the item's class: the visit is the
 // one test of the class, and the operation takes the item it found.
-#include "document/znDocSetItemValueVisitor.h"
+#include "document/edit/znDocSetItemValueVisitor.h"
+
+#include "document/edit/znDocSetValueOperations.h"
+#include "document/edit/znEditValueContext.h"
 
 #include "document/items/znAngleConstraint.h"
 #include "document/items/znAppliedForce.h"
@@ -22,8 +25,6 @@
 #include "document/items/znTransform.h"
 #include "document/items/znVectorCoefficientConstraint.h"
 #include "document/items/znVelocityAcceleration.h"
-#include "document/znDoc.h"
-#include "document/znDocSetValueOperations.h"
 #include "engine/nodes/RVVariable.h"
 
 SymExpression znDocSetItemValueVisitor::ValueIn(bool angle) const {
@@ -33,46 +34,46 @@ SymExpression znDocSetItemValueVisitor::ValueIn(bool angle) const {
 
 bool znDocSetItemValueVisitor::TakesConstraintValue() const {
   // Read as typed, before the visit sets the value's mode.
-  return document_ && !document_->ExpressionNamesOutput(GetValueExpression(value_, 0));
+  return context_ && !context_->ExpressionNamesOutput(GetValueExpression(value_, 0));
 }
 
 void znDocSetItemValueVisitor::VisitCircleRadiusConstraint(znCircleRadiusConstraint& item,
                                                            const znItemHandle&) {
   if (!TakesConstraintValue()) return;
   handled = true;
-  accepted = znDocSetValue::SetValue(*document_, item, ValueIn(false), updateViews_);
+  accepted = znDocSetValue(*context_).SetValue(item, ValueIn(false), updateViews_);
 }
 
 void znDocSetItemValueVisitor::VisitCoordinateConstraint(znCoordinateConstraint& item,
                                                          const znItemHandle&) {
   if (!TakesConstraintValue()) return;
   handled = true;
-  accepted = znDocSetValue::SetValue(*document_, item, ValueIn(false), updateViews_);
+  accepted = znDocSetValue(*context_).SetValue(item, ValueIn(false), updateViews_);
 }
 
 void znDocSetItemValueVisitor::VisitDirectionConstraint(znDirectionConstraint& item,
                                                         const znItemHandle&) {
   if (!TakesConstraintValue()) return;
   handled = true;
-  accepted = znDocSetValue::SetValue(*document_, item, ValueIn(item.IsAngleMode()), updateViews_);
+  accepted = znDocSetValue(*context_).SetValue(item, ValueIn(item.IsAngleMode()), updateViews_);
 }
 
 void znDocSetItemValueVisitor::VisitDistanceConstraint(znDistanceConstraint& item,
                                                        const znItemHandle&) {
   if (!TakesConstraintValue()) return;
   handled = true;
-  accepted = znDocSetValue::SetValue(*document_, item, ValueIn(false), updateViews_);
+  accepted = znDocSetValue(*context_).SetValue(item, ValueIn(false), updateViews_);
 }
 
 void znDocSetItemValueVisitor::VisitExpression(znExpression& item, const znItemHandle&) {
   // An expression takes no vector result for a number.
-  if (!document_ || document_->ExpressionNamesVectorOutput(GetValueExpression(value_, 0))) return;
+  if (!context_ || context_->ExpressionNamesVectorOutput(GetValueExpression(value_, 0))) return;
   handled = true;
   const SymExpression value = GetValueExpression(value_, 0);
   accepted = !value.IsEmpty();
   if (!accepted) return;
   item.SetDefiningExpression(value);
-  document_->Modify(true);
+  context_->MarkModified();
 }
 
 namespace znDocSetItemValueVisitorFile {
@@ -92,14 +93,14 @@ void znDocSetItemValueVisitor::VisitAngleConstraint(znAngleConstraint& item, con
   const SymExpression value = ValueIn(true);
   // A value the figure refused is reported, so that its editor stays open.
   accepted = value.HoldsScalar() &&
-             (znDocSetValue::SetValue(*document_, item, value, item.GetQuadrant(), updateViews_) ||
+             (znDocSetValue(*context_).SetValue(item, value, item.GetQuadrant(), updateViews_) ||
               znDocSetItemValueVisitorFile::SameText(item, value));
 }
 
 void znDocSetItemValueVisitor::VisitDilation(znDilation& item, const znItemHandle&) {
   if (!TakesConstraintValue()) return;
   handled = true;
-  accepted = znDocSetValue::SetValue(*document_, item, ValueIn(false), updateViews_);
+  accepted = znDocSetValue(*context_).SetValue(item, ValueIn(false), updateViews_);
 }
 
 void znDocSetItemValueVisitor::VisitEquationConstraint(znEquationConstraint& item,
@@ -108,9 +109,8 @@ void znDocSetItemValueVisitor::VisitEquationConstraint(znEquationConstraint& ite
   handled = true;
   const SymExpression value = ValueIn(false);
   // An equation of the wrong kind for its curve, or one the figure refused, is reported.
-  accepted =
-      value.HoldsScalar() && (znDocSetValue::SetValue(*document_, item, value, updateViews_) ||
-                              znDocSetItemValueVisitorFile::SameText(item, value));
+  accepted = value.HoldsScalar() && (znDocSetValue(*context_).SetValue(item, value, updateViews_) ||
+                                     znDocSetItemValueVisitorFile::SameText(item, value));
 }
 
 void znDocSetItemValueVisitor::VisitFunctionEquationConstraint(znFunctionEquationConstraint& item,
@@ -122,8 +122,8 @@ void znDocSetItemValueVisitor::VisitFunctionEquationConstraint(znFunctionEquatio
   // constraint holds, bare or as it shows it, is taken as it is.
   const std::wstring typed = value.IsEmpty() ? std::wstring() : value.AsString(15);
   const SymExpression shown = GetValueExpression(item.GetValue().GetValue(), 0);
-  accepted = !value.IsEmpty() && (znDocSetValue::SetValue(*document_, item, value,
-                                                          item.GetFunctionKind(), updateViews_) ||
+  accepted = !value.IsEmpty() && (znDocSetValue(*context_).SetValue(
+                                      item, value, item.GetFunctionKind(), updateViews_) ||
                                   wxString(typed.c_str()) == item.GetValueText() ||
                                   (!shown.IsEmpty() && typed == shown.AsString(15)));
 }
@@ -146,44 +146,44 @@ bool znDocSetItemValueVisitor::CountValue(const znPolyLineCollection& collection
 
 void znDocSetItemValueVisitor::VisitNgon(znNgon& item, const znItemHandle&) {
   SymExpression count;
-  if (!document_ || !CountValue(item, count)) return;
+  if (!context_ || !CountValue(item, count)) return;
   handled = true;
-  accepted = znDocSetValue::SetValue(*document_, item, count, updateViews_);
+  accepted = znDocSetValue(*context_).SetValue(item, count, updateViews_);
 }
 
 void znDocSetItemValueVisitor::VisitPointProportional(znPointProportional& item,
                                                       const znItemHandle&) {
   if (!TakesConstraintValue()) return;
   handled = true;
-  accepted = znDocSetValue::SetValue(*document_, item, ValueIn(false), updateViews_);
+  accepted = znDocSetValue(*context_).SetValue(item, ValueIn(false), updateViews_);
 }
 
 void znDocSetItemValueVisitor::VisitRotation(znRotation& item, const znItemHandle&) {
   if (!TakesConstraintValue()) return;
   handled = true;
-  accepted = znDocSetValue::SetValue(*document_, item, ValueIn(true), updateViews_);
+  accepted = znDocSetValue(*context_).SetValue(item, ValueIn(true), updateViews_);
 }
 
 void znDocSetItemValueVisitor::VisitVectorCoefficientConstraint(znVectorCoefficientConstraint& item,
                                                                 const znItemHandle&) {
   if (!TakesConstraintValue()) return;
   handled = true;
-  accepted = znDocSetValue::SetValue(*document_, item, ValueIn(false), updateViews_);
+  accepted = znDocSetValue(*context_).SetValue(item, ValueIn(false), updateViews_);
 }
 
 void znDocSetItemValueVisitor::VisitCurveApproximation(znCurveApproximation& item,
                                                        const znItemHandle&) {
   SymExpression count;
-  if (!document_ || !CountValue(item, count)) return;
+  if (!context_ || !CountValue(item, count)) return;
   handled = true;
-  accepted = znDocSetValue::SetValue(*document_, item, count, updateViews_);
+  accepted = znDocSetValue(*context_).SetValue(item, count, updateViews_);
 }
 
-#define QUIRELLE_MECHANICS_VALUE(kind)                                                  \
-  void znDocSetItemValueVisitor::Visit##kind(zn##kind& item, const znItemHandle&) {     \
-    if (!document_) return;                                                             \
-    handled = true;                                                                     \
-    accepted = znDocSetValue::SetValue(*document_, item, ValueIn(false), updateViews_); \
+#define QUIRELLE_MECHANICS_VALUE(kind)                                                \
+  void znDocSetItemValueVisitor::Visit##kind(zn##kind& item, const znItemHandle&) {   \
+    if (!context_) return;                                                            \
+    handled = true;                                                                   \
+    accepted = znDocSetValue(*context_).SetValue(item, ValueIn(false), updateViews_); \
   }
 QUIRELLE_MECHANICS_VALUE(AppliedForce)
 QUIRELLE_MECHANICS_VALUE(AppliedTorque)
@@ -195,7 +195,7 @@ QUIRELLE_MECHANICS_VALUE(Moment)
 // the spring's length); the others stay. A value that is no scalar is refused.
 void znDocSetItemValueVisitor::SetSpringPart(znSpringDamperActuator& item) {
   const SymExpression value = ValueIn(false);
-  if (!document_ || !value.HoldsScalar()) return;
+  if (!context_ || !value.HoldsScalar()) return;
   SymScalar scalar = value.Object()->AsScalar();
   znSpringDamperActuatorParams params;
   item.GetParams(params);
@@ -225,7 +225,7 @@ void znDocSetItemValueVisitor::SetSpringPart(znSpringDamperActuator& item) {
     default: break;
   }
   handled = true;
-  accepted = znDocSetValue::SetValues(*document_, item, params, updateViews_);
+  accepted = znDocSetValue(*context_).SetValues(item, params, updateViews_);
 }
 
 void znDocSetItemValueVisitor::VisitSpringDamperActuatorLinear(znSpringDamperActuatorLinear& item,
@@ -240,9 +240,9 @@ void znDocSetItemValueVisitor::VisitSpringDamperActuatorRotational(
 void znDocSetItemValueVisitor::VisitVelocityAcceleration(znVelocityAcceleration& item,
                                                          const znItemHandle&) {
   SymExpression velocity, acceleration;
-  if (!document_ || !item.GetValues(velocity, acceleration)) return;
+  if (!context_ || !item.GetValues(velocity, acceleration)) return;
   if (part_ == 1) velocity = ValueIn(false);
   if (part_ == 2) acceleration = ValueIn(false);
   handled = true;
-  accepted = znDocSetValue::SetValues(*document_, item, velocity, acceleration, true);
+  accepted = znDocSetValue(*context_).SetValues(item, velocity, acceleration, true);
 }

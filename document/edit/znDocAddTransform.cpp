@@ -1,17 +1,20 @@
 // The transform add of the document: a rotation, dilation, translation or reflection from its
 // defining item and value, applied at once to the listed items, whose images become items.
-#include "document/items/znTransform.h"
-#include "document/results/znValueObject.h"
-#include "document/znDoc.h"
-#include "document/znDocFindEquivalentTransformVisitor.h"
-#include "engine/simplify/SymExpressionObject.h"
+#include "document/edit/znDocAddTransform.h"
 
-std::shared_ptr<znItem> znDoc::AddTransform(const std::vector<znItemHandle>& items,
-                                            const znItemHandle& definition, const znValuePtr& value,
-                                            int kind) {
+#include "document/edit/znDocAddParts.h"
+#include "document/edit/znEditAddContext.h"
+#include "document/items/znTransform.h"
+#include "engine/simplify/SymExpressionObject.h"
+#include "geometry/symbolic/SymFigureEngine.h"
+
+std::shared_ptr<znItem> znDocAddTransform::Add(const std::vector<znItemHandle>& items,
+                                               const znItemHandle& definition,
+                                               const znValuePtr& value, int kind) {
   const auto defining = definition.lock();
   const gobject_ptr object = defining ? defining->GetGeometry() : gobject_ptr();
-  if (!object || !itemSet || !GetEngine()) return nullptr;
+  SymFigureEngine* engine = object && context_.HasItemSet() ? context_.FigureEngine() : nullptr;
+  if (!engine) return nullptr;
   const SymExpression expression = GetValueExpression(value, 0);
   std::shared_ptr<znTransform> made;
   switch (kind) {
@@ -31,11 +34,9 @@ std::shared_ptr<znItem> znDoc::AddTransform(const std::vector<znItemHandle>& ite
     case 2:
     case 3: {
       // One translation per vector and one reflection per line: a second request reuses it.
-      FindEquivalentTransformVisitor search(object, kind);
-      Accept(search, false);
-      if (const auto found = search.GetFound().lock()) {
-        SetItemHidden(found, false);
-        ApplyTransformToItems(found, items);
+      if (const auto found =
+              znDocAddParts::ShowFound(context_, context_.FindEquivalentTransform(object, kind))) {
+        context_.ApplyTransformToItems(found, items);
         return nullptr;
       }
       if (kind == 2) {
@@ -50,8 +51,8 @@ std::shared_ptr<znItem> znDoc::AddTransform(const std::vector<znItemHandle>& ite
   }
   if (!made) return nullptr;
   znTransform::SelectObjects(items, true);
-  ApplyTransform(made->GetGeometry(), made);
-  itemSet->Add(made);
-  Modify(true);
+  context_.ApplyTransform(made->GetGeometry(), made);
+  context_.AddItem(made);
+  context_.MarkModified();
   return made;
 }

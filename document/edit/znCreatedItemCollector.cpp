@@ -1,5 +1,5 @@
 // The items made for objects the engine creates by itself, gathered around one engine call.
-#include "document/znCreatedItemCollector.h"
+#include "document/edit/znCreatedItemCollector.h"
 
 #include <utility>
 

@@ -1,10 +1,13 @@
 // Typed values that rebuild their relation: the angle (with its quadrant), the equation of a
-// line, circle or conic, and the equation of a function or parametric curve; then the entry
-// points that find the item of the class for them.
+// line, circle or conic, and the equation of a function or parametric curve.
 #include <functional>
 
 #include <wx/intl.h>
 
+#include "document/edit/znDocSetValueOperations.h"
+#include "document/edit/znEditSolveLock.h"
+#include "document/edit/znEditStepEnd.h"
+#include "document/edit/znEditValueContext.h"
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znAngleConstraint.h"
 #include "document/items/znEquation.h"
@@ -14,15 +17,11 @@
 #include "document/items/znItemCast.h"
 #include "document/items/znLine.h"
 #include "document/model/znDocUndo.h"
-#include "document/znDoc.h"
-#include "document/znDocFindEquivalentAngleVisitor.h"
-#include "document/znDocResolveConstraints.h"
-#include "document/znDocSetValueOperations.h"
 #include "engine/nodes/InequalityRValue.h"
 #include "geometry/solver/ZQObjectCreationHandler.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gobject_cast.h"
-#include "geometry/solver/gobject_kind.h"
+#include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymFunctionEquation.h"
 
 namespace znDocSetRebuiltValueFile {
@@ -37,39 +36,25 @@ class QuietRemoval final : public ZQObjectCreationHandler {
 // The old relation out, the new one made and the item moved onto it. When the engine refuses
 // the new relation, or the item will not take it, the old value is made again and the item
 // stays on that: the figure is as it was. Whether the item moved to the new value.
-bool Rebuild(znDoc& document, const std::shared_ptr<znItem>& item, const gobject_ptr& old,
+bool Rebuild(znEditContext& context, const std::shared_ptr<znItem>& item, const gobject_ptr& old,
              const std::function<gobject_ptr()>& makeNew,
              const std::function<gobject_ptr()>& makeOld) {
-  figure_engine* engine = document.GetEngine();
-  if (!engine || !document.itemSet) return false;
+  figure_engine* engine = context.FigureEngine();
+  if (!engine) return false;
   QuietRemoval quiet;
   engine->remove_object(old.Get(), &quiet, true);
   const gobject_ptr made = makeNew();
-  if (made && document.itemSet->ReplaceGeometry(item, made)) {
-    document.MarkResultsDirty();
+  if (made && context.ReplaceItemGeometry(item, made)) {
+    context.MarkResultsDirty();
     return true;
   }
   if (made) engine->remove_object(made.Get(), &quiet, false);
-  if (const gobject_ptr back = makeOld()) document.itemSet->ReplaceGeometry(item, back);
+  if (const gobject_ptr back = makeOld()) context.ReplaceItemGeometry(item, back);
   return false;
 }
 
 std::wstring TextOf(const SymScalar& scalar) {
   return scalar.Node() ? scalar.AsString(15) : std::wstring();
-}
-
-// The item the document holds, or null.
-std::shared_ptr<znItem> Held(znDoc& document, znItem& item) {
-  return document.itemSet ? document.itemSet->FindShared(&item) : nullptr;
-}
-
-// Another angle constraint between the same two lines on the quadrant.
-bool TakenByAnother(znDoc& document, znAngleConstraint& angle, const tqAngleQuadrant& quadrant) {
-  const gobject_ptr a = angle.GetLineGeometry(0), b = angle.GetLineGeometry(1);
-  znDoc::FindEquivalentAngleConstraintVisitor search(&document, quadrant, a, b);
-  document.Accept(search, false);
-  const std::shared_ptr<znItem> found = search.GetFound().lock();
-  return found && found.get() != &angle;
 }
 
 // The equation "letter = body" as the constraint shows it gives its body; any other value is
@@ -81,31 +66,23 @@ SymExpression RightSideOf(const SymExpression& value, const wxString& letter) {
   return SymExpression(equation->Operand2());
 }
 
-// The end of every operation here: views, the modified mark and the step.
-void Finish(znDoc& document, znDocUndo& undo, bool changed, bool updateViews) {
-  if (updateViews) document.UpdateAllViews();
-  if (!changed) return;
-  document.Modify(true);
-  undo.discard = 0;
-}
-
 }  // namespace znDocSetRebuiltValueFile
 
-bool znDocSetValue::SetValue(znDoc& document, znAngleConstraint& item, const SymExpression& value,
+bool znDocSetValue::SetValue(znAngleConstraint& item, const SymExpression& value,
                              const tqAngleQuadrant& quadrant, bool updateViews) {
   using namespace znDocSetRebuiltValueFile;
-  znDocUndo undo(&document, wxGetTranslation("Set Angle Constraint Value"));
-  const std::shared_ptr<znItem> held = Held(document, item);
+  znDocUndo undo(context_.StepDocument(), wxGetTranslation("Set Angle Constraint Value"));
+  const std::shared_ptr<znItem> held = context_.HeldItem(item);
   const gobject_ptr relation = held ? item.GetGeometry() : gobject_ptr();
   bool changed = false;
-  if (relation && Is<gangle>(relation) && document.GetEngine()) {
-    znDocResolveConstraints lock(&document);
+  if (relation && Is<gangle>(relation) && context_.FigureEngine()) {
+    znEditSolveLock lock(&context_);
     const SymExpression shown = GetValueExpression(item.GetValueObject(), 0);
     const SymScalar current = shown.HoldsScalar() ? shown.Object()->AsScalar() : SymScalar();
     const auto lineA = item.GetLine(0), lineB = item.GetLine(1);
     const tqAngleQuadrant was = item.GetQuadrant();
     const bool turned = !SameQuadrant(quadrant, was);
-    const bool taken = turned && TakenByAnother(document, item, quadrant);
+    const bool taken = turned && TakenByAnother(item, quadrant);
     const bool scalar = value.IsEmpty() || value.HoldsScalar();
     if (!taken && scalar && lineA && lineB && current.Node()) {
       const SymScalar wanted = value.IsEmpty() ? current : value.Object()->AsScalar();
@@ -113,13 +90,13 @@ bool znDocSetValue::SetValue(znDoc& document, znAngleConstraint& item, const Sym
         const s_line first = lineA->GetLineGeometry(), second = lineB->GetLineGeometry();
         const auto make = [&](const SymScalar& v, const tqAngleQuadrant& q) {
           const auto [sideA, sideB] = q.GetLineSides(first, second);
-          return document.engine->add_angle(lineA->GetGeometry().Get(), lineB->GetGeometry().Get(),
-                                            v, false, sideA, sideB);
+          return context_.FigureEngine()->add_angle(
+              lineA->GetGeometry().Get(), lineB->GetGeometry().Get(), v, false, sideA, sideB);
         };
         changed = Rebuild(
-            document, held, relation,
+            context_, held, relation,
             [&] {
-              document.SetAngleVariableRange(wanted);
+              context_.SetAngleVariableRange(wanted);
               return make(wanted, quadrant);
             },
             [&] { return make(current, was); });
@@ -128,60 +105,62 @@ bool znDocSetValue::SetValue(znDoc& document, znAngleConstraint& item, const Sym
       }
     }
   }
-  Finish(document, undo, changed, updateViews);
+  EndEditStep(context_, undo, changed, updateViews);
   return changed;
 }
 
-bool znDocSetValue::SetValue(znDoc& document, znEquationConstraint& item,
-                             const SymExpression& value, bool updateViews) {
+bool znDocSetValue::SetValue(znEquationConstraint& item, const SymExpression& value,
+                             bool updateViews) {
   using namespace znDocSetRebuiltValueFile;
-  znDocUndo undo(&document, wxGetTranslation("Set Equation Constraint Value"));
-  const std::shared_ptr<znItem> held = Held(document, item);
+  znDocUndo undo(context_.StepDocument(), wxGetTranslation("Set Equation Constraint Value"));
+  const std::shared_ptr<znItem> held = context_.HeldItem(item);
   const gobject_ptr relation = held ? item.GetGeometry() : gobject_ptr();
   const auto* ends = relation ? dynamic_cast<const edge*>(relation.Get()) : nullptr;
   gobject* curve = ends ? ends->first_end() : nullptr;
   bool changed = false;
-  if (curve && item.form == znEquation::kImplicit && value.HoldsScalar() && document.GetEngine()) {
-    SymFigureEngine& engine = *document.engine;
-    const std::int32_t kind = relation->kind();
+  if (curve && item.form == znEquation::kImplicit && value.HoldsScalar() &&
+      context_.FigureEngine()) {
+    SymFigureEngine& engine = *context_.FigureEngine();
+    const bool line = Is<gline_equation>(relation), circle = Is<gcircle_equation>(relation);
     const SymScalar wanted = value.Object()->AsScalar();
     const SymExpression shown = GetValueExpression(item.value, 0);
     const SymScalar current = shown.HoldsScalar() ? shown.Object()->AsScalar() : SymScalar();
-    const bool acceptable = (kind == gk_line_equation && engine.is_line_equation(wanted)) ||
-                            (kind == gk_circle_equation && engine.is_circle_equation(wanted)) ||
-                            (kind == gk_ellipse_equation && engine.is_conic_equation(wanted));
+    const bool acceptable = (line && engine.is_line_equation(wanted)) ||
+                            (circle && engine.is_circle_equation(wanted)) ||
+                            (Is<gellipse_equation>(relation) && engine.is_conic_equation(wanted));
     // An unchanged text asks nothing of the engine.
     if (TextOf(wanted) != TextOf(current) && acceptable) {
-      znDocResolveConstraints lock(&document);
+      znEditSolveLock lock(&context_);
       const gobject_ptr keep(curve);
       const auto make = [&](const SymScalar& v) {
-        if (kind == gk_line_equation) return engine.add_line_equation(keep.Get(), v);
-        if (kind == gk_circle_equation) return engine.add_circle_equation(keep.Get(), v);
+        if (line) return engine.add_line_equation(keep.Get(), v);
+        if (circle) return engine.add_circle_equation(keep.Get(), v);
         return engine.add_ellipse_equation(keep.Get(), v);
       };
       changed = Rebuild(
-          document, held, relation, [&] { return make(wanted); },
+          context_, held, relation, [&] { return make(wanted); },
           [&] { return current.Node() ? make(current) : gobject_ptr(); });
     }
   }
-  Finish(document, undo, changed, updateViews);
+  EndEditStep(context_, undo, changed, updateViews);
   return changed;
 }
 
-bool znDocSetValue::SetValue(znDoc& document, znFunctionEquationConstraint& item,
-                             const SymExpression& value, int functionKind, bool updateViews) {
+bool znDocSetValue::SetValue(znFunctionEquationConstraint& item, const SymExpression& value,
+                             int functionKind, bool updateViews) {
   using namespace znDocSetRebuiltValueFile;
-  znDocUndo undo(&document, wxGetTranslation("Set Function Equation Constraint Value"));
-  const std::shared_ptr<znItem> held = Held(document, item);
+  znDocUndo undo(context_.StepDocument(),
+                 wxGetTranslation("Set Function Equation Constraint Value"));
+  const std::shared_ptr<znItem> held = context_.HeldItem(item);
   const gobject_ptr relation = held ? item.GetGeometry() : gobject_ptr();
   const auto* ends = relation ? dynamic_cast<const edge*>(relation.Get()) : nullptr;
   const gobject_ptr curve(ends ? ends->first_end() : nullptr);
   bool changed = false;
-  if (!curve || !document.GetEngine()) {
-    Finish(document, undo, false, updateViews);
+  if (!curve || !context_.FigureEngine()) {
+    EndEditStep(context_, undo, false, updateViews);
     return false;
   }
-  SymFigureEngine& engine = *document.engine;
+  SymFigureEngine& engine = *context_.FigureEngine();
   if (functionKind == znFunction::kParametric) {
     const auto* old = dynamic_cast<const SymParametricEquations*>(relation.Get());
     SymScalar x, y;
@@ -189,10 +168,10 @@ bool znDocSetValue::SetValue(znDoc& document, znFunctionEquationConstraint& item
         value.Kind() == SymExpressionKind::Vector || value.Kind() == SymExpressionKind::Point;
     if (old && Is<SymParametricEquations>(relation) && pair && value.Object()->Components(x, y) &&
         (TextOf(x) != TextOf(old->XBody()) || TextOf(y) != TextOf(old->YBody()))) {
-      znDocResolveConstraints lock(&document);
+      znEditSolveLock lock(&context_);
       const SymScalar t = old->Parameter(), oldX = old->XBody(), oldY = old->YBody();
       changed = Rebuild(
-          document, held, relation,
+          context_, held, relation,
           [&] { return engine.add_parametric_equations(curve.Get(), x, y, t); },
           [&] { return engine.add_parametric_equations(curve.Get(), oldX, oldY, t); });
     }
@@ -207,58 +186,24 @@ bool znDocSetValue::SetValue(znDoc& document, znFunctionEquationConstraint& item
       // A body is never an equation.
       if (body.Node() && !znEquation::IsEquationExpression(SymExpression(body)) &&
           TextOf(body) != TextOf(oldBody)) {
-        znDocResolveConstraints lock(&document);
+        znEditSolveLock lock(&context_);
         changed = Rebuild(
-            document, held, relation,
+            context_, held, relation,
             [&] { return engine.add_function_equation(curve.Get(), body, variable); },
             [&] { return engine.add_function_equation(curve.Get(), oldBody, variable); });
       }
     }
   }
   // A refused equation leaves the old one in place: no change, no step.
-  Finish(document, undo, changed, updateViews);
+  EndEditStep(context_, undo, changed, updateViews);
   return changed;
 }
 
-// The entry points by handle: the one test of the item's class, then its operation.
-
-bool znDoc::HasEquivalentAngleConstraint(const znItemHandle& item,
-                                         const tqAngleQuadrant& quadrant) {
-  const auto angle = AsPtr<znAngleConstraint>(item.lock());
-  return angle && znDocSetRebuiltValueFile::TakenByAnother(*this, *angle, quadrant);
-}
-
-bool znDoc::SetAngleConstraintValue(const znItemHandle& item, const SymExpression& value,
-                                    const tqAngleQuadrant& quadrant, bool updateViews) {
-  if (const auto angle = AsPtr<znAngleConstraint>(item.lock()))
-    return znDocSetValue::SetValue(*this, *angle, value, quadrant, updateViews);
-  return znDocSetValue::Refuse(*this, wxGetTranslation("Set Angle Constraint Value"), updateViews);
-}
-
-bool znDoc::SetAngleConstraintValue(const znItemHandle& item, const SymExpression& value,
-                                    bool updateViews) {
-  const auto angle = AsPtr<znAngleConstraint>(item.lock());
-  if (!angle) return false;
-  return znDocSetValue::SetValue(*this, *angle, value, angle->GetQuadrant(), updateViews);
-}
-
-bool znDoc::SetAngleConstraintQuadrant(const znItemHandle& item, const tqAngleQuadrant& quadrant,
-                                       bool updateViews) {
-  return SetAngleConstraintValue(item, SymExpression(), quadrant, updateViews);
-}
-
-bool znDoc::SetEquationConstraintValue(const znItemHandle& item, const SymExpression& value,
-                                       bool updateViews) {
-  if (const auto equation = AsPtr<znEquationConstraint>(item.lock()))
-    return znDocSetValue::SetValue(*this, *equation, value, updateViews);
-  return znDocSetValue::Refuse(*this, wxGetTranslation("Set Equation Constraint Value"),
-                               updateViews);
-}
-
-bool znDoc::SetFunctionEquationConstraintValue(const znItemHandle& item, const SymExpression& value,
-                                               int functionKind, bool updateViews) {
-  if (const auto constraint = AsPtr<znFunctionEquationConstraint>(item.lock()))
-    return znDocSetValue::SetValue(*this, *constraint, value, functionKind, updateViews);
-  return znDocSetValue::Refuse(*this, wxGetTranslation("Set Function Equation Constraint Value"),
-                               updateViews);
+bool znDocSetValue::TakenByAnother(znAngleConstraint& angle, const tqAngleQuadrant& quadrant) {
+  const std::shared_ptr<znItem> found =
+      context_
+          .FindEquivalentAngleConstraint(quadrant, angle.GetLineGeometry(0),
+                                         angle.GetLineGeometry(1))
+          .lock();
+  return found && found.get() != &angle;
 }

@@ -1,0 +1,35 @@
+// The steps the add operations share.
+#include "document/edit/znDocAddParts.h"
+
+#include "document/edit/znEditAddContext.h"
+
+bool znDocAddParts::Objects(std::initializer_list<const znItemHandle*> items,
+                            std::vector<gobject_ptr>& objects) {
+  for (const znItemHandle* handle : items) {
+    const std::shared_ptr<znItem> item = handle->lock();
+    if (!item) return false;
+    gobject_ptr object = item->GetGeometry();
+    if (!object) return false;
+    objects.push_back(std::move(object));
+  }
+  return true;
+}
+
+std::shared_ptr<znItem> znDocAddParts::ShowFound(znEditAddContext& context,
+                                                 const znItemHandle& found) {
+  const std::shared_ptr<znItem> item = found.lock();
+  if (item) context.SetItemHidden(item, false);
+  return item;
+}
+
+void znDocAddParts::Place(znEditAddContext& context, const std::shared_ptr<znItem>& item,
+                          const std::vector<std::shared_ptr<znItem>>& neighbours) {
+  std::vector<const znItem*> anchors;
+  for (const auto& neighbour : neighbours)
+    if (neighbour) anchors.push_back(neighbour.get());
+  if (anchors.empty())
+    context.AddItem(item);
+  else
+    context.AddItemBeforeAny(item, anchors);
+  context.MarkModified();
+}

@@ -1,0 +1,26 @@
+// The steps the add operations share: the objects of the items an add is made from, the equal
+// item found instead of a new one, and the new item's place in the drawing order.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "document/items/znItem.h"
+
+class znEditAddContext;
+
+namespace znDocAddParts {
+
+// The engine objects of the live items, in order; false when one has gone or has none.
+bool Objects(std::initializer_list<const znItemHandle*> items, std::vector<gobject_ptr>& objects);
+
+// The found item, shown when hidden; null when the search found none.
+std::shared_ptr<znItem> ShowFound(znEditAddContext& context, const znItemHandle& found);
+
+// Below the first live neighbour in the drawing order, or on top without one; the document is
+// modified.
+void Place(znEditAddContext& context, const std::shared_ptr<znItem>& item,
+           const std::vector<std::shared_ptr<znItem>>& neighbours);
+
+}  // namespace znDocAddParts

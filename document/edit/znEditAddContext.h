@@ -1,0 +1,37 @@
+// What the add operations ask of the document beyond every operation's context: a found item's
+// visibility, the item set and its order, the equal items already there and the transforms'
+// images.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "document/edit/znEditContext.h"
+
+class znTransform;
+
+class znEditAddContext : public virtual znEditContext {
+ public:
+  // A found item shown again, or an item hidden.
+  virtual void SetItemHidden(const znItemHandle& item, bool hide) = 0;
+  // Whether the document holds an item set to add to (it does but while it is cleared).
+  virtual bool HasItemSet() const = 0;
+  // The item joins the item set on top of the drawing order.
+  virtual void AddItem(const std::shared_ptr<znItem>& item) = 0;
+  // The item joins the item set below the first of the anchors in the drawing order.
+  virtual void AddItemBeforeAny(const std::shared_ptr<znItem>& item,
+                                const std::vector<const znItem*>& anchors) = 0;
+  // The equal perpendicular mark or constraint of two lines' objects, and the translation or
+  // reflection (kind 2 or 3) of the defining object; empty when there is none.
+  virtual znItemHandle FindEquivalentPerpendicular(const gobject_ptr& a, const gobject_ptr& b) = 0;
+  virtual znItemHandle FindEquivalentTransform(const gobject_ptr& defining, int kind) = 0;
+  // The engine makes the images of the flagged objects, each an item of the transform; the
+  // second form first flags the items' objects.
+  virtual void ApplyTransform(const gobject_ptr& transform,
+                              const std::shared_ptr<znTransform>& item) = 0;
+  virtual void ApplyTransformToItems(const znItemHandle& transform,
+                                     const std::vector<znItemHandle>& items) = 0;
+
+ protected:
+  ~znEditAddContext() = default;
+};

@@ -1,0 +1,195 @@
+// The document as its edit operations see it.
+#include "document/znDocEditContext.h"
+
+#include "document/znDoc.h"
+#include "document/znDocAddEquivalentMeasurementVisitor.h"
+#include "document/znDocFindEquivalentAngleVisitor.h"
+#include "document/znDocFindEquivalentRelationVisitor.h"
+#include "document/znDocFindEquivalentTransformVisitor.h"
+#include "document/znItemManager.h"
+
+znModelDocument* znDocEditContext::StepDocument() {
+  return &document_;
+}
+
+SymFigureEngine* znDocEditContext::FigureEngine() {
+  return document_.GetEngine() ? document_.engine.get() : nullptr;
+}
+
+std::shared_ptr<znItem> znDocEditContext::HeldItem(const znItem& item) const {
+  return document_.itemSet ? document_.itemSet->FindShared(&item) : nullptr;
+}
+
+bool znDocEditContext::ReplaceItemGeometry(const std::shared_ptr<znItem>& item,
+                                           const gobject_ptr& object) {
+  return document_.itemSet && document_.itemSet->ReplaceGeometry(item, object);
+}
+
+// As znDocResolveConstraints counts its scopes.
+void znDocEditContext::BeginSolveLock() {
+  ++document_.resolveLevel;
+}
+void znDocEditContext::EndSolveLock() {
+  document_.EndResolve();
+}
+
+void znDocEditContext::MarkResultsDirty() {
+  document_.MarkResultsDirty();
+}
+void znDocEditContext::UpdateViews() {
+  document_.UpdateAllViews();
+}
+void znDocEditContext::MarkModified() {
+  document_.Modify(true);
+}
+
+bool znDocEditContext::ExpressionNamesOutput(const SymExpression& value) {
+  return document_.ExpressionNamesOutput(value);
+}
+
+bool znDocEditContext::ExpressionNamesVectorOutput(const SymExpression& value) {
+  return document_.ExpressionNamesVectorOutput(value);
+}
+
+void znDocEditContext::SetAngleVariableRange(const SymScalar& value) {
+  document_.SetAngleVariableRange(value);
+}
+
+znItemHandle znDocEditContext::FindEquivalentAngleConstraint(const tqAngleQuadrant& quadrant,
+                                                             const gobject_ptr& a,
+                                                             const gobject_ptr& b) {
+  znDoc::FindEquivalentAngleConstraintVisitor search(&document_, quadrant, a, b);
+  document_.Accept(search, false);
+  return search.GetFound();
+}
+
+MechanicsModel* znDocEditContext::GetMechanicsModel() const {
+  return document_.GetMechanicsModel();
+}
+
+void znDocEditContext::NotifyManagersBeforeRemove(const std::shared_ptr<znDocUndo>& undo) {
+  document_.NotifyManagersBeforeRemove({}, undo);
+}
+
+void znDocEditContext::NotifyManagersAfterRemove() {
+  document_.NotifyManagersAfterRemove();
+}
+void znDocEditContext::MarkEngineChanged() {
+  document_.MarkEngineChanged();
+}
+void znDocEditContext::Resolve() {
+  document_.Resolve();
+}
+
+std::list<znItemHandle> znDocEditContext::Selection() {
+  return document_.GetSelection();
+}
+
+void znDocEditContext::SetItemHidden(const znItemHandle& item, bool hide) {
+  document_.SetItemHidden(item, hide);
+}
+
+bool znDocEditContext::RemoveMechanicsObject(const gobject_ptr& object) {
+  return document_.RemoveMechanicsObject(object);
+}
+
+void znDocEditContext::NotifyManagersItemRemoved(const std::shared_ptr<znItem>& item) {
+  for (znItemManager* manager : document_.itemManagers) manager->OnItemRemoved(document_, item);
+}
+
+void znDocEditContext::RemoveFromItemSet(const std::shared_ptr<znItem>& item) {
+  if (document_.itemSet) document_.itemSet->Remove(item);
+}
+
+znItemHandle znDocEditContext::FindOwnItem(const gobject* object) const {
+  return document_.itemSet ? document_.FindItem(object, false) : znItemHandle();
+}
+
+znItemHandle znDocEditContext::FindLabelForPoint(const std::shared_ptr<znItem>& point) {
+  return document_.FindLabelForPoint(point);
+}
+
+znItemHandle znDocEditContext::FindPointTrace(const znItemHandle& point) {
+  return document_.FindPointTrace(point);
+}
+
+bool znDocEditContext::RemoveOrphanedItems() {
+  return document_.RemoveOrphanedItems();
+}
+void znDocEditContext::OnSelectionChanged() {
+  document_.OnSelectionChanged();
+}
+
+SymFigureEngine* znDocEditContext::ExistingEngine() const {
+  return document_.engine.get();
+}
+bool znDocEditContext::SolvingSuspended() const {
+  return document_.suspendCount > 0;
+}
+void znDocEditContext::VisitItems(znItemVisitor& visitor) {
+  document_.Accept(visitor, false);
+}
+
+void znDocEditContext::RemoveAlone(const std::shared_ptr<znItem>& item) {
+  document_.ClearSelection();
+  item->SetSelected(true);
+  document_.RemoveSelectedItems();
+}
+
+void znDocEditContext::AddEquivalentMeasurement(znItem& constraint, const znItemHandle& self) {
+  znDoc::AddEquivalentMeasurementVisitor visitor(&document_);
+  constraint.Accept(visitor, self);
+}
+
+bool znDocEditContext::HasItemSet() const {
+  return document_.itemSet != nullptr;
+}
+void znDocEditContext::AddItem(const std::shared_ptr<znItem>& item) {
+  document_.itemSet->Add(item);
+}
+
+void znDocEditContext::AddItemBeforeAny(const std::shared_ptr<znItem>& item,
+                                        const std::vector<const znItem*>& anchors) {
+  document_.itemSet->AddBeforeAny(item, anchors);
+}
+
+znItemHandle znDocEditContext::FindEquivalentPerpendicular(const gobject_ptr& a,
+                                                           const gobject_ptr& b) {
+  znDoc::FindEquivalentPerpendicularVisitor search(&document_, a, b);
+  document_.Accept(search, false);
+  return search.GetFound();
+}
+
+znItemHandle znDocEditContext::FindEquivalentTransform(const gobject_ptr& defining, int kind) {
+  znDoc::FindEquivalentTransformVisitor search(defining, kind);
+  document_.Accept(search, false);
+  return search.GetFound();
+}
+
+void znDocEditContext::ApplyTransform(const gobject_ptr& transform,
+                                      const std::shared_ptr<znTransform>& item) {
+  document_.ApplyTransform(transform, item);
+}
+
+void znDocEditContext::ApplyTransformToItems(const znItemHandle& transform,
+                                             const std::vector<znItemHandle>& items) {
+  document_.ApplyTransformToItems(transform, items);
+}
+
+znDocEditContext& znDoc::EditContext() {
+  if (!editContext_) editContext_ = std::make_shared<znDocEditContext>(*this);
+  return *editContext_;
+}
+
+znEditValueContext& znDoc::ValueEditContext() {
+  return EditContext();
+}
+znEditRemovalContext& znDoc::RemovalEditContext() {
+  return EditContext();
+}
+znEditRelaxationContext& znDoc::RelaxationEditContext() {
+  return EditContext();
+}
+znEditAddContext& znDoc::AddEditContext() {
+  return EditContext();
+}

@@ -1,0 +1,70 @@
+// The document as its edit operations see it: the one object that gives them the document's
+// internals, each through the narrow method an operation asks for.
+#pragma once
+
+#include "document/edit/znEditAddContext.h"
+#include "document/edit/znEditRelaxationContext.h"
+#include "document/edit/znEditRemovalContext.h"
+#include "document/edit/znEditValueContext.h"
+
+class znDoc;
+
+class znDocEditContext final : public znEditValueContext,
+                               public znEditRemovalContext,
+                               public znEditRelaxationContext,
+                               public znEditAddContext {
+ public:
+  explicit znDocEditContext(znDoc& document) : document_(document) {}
+
+  znModelDocument* StepDocument() override;
+  SymFigureEngine* FigureEngine() override;
+  std::shared_ptr<znItem> HeldItem(const znItem& item) const override;
+  bool ReplaceItemGeometry(const std::shared_ptr<znItem>& item, const gobject_ptr& object) override;
+  void BeginSolveLock() override;
+  void EndSolveLock() override;
+  void MarkResultsDirty() override;
+  void UpdateViews() override;
+  void MarkModified() override;
+
+  bool ExpressionNamesOutput(const SymExpression& value) override;
+  bool ExpressionNamesVectorOutput(const SymExpression& value) override;
+  void SetAngleVariableRange(const SymScalar& value) override;
+  znItemHandle FindEquivalentAngleConstraint(const tqAngleQuadrant& quadrant, const gobject_ptr& a,
+                                             const gobject_ptr& b) override;
+  MechanicsModel* GetMechanicsModel() const override;
+  void NotifyManagersBeforeRemove(const std::shared_ptr<znDocUndo>& undo) override;
+  void NotifyManagersAfterRemove() override;
+  void MarkEngineChanged() override;
+  void Resolve() override;
+
+  std::list<znItemHandle> Selection() override;
+  void SetItemHidden(const znItemHandle& item, bool hide) override;
+  bool RemoveMechanicsObject(const gobject_ptr& object) override;
+  void NotifyManagersItemRemoved(const std::shared_ptr<znItem>& item) override;
+  void RemoveFromItemSet(const std::shared_ptr<znItem>& item) override;
+  znItemHandle FindOwnItem(const gobject* object) const override;
+  znItemHandle FindLabelForPoint(const std::shared_ptr<znItem>& point) override;
+  znItemHandle FindPointTrace(const znItemHandle& point) override;
+  bool RemoveOrphanedItems() override;
+  void OnSelectionChanged() override;
+
+  SymFigureEngine* ExistingEngine() const override;
+  bool SolvingSuspended() const override;
+  void VisitItems(znItemVisitor& visitor) override;
+  void RemoveAlone(const std::shared_ptr<znItem>& item) override;
+  void AddEquivalentMeasurement(znItem& constraint, const znItemHandle& self) override;
+
+  bool HasItemSet() const override;
+  void AddItem(const std::shared_ptr<znItem>& item) override;
+  void AddItemBeforeAny(const std::shared_ptr<znItem>& item,
+                        const std::vector<const znItem*>& anchors) override;
+  znItemHandle FindEquivalentPerpendicular(const gobject_ptr& a, const gobject_ptr& b) override;
+  znItemHandle FindEquivalentTransform(const gobject_ptr& defining, int kind) override;
+  void ApplyTransform(const gobject_ptr& transform,
+                      const std::shared_ptr<znTransform>& item) override;
+  void ApplyTransformToItems(const znItemHandle& transform,
+                             const std::vector<znItemHandle>& items) override;
+
+ private:
+  znDoc& document_;
+};
