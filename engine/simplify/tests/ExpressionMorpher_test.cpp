@@ -269,7 +269,9 @@ TEST(ExpressionMorpher, StepsPassingNormalPolynomialsOverEndAsThePlainSteps) {
   int passedOver = 0;
   for (const Drawn& d : drawn) {
     const bool normal = IsNormalIntegerPolynomial(d.e);
-    if (!d.normal) EXPECT_FALSE(normal) << Text(d.e);
+    if (!d.normal) {
+      EXPECT_FALSE(normal) << Text(d.e);
+    }
     if (normal) {
       ++passedOver;
       EXPECT_EQ(Text(algebra_test::Deep(d.e)), Text(d.e));
