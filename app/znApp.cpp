@@ -84,6 +84,7 @@ constexpr const wchar_t* kResourceFiles[] = {
     // The canvas's menus for no selection and for a selection, and their convert entries.
     L"zn_context_menus.xrc",
     L"zn_anim_export_dialog.xrc",
+    L"zn_frame_context_menus.xrc",
 };
 constexpr const wchar_t* kTestResourceFiles[] = {
     L"zn_test_save_to_db.xrc",

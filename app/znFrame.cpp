@@ -1,6 +1,8 @@
 // The main window: toolbar, menus, status bar, figure notebook and tool panels.
 #include "app/znFrame.h"
 
+#include <memory>
+
 #include <wx/aui/auibar.h>
 #include <wx/cmdproc.h>
 #include <wx/imaglist.h>
@@ -115,6 +117,14 @@ znFrame::znFrame(wxDocManager* manager, wxFrame* parent, const wxString& title,
   Bind(QUIRELLE_EVT_DOC_VARIABLES_CHANGED, &znFrame::OnVariablesChanged, this);
   BindWorkbookCommands();
   Bind(wxEVT_MENU, &znFrame::OnAbout, this, wxXmlResource::GetXRCID(L"HELP_ABOUT"));
+  Bind(wxEVT_CONTEXT_MENU, &znFrame::OnContextMenu, this);
+  // The tab strip takes the right button itself, so on GTK no context-menu event comes from a
+  // tab: its own right-button event asks for the notebook's menu where the pointer is.
+  notebook_->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_UP, [this](wxAuiNotebookEvent&) {
+    wxContextMenuEvent asked(wxEVT_CONTEXT_MENU, notebook_->GetId(), wxGetMousePosition());
+    asked.SetEventObject(notebook_);
+    OnContextMenu(asked);
+  });
   // Files dropped from the desktop; the frame owns its target.
   if (auto* documents = dynamic_cast<wxDocManagerEx*>(manager))
     SetDropTarget(new znDropTarget(documents));
@@ -337,6 +347,34 @@ bool znFrame::TryBefore(wxEvent& event) {
 
 void znFrame::OnSelectMode(wxCommandEvent&) {
   if (auto* view = dynamic_cast<znDrawView*>(GetCurrentView())) view->SetSelectMode();
+}
+
+void znFrame::OnContextMenu(wxContextMenuEvent& event) {
+  auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+  if (!window) {
+    event.Skip();
+    return;
+  }
+  // The notebook's tab strips are windows of their own inside it; its pages are not the
+  // notebook's menu's, and their views show their own.
+  const bool onTabs = notebook_ && (window == notebook_ || (window->GetParent() == notebook_ &&
+                                                            dynamic_cast<wxAuiTabCtrl*>(window)));
+  const bool onOutput = window->GetId() == wxXmlResource::GetXRCID(L"VIEW_OUTPUT_NOTEBOOK");
+  if (IsMainToolbarId(window->GetId())) return;
+  if (!onTabs && !onOutput) {
+    event.Skip();
+    return;
+  }
+  if (!notebook_) return;
+  const wxPoint at = notebook_->ScreenToClient(event.GetPosition());
+  const int tab = notebook_->HitTest(at);
+  if (tab != wxNOT_FOUND) notebook_->SetSelection(static_cast<size_t>(tab));
+  std::unique_ptr<wxMenu> menu(
+      wxXmlResource::Get()->LoadMenu(onOutput ? L"CONTEXT_MENU_OUTPUT" : L"CONTEXT_MENU_NOTEBOOK"));
+  if (!menu) return;
+  if (!onOutput && notebook_->GetSelection() != wxNOT_FOUND)
+    menu->SetTitle(notebook_->GetPageText(static_cast<size_t>(notebook_->GetSelection())));
+  notebook_->PopupMenu(menu.get(), at);
 }
 
 void znFrame::OnVariablesChanged(wxCommandEvent& event) {

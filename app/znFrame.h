@@ -114,6 +114,9 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   void OnSelectMode(wxCommandEvent& event);
   void OnNotebookPageChanged(wxAuiNotebookEvent& event);
   void OnNotebookPageClose(wxAuiNotebookEvent& event);
+  // A figure tab's menu (the tab under the pointer selected, the menu titled with it) and the
+  // output window's; the main toolbar shows none.
+  void OnContextMenu(wxContextMenuEvent& event);
   // The About box, built from its resource on first use and kept for the frame's life.
   void OnAbout(wxCommandEvent& event);
   void BindWorkbookCommands();
