@@ -127,21 +127,9 @@ double FrameFigureSession::Side(const std::shared_ptr<znDistanceConstraint>& con
 void FrameFigureSession::Screenshot(const std::string& step) {
   namespace fs = std::filesystem;
   const fs::path folder = ArtifactFolder();
-  const wxSize size = canvas->GetClientSize();
-  wxBitmap bitmap(std::max(1, size.x), std::max(1, size.y), 24);
-  {
-    wxMemoryDC memory(bitmap);
-    memory.SetBackground(*wxWHITE_BRUSH);
-    memory.Clear();
-    {
-      wxGCDCEx context(memory);
-      canvas->Draw(context, true, true);
-    }
-    memory.SelectObject(wxNullBitmap);
-  }
   char name[16];
   std::snprintf(name, sizeof name, "%02d-", ++shots);
-  bitmap.SaveFile((folder / (name + step + ".png")).string(), wxBITMAP_TYPE_PNG);
+  Paint().SaveFile((folder / (name + step + ".png")).string(), wxBITMAP_TYPE_PNG);
 }
 
 std::shared_ptr<znItem> FrameFigureSession::PointAt(const wxPoint& device) {
