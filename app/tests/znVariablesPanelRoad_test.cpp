@@ -374,6 +374,11 @@ TEST_F(VariablesPanelRoadTest, PlayStaysDisabledWhileTheDurationIsNotPositive) {
   panel->SetState(state);
   EXPECT_FALSE(play->IsEnabled());
   EXPECT_TRUE(value->IsEnabled());
+  // The control shows such a duration at its minimum; committing it is no edit of the user's.
+  const std::size_t steps = Steps();
+  panel->CommitPendingEdits();
+  EXPECT_EQ(Steps(), steps);
+  EXPECT_EQ(Variable().animationDuration, 0);
 }
 
 TEST_F(VariablesPanelRoadTest, TheModeSpinnerRecordsSetAnimationModeAfterPendingEdits) {
