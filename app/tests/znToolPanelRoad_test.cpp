@@ -3,6 +3,7 @@
 // release and clear the panels without sending any command.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include <wx/listctrl.h>
@@ -43,8 +44,8 @@ class ToolPanelRoadTest : public PanelRoadSession {
     return button && button->GetState() == awxButton::State::Selected;
   }
   // The names of the pressed buttons of both panels.
-  std::vector<const char*> PressedButtons() {
-    std::vector<const char*> down;
+  std::vector<std::string> PressedButtons() {
+    std::vector<std::string> down;
     for (const char* name : {"EDIT_SELECT_MODE", "DRAW_POINT_MODE", "DRAW_LINE_SEGMENT_MODE",
                              "DRAW_CIRCLE_MODE", "DRAW_TEXT_MODE"})
       if (Pressed(drawing, name)) down.push_back(name);
@@ -70,7 +71,7 @@ TEST_F(ToolPanelRoadTest, ASegmentButtonClickMakesItsModeCurrentAndTheSelectButt
   // The nine of the twenty mode buttons the resource has.
   EXPECT_EQ(drawing->GetRadioGroup()->GetCount(), 9u);
   EXPECT_EQ(annotation->GetRadioGroup()->GetCount(), 1u);
-  EXPECT_EQ(PressedButtons(), std::vector<const char*>{"EDIT_SELECT_MODE"});
+  EXPECT_EQ(PressedButtons(), std::vector<std::string>{"EDIT_SELECT_MODE"});
   awxButton* segment = Button(drawing, "DRAW_LINE_SEGMENT_MODE");
   awxButton* select = Button(drawing, "EDIT_SELECT_MODE");
   ASSERT_TRUE(segment && select);
@@ -78,7 +79,7 @@ TEST_F(ToolPanelRoadTest, ASegmentButtonClickMakesItsModeCurrentAndTheSelectButt
   ASSERT_TRUE(ClickWindow(segment));
   ASSERT_TRUE(YieldUntil([&] { return view->GetCurrentModeId() == kDrawLineModeId; }));
   EXPECT_EQ(segment->GetState(), awxButton::State::Selected);
-  EXPECT_EQ(PressedButtons(), std::vector<const char*>{"DRAW_LINE_SEGMENT_MODE"});
+  EXPECT_EQ(PressedButtons(), std::vector<std::string>{"DRAW_LINE_SEGMENT_MODE"});
   EXPECT_EQ(sent, std::vector<int>{Id("DRAW_LINE_SEGMENT_MODE")});
   // The pressed button shows sunken: its corner differs from the released select button's.
   YieldUntil([&] { return false; }, 200);
@@ -92,7 +93,7 @@ TEST_F(ToolPanelRoadTest, ASegmentButtonClickMakesItsModeCurrentAndTheSelectButt
   // Not a double click on the same spot: the next click is on another button anyway.
   ASSERT_TRUE(ClickWindow(select));
   ASSERT_TRUE(YieldUntil([&] { return view->GetCurrentModeId() == kSelectModeId; }));
-  EXPECT_EQ(PressedButtons(), std::vector<const char*>{"EDIT_SELECT_MODE"});
+  EXPECT_EQ(PressedButtons(), std::vector<std::string>{"EDIT_SELECT_MODE"});
   EXPECT_EQ(segment->GetState(), awxButton::State::Normal);
   ScreenWithRects("select-pressed", {{true, select->GetScreenRect()}});
 }
@@ -107,7 +108,7 @@ TEST_F(ToolPanelRoadTest, AClickOnThePressedButtonSendsNothing) {
 TEST_F(ToolPanelRoadTest, TheViewsStatesPressAndReleaseButtonsWithoutSendingCommands) {
   struct Step {
     int kind, value;
-    std::vector<const char*> pressed;
+    std::vector<std::string> pressed;
   };
   const std::vector<Step> kSteps = {
       {1, kDrawLineModeId, {"DRAW_LINE_SEGMENT_MODE"}},

@@ -16,6 +16,7 @@
 
 #include "app/tests/support/PanelRoadSession.h"
 #include "app/znToolPanelVariables.h"
+#include "engine/nodes/ZQName.h"
 #include "toolkit/tests/support/RecordingScreenServices.h"
 
 namespace znVariablesPanelRoad_test {
@@ -37,7 +38,8 @@ class VariablesPanelRoadTest : public PanelRoadSession {
     PanelRoadSession::SetUp();
     if (HasFatalFailure()) return;
     recorder = std::make_unique<ScopedScreenRecorder>();
-    // The Variables pane alone on the right, so that all of it shows.
+    // The Variables pane alone on the right of a taller frame, so that all of it shows.
+    frame->SetClientSize(1000, 940);
     wxAuiPaneInfoArray& panes = frame->AuiManager().GetAllPanes();
     for (size_t i = 0; i < panes.GetCount(); ++i)
       if (panes[i].name != "Variables" && panes[i].name != "FrameNotebook" && !panes[i].IsToolbar())
@@ -429,6 +431,79 @@ TEST_F(VariablesPanelRoadTest, TheClockImagesAreMaskedBitmapsWithARedSliceOfTheD
     // The red is combined by bitwise and: the dark hub under the hand stays dark.
     EXPECT_LT(image.GetRed(11, 13), 128);
   }
+}
+
+TEST_F(VariablesPanelRoadTest, RowsFollowTheFigureByExactNameEvenWhenTheChosenOneGoes) {
+  Choose();
+  // Records laid into the figure's map as a refresh from the engine would leave them.
+  for (const wchar_t* name : {L"b", L"B"})
+    document->variables.records.emplace(
+        name, znVariable(ZQName(CEString(name)), SymScalar(ZQReal(1)), false));
+  panel->RefreshLists(document);
+  std::vector<wxString> rows;
+  for (int row = 0; row < list->GetItemCount(); ++row) rows.push_back(list->GetItemText(row, 0));
+  // New rows go at the end, in the map's key order.
+  EXPECT_EQ(rows, (std::vector<wxString>{"a", "B", "b"}));
+  EXPECT_EQ(znToolPanelVariables::FindRow(list, "b"), 2);
+  EXPECT_EQ(znToolPanelVariables::FindRow(list, "A"), -1);
+  list->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  ASSERT_TRUE(YieldUntil([&] { return panel->GetSelectedVariable() == "b"; }));
+  document->variables.records.erase(L"b");
+  panel->RefreshLists(document);
+  rows.clear();
+  for (int row = 0; row < list->GetItemCount(); ++row) rows.push_back(list->GetItemText(row, 0));
+  EXPECT_EQ(rows, (std::vector<wxString>{"a", "B"}));
+  // Edits of a variable that went land on no figure.
+  const std::size_t steps = Steps();
+  Type(value, "77");
+  EXPECT_EQ(Steps(), steps);
+  ExpectDefaultUntouched(document);
+}
+
+TEST_F(VariablesPanelRoadTest, TheConflictDialogsStatesDisableAndEnableTheDetailsAndTheList) {
+  Choose();
+  auto* slider = Control<wxSlider>("wxID_PVD_SLIDER");
+  ASSERT_NE(slider, nullptr);
+  struct Step {
+    int kind;
+    bool enabled;
+  };
+  for (const Step& step : {Step{1, false}, Step{0, true}}) {
+    znToolPanelState state;
+    state.kind = step.kind;
+    frame->SetToolPanelModeState(Id("wxID_PANEL_VARIABLES_AUI"), state);
+    for (wxWindow* control :
+         std::initializer_list<wxWindow*>{list, value, minimum, maximum, slider})
+      EXPECT_EQ(control->IsEnabled(), step.enabled)
+          << "kind " << step.kind << " " << control->GetName();
+  }
+}
+
+TEST_F(VariablesPanelRoadTest, AFunctionDefinitionIsOneStepAndOneThatDoesNotParseIsIgnored) {
+  ASSERT_TRUE(document->functions.DefineFromText("f", "x^2"));
+  YieldPending();
+  panel->RefreshLists(document);
+  auto* functions = Control<wxListCtrl>("wxID_FUNCTION_LIST");
+  auto* definition = Control<wxTextCtrl>("wxID_FUNCTION_VALUE");
+  ASSERT_TRUE(functions && definition);
+  const int row = znToolPanelVariables::FindRow(functions, "f");
+  ASSERT_GE(row, 0);
+  EXPECT_FALSE(definition->IsEnabled());
+  functions->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  ASSERT_TRUE(YieldUntil([&] { return panel->GetSelectedFunction() == "f"; }));
+  EXPECT_TRUE(definition->IsEnabled());
+  const wxString before = definition->GetValue();
+  EXPECT_FALSE(before.empty());
+  std::size_t steps = Steps();
+  Type(definition, "x^3+1");
+  EXPECT_EQ(Steps(), steps + 1);
+  EXPECT_EQ(LastStep(), "Set Function Value");
+  EXPECT_NE(definition->GetValue(), before);
+  steps = Steps();
+  Type(definition, "x^(3");
+  Type(definition, "x+*");
+  EXPECT_EQ(Steps(), steps);
+  EXPECT_EQ(definition->GetValue(), "x+*") << "a text that does not parse stays";
 }
 
 }  // namespace znVariablesPanelRoad_test

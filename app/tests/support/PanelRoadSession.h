@@ -71,6 +71,8 @@ class PanelRoadSession : public FrameFigureSession {
   // The whole screen as NN-step.png with NN-step.rects beside it; the capture itself is
   // returned for the test's own checks (empty when it failed).
   wxImage ScreenWithRects(const std::string& step, const std::vector<CheckedRect>& rects) {
+    // What the last events changed is painted first.
+    YieldUntil([] { return false; }, 300);
     char number[8];
     std::snprintf(number, sizeof number, "%02d-", ++shots);
     const std::string base = ArtifactFolder() + "/" + number + step;
