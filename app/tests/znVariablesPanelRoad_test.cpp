@@ -11,11 +11,13 @@
 #include <wx/listctrl.h>
 #include <wx/slider.h>
 #include <wx/spinbutt.h>
+#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "app/tests/support/PanelRoadSession.h"
 #include "app/znToolPanelVariables.h"
+#include "document/items/znPointTrace.h"
 #include "engine/nodes/ZQName.h"
 #include "toolkit/tests/support/RecordingScreenServices.h"
 
@@ -397,6 +399,17 @@ TEST_F(VariablesPanelRoadTest, TheModeSpinnerRecordsSetAnimationModeAfterPending
   ASSERT_EQ(Steps(), steps + 2);
   EXPECT_EQ(LastStep(), "Set Animation Mode");
   EXPECT_EQ(Variable().animationMode, 2);
+  // The duration's own spin is a step too.
+  auto* duration = Control<wxSpinCtrl>("wxID_PVD_DURATION");
+  ASSERT_NE(duration, nullptr);
+  duration->SetValue(7);
+  wxSpinEvent seconds(wxEVT_SPINCTRL, duration->GetId());
+  seconds.SetPosition(7);
+  seconds.SetEventObject(duration);
+  duration->GetEventHandler()->ProcessEvent(seconds);
+  EXPECT_EQ(Steps(), steps + 3);
+  EXPECT_EQ(LastStep(), "Set Animation Duration");
+  EXPECT_EQ(Variable().animationDuration, 7);
   EXPECT_NEAR(Value(), 130, 1e-9);
   const wxBitmap& image = panel->GetModeImage(2);
   ASSERT_TRUE(image.IsOk());
@@ -504,6 +517,36 @@ TEST_F(VariablesPanelRoadTest, AFunctionDefinitionIsOneStepAndOneThatDoesNotPars
   Type(definition, "x+*");
   EXPECT_EQ(Steps(), steps);
   EXPECT_EQ(definition->GetValue(), "x+*") << "a text that does not parse stays";
+}
+
+TEST_F(VariablesPanelRoadTest, PassingTheMaximumInModeOneClearsThePointTracesBeforeTheNextUpdate) {
+  Choose();
+  std::vector<std::shared_ptr<znPointTrace>> traces;
+  for (int end = 0; end < 2; ++end)
+    traces.push_back(
+        std::dynamic_pointer_cast<znPointTrace>(document->AddPointTrace(side->GetParent(end))));
+  ASSERT_TRUE(traces[0] && traces[1]);
+  const auto recorded = [&] { return traces[0]->record.GetCount() + traces[1]->record.GetCount(); };
+  Animate(50, 150, 2, 1);
+  Button("wxID_PVD_PLAY");
+  std::vector<int> counts;
+  for (int k = 0; k < 4; ++k) {
+    Idle(500);
+    counts.push_back(recorded());
+  }
+  // Play cleared them first; each step then added the moved end; the wrap cleared them again.
+  EXPECT_LT(counts[0], counts[1]);
+  EXPECT_LT(counts[1], counts[2]);
+  EXPECT_LT(counts[3], counts[2]) << counts[0] << " " << counts[1] << " " << counts[2];
+  EXPECT_TRUE(panel->TracesActive());
+  // A once run that ends stops the updates until the next play.
+  Animate(50, 150, 2, 0);
+  for (int k = 0; k < 4; ++k) Idle(500);
+  EXPECT_EQ(panel->GetPlayerState(), znToolPanelVariables::kStopped);
+  EXPECT_FALSE(panel->TracesActive());
+  const int ended = recorded();
+  Type(value, "60");
+  EXPECT_EQ(recorded(), ended);
 }
 
 }  // namespace znVariablesPanelRoad_test
