@@ -185,9 +185,7 @@ void znToolPanelVariables::BindEvents() {
             if (name_) name_->SetLabel(name);
             ShowVariableDetails();
             EnableDetails(true, false);
-            playerState_ = kStopped;
-            if (play_) play_->SetToggled(false), play_->Update();
-            if (pause_) pause_->SetToggled(false), pause_->Update();
+            SetPlayerState(kStopped);
             // Stop before any play keeps the value the variable had when chosen.
             startValue_ = GetCurrentVariable().value.Value().value;
           } else {
@@ -405,7 +403,14 @@ void znToolPanelVariables::SetNumberFromText(int which) {
                                        "Set Variable Minimum Value"};
   wxTextCtrl* const boxes[] = {value_, maximum_, minimum_};
   wxTextCtrl* box = boxes[which];
-  if (!box) return;
+  // The message box of a refused text takes the focus away from the box, which would check
+  // the same text again behind it.
+  if (!box || checking_) return;
+  checking_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{checking_};
   znVariable& variable = GetCurrentVariable();
   const wxString stored = which == 0   ? ValueText(variable)
                           : which == 1 ? variable.GetMaximumText()

@@ -132,6 +132,8 @@ class znToolPanelVariables : public znToolPanel {
   znVariable scratchVariable_;
   znFunctionVariable scratchFunction_;
   bool detailsEnabled_ = false;
+  // Set while a typed number is checked and applied.
+  bool checking_ = false;
   // What the duration control was last given: a duration outside its range shows clamped, and
   // only the user's change of it is an edit.
   int shownDuration_ = 0;

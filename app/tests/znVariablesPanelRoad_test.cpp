@@ -3,8 +3,10 @@
 // by an injected stopwatch on idle events the test sends, recording no step.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/bmpbuttn.h>
@@ -547,6 +549,36 @@ TEST_F(VariablesPanelRoadTest, PassingTheMaximumInModeOneClearsThePointTracesBef
   const int ended = recorded();
   Type(value, "60");
   EXPECT_EQ(recorded(), ended);
+}
+
+// A message box that takes the focus, as the real one does: the box's focus-lost handler runs
+// while the message shows.
+class FocusTakingScreen final : public RecordingScreenServices {
+ public:
+  int ShowMessage(const wxString& text, const wxString& caption, long style) override {
+    const int answer = RecordingScreenServices::ShowMessage(text, caption, style);
+    if (whileShown) std::exchange(whileShown, nullptr)();
+    return answer;
+  }
+  std::function<void()> whileShown;
+};
+
+TEST_F(VariablesPanelRoadTest, ARefusedNumberShowsOneMessageThoughTheMessageTakesTheFocus) {
+  Choose();
+  auto owned = std::make_unique<FocusTakingScreen>();
+  FocusTakingScreen* screen = owned.get();
+  auto previous = ScreenServices::Install(std::move(owned));
+  screen->whileShown = [&] {
+    wxFocusEvent lost(wxEVT_KILL_FOCUS, value->GetId());
+    lost.SetEventObject(value);
+    value->GetEventHandler()->ProcessEvent(lost);
+  };
+  const std::size_t steps = Steps();
+  Type(value, "20000000");
+  EXPECT_EQ(screen->messages.size(), 1u);
+  EXPECT_EQ(Steps(), steps);
+  EXPECT_NEAR(Value(), 120, 1e-9);
+  ScreenServices::Install(std::move(previous));
 }
 
 }  // namespace znVariablesPanelRoad_test
