@@ -18,6 +18,6 @@ int znToolPanel::SetState(const znToolPanelState&) {
 
 void znToolPanel::RegisterButton(awxRadioButtonBox* group, const char* name) {
   if (!group) return;
-  if (auto* button = wxDynamicCast(FindWindow(wxXmlResource::GetXRCID(name)), awxButton))
+  if (auto* button = dynamic_cast<awxButton*>(FindWindow(wxXmlResource::GetXRCID(name))))
     group->Add(button);
 }

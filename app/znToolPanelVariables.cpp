@@ -99,34 +99,34 @@ void znToolPanelVariables::ApplyVariable() {
 
 void znToolPanelVariables::CreateControls() {
   using namespace znToolPanelVariables_cpp;
-  notebook_ = wxDynamicCast(FindWindow(Id("wxID_VARIABLE_NOTEBOOK")), wxNotebook);
-  variableList_ = wxDynamicCast(FindWindow(Id("wxID_PV_LIST")), wxListCtrl);
+  notebook_ = dynamic_cast<wxNotebook*>(FindWindow(Id("wxID_VARIABLE_NOTEBOOK")));
+  variableList_ = dynamic_cast<wxListCtrl*>(FindWindow(Id("wxID_PV_LIST")));
   if (variableList_) {
     SetupVariableColumns();
-    duration_ = wxDynamicCast(FindWindow(Id("wxID_PVD_DURATION")), wxSpinCtrl);
-    durationBitmap_ = wxDynamicCast(FindWindow(Id("wxID_PVD_DURATION_BM")), wxStaticBitmap);
-    locked_ = wxDynamicCast(FindWindow(Id("wxID_PVD_LOCKED")), wxBitmapButtonEx);
-    name_ = wxDynamicCast(FindWindow(Id("wxID_PVD_NAME")), wxStaticText);
-    slider_ = wxDynamicCast(FindWindow(Id("wxID_PVD_SLIDER")), wxSlider);
-    value_ = wxDynamicCast(FindWindow(Id("wxID_PVD_VALUE")), wxTextCtrl);
-    maximum_ = wxDynamicCast(FindWindow(Id("wxID_PVD_VALUE_MAX")), wxTextCtrl);
-    minimum_ = wxDynamicCast(FindWindow(Id("wxID_PVD_VALUE_MIN")), wxTextCtrl);
+    duration_ = dynamic_cast<wxSpinCtrl*>(FindWindow(Id("wxID_PVD_DURATION")));
+    durationBitmap_ = dynamic_cast<wxStaticBitmap*>(FindWindow(Id("wxID_PVD_DURATION_BM")));
+    locked_ = dynamic_cast<wxBitmapButtonEx*>(FindWindow(Id("wxID_PVD_LOCKED")));
+    name_ = dynamic_cast<wxStaticText*>(FindWindow(Id("wxID_PVD_NAME")));
+    slider_ = dynamic_cast<wxSlider*>(FindWindow(Id("wxID_PVD_SLIDER")));
+    value_ = dynamic_cast<wxTextCtrl*>(FindWindow(Id("wxID_PVD_VALUE")));
+    maximum_ = dynamic_cast<wxTextCtrl*>(FindWindow(Id("wxID_PVD_VALUE_MAX")));
+    minimum_ = dynamic_cast<wxTextCtrl*>(FindWindow(Id("wxID_PVD_VALUE_MIN")));
     if (slider_) {
       slider_->SetRange(0, 1000);
       slider_->SetLineSize(10);
       slider_->SetPageSize(100);
     }
-    play_ = wxDynamicCast(FindWindow(Id("wxID_PVD_PLAY")), wxBitmapButtonEx);
-    pause_ = wxDynamicCast(FindWindow(Id("wxID_PVD_PAUSE")), wxBitmapButtonEx);
-    modeSpinner_ = wxDynamicCast(FindWindow(Id("wxID_PVD_MODE_SPINNER")), wxSpinButton);
-    modeBitmap_ = wxDynamicCast(FindWindow(Id("wxID_PVD_MODE_BITMAP")), wxStaticBitmap);
+    play_ = dynamic_cast<wxBitmapButtonEx*>(FindWindow(Id("wxID_PVD_PLAY")));
+    pause_ = dynamic_cast<wxBitmapButtonEx*>(FindWindow(Id("wxID_PVD_PAUSE")));
+    modeSpinner_ = dynamic_cast<wxSpinButton*>(FindWindow(Id("wxID_PVD_MODE_SPINNER")));
+    modeBitmap_ = dynamic_cast<wxStaticBitmap*>(FindWindow(Id("wxID_PVD_MODE_BITMAP")));
     LoadModeImages();
     BuildDurationIcons();
   }
-  functionList_ = wxDynamicCast(FindWindow(Id("wxID_FUNCTION_LIST")), wxListCtrl);
+  functionList_ = dynamic_cast<wxListCtrl*>(FindWindow(Id("wxID_FUNCTION_LIST")));
   if (functionList_) {
     SetupFunctionColumns();
-    functionValue_ = wxDynamicCast(FindWindow(Id("wxID_FUNCTION_VALUE")), wxTextCtrl);
+    functionValue_ = dynamic_cast<wxTextCtrl*>(FindWindow(Id("wxID_FUNCTION_VALUE")));
   }
   BindEvents();
   ClearVariableDetails();

@@ -22,7 +22,7 @@ awxRadioButtonBox::awxRadioButtonBox(wxWindow* parent, wxWindowID id) {
 void awxRadioButtonBox::Add(awxButton* button) {
   if (!button) return;
   buttons_.emplace_back(button);
-  if (auto* radio = wxDynamicCast(button, awxRadioButton)) radio->SetGroup(this);
+  if (auto* radio = dynamic_cast<awxRadioButton*>(button)) radio->SetGroup(this);
 }
 
 void awxRadioButtonBox::ReleaseAll() {

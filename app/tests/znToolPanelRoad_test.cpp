@@ -37,7 +37,7 @@ class ToolPanelRoadTest : public PanelRoadSession {
       });
   }
   awxButton* Button(wxWindow* panel, const char* name) {
-    return wxDynamicCast(panel->FindWindow(Id(name)), awxButton);
+    return dynamic_cast<awxButton*>(panel->FindWindow(Id(name)));
   }
   bool Pressed(wxWindow* panel, const char* name) {
     awxButton* button = Button(panel, name);
@@ -68,8 +68,8 @@ class ToolPanelRoadTest : public PanelRoadSession {
 
 TEST_F(ToolPanelRoadTest, ASegmentButtonClickMakesItsModeCurrentAndTheSelectButtonReleasesIt) {
   ASSERT_NE(drawing->GetRadioGroup(), nullptr);
-  // The nine of the twenty mode buttons the resource has.
-  EXPECT_EQ(drawing->GetRadioGroup()->GetCount(), 9u);
+  // All twenty but the function and envelope buttons, whose modes do not exist.
+  EXPECT_EQ(drawing->GetRadioGroup()->GetCount(), 18u);
   EXPECT_EQ(annotation->GetRadioGroup()->GetCount(), 1u);
   EXPECT_EQ(PressedButtons(), std::vector<std::string>{"EDIT_SELECT_MODE"});
   awxButton* segment = Button(drawing, "DRAW_LINE_SEGMENT_MODE");
@@ -135,11 +135,11 @@ TEST_F(ToolPanelRoadTest, TheViewClosingClearsTheVariablesPanel) {
   auto* variables = PanelOf<znToolPanelVariables>("Variables");
   ASSERT_NE(variables, nullptr);
   ASSERT_NE(VariableSide(), nullptr);
-  auto* list = wxDynamicCast(variables->FindWindow(Id("wxID_PV_LIST")), wxListCtrl);
+  auto* list = dynamic_cast<wxListCtrl*>(variables->FindWindow(Id("wxID_PV_LIST")));
   ASSERT_NE(list, nullptr);
   ASSERT_TRUE(YieldUntil([&] { return list->GetItemCount() == 1; }));
   list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-  auto* name = wxDynamicCast(variables->FindWindow(Id("wxID_PVD_NAME")), wxStaticText);
+  auto* name = dynamic_cast<wxStaticText*>(variables->FindWindow(Id("wxID_PVD_NAME")));
   ASSERT_TRUE(YieldUntil([&] { return name && name->GetLabel() == "a"; }));
   znToolPanelState closed;
   closed.kind = 3;
@@ -147,6 +147,46 @@ TEST_F(ToolPanelRoadTest, TheViewClosingClearsTheVariablesPanel) {
   EXPECT_EQ(list->GetItemCount(), 0);
   EXPECT_EQ(list->GetColumnCount(), 3);
   EXPECT_EQ(name->GetLabel(), "");
+}
+
+TEST_F(ToolPanelRoadTest, EachModeNumberPressesItsOwnButtonAlone) {
+  struct Case {
+    int mode;
+    const char* button;
+  };
+  const Case kCases[] = {
+      {kSelectModeId, "EDIT_SELECT_MODE"},
+      {kDrawPointModeId, "DRAW_POINT_MODE"},
+      {kDrawLineModeId, "DRAW_LINE_SEGMENT_MODE"},
+      {kDrawLineInfiniteModeId, "DRAW_LINE_INFINITE_MODE"},
+      {kDrawPolyLineModeId, "DRAW_POLYGON_MODE"},
+      {kDrawVectorModeId, "DRAW_LINE_VECTOR_MODE"},
+      {kDrawCircleModeId, "DRAW_CIRCLE_MODE"},
+      {kDrawEllipseModeId, "DRAW_ELLIPSE_MODE"},
+      {kDrawHyperbolaModeId, "DRAW_HYPERBOLA_MODE"},
+      {kDrawParabolaModeId, "DRAW_PARABOLA_MODE"},
+      {kDrawCurveApproximationModeId, "DRAW_CURVE_APPROXIMATION"},
+      {kTextModeId, "DRAW_TEXT_MODE"},
+      {kExpressionModeId, "DRAW_EXPRESSION_MODE"},
+      {kPictureModeId, "DRAW_PICTURE_MODE"},
+      {kPlotModeId, "DRAW_PLOT_MODE"},
+      {kTableModeId, "DRAW_TABLE_MODE"},
+      {kDrawArcModeId, "DRAW_ARC"},
+      {kDrawNgonModeId, "DRAW_NGON_MODE"},
+      {kDragModeId, nullptr},
+      {kHideShowModeId, nullptr},
+  };
+  for (const Case& c : kCases) {
+    Tell(1, c.mode);
+    std::vector<std::string> down;
+    for (wxWindow* child : drawing->GetChildren())
+      if (auto* button = dynamic_cast<awxButton*>(child);
+          button && button->GetState() == awxButton::State::Selected)
+        down.push_back(std::string(wxXmlResource::FindXRCIDById(button->GetId()).mb_str()));
+    EXPECT_EQ(down, c.button ? std::vector<std::string>{c.button} : std::vector<std::string>{})
+        << "mode " << c.mode;
+  }
+  EXPECT_TRUE(sent.empty());
 }
 
 }  // namespace znToolPanelRoad_test

@@ -68,7 +68,7 @@ class VariablesPanelRoadTest : public PanelRoadSession {
   }
   template <class T>
   T* Control(const char* name) {
-    return wxDynamicCast(panel->FindWindow(Id(name)), T);
+    return dynamic_cast<T*>(panel->FindWindow(Id(name)));
   }
   const znVariable& Variable() { return document->variables.GetVariable("a"); }
   double Value() { return Variable().value.Value().value; }
