@@ -212,7 +212,9 @@ TEST_F(VariablesPanelRoadTest, EachEditIsOneNamedStepOrNoneAndBadInputKeepsTheOl
       Type(box, c.text);
     YieldPending();
     EXPECT_EQ(Steps(), steps + (c.step ? 1 : 0));
-    if (c.step) EXPECT_EQ(LastStep(), c.step);
+    if (c.step) {
+      EXPECT_EQ(LastStep(), c.step);
+    }
     if (c.message) {
       ASSERT_EQ((**recorder).messages.size(), 1u);
       EXPECT_EQ((**recorder).messages[0].text, c.message);

@@ -73,7 +73,7 @@ class PanelRoadSession : public FrameFigureSession {
   wxImage ScreenWithRects(const std::string& step, const std::vector<CheckedRect>& rects) {
     // What the last events changed is painted first.
     YieldUntil([] { return false; }, 300);
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%02d-", ++shots);
     const std::string base = ArtifactFolder() + "/" + number + step;
     const std::string command = "import -window root '" + base + ".png' 2>/dev/null";
