@@ -14,6 +14,9 @@
 #include "app/znDropTarget.h"
 #include "app/znKeyBindingTable.h"
 #include "app/znToolPanel.h"
+#include "app/znToolPanelAnnotation.h"
+#include "app/znToolPanelDrawing.h"
+#include "app/znToolPanelVariables.h"
 #include "app/znUnavailableCommands.h"
 #include "document/znDocEvents.h"
 #include "toolkit/PerspectiveStore.h"
@@ -43,17 +46,22 @@ bool IsFileHistoryId(int id) {
   return id >= wxID_FILE1 && id <= wxID_FILE9;
 }
 
+template <class Panel>
+znToolPanel* Make() {
+  return new Panel;
+}
+
 }  // namespace znFrame_cpp
 
 const znFrame::ToolPanelRow znFrame::kToolPanels[8] = {
-    {"wxID_PANEL_DRAWING_AUI", "Draw", false},
+    {"wxID_PANEL_DRAWING_AUI", "Draw", false, &znFrame_cpp::Make<znToolPanelDrawing>},
     {"wxID_PANEL_CONSTRAINTS_AUI", "Constrain (Input)", false},
-    {"wxID_PANEL_ANNOTATIONS_AUI", "Annotate", true},
+    {"wxID_PANEL_ANNOTATIONS_AUI", "Annotate", true, &znFrame_cpp::Make<znToolPanelAnnotation>},
     {"wxID_PANEL_CONSTRUCTIONS_AUI", "Construct", false},
     {"wxID_PANEL_CALCULATIONS_AUI", "Calculate (Output)", false},
     {"wxID_PANEL_SYMBOLS_AUI", "Symbols", false},
     {"wxID_PANEL_ANNOTATION_SYMBOLS_AUI", "Annotation Symbols", true},
-    {"wxID_PANEL_VARIABLES_AUI", "Variables", false},
+    {"wxID_PANEL_VARIABLES_AUI", "Variables", false, &znFrame_cpp::Make<znToolPanelVariables>},
 };
 
 znFrame::znFrame(wxDocManager* manager, wxFrame* parent, const wxString& title,
@@ -100,7 +108,8 @@ znFrame::znFrame(wxDocManager* manager, wxFrame* parent, const wxString& title,
   LoadTabIcons();
   // The tool panels.
   for (const ToolPanelRow& row : kToolPanels)
-    AddToolPanelPane(row.resource, row.pane, wxGetTranslation(row.pane), nullptr, row.hidden);
+    AddToolPanelPane(row.resource, row.pane, wxGetTranslation(row.pane),
+                     row.make ? row.make() : nullptr, row.hidden);
   // The keyboard modes' tables, kept but not installed: the canvas hands the arrows to its
   // mode itself, and a frame-wide table would take them from every text field.
   for (int mode = 0; mode < 3; ++mode) accelTables_[mode] = znKeyBindingTable::GetTable(mode);

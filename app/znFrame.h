@@ -23,11 +23,13 @@ class znToolPanel;
 class znFrame : public wxDocParentFrame, public znViewFrame {
  public:
   // The tool panels, in the order they are added: resource name (the window id), pane name
-  // (translated for the caption) and whether the pane starts hidden.
+  // (translated for the caption), whether the pane starts hidden and the panel's maker (none
+  // for a plain panel).
   struct ToolPanelRow {
     const char* resource;
     const char* pane;
     bool hidden;
+    znToolPanel* (*make)() = nullptr;
   };
   static const ToolPanelRow kToolPanels[8];
 

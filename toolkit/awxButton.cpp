@@ -35,7 +35,7 @@ const wxBitmap& awxButton::GetStateBitmap(State state) const {
 
 awxButton::State awxButton::GetState() const {
   if (!IsEnabled()) return State::Disabled;
-  if (pressed_) return State::Selected;
+  if (pressed_ || (held_ && hovered_)) return State::Selected;
   if (hovered_) return State::Focus;
   return State::Normal;
 }
@@ -46,9 +46,18 @@ void awxButton::SetPressed(bool pressed) {
 }
 
 void awxButton::Redraw(wxDC& dc) {
-  dc.SetBackground(wxBrush(GetBackgroundColour()));
+  const State state = GetState();
+  // Without a bitmap of its own the selected state shows as a sunken square behind the picture.
+  const bool sunken = state == State::Selected && !bitmaps_[2].IsOk();
+  dc.SetBackground(
+      wxBrush(sunken ? GetBackgroundColour().ChangeLightness(70) : GetBackgroundColour()));
   dc.Clear();
-  const wxBitmap& bitmap = GetStateBitmap(GetState());
+  if (sunken) {
+    dc.SetPen(wxPen(GetBackgroundColour().ChangeLightness(40)));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(wxRect(GetClientSize()));
+  }
+  const wxBitmap& bitmap = GetStateBitmap(state);
   if (!bitmap.IsOk()) return;
   const wxSize size = GetClientSize();
   dc.DrawBitmap(bitmap, (size.x - bitmap.GetWidth()) / 2, (size.y - bitmap.GetHeight()) / 2, true);
@@ -59,17 +68,28 @@ void awxButton::OnPaint(wxPaintEvent&) {
   Redraw(dc);
 }
 
+void awxButton::Clicked() {
+  wxCommandEvent click(wxEVT_BUTTON, GetId());
+  click.SetEventObject(this);
+  ProcessWindowEvent(click);
+}
+
 void awxButton::OnMouse(wxMouseEvent& event) {
   const wxEventType type = event.GetEventType();
   if (type == wxEVT_ENTER_WINDOW) hovered_ = true;
-  if (type == wxEVT_LEAVE_WINDOW) hovered_ = false;
-  if (type == wxEVT_LEFT_DOWN) pressed_ = true;
-  if (type == wxEVT_LEFT_UP && pressed_) {
-    pressed_ = false;
-    wxCommandEvent click(wxEVT_BUTTON, GetId());
-    click.SetEventObject(this);
-    ProcessWindowEvent(click);
+  if (type == wxEVT_LEAVE_WINDOW) {
+    hovered_ = false;
+    held_ = false;
+  }
+  if (type == wxEVT_LEFT_DOWN) {
+    hovered_ = true;
+    held_ = true;
   }
   Refresh();
   event.Skip();
+  if (type == wxEVT_LEFT_UP && held_) {
+    held_ = false;
+    // The handler may destroy the window: nothing of it is touched after.
+    Clicked();
+  }
 }

@@ -20,14 +20,18 @@ class awxButton : public wxWindow {
               const wxBitmap& disabled);
 
   const wxBitmap& GetStateBitmap(State state) const;
-  // The state shown now.
+  // The state shown now: held down by the mouse over the button shows as selected.
   State GetState() const;
+  // Only what the button shows: no event is sent.
   void SetPressed(bool pressed);
   bool IsPressed() const { return pressed_; }
 
  protected:
   // The redraw hook: draws the current state's bitmap centred.
   virtual void Redraw(wxDC& dc);
+  // The mouse button was released over the button it went down on: a push button sends a
+  // button event with its id.
+  virtual void Clicked();
 
  private:
   void OnPaint(wxPaintEvent& event);
@@ -36,6 +40,7 @@ class awxButton : public wxWindow {
   wxBitmap bitmaps_[4];
   bool pressed_ = false;
   bool hovered_ = false;
+  bool held_ = false;
 
   wxDECLARE_DYNAMIC_CLASS(awxButton);
 };
