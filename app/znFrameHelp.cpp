@@ -16,6 +16,7 @@
 #include "app/znFrame.h"
 #include "app/znProgramDirectory.h"
 #include "app/znUpdateChecker.h"
+#include "toolkit/BrowserLauncher.h"
 
 namespace znFrameHelp_cpp {
 
@@ -48,6 +49,46 @@ class HtmlPageFilter : public wxHtmlFilter {
     const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
     return text.empty() && !bytes.empty() ? wxString(bytes.data(), wxConvISO8859_1, bytes.size())
                                           : text;
+  }
+};
+
+// The toolkit's controller, whose viewer hands web links to the browser: the viewer itself
+// would try to load them as pages of the book.
+class HelpController : public wxHtmlHelpController {
+ public:
+  HelpController() : wxHtmlHelpController(wxHF_DEFAULT_STYLE, nullptr) {}
+
+ protected:
+  wxWindow* CreateHelpWindow() override {
+    const bool made = !m_helpWindow;
+    wxWindow* top = wxHtmlHelpController::CreateHelpWindow();
+    if (made && m_helpWindow && m_helpWindow->GetHtmlWindow())
+      m_helpWindow->GetHtmlWindow()->Bind(wxEVT_HTML_LINK_CLICKED, &OnLink);
+    return top;
+  }
+
+ private:
+  // A link with a scheme leaves the book: a web page opens in the browser, anything else
+  // nowhere. The book's own links are relative.
+  static void OnLink(wxHtmlLinkEvent& event) {
+    const wxString target = event.GetLinkInfo().GetHref();
+    if (!HasScheme(target)) {
+      event.Skip();
+      return;
+    }
+    const wxString lower = target.Lower();
+    if (lower.StartsWith(L"http://") || lower.StartsWith(L"https://"))
+      BrowserLauncher::Get().OpenUrl(target);
+  }
+  static bool HasScheme(const wxString& target) {
+    for (size_t i = 0; i < target.length(); ++i) {
+      const wxUniChar c = target[i];
+      if (c == ':') return i > 0;
+      const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+      const bool digitOrSign = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+      if (!letter && !(i > 0 && digitOrSign)) return false;
+    }
+    return false;
   }
 };
 
@@ -87,7 +128,7 @@ wxHtmlHelpController* znFrame::GetHelpController() {
     wxHtmlWindow::AddFilter(new znFrameHelp_cpp::HtmlPageFilter);
     filterAdded = true;
   }
-  helpController_ = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, nullptr);
+  helpController_ = new znFrameHelp_cpp::HelpController;
   if (wxConfigBase* store = wxConfigBase::Get(false))
     helpController_->UseConfig(store, znFrameHelp_cpp::kHelpSettings);
   wxFileName book(HelpBookPath(GetProgramDirectory()));

@@ -24,6 +24,7 @@
 #include "app/znUpdateChecker.h"
 #include "document/results/znValueObject.h"
 #include "engine/nodes/SymScalar.h"
+#include "toolkit/BrowserLauncher.h"
 #include "toolkit/tests/support/ScopedTestStore.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "view/modes/znRCCDialog.h"
@@ -273,6 +274,52 @@ TEST_F(HelpRoadTest, TheIndexAndSearchCommandsOpenTheirPages) {
   wxCommandEvent contents(wxEVT_MENU, wxID_HELP_CONTENTS);
   frame->ProcessWindowEvent(contents);
   EXPECT_TRUE(help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage().EndsWith("welcome.htm"));
+}
+
+// The browser as a test sees it: the addresses it was asked to open.
+class RecordingBrowser : public BrowserLauncher {
+ public:
+  explicit RecordingBrowser(std::vector<std::string>* opened) : opened_(opened) {}
+  bool OpenUrl(const wxString& url) override {
+    opened_->push_back(std::string(url.utf8_str()));
+    return true;
+  }
+
+ private:
+  std::vector<std::string>* opened_;
+};
+
+TEST_F(HelpRoadTest, OnlyWebLinksOfTheBookGoToTheBrowser) {
+  WriteBook(folder.File("help.zip"), "English");
+  StartInTestFolder();
+  wxHtmlHelpController* help = frame->GetHelpController();
+  BackToOwnFolder();
+  ASSERT_TRUE(help->Display("Constraint_Conflicts.htm"));
+  wxHtmlWindow* page = help->GetHelpWindow()->GetHtmlWindow();
+  std::vector<std::string> opened;
+  auto previous = BrowserLauncher::Set(std::make_unique<RecordingBrowser>(&opened));
+  struct Case {
+    const char* link;
+    bool toBrowser;
+  };
+  for (const Case& c : {Case{"https://example.org/a", true}, Case{"HTTP://example.org/b", true},
+                        Case{"javascript:alert(1)", false}, Case{"file:///etc/passwd", false},
+                        Case{"mailto:someone@example.org", false}}) {
+    opened.clear();
+    page->OnLinkClicked(wxHtmlLinkInfo(c.link));
+    EXPECT_EQ(opened, c.toBrowser ? std::vector<std::string>{c.link} : std::vector<std::string>{})
+        << c.link;
+    // Nothing leaves the viewer's page.
+    EXPECT_TRUE(page->GetOpenedPage().EndsWith("Constraint_Conflicts.htm"))
+        << c.link << " " << std::string(page->GetOpenedPage().utf8_str());
+  }
+  // A page of the book opens in the viewer itself.
+  opened.clear();
+  page->OnLinkClicked(wxHtmlLinkInfo("welcome.htm"));
+  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(page->GetOpenedPage().EndsWith("welcome.htm"))
+      << std::string(page->GetOpenedPage().utf8_str());
+  BrowserLauncher::Set(std::move(previous));
 }
 
 }  // namespace znHelpRoad_test
