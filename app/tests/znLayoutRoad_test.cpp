@@ -155,6 +155,11 @@ TEST_F(LayoutRoadTest, AConfigurationIsSavedTrimmedSetAndDeletedThroughItsDialog
   // A moment for the panes to paint in their new places.
   YieldUntil([] { return false; }, 300);
   ScreenScreenshot("3-geometry-publishing");
+  // The default configuration is the layout the frame was built with.
+  Command(wxXmlResource::GetXRCID("VIEW_TOOL_CONFIG_DEFAULT"));
+  EXPECT_TRUE(Shown("Variables"));
+  EXPECT_FALSE(Shown("Annotate"));
+  EXPECT_FALSE(Shown("Annotation Symbols"));
 
   Choose("VIEW_TOOL_CONFIG_DELETE", [&](wxDialog& dialog) {
     EXPECT_EQ(dialog.GetTitle(), "Delete Tool Panel Configuration");
