@@ -175,9 +175,11 @@ TEST_F(LayoutRoadTest, AConfigurationIsSavedTrimmedSetAndDeletedThroughItsDialog
   });
   store->SetPath("/Perspectives/Saved3");
   EXPECT_FALSE(store->HasEntry("Foo"));
-  // Both choice dialogs keep their place and size in the store.
+  // Both choice dialogs keep their place and size at the store's root, not among the layouts.
   for (const char* name : {"ToolConfigurationSetDialog", "ToolConfigurationDeleteDialog"})
-    EXPECT_TRUE(store->HasGroup(wxString("/Persistent_Options/Window/") + name)) << name;
+    EXPECT_GT(store->ReadLong(wxString("/Persistent_Options/Window/") + name + "/w", -1), 0)
+        << name;
+  EXPECT_FALSE(store->HasGroup("/Perspectives/Saved3/Persistent_Options"));
 }
 
 TEST_F(LayoutRoadTest, CancelAndABlankNameStoreNothing) {
