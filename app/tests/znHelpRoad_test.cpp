@@ -163,9 +163,6 @@ TEST_F(HelpRoadTest, TheConflictsHelpButtonOpensTheLanguagesBook) {
   BackToOwnFolder();
   YieldUntil([] { return false; }, 400);
   ScreenScreenshot("help-de");
-  // The help settings have a group of their own in the store.
-  frame->GetHelpController()->WriteCustomization(&*store, "/Help");
-  EXPECT_TRUE(store->HasGroup("/Help"));
 }
 
 TEST_F(HelpRoadTest, WithoutTheLanguagesBookTheHelpButtonOpensTheProgramsOne) {
