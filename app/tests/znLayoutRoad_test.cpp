@@ -5,22 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <fstream>
 
 #include <wx/button.h>
 #include <wx/checklst.h>
 #include <wx/choicdlg.h>
 #include <wx/config.h>
+#include <wx/filename.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
+#include <wx/translation.h>
 #include <wx/xrc/xmlres.h>
 
 #include "app/tests/support/FrameFigureSession.h"
 #include "app/tests/support/ModalDialogWatch.h"
 #include "toolkit/PerspectiveStore.h"
 #include "toolkit/tests/support/ScopedTestStore.h"
+#include "toolkit/tests/support/TemporaryFolder.h"
 
 namespace znLayoutRoad_test {
 
@@ -97,6 +102,53 @@ TEST_F(LayoutRoadTest, EveryToggleFindsItsPaneByCommandWhateverTheMenuSays) {
   frame->AuiManager().GetPaneByName("Symbols").Hide();
   frame->AuiManager().Update();
   EXPECT_FALSE(Update(wxXmlResource::GetXRCID("VIEW_TOOL_PANEL_SYMBOLS")).first);
+}
+
+TEST_F(LayoutRoadTest, WithATranslatedCatalogEveryToggleFindsItsPane) {
+  ASSERT_EQ(wxTranslations::Get(), nullptr) << "the test session has a language of its own";
+  // A German catalog of the pane names, compiled as the program's own catalogs are.
+  TemporaryFolder catalogs;
+  const std::string messages = catalogs.Path() + "/de/LC_MESSAGES";
+  ASSERT_TRUE(wxFileName::Mkdir(messages, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+  std::string po = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";
+  for (const znFrame::PaneToggleRow& row : znFrame::kPaneToggles)
+    if (*row.pane)
+      po += std::string("msgid \"") + row.pane + "\"\nmsgstr \"DE " + row.pane + "\"\n";
+  std::ofstream(messages + "/quirelle.po") << po;
+  const std::string compile =
+      "msgfmt -o '" + messages + "/quirelle.mo' '" + messages + "/quirelle.po'";
+  ASSERT_EQ(std::system(compile.c_str()), 0) << compile;
+  auto* german = new wxTranslations;
+  wxTranslations::Set(german);
+  // Gone again after the test, whatever fails: later frames read the plain resources.
+  struct Uninstall {
+    ~Uninstall() { wxTranslations::Set(nullptr); }
+  } uninstall;
+  wxFileTranslationsLoader::AddCatalogLookupPathPrefix(catalogs.Path());
+  german->SetLanguage("de");
+  ASSERT_TRUE(german->AddCatalog("quirelle"));
+  // A frame built now reads its menus and captions through the catalog.
+  std::unique_ptr<znFrame, void (*)(znFrame*)> translated(
+      new znFrame(manager.get(), nullptr, "Quirelle"), [](znFrame* f) { delete f; });
+  int found = 0;
+  for (const znFrame::PaneToggleRow& row : znFrame::kPaneToggles) {
+    if (!*row.pane) continue;
+    SCOPED_TRACE(row.command);
+    const int id = wxXmlResource::GetXRCID(row.command);
+    wxMenuItem* item = translated->GetMenuBar()->FindItem(id);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetItemLabelText(), wxString("DE ") + row.pane);
+    wxAuiPaneInfo& pane = translated->AuiManager().GetPaneByName(row.pane);
+    ASSERT_TRUE(pane.IsOk());
+    for (bool show : {false, true}) {
+      wxCommandEvent toggle(wxEVT_MENU, id);
+      toggle.SetInt(show ? 1 : 0);
+      translated->ProcessWindowEvent(toggle);
+      EXPECT_EQ(pane.IsShown(), show);
+    }
+    ++found;
+  }
+  EXPECT_EQ(found, 9);
 }
 
 TEST_F(LayoutRoadTest, TheLockDisablesEveryToggleUntilUnlocked) {
