@@ -346,7 +346,7 @@ bool znApp::OnInit() {
   znStartupProbe::WatchFirstPaint(docManager_, frame_);
   // 24. The update check, which reports only an available update.
   znUpdateChecker checker;
-  if (checker.Check(2)) checker.DownloadAndInstall(frame_);
+  if (checker.Check(znUpdateChecker::kStartUp)) checker.DownloadAndInstall(frame_);
   return true;
 }
 

@@ -13,6 +13,21 @@ class ToolkitAsker : public znFileAsker {
                         "filedlg");
     return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
   }
+  wxString AskOpenFile(wxWindow* parent, const wxString& title, const wxString& wildcard) override {
+    wxFileDialog dialog(parent, title, wxString(), wxString(), wildcard,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize,
+                        "filedlg");
+    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+  }
+  wxArrayString AskOpenFiles(wxWindow* parent, const wxString& title,
+                             const wxString& wildcard) override {
+    wxFileDialog dialog(parent, title, wxString(), wxString(), wildcard,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE, wxDefaultPosition,
+                        wxDefaultSize, "filedlg");
+    wxArrayString paths;
+    if (dialog.ShowModal() == wxID_OK) dialog.GetPaths(paths);
+    return paths;
+  }
 };
 
 std::unique_ptr<znFileAsker>& Installed() {
@@ -21,6 +36,14 @@ std::unique_ptr<znFileAsker>& Installed() {
 }
 
 }  // namespace znFileAsker_cpp
+
+wxString znFileAsker::AskOpenFile(wxWindow*, const wxString&, const wxString&) {
+  return wxString();
+}
+
+wxArrayString znFileAsker::AskOpenFiles(wxWindow*, const wxString&, const wxString&) {
+  return wxArrayString();
+}
 
 znFileAsker& znFileAsker::Get() {
   return *znFileAsker_cpp::Installed();

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 class wxWindow;
@@ -14,6 +15,12 @@ class znFileAsker {
   // A save chooser that asks before overwriting; empty when cancelled.
   virtual wxString AskSaveFile(wxWindow* parent, const wxString& title,
                                const wxString& wildcard) = 0;
+  // An open chooser for one existing file; empty when cancelled (an asker that answers only
+  // saves cancels).
+  virtual wxString AskOpenFile(wxWindow* parent, const wxString& title, const wxString& wildcard);
+  // An open chooser for several existing files; none when cancelled.
+  virtual wxArrayString AskOpenFiles(wxWindow* parent, const wxString& title,
+                                     const wxString& wildcard);
 
   // The installed asker: the toolkit's chooser unless a test put its own.
   static znFileAsker& Get();

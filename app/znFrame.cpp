@@ -5,6 +5,7 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/cmdproc.h>
+#include <wx/html/helpctrl.h>
 #include <wx/imaglist.h>
 #include <wx/log.h>
 #include <wx/menu.h>
@@ -126,6 +127,9 @@ znFrame::znFrame(wxDocManager* manager, wxFrame* parent, const wxString& title,
   Bind(QUIRELLE_EVT_DOC_VARIABLES_CHANGED, &znFrame::OnVariablesChanged, this);
   BindWorkbookCommands();
   Bind(wxEVT_MENU, &znFrame::OnAbout, this, wxXmlResource::GetXRCID(L"HELP_ABOUT"));
+  BindLayoutCommands();
+  BindHelpCommands();
+  BindTestCommands();
   Bind(wxEVT_CONTEXT_MENU, &znFrame::OnContextMenu, this);
   // The tab strip takes the right button itself, so on GTK no context-menu event comes from a
   // tab: its own right-button event asks for the notebook's menu where the pointer is.
@@ -141,6 +145,7 @@ znFrame::znFrame(wxDocManager* manager, wxFrame* parent, const wxString& title,
 
 znFrame::~znFrame() {
   PerspectiveStore().SetCurrent(auiManager_.SavePerspective());
+  delete helpController_;
   auiManager_.UnInit();
 }
 
@@ -214,7 +219,20 @@ bool znFrame::AddToolPanelPane(const wxString& resource, const wxString& pane,
 bool znFrame::RestoreLayout() {
   const wxString layout = PerspectiveStore().GetCurrent();
   if (layout.empty()) return false;
-  return auiManager_.LoadPerspective(layout, true);
+  if (!auiManager_.LoadPerspective(layout, false)) return false;
+  // The toolbar keeps its built look and width, and each panel its measured width, whatever
+  // an older layout said.
+  wxAuiPaneInfo& toolbar = auiManager_.GetPaneByName(L"Main Toolbar");
+  if (toolbar.IsOk()) {
+    if (toolbar.HasGripper()) toolbar.Gripper(false);
+    if (toolbar.best_size.x != 855) toolbar.BestSize(855, toolbar.best_size.y);
+  }
+  for (const auto& [name, width] : paneWidths_) {
+    wxAuiPaneInfo& pane = auiManager_.GetPaneByName(name);
+    if (pane.IsOk()) pane.BestSize(width, pane.best_size.y);
+  }
+  auiManager_.Update();
+  return true;
 }
 
 void znFrame::LoadTabIcons() {

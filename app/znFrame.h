@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <wx/accel.h>
+#include <wx/arrstr.h>
 #include <wx/aui/auibook.h>
 #include <wx/bitmap.h>
 #include <wx/docview.h>
@@ -18,6 +19,7 @@ class wxAuiNotebookEx;
 class wxChoice;
 class wxDialogEx;
 class wxDocManager;
+class wxHtmlHelpController;
 class znToolPanel;
 
 class znFrame : public wxDocParentFrame, public znViewFrame {
@@ -51,7 +53,8 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   void GetNotebookClientSize(int& width, int& height) override;
   void SetLocked(bool locked) override;
   bool IsLocked() const { return locked_; }
-  wxHtmlHelpController* GetHelpController() override { return nullptr; }
+  // Created on the first call with the book beside the program, and kept.
+  wxHtmlHelpController* GetHelpController() override;
   // Refreshes the hooked object's display for the active view; nothing while none is hooked.
   void UpdateHook() override {
     if (hookedRefresh_) hookedRefresh_();
@@ -101,6 +104,19 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   // The layout stored at the last shut-down, applied when there is one.
   bool RestoreLayout();
 
+  // The view menu's pane toggles: command id name and the pane it shows or hides (empty for
+  // the toggles of panes this program does not have).
+  struct PaneToggleRow {
+    const char* command;
+    const char* pane;
+  };
+  static const PaneToggleRow kPaneToggles[12];
+  // The pane a toggle command shows or hides; empty for any other id.
+  static wxString PaneOfToggle(int id);
+  // The help book beside the program in `folder` ("" for the current one): the language's own
+  // book for the language named in the settings' "Locale" when it is there, else "help.zip".
+  static wxString HelpBookPath(const wxString& folder);
+
   wxAuiManagerEx& AuiManager() { return auiManager_; }
   const wxString& DefaultPerspective() const { return defaultPerspective_; }
   const wxAcceleratorTable& AcceleratorTable(int mode) const { return accelTables_[mode]; }
@@ -136,6 +152,27 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   void OnSize(wxSizeEvent& event);
   void PlaceAngleModeChoice();
   void OnRefreshStatusBar(wxCommandEvent& event);
+  // The pane toggles and the named layouts of the view menu.
+  void BindLayoutCommands();
+  void OnToolPanelView(wxCommandEvent& event);
+  void OnUpdateToolPanelView(wxUpdateUIEvent& event);
+  void OnAddToolConfiguration(wxCommandEvent& event);
+  void OnDeleteToolConfiguration(wxCommandEvent& event);
+  void OnSetToolConfiguration(wxCommandEvent& event);
+  void OnUpdateToolConfiguration(wxUpdateUIEvent& event);
+  void OnDefaultToolConfiguration(wxCommandEvent& event);
+  // The stored layouts' names and the built-in ones, sorted.
+  wxArrayString ToolConfigurationNames() const;
+  // The help book's commands and the update check.
+  void BindHelpCommands();
+  void OnHelpContents(wxCommandEvent& event);
+  void OnHelpIndex(wxCommandEvent& event);
+  void OnHelpSearch(wxCommandEvent& event);
+  void OnCheckForUpdates(wxCommandEvent& event);
+  // The developer's test commands of the test menu.
+  void BindTestCommands();
+  void OnRunTestSuite(wxCommandEvent& event);
+  void OnCreateTestCpp(wxCommandEvent& event);
 
   wxAuiManagerEx auiManager_;
   std::map<wxString, int> paneWidths_;
@@ -147,6 +184,7 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   wxChoice* angleModeChoice_ = nullptr;
   // A child window of the frame, which destroys it.
   wxDialogEx* aboutDialog_ = nullptr;
+  wxHtmlHelpController* helpController_ = nullptr;
   std::function<void()> hookedRefresh_;
 };
 

@@ -248,7 +248,7 @@ TEST_F(ConflictRoadTest, TheModeOpensWithTheAddedConstraintTriedOutAndOkRelaxesI
   UpdateDialog();
   EXPECT_TRUE(Control<wxRadioButton>("RCC_DISCARD_ADDED_RADIO")->GetValue());
   EXPECT_TRUE(OkEnabled());
-  // A Help button without a help controller does nothing.
+  // The Help button opens the help viewer and leaves the conflict as it was.
   Press(wxID_HELP);
   EXPECT_EQ(view->GetCurrentModeId(), kResolveConstraintConflictModeId);
 

@@ -87,6 +87,8 @@ TEST_F(Startup, TheWindowOpensWithItsMenusPanesAndOneEmptyFigure) {
   wxMenuBar* bar = frame->GetMenuBar();
   ASSERT_TRUE(bar);
   EXPECT_EQ(bar->FindMenu(L"Test"), wxNOT_FOUND);
+  for (const wchar_t* test : {L"TEST_RUN_SUITE", L"TEST_CREATE_CPP"})
+    EXPECT_FALSE(bar->FindItem(wxXmlResource::GetXRCID(test))) << test;
   EXPECT_TRUE(bar->FindItem(wxXmlResource::GetXRCID(L"RECENT_FILES")));
   EXPECT_FALSE(bar->FindItem(wxXmlResource::GetXRCID(L"FILE_EXPORT_PDF")));
   wxMenuItem* languages = bar->FindItem(wxXmlResource::GetXRCID(L"LANGUAGE_MENU"));
@@ -137,7 +139,8 @@ TEST_F(Startup, SwitchTAddsTheTestMenuLast) {
   wxMenuBar* bar = frame->GetMenuBar();
   ASSERT_TRUE(bar);
   EXPECT_EQ(bar->FindMenu(L"Test"), static_cast<int>(bar->GetMenuCount()) - 1);
-  EXPECT_TRUE(bar->FindItem(wxXmlResource::GetXRCID(L"TEST_GEOMETRY_MODULE")));
+  for (const wchar_t* test : {L"TEST_GEOMETRY_MODULE", L"TEST_RUN_SUITE", L"TEST_CREATE_CPP"})
+    EXPECT_TRUE(bar->FindItem(wxXmlResource::GetXRCID(test))) << test;
 }
 
 TEST_F(Startup, SwitchXRegistersThePlainXmlTemplateFirst) {
