@@ -100,6 +100,9 @@ TEST_F(PropertyEditorsTest, TheRefusedValueLeavesTheGridRowAsItWas) {
   wxTEST_DIALOG(committed = grid->CommitChangesFromEditor(), ExpectOutOfRange());
   EXPECT_FALSE(committed);
   EXPECT_EQ(row->GetValue().GetLong(), 30);
+  // The editor would refuse its text again when the frame closes.
+  editor->SetValue("30");
+  grid->ClearSelection();
 }
 
 // Each choice row: its entries' labels and stored integers, and its sample's size.
@@ -186,7 +189,7 @@ TEST_F(PropertyEditorsTest, TheWidestLineSampleLiesTwoPixelsBelowTheMiddle) {
 
 TEST_F(PropertyEditorsTest, TheFontRowKeepsItsColourThroughFontEditsAndTheOtherWayRound) {
   wxFontData data;
-  wxFont font(wxFontInfo(11).FaceName("Sans"));
+  wxFont font(wxFontInfo(11));
   data.SetChosenFont(font);
   data.SetColour(wxColour(10, 120, 30));
   auto* row = new znFontDataProperty("Font", "font", data);
