@@ -13,6 +13,7 @@
 #include "dialogs/znPropertyEditors.h"
 #include "document/items/znDisplayDefaults.h"
 #include "document/results/znResultSettings.h"
+#include "document/results/znResultSizeLimit.h"
 #include "toolkit/tests/support/ScopedTestStore.h"
 #include "toolkit/wxOutBarItemEx.h"
 #include "view/tests/support/ProgramDisplayDefaults.h"
@@ -113,13 +114,16 @@ TEST_F(SettingsDialogTest, TheOutputOptionsAndTheLevelComeBackOnlyThroughTheDial
   start.tooBig = 0;
   start.output = 0;
   znResultSettings::SetDefaults(start);
+  znResultSizeLimit::SetCurrentLevel(4);
   znSettingsDialog dialog(frame, 4);
   dialog.MathGrid()->ChangePropertyValue(Row(17, DP_SHOW_NAME), false);
   dialog.MathGrid()->ChangePropertyValue(Row(17, DP_MAX_SIZE_ON_DIAGRAM), 2L);
   dialog.MathGrid()->ChangePropertyValue(Row(4, DP_LINE_EQUATION_STYLE), 1L);
-  // Nothing is stored before OK.
+  // Nothing is stored before OK, and the level never by the dialog: the caller applies it.
   EXPECT_EQ(znResultSettings::GetDefaults().name, 1);
+  EXPECT_EQ(znResultSizeLimit::CurrentLevel(), 4);
   dialog.ApplyDefaults();
+  EXPECT_EQ(znResultSizeLimit::CurrentLevel(), 4);
   EXPECT_EQ(znResultSettings::GetDefaults().name, 0);
   EXPECT_TRUE(dialog.OutputOptionsChanged());
   EXPECT_EQ(dialog.GetResultSizeLevel(), 2);
