@@ -9,12 +9,20 @@
 
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/modalhook.h>
+#include <wx/testing.h>
 
 #include "dialogs/znDisplayPropertiesDialog.h"
 #include "dialogs/znPropertyEditors.h"
 #include "view/tests/support/ProgramDisplayDefaults.h"
 
 namespace {
+
+// Answers the dialog with OK once it would be shown.
+class AnswerOk : public wxExpectModalBase<znDisplayPropertiesDialog, AnswerOk> {
+ protected:
+  int OnInvoked(znDisplayPropertiesDialog*) const override { return wxID_OK; }
+};
 
 class DisplayPropertiesGridTest : public ::testing::Test {
  protected:
@@ -189,6 +197,14 @@ TEST_F(DisplayPropertiesGridTest, TheDialogWritesBackOnlyTheChangedRows) {
     EXPECT_EQ(read.SetMask(), record.SetMask());
     EXPECT_EQ(dialog.GetDisplayProperties().SetMask(), record.SetMask() | MaskOf(DP_LINE_STYLE));
   }
+}
+
+TEST_F(DisplayPropertiesGridTest, ShowingTheDialogKeepsTheSplitterClearOfTheLeftEdge) {
+  const znDisplayPropertyMask offered = znDisplayProperties::GetApplicableProperties(0);
+  znDisplayPropertiesDialog dialog(frame, znDisplayProperties(), 0, offered, znResultSettings(), 0,
+                                   false);
+  wxTEST_DIALOG(EXPECT_EQ(dialog.ShowModal(), wxID_OK), AnswerOk());
+  EXPECT_GE(dialog.Grid().GetSplitterPosition(), 120);
 }
 
 TEST_F(DisplayPropertiesGridTest, AFontSizeEditWritesFontAndColourBack) {

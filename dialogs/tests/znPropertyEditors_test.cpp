@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -180,11 +181,37 @@ TEST_F(PropertyEditorsTest, TheStyleTablesLiveFromBuildToClear) {
   EXPECT_EQ(counts(), (std::vector<unsigned>{0, 0, 0}));
 }
 
-TEST_F(PropertyEditorsTest, TheWidestLineSampleLiesTwoPixelsBelowTheMiddle) {
-  const wxRect rect(10, 20, 48, 16);
+// Samples painted into a bitmap: the widest line lies two pixels below the middle, and the
+// closed row paints nothing.
+TEST_F(PropertyEditorsTest, SamplesAreDrawnWhereTheirEntriesSayAndTheClosedRowHasNone) {
+  auto* width = new znLineThicknessProperty("Width", "width", 5);
+  grid->Append(width);
+  const wxRect rect(0, 0, 48, 16);
+  wxBitmap bitmap(rect.width, rect.height, 24);
+  wxPGPaintData paint;
+  paint.m_parent = grid;
+  paint.m_drawnWidth = rect.width;
+  paint.m_drawnHeight = rect.height;
+  {
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    paint.m_choiceItem = 4;
+    width->OnCustomPaint(dc, rect, paint);
+  }
+  const wxImage image = bitmap.ConvertToImage();
   const int middle = (2 * rect.y + rect.height - 1) / 2;
   EXPECT_EQ(znLineThicknessProperty::SampleLineY(rect, 5), middle + 2);
-  EXPECT_EQ(znLineThicknessProperty::SampleLineY(rect, 1), middle);
+  const auto black = [&](int y) { return image.GetRed(24, y) < 64 && image.GetGreen(24, y) < 64; };
+  EXPECT_TRUE(black(middle + 2));
+  EXPECT_TRUE(black(middle + 4));
+  EXPECT_FALSE(black(middle - 1));
+  EXPECT_FALSE(black(middle + 5));
+
+  paint.m_choiceItem = -1;
+  wxMemoryDC closed(bitmap);
+  width->OnCustomPaint(closed, rect, paint);
+  EXPECT_EQ(paint.m_drawnWidth, 0);
 }
 
 TEST_F(PropertyEditorsTest, TheFontRowKeepsItsColourThroughFontEditsAndTheOtherWayRound) {
@@ -205,6 +232,14 @@ TEST_F(PropertyEditorsTest, TheFontRowKeepsItsColourThroughFontEditsAndTheOtherW
   };
   grid->ChangePropertyValue(row->Item(0), 19L);
   EXPECT_EQ(held().GetChosenFont().GetPointSize(), 19);
+  EXPECT_EQ(held().GetColour(), wxColour(10, 120, 30));
+
+  wxPGProperty* weight = nullptr;
+  for (unsigned i = 0; i < 6; ++i)
+    if (row->Item(i)->GetName().EndsWith("Weight")) weight = row->Item(i);
+  ASSERT_NE(weight, nullptr);
+  grid->ChangePropertyValue(weight, long(wxFONTWEIGHT_BOLD));
+  EXPECT_EQ(held().GetChosenFont().GetWeight(), wxFONTWEIGHT_BOLD);
   EXPECT_EQ(held().GetColour(), wxColour(10, 120, 30));
 
   wxVariant red;
