@@ -157,6 +157,17 @@ class DisplayPropertiesRoadTest : public PropertiesRoadTest {
     return ChooseFromEditMenu<znDisplayPropertiesDialog>(
         'r', [] { return znProgramPropertiesDialogs::ShownPropertiesDialog(); }, act);
   }
+  // The lower side clicked with the real pointer; true once it alone is selected.
+  bool ClickLowerSide() {
+    const wxPoint at = canvas->ClientToScreen(wxPoint(370, 450));
+    simulator.MouseMove(at);
+    if (!YieldUntil([&] { return wxGetMousePosition() == at; })) return false;
+    simulator.MouseClick(wxMOUSE_BTN_LEFT);
+    return YieldUntil([&] {
+      const std::list<znItemHandle> selected = document->GetSelection();
+      return selected.size() == 1 && selected.front().lock() == ab;
+    });
+  }
   std::shared_ptr<znLineSegment> Segment() {
     // An undo step rebuilds the items: the segment between the two lower corners, found afresh.
     struct Search : znItemVisitor {
@@ -174,7 +185,7 @@ class DisplayPropertiesRoadTest : public PropertiesRoadTest {
 TEST_F(DisplayPropertiesRoadTest, OneChangedRowIsOneStepThatSetsOnlyItsBits) {
   const znDisplayPropertyMask before = ab->GetDisplayProperties()->SetMask();
   const std::size_t steps = Steps();
-  SelectOnly({ab});
+  ASSERT_TRUE(ClickLowerSide());
   const wxColour red(200, 30, 30);
   ASSERT_TRUE(OpenProperties([&](znDisplayPropertiesDialog& dialog) {
     EXPECT_EQ(dialog.GetTitle(), "Display Properties");
@@ -207,7 +218,7 @@ TEST_F(DisplayPropertiesRoadTest, OneChangedRowIsOneStepThatSetsOnlyItsBits) {
 TEST_F(DisplayPropertiesRoadTest, CancelLeavesTheFigureAsItWas) {
   const znDisplayProperties before = *ab->GetDisplayProperties();
   const std::size_t steps = Steps();
-  SelectOnly({ab});
+  ASSERT_TRUE(ClickLowerSide());
   ASSERT_TRUE(OpenProperties([&](znDisplayPropertiesDialog& dialog) {
     wxVariant colour;
     colour << wxColour(200, 30, 30);
