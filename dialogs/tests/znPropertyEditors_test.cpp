@@ -233,6 +233,8 @@ TEST_F(PropertyEditorsTest, TheFontRowKeepsItsColourThroughFontEditsAndTheOtherW
   grid->ChangePropertyValue(row->Item(0), 19L);
   EXPECT_EQ(held().GetChosenFont().GetPointSize(), 19);
   EXPECT_EQ(held().GetColour(), wxColour(10, 120, 30));
+  // The closed row describes its font.
+  EXPECT_TRUE(row->GetValueAsString().Contains("19")) << row->GetValueAsString();
 
   wxPGProperty* weight = nullptr;
   for (unsigned i = 0; i < 6; ++i)
