@@ -26,6 +26,8 @@
 #include "app/znStartupProbe.h"
 #include "app/znUpdateChecker.h"
 #include "app/znWorkspaceTemplate.h"
+#include "dialogs/znProgramPropertiesDialogs.h"
+#include "dialogs/znPropertyEditors.h"
 #include "document/items/znDisplayProperties.h"
 #include "document/items/znImageManager.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
@@ -305,8 +307,14 @@ bool znApp::OnInit() {
   // 12. The XML library and the command interpreter.
   XMLLibrary::Initialize();
   commandParser_ = std::make_unique<znCommandParser>();
-  // 13 was done with the settings store. 15. The resources.
+  // 13 was done with the settings store. 14. The style rows' translated labels.
+  znFillStyleProperty::BuildChoices();
+  znLineStyleProperty::BuildChoices();
+  znLineThicknessProperty::BuildChoices();
+  // 15. The resources.
   LoadResources();
+  // The dialogs the views' property and settings commands open.
+  znPropertiesDialogs::Install(std::make_unique<znProgramPropertiesDialogs>());
   // 16. The modes' cursors exist before the first window opens.
   znCursorTable::Get();
   // 17. The frame's size.
@@ -371,6 +379,10 @@ int znApp::OnExit() {
   znDisplayProperties::SaveDefaults();
   znDisplayProperties::FreeDefaultsTable();
   ColorDB::Release();
+  znFillStyleProperty::ClearChoices();
+  znLineStyleProperty::ClearChoices();
+  znLineThicknessProperty::ClearChoices();
+  znPropertiesDialogs::Install(nullptr);
   wxConfigBase::DontCreateOnDemand();
   delete wxConfigEx::Set(nullptr);
   // 7, 8. The cursor table and the resource loader.

@@ -407,7 +407,18 @@ void znDisplayDefaults::Save() {
     ex->ReleaseFile();
   }
   for (int c = 0; c < znDisplayProperties::kCategories; ++c)
-    SaveCategory(store, (*state.table)[c], c);
+    ::SaveCategory(store, (*state.table)[c], c);
+}
+
+void znDisplayDefaults::SaveCategory(int category) {
+  State& state = TheState();
+  wxConfigBase* store = wxConfigEx::Get(true);
+  if (!state.table || !store || category < 0 || category >= znDisplayProperties::kCategories)
+    return;
+  // The user changed this default: an unreadable file gives way to it.
+  if (wxConfigEx* ex = AsConfigEx(store); ex && ex->KeepsUnreadableFile()) ex->ReleaseFile();
+  ::SaveCategory(store, (*state.table)[category], category);
+  store->Flush();
 }
 
 void znDisplayDefaults::Free() {

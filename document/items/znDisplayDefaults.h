@@ -22,6 +22,8 @@ class znDisplayDefaults {
   static void Load();
   // Writes every category's effective defaults into the settings store.
   static void Save();
+  // Writes one category's effective defaults into the settings store and flushes it.
+  static void SaveCategory(int category);
   static void Free();
 
   // A default changed after the saved defaults were loaded: the user changed a setting.
