@@ -1,9 +1,11 @@
 // Tests of the document's item-wide updates and engine links: object names, indexes, switched
-// off constraints, visibility conditions and a variable change inside an open resolve scope.
+// off constraints, visibility conditions (applied, they show the item while they hold) and a
+// variable change inside an open resolve scope.
 #include <gtest/gtest.h>
 
 #include "document/tests/support/DocFigure.h"
 #include "document/znDoc.h"
+#include "engine/nodes/variable_array.h"
 
 namespace {
 
@@ -69,6 +71,33 @@ TEST_F(ItemWideTest, AConditionIsParsedAloneAndClearingItLeavesNone) {
   p->SetDisplayProperties(cleared);
   EXPECT_TRUE(document.ApplyVisibilityCondition(p));
   EXPECT_TRUE(p->GetGeometry()->IsVisible());
+}
+
+TEST_F(ItemWideTest, AnAppliedConditionShowsTheItemExactlyWhileItHolds) {
+  const auto p = Point(1, 2);
+  const SymScalar t = UserVariable(L"t", 1);
+  Settle();
+  const auto setT = [&](double value) {
+    variable_array values;
+    values.resize(1);
+    values.set_variable(0, t);
+    values.set_value(0, ZQReal(value));
+    document.SetVariables(values);
+  };
+  const struct {
+    const char* condition;
+    double t;
+    bool visible;
+  } cases[] = {{"1>0", 1, true},   {"1<0", 1, false}, {"t>0", 1, true},
+               {"t>0", -1, false}, {"t>0", 2, true},  {"t^2<4 and t<0", -1, true}};
+  for (const auto& c : cases) {
+    znDisplayProperties own;
+    own.SetVisibilityCondition(c.condition, 0);
+    p->SetDisplayProperties(own);
+    ASSERT_TRUE(document.ApplyVisibilityCondition(p)) << c.condition;
+    setT(c.t);
+    EXPECT_EQ(p->GetGeometry()->IsVisible(), c.visible) << c.condition << " at t = " << c.t;
+  }
 }
 
 TEST_F(ItemWideTest, AVariableChangeInsideAnOpenResolveScopeWaitsForItsEnd) {
