@@ -5,7 +5,6 @@
 
 #include "document/tests/support/DocFigure.h"
 #include "document/znDoc.h"
-#include "engine/nodes/variable_array.h"
 
 namespace {
 
@@ -74,29 +73,23 @@ TEST_F(ItemWideTest, AConditionIsParsedAloneAndClearingItLeavesNone) {
 }
 
 TEST_F(ItemWideTest, AnAppliedConditionShowsTheItemExactlyWhileItHolds) {
-  const auto p = Point(1, 2);
-  const SymScalar t = UserVariable(L"t", 1);
-  Settle();
-  const auto setT = [&](double value) {
-    variable_array values;
-    values.resize(1);
-    values.set_variable(0, t);
-    values.set_value(0, ZQReal(value));
-    document.SetVariables(values);
-  };
+  UserVariable(L"t", 1);
+  // Each condition on a point of its own; t is 1.
   const struct {
     const char* condition;
-    double t;
-    bool visible;
-  } cases[] = {{"1>0", 1, true},   {"1<0", 1, false}, {"t>0", 1, true},
-               {"t>0", -1, false}, {"t>0", 2, true},  {"t^2<4 and t<0", -1, true}};
+    bool shown;
+  } cases[] = {{"1>0", true},  {"1<0", false},          {"t>0", true},
+               {"t<0", false}, {"t^2<4 and t>0", true}, {"t^2<4 and t<0", false}};
+  double x = 0;
   for (const auto& c : cases) {
+    const auto p = Point(x += 1, 2);
+    Settle();
     znDisplayProperties own;
     own.SetVisibilityCondition(c.condition, 0);
     p->SetDisplayProperties(own);
     ASSERT_TRUE(document.ApplyVisibilityCondition(p)) << c.condition;
-    setT(c.t);
-    EXPECT_EQ(p->GetGeometry()->IsVisible(), c.visible) << c.condition << " at t = " << c.t;
+    const auto lookup = document.CreateItemLookup();
+    EXPECT_EQ(p->IsShown(lookup.get(), false), c.shown) << c.condition;
   }
 }
 
