@@ -222,6 +222,9 @@ znOutputWindow::~znOutputWindow() {
   if (notebook_) {
     notebook_->RemoveEventHandler(this);
     notebook_->handler.reset();
+    // The pages outlive the window until their parent goes; a click then tells nobody.
+    for (size_t position = 0; position < notebook_->GetPageCount(); ++position)
+      if (MeasurementPage* page = PageAt(position)) page->SetHandler(nullptr);
   }
   pages_.clear();
 }
@@ -285,7 +288,20 @@ void znOutputWindow::SelectOutput(const znItemHandle& item, int index) {
   suppress_ = false;
 }
 
+void znOutputWindow::ShowDrawnResult(const znItemHandle& item, int index) {
+  if (!notebook_ || item.expired()) return;
+  if (MeasurementPage* page = FindPage(item, index)) {
+    page->Refresh(false);
+    return;
+  }
+  drawn_.emplace_back(item, index);
+}
+
 void znOutputWindow::Update() {
+  // In the order the figure drew them; a result drawn twice gets its page once.
+  std::vector<Key> drawn;
+  drawn.swap(drawn_);
+  for (const Key& result : drawn) AddOutput(result.first, result.second);
   PruneExpired();
   if (!notebook_) return;
   std::vector<size_t> doomed;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <wx/event.h>
 #include <wx/scrolwin.h>
@@ -113,7 +114,9 @@ class znOutputWindow : public wxEvtHandler, public znViewOutput {
   bool ShowItemResult(const znItemHandle& item, int index) override {
     return AddOutput(item, index);
   }
-  void ShowDrawnResult(const znItemHandle& item, int index) override { AddOutput(item, index); }
+  // The figure is painting: a page made now would resize the canvas under its paint, so a new
+  // page waits for the next update.
+  void ShowDrawnResult(const znItemHandle& item, int index) override;
   void SetHandler(std::shared_ptr<znOutputWindowHandler> callbacks) override;
 
   // Every new drawing view gets one from now on.
@@ -146,5 +149,6 @@ class znOutputWindow : public wxEvtHandler, public znViewOutput {
   std::shared_ptr<Notebook::Handler> notebookHandler_;
   Notebook* notebook_ = nullptr;
   std::map<Key, MeasurementPage*, KeyOrder> pages_;
+  std::vector<Key> drawn_;
   bool suppress_ = false;
 };

@@ -113,7 +113,8 @@ class OutputWindowRoadTest : public FrameFigureSession {
     znResultSettings settings;
     return item->GetResultSettings(settings) && settings.IsShownInOutput();
   }
-  // The tab strip's point where a click meets the page's tab.
+  // The tab strip's point where a click meets the page's tab; false until the strip is laid
+  // out.
   bool TabPoint(wxWindow* page, wxPoint& at) {
     wxAuiNotebook* book = window->GetNotebook();
     for (wxWindow* child : book->GetChildren()) {
@@ -239,7 +240,7 @@ TEST_F(OutputWindowRoadTest, PagesFollowTheirResultsAndTheUserChoosesAndClosesTh
 
   // The user's click on the other tab selects its measure, once.
   wxPoint tab;
-  ASSERT_TRUE(TabPoint(window->FindPage(second, 0), tab));
+  ASSERT_TRUE(YieldUntil([&] { return TabPoint(window->FindPage(second, 0), tab); }));
   ASSERT_TRUE(YieldUntilActive(frame));
   ASSERT_TRUE(ClickAt(tab));
   ASSERT_TRUE(YieldUntil([&] { return second->IsSelected(); }));
@@ -282,7 +283,7 @@ TEST_F(OutputWindowRoadTest, PagesFollowTheirResultsAndTheUserChoosesAndClosesTh
 
   // Closed by the user with a middle click on its tab: the option goes off and, the last page
   // gone, the pane hides, told once.
-  ASSERT_TRUE(TabPoint(window->FindPage(second, 0), tab));
+  ASSERT_TRUE(YieldUntil([&] { return TabPoint(window->FindPage(second, 0), tab); }));
   ASSERT_TRUE(ClickAt(tab, wxMOUSE_BTN_MIDDLE));
   ASSERT_TRUE(Settle([&] { return Pages() == 0; }));
   EXPECT_FALSE(ShownInOutput(second));
