@@ -26,8 +26,10 @@
 #include "app/znStartupProbe.h"
 #include "app/znUpdateChecker.h"
 #include "app/znWorkspaceTemplate.h"
+#include "dialogs/znOutputWindow.h"
 #include "dialogs/znProgramPropertiesDialogs.h"
 #include "dialogs/znPropertyEditors.h"
+#include "dialogs/znVisibilityConditionDialog.h"
 #include "document/items/znDisplayProperties.h"
 #include "document/items/znImageManager.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
@@ -44,6 +46,7 @@
 #include "toolkit/wxHyperlinkFSHandler.h"
 #include "toolkit/wxXmlResourceEx.h"
 #include "view/modes/znCursorTable.h"
+#include "view/modes/znVisibilityConditionAsker.h"
 #include "view/znDrawView.h"
 
 namespace znApp_cpp {
@@ -315,8 +318,11 @@ bool znApp::OnInit() {
   LoadResources();
   // The dialogs the views' property and settings commands open.
   znPropertiesDialogs::Install(std::make_unique<znProgramPropertiesDialogs>());
-  // 16. The modes' cursors exist before the first window opens.
+  // 16. The modes' cursors exist before the first window opens; so do the dialogs the views
+  // reach through their interfaces.
   znCursorTable::Get();
+  znOutputWindow::Install();
+  znVisibilityConditionDialog::Install();
   // 17. The frame's size.
   const wxSize screen = wxGetDisplaySize();
   int width = screen.x;
@@ -392,6 +398,8 @@ int znApp::OnExit() {
   AlgebraCancel::ClearCanceller();
   ScreenServices::Install(nullptr);
   ProgressServices::Install(nullptr);
+  znViewOutput::SetFactory(nullptr);
+  znVisibilityConditionAsker::Install(nullptr);
   ResetResourceLocation();
   // 10. The picture cache, which every document's snapshots refer to until now.
   znImageManager::Delete();

@@ -19,6 +19,7 @@
 #include "app/znToolPanelDrawing.h"
 #include "app/znToolPanelVariables.h"
 #include "app/znUnavailableCommands.h"
+#include "dialogs/znTestExpressionDialog.h"
 #include "document/znDocEvents.h"
 #include "toolkit/PerspectiveStore.h"
 #include "toolkit/ResourcePath.h"
@@ -130,6 +131,13 @@ znFrame::znFrame(wxDocManager* manager, wxFrame* parent, const wxString& title,
   BindLayoutCommands();
   BindHelpCommands();
   BindTestCommands();
+  Bind(
+      wxEVT_MENU,
+      [this](wxCommandEvent&) {
+        znTestExpressionDialog dialog(this);
+        dialog.ShowModal();
+      },
+      wxXmlResource::GetXRCID(L"TEST_EVALUATE_EXPRESSION"));
   Bind(wxEVT_CONTEXT_MENU, &znFrame::OnContextMenu, this);
   // The tab strip takes the right button itself, so on GTK no context-menu event comes from a
   // tab: its own right-button event asks for the notebook's menu where the pointer is.

@@ -30,6 +30,7 @@
 #include "document/znResultChangedEvent.h"
 #include "document/znResultSettingsStore.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/PiecewiseRValue.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SymScalarList.h"
 #include "engine/parser/AlgebraParser.h"
@@ -125,20 +126,18 @@ class UpdateVariableBasedMeasurementsVisitor : public znItemVisitor {
 };
 
 // The piecewise definition 1 where the condition holds, 0 otherwise, built around the parsed
-// condition; no node when the condition does not parse on its own.
+// condition; no node when the condition does not parse on its own as a relation. The nodes are
+// made here, not parsed: the parser takes no plain name where a piece's condition goes.
 SymScalar VisibilityConditionOf(const wxString& text) {
   AlgebraParser parser(1);
   const SymExpression condition = parser.Parse(CEString(text.ToStdWstring()), false);
-  if (parser.ErrorNumber() != 0 || !condition.HoldsScalar()) return SymScalar();
-  const CEString placeholder = L"visibilitycondition";
-  AlgebraParser wrapper(1);
-  const SymExpression piecewise =
-      wrapper.Parse(L"piecewise({1 ," + placeholder + L"},{0 , otherwise })", false);
-  if (wrapper.ErrorNumber() != 0 || !piecewise.HoldsScalar()) return SymScalar();
-  SymScalar mark(placeholder, ZQReal(0), false);
-  const SymExpression built =
-      piecewise.Object()->Substitute(mark, condition.Object()->AsScalar(), false);
-  return built.HoldsScalar() ? built.Object()->AsScalar() : SymScalar();
+  if (parser.ErrorNumber() != 0 || !condition.HoldsScalar()) return SymScalar(nullptr);
+  const SymScalar relation = condition.Object()->AsScalar();
+  if (!relation.Node() || !relation.Node()->IsLogical()) return SymScalar(nullptr);
+  SymScalarList pieces;
+  pieces.Append(SymScalar(new PieceRValue(SymScalar(1), relation)));
+  pieces.Append(SymScalar(new OtherwiseRValue(SymScalar(0))));
+  return SymScalar(new PiecewiseRValue(pieces));
 }
 
 class ChangeSelectionVisitor : public znItemVisitor {

@@ -152,6 +152,8 @@ void znDrawView::ShowOutputPane(bool show) {
     if (outputSashPosition == 0 && canvas)
       outputSashPosition = -25 * canvas->GetClientSize().y / 100;
     output->GetPanel()->Show(true);
+    // The canvas's first size became its minimum, which would leave the pane no room.
+    if (canvas) canvas->SetMinSize(wxDefaultSize);
     page->SplitHorizontally(canvas, output->GetPanel(), outputSashPosition);
   } else {
     if (!IsOutputPaneShown()) return;

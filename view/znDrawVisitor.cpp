@@ -6,6 +6,7 @@
 #include "render/drawing/tqDC.h"
 #include "view/znDrawView.h"
 #include "view/znExtentRecordingScope.h"
+#include "view/znViewOutput.h"
 
 znDrawVisitor::znDrawVisitor(znDrawView* drawView, tqDC* target, Pass drawPass, bool hideGhosts)
     : znImageVisitor(drawView), dc(target), pass(drawPass), ghostHidden(hideGhosts) {
@@ -61,6 +62,10 @@ void znDrawVisitor::Draw(const znItemHandle& handle, znItemImage& renderer, bool
                                renderer.PickRankFloor(item.get()));
   if (shown) {
     renderer.DrawWithLookup(dc, geometry, handle, lookup.get());
+    // Each result chosen for the output window gets its page when the figure draws it.
+    if (pass == drawing && view->output)
+      for (int index = 0; index < item->GetResultCount(); ++index)
+        view->output->ShowDrawnResult(handle, index);
     return;
   }
   znDisplayProperties* own = item->GetDisplayProperties();

@@ -28,6 +28,12 @@ class znViewOutput {
     static_cast<void>(index);
     return false;
   }
+  // The figure drew the item: its result of that index gets a page when it is to be shown in
+  // the window and has none yet. The stand-in lists nothing.
+  virtual void ShowDrawnResult(const std::weak_ptr<znItem>& item, int index) {
+    static_cast<void>(item);
+    static_cast<void>(index);
+  }
   // The view's callbacks, handed over once the window is made.
   virtual void SetHandler(std::shared_ptr<znOutputWindowHandler> callbacks) {
     handler = std::move(callbacks);

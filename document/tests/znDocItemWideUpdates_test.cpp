@@ -1,5 +1,6 @@
 // Tests of the document's item-wide updates and engine links: object names, indexes, switched
-// off constraints, visibility conditions and a variable change inside an open resolve scope.
+// off constraints, visibility conditions (applied, they show the item while they hold) and a
+// variable change inside an open resolve scope.
 #include <gtest/gtest.h>
 
 #include "document/tests/support/DocFigure.h"
@@ -69,6 +70,27 @@ TEST_F(ItemWideTest, AConditionIsParsedAloneAndClearingItLeavesNone) {
   p->SetDisplayProperties(cleared);
   EXPECT_TRUE(document.ApplyVisibilityCondition(p));
   EXPECT_TRUE(p->GetGeometry()->IsVisible());
+}
+
+TEST_F(ItemWideTest, AnAppliedConditionShowsTheItemExactlyWhileItHolds) {
+  UserVariable(L"t", 1);
+  // Each condition on a point of its own; t is 1.
+  const struct {
+    const char* condition;
+    bool shown;
+  } cases[] = {{"1>0", true},  {"1<0", false},          {"t>0", true},
+               {"t<0", false}, {"t^2<4 and t>0", true}, {"t^2<4 and t<0", false}};
+  double x = 0;
+  for (const auto& c : cases) {
+    const auto p = Point(x += 1, 2);
+    Settle();
+    znDisplayProperties own;
+    own.SetVisibilityCondition(c.condition, 0);
+    p->SetDisplayProperties(own);
+    ASSERT_TRUE(document.ApplyVisibilityCondition(p)) << c.condition;
+    const auto lookup = document.CreateItemLookup();
+    EXPECT_EQ(p->IsShown(lookup.get(), false), c.shown) << c.condition;
+  }
 }
 
 TEST_F(ItemWideTest, AVariableChangeInsideAnOpenResolveScopeWaitsForItsEnd) {

@@ -82,6 +82,9 @@ void znHideShowMode::ToggleItem(const znItemHandle& handle) {
     wxString wanted = condition;
     znVisibilityConditionAsker* asker = znVisibilityConditionAsker::Get();
     if (!asker || !asker->Ask(view->GetCanvas(), wantVisible, wanted)) return;
+    // The condition and the flag the dialog changed are one step.
+    znDocUndo undo(document, wxGetTranslation("Set Visibility Condition"));
+    if (wanted != condition || wantVisible != visible) undo.discard = 0;
     if (wanted != condition) {
       properties.SetVisibilityCondition(wanted, form);
       item->SetDisplayProperties(properties);
