@@ -106,7 +106,6 @@ TEST_F(SimulatedSelectTest, AMarqueeSelectsTwoOfThreePointsAndWithControlTheOneI
 }
 
 TEST_F(SimulatedSelectTest, DraggingACornerOfAConstrainedTriangleKeepsItsSide) {
-  KeepBareGeometry();
   const auto a = PointAt({250, 400}), b = PointAt({350, 400}), c = PointAt({300, 300});
   ASSERT_NE(document->AddLineSegment(a, b), nullptr);
   ASSERT_NE(document->AddLineSegment(b, c), nullptr);
