@@ -21,6 +21,7 @@
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/symbolic/SymGAbstractParametricCurve.h"
+#include "geometry/symbolic/SymGLocus.h"
 #include "geometry/symbolic/SymGNgon.h"
 
 TransformObjectCreationHandler::TransformObjectCreationHandler(
@@ -88,7 +89,11 @@ class ImageItemVisitor final : public gobjectVisitor {
   void visit_curve_family(gobject&) override { image = Curve<znParametricCurve>(created_); }
   void visit_locus(gobject&) override { Locus(); }
   void visit_envelope(gobject&) override { Locus(); }
-  void visit_circle_envelope(gobject&) override { Locus(); }
+  // A circle envelope's item keeps the side its curve follows, as the add made it.
+  void visit_circle_envelope(gobject& object) override {
+    const auto* envelope = dynamic_cast<const SymGCircleEnvelope*>(&object);
+    Locus(envelope ? (envelope->Branch() == 1 ? 0 : 1) : -1);
+  }
 
   // A regular polygon on the items of its centre and first vertex, with the count relation the
   // document edits; its other vertices and sides come after it and join its members.
@@ -123,9 +128,9 @@ class ImageItemVisitor final : public gobjectVisitor {
     moves = arrangeMoves;
   }
 
-  void Locus() {
+  void Locus(std::int32_t side = -1) {
     const auto [start, end] = Domain(created_);
-    image = std::make_shared<znLocus>(created_, start, end);
+    image = std::make_shared<znLocus>(created_, start, end, side);
   }
 
   znDoc* document_;

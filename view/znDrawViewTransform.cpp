@@ -79,10 +79,12 @@ void znDrawView::ApplyModelTransform(const znDocTransformRecord& record) {
   znViewGeometry* geometry = GetGeometry();
   const double scale = record.scale.value;
   if (!geometry || scale == 0 || !std::isfinite(scale)) return;
+  // The record's point, the old origin's image, lands where the old origin stood on the page, so
+  // that the figure keeps its place and size on the screen wherever the page puts the origin.
+  const s_point origin = geometry->GetModelOrigin();
   SetGeometryScaleUniform(geometry->GetModelScale() / scale);
-  // The record's point lands on the page origin.
   const s_point image = geometry->ModelToPage(s_point(record.offset.x, record.offset.y));
-  geometry->TranslateModel(s_vector(0, 0) - s_vector(image.x, image.y));
+  geometry->TranslateModel(origin - image);
   if (znDoc* document = GetDoc()) {
     znDrawViewTransform_cpp::ModelTransformedVisitor visitor(scale, record.whole, document);
     document->Accept(visitor, false);

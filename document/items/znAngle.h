@@ -75,9 +75,11 @@ class znAngle : public znQuantityItem {
   ZQReal arcRadius = ZQReal(0);
   bool arcRadiusSet = false;
   bool flipRequest = false;
-  // The renderer's choice of the small form (two short outer arcs), kept between paints so the
+  // The layout's choice of the small form (two short outer arcs), kept between paints so the
   // form does not flicker; display state, never saved.
   bool smallMark = false;
+  // The same for the preview of a dragged arc, which starts from the main mark's.
+  bool previewSmallMark = false;
 
  private:
   void DragArc(const s_point& from, const s_point& to, bool flip);

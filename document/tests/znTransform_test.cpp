@@ -1,5 +1,6 @@
 // Transform items and the making of their images: placement, the items made per kind, their
-// draw order and display properties, the source and image lists, and the reader's pairs.
+// draw order and display properties, the source and image lists, the reader's pairs, and the
+// images of n-gons, polygons and circle envelopes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,13 +12,16 @@
 #include "document/items/znConic.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znLabel.h"
+#include "document/items/znLocus.h"
 #include "document/items/znNgon.h"
 #include "document/items/znPolygon.h"
 #include "document/items/znTransform.h"
 #include "document/tests/support/DocFigure.h"
+#include "engine/simplify/Graph.h"
 #include "geometry/solver/gcurvilinear_polygon.h"
 #include "geometry/solver/gngon.h"
 #include "geometry/solver/gobject_cast.h"
+#include "geometry/symbolic/SymGLocus.h"
 
 namespace {
 
@@ -346,6 +350,63 @@ TEST_F(TransformTest, APolygonsImageIsAPolygonItemOnTheImagesOfItsCorners) {
     const auto* source = As<gcurvilinear_polygon>(polygon->GetGeometry().Get());
     const double scale = (kind.map(s_point(1, 0)) - kind.map(s_point(0, 0))).length().value;
     EXPECT_NEAR(shape->polygon_area(), scale * scale * source->polygon_area(), 1e-9) << kind.name;
+  }
+}
+
+TEST_F(TransformTest, ACircleEnvelopesImageIsALocusOfTheSameBranchWhereTheTransformPutsIt) {
+  const wchar_t* names[] = {L"s", L"u", L"v", L"w"};
+  int named = 0;
+  for (const ShapeImageCase& kind : kShapeImageCases) {
+    // The circle about (s, 1) through (s + 1, 1): its envelope's branches are y = 2 and y = 0.
+    const SymScalar s = UserVariable(names[named++ % 4], 0);
+    const auto centre = Point(0, 1), through = Point(1, 1);
+    Engine().add_coordinate(centre->GetGeometry().Get(), s, Real(1));
+    Engine().add_coordinate(through->GetGeometry().Get(), s + Real(1), Real(1));
+    const auto circle = Add<znCircle>(
+        Engine().add_circle(centre->GetGeometry().Get(), through->GetGeometry().Get(), false));
+    Settle();
+    ASSERT_NE(document.AddLocus(circle, s, ZQReal(-2), ZQReal(2), false), nullptr) << kind.name;
+    std::vector<std::shared_ptr<znLocus>> envelopes;
+    for (const auto& item : document.itemSet->drawOrder.Entries())
+      if (auto locus = std::dynamic_pointer_cast<znLocus>(item);
+          locus && locus->GetTracedPoint() == circle->GetGeometry().Get())
+        envelopes.push_back(locus);
+    ASSERT_EQ(envelopes.size(), 2u) << kind.name;
+    const std::shared_ptr<znTransform> transform = kind.make(*this);
+    document.AddItem(transform);
+    Settle();
+    for (const auto& envelope : envelopes) {
+      SCOPED_TRACE(std::string(kind.name) + ", branch " + std::to_string(envelope->locusKind));
+      Engine().clear_flags();
+      transform->images.clear();
+      document.ApplyTransformToItems(transform, {envelope});
+      Settle();
+      std::shared_ptr<znLocus> image;
+      for (const auto& record : transform->images)
+        if (auto made = std::dynamic_pointer_cast<znLocus>(record.item.lock())) image = made;
+      ASSERT_NE(image, nullptr);
+      ASSERT_NE(image, envelope);
+      // The item tells the side its curve follows (0 for the engine's branch 1), as the
+      // envelope it came from does.
+      const auto side = [](const znLocus& locus) {
+        const auto* curve = dynamic_cast<const SymGCircleEnvelope*>(locus.GetGeometry().Get());
+        return curve ? (curve->Branch() == 1 ? 0 : 1) : -1;
+      };
+      EXPECT_EQ(side(*envelope), envelope->locusKind);
+      EXPECT_EQ(side(*image), image->locusKind);
+      EXPECT_EQ(image->domainMinimum.value, -2);
+      EXPECT_EQ(image->domainMaximum.value, 2);
+      // Each point of the image is the transform's image of the envelope's point there.
+      ASSERT_TRUE(envelope->parametricValid && image->parametricValid);
+      const std::unique_ptr<Graph> from = envelope->MakeGraph(), to = image->MakeGraph();
+      ASSERT_TRUE(from && to);
+      for (double t : {-1.5, 0.0, 0.5, 1.75}) {
+        const s_point source(from->X(ZQReal(t)), from->Y(ZQReal(t)));
+        const s_point wanted = kind.map(source);
+        EXPECT_NEAR(to->X(ZQReal(t)).value, wanted.x.value, 1e-9) << t;
+        EXPECT_NEAR(to->Y(ZQReal(t)).value, wanted.y.value, 1e-9) << t;
+      }
+    }
   }
 }
 

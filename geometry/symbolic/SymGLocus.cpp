@@ -10,6 +10,7 @@
 #include "geometry/solver/figure_engine.h"
 #include "geometry/solver/gdependency.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gtransform.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymCircle.h"
 #include "geometry/symbolic/SymFormula.h"
@@ -55,7 +56,8 @@ gobject_ptr SymGAbstractLocus::add_transformed_image(constraint_engine& engine,
   if (!traced_) return gobject_ptr();
   const gobject_ptr traced = TracedImage(engine, transform_vertex, handler);
   if (!traced) return gobject_ptr();
-  const RefCountPtr<SymGAbstractLocus> curve = MakeTracing(traced.Get());
+  const RefCountPtr<SymGAbstractLocus> curve =
+      MakeTracing(traced.Get(), dynamic_cast<const greflection*>(&transform_vertex) != nullptr);
   const gobject_ptr made(curve.Get());
   made->copy_flags(*this);
   // The parameter becomes the user's variable of its name, as for a locus the user adds.
@@ -78,19 +80,22 @@ gobject_ptr SymGLocus::TracedImage(constraint_engine& engine, gobject& transform
   return engine.object_for_symbolic(transform_vertex, *Traced(), handler);
 }
 
-RefCountPtr<SymGAbstractLocus> SymGLocus::MakeTracing(gobject* traced) const {
+RefCountPtr<SymGAbstractLocus> SymGLocus::MakeTracing(gobject* traced, bool) const {
   return RefCountPtr<SymGAbstractLocus>(
       new SymGLocus(Formula(), traced, Curve().parameter, DomainStart(), DomainEnd()));
 }
 
-RefCountPtr<SymGAbstractLocus> SymGEnvelope::MakeTracing(gobject* traced) const {
+RefCountPtr<SymGAbstractLocus> SymGEnvelope::MakeTracing(gobject* traced, bool) const {
   return RefCountPtr<SymGAbstractLocus>(
       new SymGEnvelope(Formula(), traced, Curve().parameter, DomainStart(), DomainEnd()));
 }
 
-RefCountPtr<SymGAbstractLocus> SymGCircleEnvelope::MakeTracing(gobject* traced) const {
-  return RefCountPtr<SymGAbstractLocus>(new SymGCircleEnvelope(
-      Formula(), traced, branch_, Curve().parameter, DomainStart(), DomainEnd()));
+RefCountPtr<SymGAbstractLocus> SymGCircleEnvelope::MakeTracing(gobject* traced,
+                                                               bool mirrored) const {
+  // A mirror swaps the sides of the circles' path: the image's branch is the other one.
+  return RefCountPtr<SymGAbstractLocus>(
+      new SymGCircleEnvelope(Formula(), traced, mirrored ? -branch_ : branch_, Curve().parameter,
+                             DomainStart(), DomainEnd()));
 }
 
 bool SymGAbstractLocus::propagate_removal() {

@@ -54,8 +54,9 @@ class SymGAbstractLocus : public SymGParametricCurve, public QuantitativeSymEdge
                                   ZQObjectCreationHandler* handler);
   // The transform ties a point's locus to its image; the envelopes follow their traced image.
   virtual bool IsLocusOfPoint() const { return false; }
-  // An empty curve of this class tracing the object.
-  virtual RefCountPtr<SymGAbstractLocus> MakeTracing(gobject* traced) const = 0;
+  // An empty curve of this class tracing the object; mirrored when the object is the image under
+  // a transform that reverses orientation.
+  virtual RefCountPtr<SymGAbstractLocus> MakeTracing(gobject* traced, bool mirrored) const = 0;
 
  private:
   gobject_ptr traced_;
@@ -73,7 +74,7 @@ class SymGLocus : public SymGAbstractLocus {
  protected:
   gobject_ptr TracedImage(constraint_engine& engine, gobject& transform_vertex,
                           ZQObjectCreationHandler* handler) override;
-  RefCountPtr<SymGAbstractLocus> MakeTracing(gobject* traced) const override;
+  RefCountPtr<SymGAbstractLocus> MakeTracing(gobject* traced, bool mirrored) const override;
   bool IsLocusOfPoint() const override { return true; }
 };
 
@@ -85,7 +86,7 @@ class SymGEnvelope : public SymGAbstractLocus {
   void DeriveCurve() override;
 
  protected:
-  RefCountPtr<SymGAbstractLocus> MakeTracing(gobject* traced) const override;
+  RefCountPtr<SymGAbstractLocus> MakeTracing(gobject* traced, bool mirrored) const override;
 };
 
 // The curve touching every circle of a family, on the side the branch picks.
@@ -98,7 +99,7 @@ class SymGCircleEnvelope : public SymGAbstractLocus {
   std::int32_t Branch() const { return branch_; }
 
  protected:
-  RefCountPtr<SymGAbstractLocus> MakeTracing(gobject* traced) const override;
+  RefCountPtr<SymGAbstractLocus> MakeTracing(gobject* traced, bool mirrored) const override;
 
  private:
   std::int32_t branch_;

@@ -154,6 +154,16 @@ void znAngleImage::LayOut(tqDC* dc, const znViewGeometry* geometry, const znItem
   // The label and the arc stand in the sector the item holds.
   const bool orientation = !item->IsOppositeSector();
   if (item->GetOrientation() != orientation) item->SetOrientation(orientation);
+  if (!item->GetDisplayProperties()->GetHideSymbol(item->GetDisplayCategory())) {
+    // The main mark's form follows the form last built; a drag's preview follows the main mark's.
+    const ZQReal radius = GetArcRadius(geometry, dc, *item);
+    const bool pending = IsDragPending(*item);
+    const bool main = NextSmallMark(dc, *item, geometry, radius, pending ? proposed : applied,
+                                    item->previewSmallMark);
+    item->smallMark = main;
+    item->previewSmallMark =
+        pending ? NextSmallMark(dc, *item, geometry, radius, dragged, main) : main;
+  }
   // The style Draw draws the label in.
   tqMathStyle style = MakeItemMathStyle(*item, geometry);
   style.mode = item->GetResultMode();
@@ -212,50 +222,79 @@ bool znAngleImage::GetMarkFrame(znAngle& item, int mode, s_point& vertex, s_vect
   return true;
 }
 
-bool znAngleImage::BuildMarkGeometry(tqDC* dc, znAngle& item, const znViewGeometry* geometry,
-                                     ZQReal radius, znAngleMark& mark, int mode) const {
+// What the mark of a mode is built from: its frame, its radius and the lengths that choose its
+// form.
+struct znAngleImage::MarkFrame {
+  s_point o = s_point(0, 0);
+  s_vector a = s_vector(1, 0), b = s_vector(1, 0);
+  bool alternate = false;
+  int w = 0;
+  double r = 0, chord = 0, t1 = 0, t2 = 0, sweep = 0, head = 0, beta = 0;
+  s_point p[3];
+};
+
+bool znAngleImage::MeasureMark(tqDC* dc, znAngle& item, const znViewGeometry* geometry,
+                               ZQReal radius, int mode, MarkFrame& frame) const {
   using namespace znAngleImage_cpp;
   if (!geometry) return false;
-  s_point o(0, 0);
-  s_vector a(1, 0), b(1, 0);
-  if (!GetMarkFrame(item, mode, o, a, b)) return false;
-  const bool alternate = !item.GetOrientation();
-  const int w = GetItemCharWidth(dc, geometry, item);
+  if (!GetMarkFrame(item, mode, frame.o, frame.a, frame.b)) return false;
+  frame.alternate = !item.GetOrientation();
+  const int w = frame.w = GetItemCharWidth(dc, geometry, item);
   const double rmin =
       (MarginInModel(geometry) + geometry->PixelsToModel(static_cast<int>(3.33 * w))).value;
   double r = radius.value;
   if (auto attachment = std::dynamic_pointer_cast<znLineLineAngleAttachment>(item.GetAttachment()))
     r = rmin + attachment->radius.value;
   if (r < rmin) r = rmin;
+  frame.r = r;
   const auto device = [&](const s_point& model) {
     return Pixel(geometry->ModelToDeviceReal(model));
   };
   const double reach = r + geometry->PixelsToModel(4 * w).value;
-  const s_point q1 = o + ZQReal(reach) * a, q2 = o + ZQReal(reach) * b;
-  mark.p[0] = device(o);
-  mark.p[1] = device(q1);
-  mark.p[2] = device(q2);
-  const double chord = std::hypot((q1 - q2).x.value, (q1 - q2).y.value);
-  const double t1 = ModelDirection(geometry, mark.p[1] - mark.p[0]);
-  const double t2 = ModelDirection(geometry, mark.p[2] - mark.p[0]);
-  const double sweep = IntoHalfTurns(t2 - t1);
-  const double head = geometry->PixelsToModel(static_cast<int>(1.5 * w)).value;
-  const double beta = chord > 0 ? sweep * head / chord : 0;
+  const s_point q1 = frame.o + ZQReal(reach) * frame.a, q2 = frame.o + ZQReal(reach) * frame.b;
+  frame.p[0] = device(frame.o);
+  frame.p[1] = device(q1);
+  frame.p[2] = device(q2);
+  frame.chord = std::hypot((q1 - q2).x.value, (q1 - q2).y.value);
+  frame.t1 = ModelDirection(geometry, frame.p[1] - frame.p[0]);
+  frame.t2 = ModelDirection(geometry, frame.p[2] - frame.p[0]);
+  frame.sweep = IntoHalfTurns(frame.t2 - frame.t1);
+  frame.head = geometry->PixelsToModel(static_cast<int>(1.5 * w)).value;
+  frame.beta = frame.chord > 0 ? frame.sweep * frame.head / frame.chord : 0;
+  return true;
+}
+
+bool znAngleImage::NextSmallMark(tqDC* dc, znAngle& item, const znViewGeometry* geometry,
+                                 ZQReal radius, int mode, bool previous) const {
+  MarkFrame frame;
+  if (!MeasureMark(dc, item, geometry, radius, mode, frame)) return previous;
+  bool small = previous;
+  if (frame.alternate || dot(frame.a, frame.b) < ZQReal(0))
+    small = false;
+  else if (small)
+    small = !(4 * frame.head < frame.chord);
+  else
+    small = 4 * frame.head > frame.chord;
+  if (item.GetDisplayProperties()->GetTicCount(item.GetDisplayCategory()) > 0) small = false;
+  return small;
+}
+
+bool znAngleImage::BuildMarkGeometry(tqDC* dc, znAngle& item, const znViewGeometry* geometry,
+                                     ZQReal radius, znAngleMark& mark, int mode) const {
+  using namespace znAngleImage_cpp;
+  MarkFrame frame;
+  if (!MeasureMark(dc, item, geometry, radius, mode, frame)) return false;
+  const s_point o = frame.o;
+  const int w = frame.w;
+  const double sweep = frame.sweep, beta = frame.beta, t1 = frame.t1, t2 = frame.t2;
+  double r = frame.r;
+  for (int i = 0; i < 3; ++i) mark.p[i] = frame.p[i];
   const s_vector u1 = UnitAt(t1), u2 = UnitAt(t2);
-  if (alternate) {
-    item.smallMark = false;
-    r *= 0.87;
-  } else if (dot(a, b) < ZQReal(0)) {
-    item.smallMark = false;
-  } else if (item.smallMark) {
-    if (4 * head < chord) item.smallMark = false;
-  } else if (4 * head > chord) {
-    item.smallMark = true;
-  }
-  if (item.GetDisplayProperties()->GetTicCount(item.GetDisplayCategory()) > 0)
-    item.smallMark = false;
-  const auto at = [&](const s_vector& direction) { return device(o + ZQReal(r) * direction); };
-  if (item.smallMark) {
+  if (frame.alternate) r *= 0.87;
+  const auto at = [&](const s_vector& direction) {
+    return Pixel(geometry->ModelToDeviceReal(o + ZQReal(r) * direction));
+  };
+  if (mode == dragged ? item.previewSmallMark : item.smallMark) {
     double k = 0;
     if (r > 0) {
       k = std::tan(geometry->PixelsToModel(5 * w).value / r);

@@ -22,7 +22,8 @@ class znAngleImage : public znMarkLabelImage<znAngle> {
   // The label, its icon and, unless the item hides its symbol, the mark in the category's pen.
   void DrawWithCategory(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
                         int category);
-  // The sector's orientation, the label's model size and, on the attachment, the mark's radius.
+  // The sector's orientation, the marks' forms, the label's model size and, on the attachment,
+  // the mark's radius.
   void LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
 
   virtual int GetLabelFlags() const = 0;
@@ -40,10 +41,14 @@ class znAngleImage : public znMarkLabelImage<znAngle> {
   // lines is the midpoint of their reference points. False without two lines.
   static bool GetMarkFrame(znAngle& item, int mode, s_point& vertex, s_vector& first,
                            s_vector& second);
-  // The mark's device points for the radius (a model length) in the mode's frame; false when
-  // there is no frame. Switches the item's small-mark state with hysteresis.
+  // The mark's device points for the radius (a model length) in the mode's frame, in the form
+  // the layout chose (the preview's for a dragged frame); false when there is no frame.
   bool BuildMarkGeometry(tqDC* dc, znAngle& item, const znViewGeometry* geometry, ZQReal radius,
                          znAngleMark& mark, int mode) const;
+  // The small form of the mode's mark after one with the form `previous`: the form switches with
+  // hysteresis so that it does not flicker; `previous` when there is no frame.
+  bool NextSmallMark(tqDC* dc, znAngle& item, const znViewGeometry* geometry, ZQReal radius,
+                     int mode, bool previous) const;
   // Legs, arcs, heads and tics with the pen and transparent brush the caller selected.
   static void DrawMark(const znAngleMark& mark, tqDC* dc, znAngle& item, int charWidth);
   // The two tic styles: further arcs w apart outside and inside the arc, or radial strokes.
@@ -55,6 +60,10 @@ class znAngleImage : public znMarkLabelImage<znAngle> {
 
  protected:
   znAngleImage(znRendererKind kind, int pixelMargin) : znMarkLabelImage(kind, pixelMargin) {}
+
+  struct MarkFrame;
+  bool MeasureMark(tqDC* dc, znAngle& item, const znViewGeometry* geometry, ZQReal radius, int mode,
+                   MarkFrame& frame) const;
 
   // The label's anchor: the attachment's position, the lines' midpoint when they do not meet.
   static s_point LabelAnchor(const znAngle& item);

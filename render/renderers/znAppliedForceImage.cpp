@@ -42,7 +42,6 @@ void znAppliedForceImage::Draw(tqDC* dc, const znViewGeometry* geometry,
   if (!dc || !dc->GetDC() || !geometry) return;
   const auto force = LockAs<znAppliedForce>(handle);
   if (!force) return;
-  force->RefreshValue();
   PointForce* object = nullptr;
   s_vector along(0, 0);
   if (AppliedForce* applied = force->AsAppliedForce()) {
@@ -64,6 +63,10 @@ void znAppliedForceImage::Draw(tqDC* dc, const znViewGeometry* geometry,
   const s_vector offset = geometry->ModelToDeviceExact(force->GetPosition(false) - at);
   const double length = DrawArrow(dc, geometry, *force, tip, d);
   DrawValueLabel(dc, geometry, *force, force->GetValue(), tip, -d, length, offset);
+}
+
+void znAppliedForceImage::LayOut(tqDC*, const znViewGeometry*, const znItemHandle& handle) {
+  if (const auto force = LockAs<znAppliedForce>(handle)) force->RefreshValue();
 }
 
 wxString znAppliedForceImage::ValueText(znItem& item) const {

@@ -12,6 +12,8 @@ class znAppliedForceImage : public znAppliedLoadImage {
       : znAppliedLoadImage(znRendererKind::AppliedForce, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
+  // The force's value read afresh from its object.
+  void LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
 
   // Tip at the origin along +x, 1 long: a head 0.4 long and 0.6 wide, a shaft 0.2 wide.
   static const Shape& ArrowShape();

@@ -46,7 +46,6 @@ void znAppliedTorqueImage::Draw(tqDC* dc, const znViewGeometry* geometry,
   if (!torque || !torque->AsAppliedTorque()) return;
   const auto line = AsPtr<znLine>(torque->GetParent(0).lock());
   if (!line) return;
-  torque->RefreshValue();
   s_point centre(0, 0);
   s_vector along(0, 0);
   s_point first, second;
@@ -68,6 +67,11 @@ void znAppliedTorqueImage::Draw(tqDC* dc, const znViewGeometry* geometry,
   DrawShapes(dc, geometry, *torque, ArrowShape(),
              {scale * transform::rotation(u.x, u.y), scale * transform::rotation(-u.x, -u.y)});
   DrawValueLabel(dc, geometry, *torque, torque->GetValue(), middle, u.unit_normal(), size, offset);
+}
+
+void znAppliedTorqueImage::LayOut(tqDC*, const znViewGeometry*, const znItemHandle& handle) {
+  const auto torque = LockAs<znAppliedTorque>(handle);
+  if (torque && torque->AsAppliedTorque()) torque->RefreshValue();
 }
 
 wxString znAppliedTorqueImage::ValueText(znItem& item) const {

@@ -10,6 +10,8 @@ class znAppliedTorqueImage : public znAppliedLoadImage {
       : znAppliedLoadImage(znRendererKind::AppliedTorque, pixelMargin) {}
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
+  // The torque's value read afresh from its object.
+  void LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
 
   // A band along radius 0.5 from 180 down to 45 degrees ending in a head at (0.55, 0.1).
   static const Shape& ArrowShape();

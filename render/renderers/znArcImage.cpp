@@ -56,6 +56,10 @@ bool znArcImage::IsCircularArc(const znItemHandle& item) const {
   return arc && GetArcCircle(*arc);
 }
 
+void znArcImage::LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) {
+  if (!IsCircularArc(item)) znLineCacheItemImage::LayOut(dc, geometry, item);
+}
+
 void znArcImage::DrawCurve(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
                            const ZQReal& start, const ZQReal& end) {
   if (!dc || !dc->GetDC() || !geometry) return;

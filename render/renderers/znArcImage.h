@@ -12,6 +12,8 @@ class znArcImage : public znLineCacheItemImage {
   explicit znArcImage(int pixelMargin = 2)
       : znLineCacheItemImage(znRendererKind::Arc, pixelMargin) {}
 
+  // Only an arc that is not circular keeps a sampled polyline.
+  void LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   // A circular arc between its end points (equal start and end) or between the circle's points
   // at the two parameters; any other arc from its cache; then the arrowheads.
   void DrawCurve(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,

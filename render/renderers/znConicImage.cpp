@@ -77,6 +77,13 @@ void znConicImage::DrawConicRange(tqDC* dc, const znViewGeometry* geometry,
 
 void znConicImage::DrawConic(tqDC* dc, const znViewGeometry* geometry, znConic& conic,
                              const ZQReal& start, const ZQReal& end, bool noFill) {
+  if (const gellipse* curve = znConicImage_cpp::ConicVertex(conic))
+    DrawConicCurve(dc, geometry, conic, *curve, start, end, noFill);
+}
+
+void znConicImage::DrawConicCurve(tqDC* dc, const znViewGeometry* geometry, znConic& conic,
+                                  const gellipse& curve, const ZQReal& start, const ZQReal& end,
+                                  bool noFill) {
   using namespace znConicImage_cpp;
   if (!dc || !dc->GetDC()) return;
   const tqPenBrushScope saved(dc, true);
@@ -85,9 +92,7 @@ void znConicImage::DrawConic(tqDC* dc, const znViewGeometry* geometry, znConic& 
   const int category = conic.GetDisplayCategory();
   const wxPen pen = MakeItemPen(properties, category, geometry);
   dc->SetPen(pen);
-  const gellipse* curve = ConicVertex(conic);
-  if (!curve) return;
-  const s_ellipse& value = curve->ellipse;
+  const s_ellipse& value = curve.ellipse;
   const s_region region = geometry ? geometry->GetVisibleRegion() : s_region();
   switch (conic.GetConicKind()) {
     case znConicKind::ellipse: {
@@ -100,13 +105,13 @@ void znConicImage::DrawConic(tqDC* dc, const znViewGeometry* geometry, znConic& 
       for (const transform& quarter :
            {t, t * transform::negate_y(), t * transform::negate_y() * transform::negate_x(),
             t * transform::negate_x()})
-        DrawHyperbolaQuarter(dc, geometry, *curve, quarter, region, start, end);
+        DrawHyperbolaQuarter(dc, geometry, curve, quarter, region, start, end);
       break;
     }
     case znConicKind::parabola: {
       const transform t = value.placement();
-      DrawParabolaHalf(dc, geometry, *curve, t, region, start, end);
-      DrawParabolaHalf(dc, geometry, *curve, t * transform::negate_x(), region, start, end);
+      DrawParabolaHalf(dc, geometry, curve, t, region, start, end);
+      DrawParabolaHalf(dc, geometry, curve, t * transform::negate_x(), region, start, end);
       break;
     }
     case znConicKind::line_pair: {
@@ -306,7 +311,7 @@ void znConicImage::DrawAtValue(tqDC* dc, const znViewGeometry* geometry, const z
   if (!dc || !geometry) return;
   const std::shared_ptr<znConic> conic = LockAs<znConic>(item);
   if (!conic) return;
-  gellipse* curve = znConicImage_cpp::ConicVertex(*conic);
+  const gellipse* curve = znConicImage_cpp::ConicVertex(*conic);
   const auto* symbolic = dynamic_cast<const SymGCentralConic*>(curve);
   if (!curve || !symbolic) return;
   s_point points[3];
@@ -322,9 +327,7 @@ void znConicImage::DrawAtValue(tqDC* dc, const znViewGeometry* geometry, const z
     case znConicKind::parabola: member = parabola_from_points(points[1], points[0]); break;
     default: break;
   }
-  // The member is drawn through the item's own object, whose value is put back at once.
-  const s_ellipse own = curve->ellipse;
-  curve->ellipse = member;
-  DrawConic(dc, geometry, *conic, ZQReal(0), ZQReal(0), true);
-  curve->ellipse = own;
+  // The member is drawn as a conic of its own: the item's object is only read.
+  const gellipse at(member);
+  DrawConicCurve(dc, geometry, *conic, at, ZQReal(0), ZQReal(0), true);
 }

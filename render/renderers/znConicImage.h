@@ -24,8 +24,8 @@ class znConicImage : public znItemImage {
 
   // The whole conic, fill allowed, under key 1.
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
-  // The conic built from its defining points with the variable at the value, never filled;
-  // the item's own value is put back afterwards.
+  // The conic built from its defining points with the variable at the value, never filled; the
+  // item is left untouched.
   void DrawAtValue(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item,
                    const znItemLookup* lookup, const SymScalar& variable, ZQReal value) override;
 
@@ -34,6 +34,10 @@ class znConicImage : public znItemImage {
                       const ZQReal& start, const ZQReal& end);
   static void DrawConic(tqDC* dc, const znViewGeometry* geometry, znConic& conic,
                         const ZQReal& start, const ZQReal& end, bool noFill);
+  // The curve drawn in the conic's kind and style.
+  static void DrawConicCurve(tqDC* dc, const znViewGeometry* geometry, znConic& conic,
+                             const gellipse& curve, const ZQReal& start, const ZQReal& end,
+                             bool noFill);
   // The ellipse through 180 chords of 2 degrees in the pen and brush; without a geometry its
   // coordinates are device pixels. Whole (equal range ends) it is one closed polygon, filled
   // unless the brush is transparent; a range draws open runs that end exactly at its ends.

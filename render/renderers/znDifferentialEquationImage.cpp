@@ -10,13 +10,12 @@
 #include "render/renderers/ItemStyle.h"
 #include "render/renderers/znOutputNameTarget.h"
 
-void znDifferentialEquationImage::Draw(tqDC* dc, const znViewGeometry* geometry,
-                                       const znItemHandle& item) {
-  if (!dc || !dc->GetDC() || !geometry) return;
+void znDifferentialEquationImage::LayOut(tqDC*, const znViewGeometry* geometry,
+                                         const znItemHandle& item) {
+  if (!geometry) return;
   const auto equation = LockAs<znDifferentialEquation>(item);
   if (!equation) return;
-  // The box's place in this view: a pinned box keeps its pixels, another follows the figure.
-  const auto [x, y] = equation->GetDevicePosition(
+  equation->GetDevicePosition(
       [geometry](double dx, double dy) {
         return s_point(geometry->DeviceToModel(wxPoint(0, 0)) +
                        geometry->DeviceToModelVector(s_vector(ZQReal(dx), ZQReal(dy))));
@@ -26,9 +25,17 @@ void znDifferentialEquationImage::Draw(tqDC* dc, const znViewGeometry* geometry,
         return std::pair<double, double>(d.x.value, d.y.value);
       });
   equation->RefreshDisplay();
+}
+
+void znDifferentialEquationImage::Draw(tqDC* dc, const znViewGeometry* geometry,
+                                       const znItemHandle& item) {
+  if (!dc || !dc->GetDC() || !geometry) return;
+  const auto equation = LockAs<znDifferentialEquation>(item);
+  if (!equation) return;
   tqMathStyle style = MakeItemMathStyle(*equation, geometry);
   style.mode = 0;
-  wxRect rect = DrawResultLabelAt(dc, equation->displayedResult, s_point(ZQReal(x), ZQReal(y)),
+  wxRect rect = DrawResultLabelAt(dc, equation->displayedResult,
+                                  s_point(ZQReal(equation->deviceX), ZQReal(equation->deviceY)),
                                   style, GetLabelFlags());
   DrawIconBeside(dc, equation.get(), rect);
 }

@@ -16,9 +16,12 @@ void znEquationImage::Draw(tqDC* dc, const znViewGeometry* geometry, const znIte
   DrawEquation(dc, geometry, *equation);
 }
 
+void znEquationImage::LayOut(tqDC*, const znViewGeometry*, const znItemHandle& item) {
+  if (const auto equation = AsPtr<znEquation>(LockItem(item))) equation->RefreshEquationDisplay();
+}
+
 bool znEquationImage::DrawEquation(tqDC* dc, const znViewGeometry* geometry, znEquation& item) {
   if (!dc || !geometry) return false;
-  item.RefreshEquationDisplay();
   tqMathStyle style = MakeItemMathStyle(item, geometry);
   // Typeset whatever the item's result mode: an equation has no plain-number form.
   style.mode = 0;

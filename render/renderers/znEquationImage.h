@@ -11,8 +11,10 @@ class znEquationImage : public znItemImage {
   using znItemImage::znItemImage;
 
   void Draw(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
+  // The item's shown equation brought up to its result.
+  void LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
   virtual int GetLabelFlags() const = 0;
 
-  // False without a context or a geometry; refreshes the item's shown equation first.
+  // The shown equation; false without a context or a geometry.
   bool DrawEquation(tqDC* dc, const znViewGeometry* geometry, znEquation& item);
 };

@@ -66,7 +66,7 @@ void znLineCacheItemImage::DrawCurve(tqDC* dc, const znViewGeometry* geometry,
   const std::shared_ptr<znLineCacheItem> curve = LockAs<znLineCacheItem>(item);
   if (!curve) return;
   const znLineCacheItemImage_cpp::CurvePen pen(dc, geometry, *curve);
-  DrawLineCache(dc, geometry, *curve, start, end, true);
+  DrawLineCache(dc, geometry, *curve, start, end);
 }
 
 void znLineCacheItemImage::DrawCurveAtValue(tqDC* dc, const znViewGeometry* geometry,
@@ -80,32 +80,45 @@ void znLineCacheItemImage::DrawCurveAtValue(tqDC* dc, const znViewGeometry* geom
   DrawGraphAtValue(dc, geometry, *curve, variable, value, start, end);
 }
 
-void znLineCacheItemImage::DrawLineCache(tqDC* dc, const znViewGeometry* geometry,
-                                         znLineCacheItem& item, const ZQReal& start,
-                                         const ZQReal& end, bool draw) {
+void znLineCacheItemImage::LayOut(tqDC* dc, const znViewGeometry* geometry,
+                                  const znItemHandle& item) {
   if (!geometry) return;
+  const std::shared_ptr<znLineCacheItem> curve = LockAs<znLineCacheItem>(item);
+  if (curve) UpdateLineCache(dc, geometry, *curve, ZQReal(0), ZQReal(0));
+}
+
+void znLineCacheItemImage::DrawLineCache(tqDC* dc, const znViewGeometry* geometry,
+                                         const znLineCacheItem& item, const ZQReal& start,
+                                         const ZQReal& end) {
+  if (!geometry || !dc) return;
+  // A curve that was not laid out is sampled for this paint alone.
+  znSegmentList sampled;
   if (!item.IsCacheValid()) {
-    if (std::unique_ptr<Graph> graph = item.MakeGraph()) {
-      znLineCacheGraphDrawTarget target(dc, geometry, false);
-      graph->Recompute(target);
-      item.SetCache(target.GetSegments());
-    }
+    const std::unique_ptr<Graph> graph = item.MakeGraph();
+    if (!graph) return;
+    znLineCacheGraphDrawTarget target(dc, geometry, false);
+    graph->Recompute(target);
+    sampled = target.TakeSegments();
   }
-  if (!draw || !dc || !item.IsCacheValid()) return;
+  const znSegmentList& segments = item.IsCacheValid() ? item.CachedSegments() : sampled;
   if (start == end) {
-    DrawJoined(dc, geometry, item.CachedSegments());
+    DrawJoined(dc, geometry, segments);
     return;
   }
   znSegmentList kept;
-  for (znCachedSegment segment : item.CachedSegments())
+  for (znCachedSegment segment : segments)
     if (ClipToWindow(item, start, end, segment)) kept.push_back(segment);
   DrawJoined(dc, geometry, kept);
 }
 
 void znLineCacheItemImage::UpdateLineCache(tqDC* dc, const znViewGeometry* geometry,
-                                           znLineCacheItem& item, const ZQReal& start,
-                                           const ZQReal& end) {
-  DrawLineCache(dc, geometry, item, start, end, false);
+                                           znLineCacheItem& item, const ZQReal&, const ZQReal&) {
+  if (!geometry || item.IsCacheValid()) return;
+  if (std::unique_ptr<Graph> graph = item.MakeGraph()) {
+    znLineCacheGraphDrawTarget target(dc, geometry, false);
+    graph->Recompute(target);
+    item.SetCache(target.GetSegments());
+  }
 }
 
 bool znLineCacheItemImage::ClipToWindow(const znLineCacheItem& item, const ZQReal& start,

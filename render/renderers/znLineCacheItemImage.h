@@ -28,10 +28,14 @@ class znLineCacheItemImage : public znItemImage {
                                 const znItemLookup* lookup, const SymScalar& variable, ZQReal value,
                                 const ZQReal& start, const ZQReal& end);
 
-  // Samples the curve into its cache when the cache is not valid, then draws it when asked.
-  static void DrawLineCache(tqDC* dc, const znViewGeometry* geometry, znLineCacheItem& item,
-                            const ZQReal& start, const ZQReal& end, bool draw);
-  // The cache made valid without drawing (the extent and envelope passes).
+  // The curve sampled into its cache when the cache is not valid.
+  void LayOut(tqDC* dc, const znViewGeometry* geometry, const znItemHandle& item) override;
+
+  // The cached curve; one that has no valid cache is sampled for this paint and the cache left
+  // as it is.
+  static void DrawLineCache(tqDC* dc, const znViewGeometry* geometry, const znLineCacheItem& item,
+                            const ZQReal& start, const ZQReal& end);
+  // The cache made valid without drawing (the layout, the extent and envelope passes).
   static void UpdateLineCache(tqDC* dc, const znViewGeometry* geometry, znLineCacheItem& item,
                               const ZQReal& start, const ZQReal& end);
   static void DrawGraphAtValue(tqDC* dc, const znViewGeometry* geometry, znLineCacheItem& item,

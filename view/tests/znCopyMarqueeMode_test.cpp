@@ -129,7 +129,7 @@ class WholeCanvasExport : public znFileExportMode {
 
 TEST_F(CopyMarqueeModeTest, TheMarqueeAndHintAreAbsentFromTheExportedPixels) {
   // A page millimetre as many pixels as at 96 dpi: the export matches the screen.
-  view->GetGeometry()->Zoom(96 / 25.4 / view->GetGeometry()->ScaleToDevice().value);
+  view->GetGeometry()->Zoom(96 / 25.4 / view->GetGeometry()->GetPageToDevice().scale().value);
   // The grid's spacing follows the screen's last paint.
   Paint();
   // The figure exported without any region mode.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <wx/clipbrd.h>
@@ -21,6 +22,7 @@
 #include "fileformat/znDocFileStorage.h"
 #include "render/drawing/znDataObjectFactory.h"
 #include "render/renderers/znItemImage.h"
+#include "render/renderers/znResizeableBoxImage.h"
 #include "view/tests/support/FigureViewTest.h"
 #include "view/tests/support/ProgramDisplayDefaults.h"
 
@@ -298,6 +300,61 @@ TEST_F(ClipboardTest, APastedImageIsCentredAndFittedToNineTenthsOfTheCanvas) {
     document->SetItemsSelected({box}, true, true);
     document->RemoveSelectedItems();
   }
+}
+
+// At full zoom a pasted picture covers its own pixels, as painted, whatever the device's
+// resolution and wherever the page lies in the window.
+TEST_F(ClipboardTest, APastedPictureCoversItsOwnPixelsAtFullZoom) {
+  znViewGeometry* geometry = view->GetGeometry();
+  ASSERT_TRUE(geometry->IsResolutionSet());
+  const s_point origin = geometry->GetModelOrigin();
+  for (const int ppi : {96, 72, 101, 144})
+    for (const wxSize size : {wxSize(301, 157), wxSize(640, 480), wxSize(37, 523)}) {
+      SCOPED_TRACE(std::to_string(ppi) + " ppi, " + std::to_string(size.x) + "x" +
+                   std::to_string(size.y));
+      // The set-up for a device of that resolution, then full zoom.
+      geometry->SetResolution(wxSize(ppi, ppi));
+      geometry->Zoom(96.0 / ppi);
+      geometry->SetModelOrigin(origin);
+      view->CentrePage();
+      view->SetViewZoom(1.0, s_point(0, 0), false);
+      ASSERT_DOUBLE_EQ(view->GetViewZoom(), 1.0);
+      wxImage image(size.x, size.y);
+      image.SetRGB(wxRect(0, 0, size.x, size.y), 30, 30, 200);
+      ASSERT_TRUE(view->PasteImage(image));
+      std::shared_ptr<znResizeableBox> box;
+      for (const auto& item : Items())
+        if (auto found = std::dynamic_pointer_cast<znResizeableBox>(item)) box = found;
+      ASSERT_TRUE(box);
+      // The pixels the paint gave the picture's colour.
+      const wxSize client = canvas->GetClientSize();
+      wxBitmap bitmap(client.x, client.y, 24);
+      {
+        wxMemoryDC memory(bitmap);
+        memory.SetBackground(*wxWHITE_BRUSH);
+        memory.Clear();
+        {
+          wxGCDCEx context(memory);
+          canvas->Draw(context, true, true);
+        }
+        memory.SelectObject(wxNullBitmap);
+      }
+      const wxImage shown = bitmap.ConvertToImage();
+      int left = client.x, right = -1, top = client.y, bottom = -1;
+      for (int y = 0; y < client.y; ++y)
+        for (int x = 0; x < client.x; ++x)
+          if (shown.GetRed(x, y) == 30 && shown.GetGreen(x, y) == 30 &&
+              shown.GetBlue(x, y) == 200) {
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+          }
+      EXPECT_NEAR(right - left + 1, size.x, 1);
+      EXPECT_NEAR(bottom - top + 1, size.y, 1);
+      EXPECT_NEAR((left + right + 1) / 2.0, client.x / 2.0, 1);
+      EXPECT_NEAR((top + bottom + 1) / 2.0, client.y / 2.0, 1);
+      document->SetItemsSelected({box}, true, true);
+      document->RemoveSelectedItems();
+    }
 }
 
 TEST_F(ClipboardTest, AnInPlaceEditorKeepsTheClipboardCommandsToItself) {

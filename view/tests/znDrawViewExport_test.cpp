@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -145,12 +146,21 @@ TEST_F(ExportTest, JpegIsWrittenAtFullQualityAndTiffUncompressed) {
       Pil("print(im.format, im.info.get('compression'), round(im.info['dpi'][0]))", tiff, &status),
       "TIFF raw 96\n");
   ASSERT_TRUE(view->ExportImage(folder.File("a.bmp"), 96, 0, nullptr, region));
-  // 299 by 259 page millimetres between the corner pixels, at 96 dpi.
-  EXPECT_EQ(Pil("print(im.format, im.size)", folder.File("a.bmp"), &status), "BMP (1131, 979)\n");
+  // The page millimetres between the corner pixels at 96 dpi, to the pixel the corners round to.
+  const wxRect2DDouble page = view->GetGeometry()->DeviceToPageRect(region);
+  const double width = page.m_width * 96 / 25.4 + 1, height = page.m_height * 96 / 25.4 + 1;
+  int w = 0, h = 0;
+  const std::string bmp = Pil("print(im.format, im.size)", folder.File("a.bmp"), &status);
+  ASSERT_EQ(std::sscanf(bmp.c_str(), "BMP (%d, %d)", &w, &h), 2) << bmp;
+  EXPECT_NEAR(w, width, 1);
+  EXPECT_NEAR(h, height, 1);
   // PIL reads only one character per pixel: ImageMagick judges the XPM.
   ASSERT_TRUE(view->ExportImage(folder.File("a.xpm"), 96, 4, nullptr, region));
-  EXPECT_EQ(RunCommand("identify -format '%m %w %h' '" + folder.File("a.xpm") + "' 2>&1", &status),
-            "XPM 1131 979");
+  const std::string xpm =
+      RunCommand("identify -format '%m %w %h' '" + folder.File("a.xpm") + "' 2>&1", &status);
+  ASSERT_EQ(std::sscanf(xpm.c_str(), "XPM %d %d", &w, &h), 2) << xpm;
+  EXPECT_NEAR(w, width, 1);
+  EXPECT_NEAR(h, height, 1);
 }
 
 TEST_F(ExportTest, TheCullingRectangleGrowsByTheWholeMultiplesOfSeventyTwoDpi) {
@@ -365,11 +375,11 @@ TEST_F(ExportTest, TheRegionCopyOffersSvgFirstAndABitmapOfTheRegion) {
   EXPECT_TRUE(composite.IsSupported(wxDF_BITMAP));
   auto* bitmap = dynamic_cast<wxBitmapDataObject*>(composite.GetObject(wxDF_BITMAP));
   ASSERT_NE(bitmap, nullptr);
-  // At the screen's resolution, a page millimetre per pixel on screen.
+  // At the screen's resolution: the page millimetres between the region's corner pixels.
   const int ppi = wxScreenDC().GetPPI().x;
-  EXPECT_EQ(bitmap->GetBitmap().GetWidth(), static_cast<int>((region.width - 1) * ppi / 25.4 + 1));
-  EXPECT_EQ(bitmap->GetBitmap().GetHeight(),
-            static_cast<int>((region.height - 1) * ppi / 25.4 + 1));
+  const wxRect2DDouble page = view->GetGeometry()->DeviceToPageRect(region);
+  EXPECT_NEAR(bitmap->GetBitmap().GetWidth(), page.m_width * ppi / 25.4 + 1, 1);
+  EXPECT_NEAR(bitmap->GetBitmap().GetHeight(), page.m_height * ppi / 25.4 + 1, 1);
 }
 
 }  // namespace

@@ -136,7 +136,9 @@ TEST_F(PageTest, TheScrollBarsSpanTheFigureThePageAndTheWindowInMillimetres) {
   // A scroll to the position the bars show keeps the figure where it is.
   const wxPoint before = geometry->PageToDevice(s_point(50, 50));
   geometry->SetPanX(-(canvas->GetScrollPos(wxHORIZONTAL) + view->scrollOrigin.x));
-  EXPECT_NEAR(geometry->PageToDevice(s_point(50, 50)).x, before.x, 8);
+  // Within the bars' step of a page millimetre.
+  EXPECT_NEAR(geometry->PageToDevice(s_point(50, 50)).x, before.x,
+              geometry->GetPageToDevice().scale().value);
 }
 
 // The program's own start: the first paint of a new figure sets its geometry up.
@@ -145,8 +147,9 @@ class FirstPaintTest : public ViewWindowTest {
   void SetUp() override {
     ViewWindowTest::SetUp();
     if (HasFatalFailure()) return;
-    znDrawView::setUpNewGeometries = true;
     geometry = view->GetGeometry();
+    // A geometry no paint has set up yet, as a new figure's is.
+    geometry->Reset();
   }
   // What the first paint leaves: the pan, the model origin and the scroll bars.
   struct Seen {

@@ -246,9 +246,9 @@ TEST_F(PaintTest, PaintsOnlyReadTheItemsWhichTheLayoutBeforeThemPlaces) {
   ASSERT_NE(entry, nullptr);
   const wxRect label = entry->shapes.GetKeyBounds(1);
   ASSERT_FALSE(label.IsEmpty());
-  const double scale = view->GetGeometry()->GetModelScaleX();
-  EXPECT_NEAR(laidOut[0] * scale, label.width, 1);
-  EXPECT_NEAR(laidOut[1] * scale, label.height, 1);
+  const wxSize size = view->GetGeometry()->ModelToDeviceVector(s_vector(laidOut[0], laidOut[1]));
+  EXPECT_NEAR(std::abs(size.x), label.width, 1);
+  EXPECT_NEAR(std::abs(size.y), label.height, 1);
   EXPECT_GT(laidOut[3], before[3]);  // lifted clear of the dimension
 
   item->SetLabelExtent(s_vector(0, 0));

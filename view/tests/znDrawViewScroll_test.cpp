@@ -67,10 +67,11 @@ TEST_F(ScrollTest, AScrollMovesTheOffset) {
   wxScrollWinEvent event(wxEVT_SCROLLWIN_THUMBTRACK, 250, wxHORIZONTAL);
   canvas->GetEventHandler()->ProcessEvent(event);
   EXPECT_EQ(canvas->GetScrollPos(wxHORIZONTAL), 250);
-  EXPECT_DOUBLE_EQ(view->GetGeometry()->GetPan().x.value, -250);
+  // The bars count from the origin the last update of the bars left.
+  EXPECT_DOUBLE_EQ(view->GetGeometry()->GetPan().x.value, -(250 + view->scrollOrigin.x));
   wxScrollWinEvent down(wxEVT_SCROLLWIN_THUMBTRACK, 120, wxVERTICAL);
   canvas->GetEventHandler()->ProcessEvent(down);
-  EXPECT_DOUBLE_EQ(view->GetGeometry()->GetPan().y.value, -120);
+  EXPECT_DOUBLE_EQ(view->GetGeometry()->GetPan().y.value, -(120 + view->scrollOrigin.y));
 }
 
 }  // namespace

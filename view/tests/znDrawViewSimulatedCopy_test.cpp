@@ -94,17 +94,23 @@ TEST_F(SimulatedCopyTest, ACopyRegionOverATriangleHoldsItsThreeSidesAndNothingOu
       RunCommand("xmllint --noout --nonet '" + folder.File("copy.svg") + "' 2>&1", &status);
   EXPECT_EQ(status, 0) << lint;
 
-  // The region's top-left pixel is the picture's origin; on screen a pixel is a page millimetre,
-  // in the picture 72 / 25.4 pixels.
+  // The region's top-left pixel is the picture's origin; a page millimetre is 72 / 25.4 of the
+  // picture's pixels.
+  znViewGeometry* geometry = view->GetGeometry();
+  const s_point corner = geometry->DeviceToPage(wxPoint(200, 150));
+  const auto picture = [&](const wxPoint& device) {
+    const s_point page = geometry->DeviceToPage(device);
+    return s_point((page.x - corner.x) * kScale, (page.y - corner.y) * kScale);
+  };
   std::vector<std::pair<wxPoint, wxPoint>> lines;
   const std::regex line("<path d=\"M(-?\\d+) (-?\\d+) L(-?\\d+) (-?\\d+)\"");
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), line); it != std::sregex_iterator();
        ++it)
     lines.emplace_back(wxPoint(std::stoi((*it)[1]), std::stoi((*it)[2])),
                        wxPoint(std::stoi((*it)[3]), std::stoi((*it)[4])));
-  const auto near = [](const wxPoint& picture, const wxPoint& device) {
-    return std::abs(picture.x - (device.x - 200) * kScale) <= 1 &&
-           std::abs(picture.y - (device.y - 150) * kScale) <= 1;
+  const auto near = [&](const wxPoint& drawn, const wxPoint& device) {
+    const s_point wanted = picture(device);
+    return std::abs(drawn.x - wanted.x.value) <= 1 && std::abs(drawn.y - wanted.y.value) <= 1;
   };
   const auto drawn = [&](const wxPoint& p, const wxPoint& q) {
     for (const auto& [u, v] : lines)
@@ -114,14 +120,18 @@ TEST_F(SimulatedCopyTest, ACopyRegionOverATriangleHoldsItsThreeSidesAndNothingOu
   EXPECT_TRUE(drawn({250, 200}, {450, 200})) << lines.size();
   EXPECT_TRUE(drawn({450, 200}, {350, 380}));
   EXPECT_TRUE(drawn({350, 380}, {250, 200}));
-  // Nothing lies wholly beyond the region's right or bottom edge: the far segment is not there.
-  const int right = static_cast<int>(300 * kScale) + 1, bottom = static_cast<int>(270 * kScale) + 1;
+  // The far segment, wholly beyond the region's right and bottom edges, is not there, whole or
+  // in part.
+  const s_point far = picture({500, 420});
+  const int right = static_cast<int>(far.x.value) + 1, bottom = static_cast<int>(far.y.value) + 1;
+  const s_point from = picture(DeviceOf(d)), to = picture(DeviceOf(e));
   for (const auto& [u, v] : lines) {
-    EXPECT_LE(std::min(u.x, v.x), right);
-    EXPECT_LE(std::min(u.y, v.y), bottom);
+    const bool beyond = std::min(u.x, v.x) > right && std::min(u.y, v.y) > bottom;
+    const bool onFar = std::abs((to.y - from.y).value * (u.x - from.x.value) -
+                                (to.x - from.x).value * (u.y - from.y.value)) <=
+                       2 * std::hypot((to.x - from.x).value, (to.y - from.y).value);
+    EXPECT_FALSE(beyond && onFar) << u.x << "," << u.y << " " << v.x << "," << v.y;
   }
-  (void)d;
-  (void)e;
 }
 
 TEST_F(SimulatedCopyTest, CopyingTheDrawingOffersTheWholeCanvasAsSvgAndABitmap) {
@@ -131,8 +141,13 @@ TEST_F(SimulatedCopyTest, CopyingTheDrawingOffersTheWholeCanvasAsSvgAndABitmap) 
   SendCommand("EDIT_COPY_DRAWING");
   const std::string svg = ClipboardBytes(wxDataFormat("image/svg+xml"));
   ASSERT_FALSE(svg.empty());
-  // The whole canvas: 799 by 599 page millimetres at 72 dpi.
-  EXPECT_NE(svg.find("viewBox=\"0 0 2265 1698"), std::string::npos) << svg.substr(0, 400);
+  // The whole canvas, its page millimetres at 72 dpi.
+  const wxRect2DDouble page =
+      view->GetGeometry()->DeviceToPageRect(wxRect(wxPoint(0, 0), canvas->GetClientSize()));
+  const std::string box = "viewBox=\"0 0 " +
+                          std::to_string(std::lround(std::ceil(page.m_width * kScale))) + " " +
+                          std::to_string(std::lround(std::ceil(page.m_height * kScale)));
+  EXPECT_NE(svg.find(box), std::string::npos) << box << "\n" << svg.substr(0, 400);
   ASSERT_TRUE(wxTheClipboard->Open());
   EXPECT_TRUE(wxTheClipboard->IsSupported(wxDF_BITMAP));
   wxTheClipboard->Close();

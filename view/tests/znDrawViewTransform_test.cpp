@@ -1,8 +1,10 @@
-// Attached items follow a scaling of the geometry; a whole-model transform moves the origin.
+// Attached items follow a scaling of the geometry; a whole-model transform keeps the figure where
+// it stands on the page.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "document/items/znAttachedItem.h"
 #include "document/items/znDisplayDefaults.h"
@@ -39,15 +41,23 @@ TEST_F(TransformTest, AScalingMovesAttachedLabelsByTheRatio) {
   EXPECT_NEAR(after.y.value, offset.y.value * ratio, 1e-9);
 }
 
-TEST_F(TransformTest, AWholeModelTransformPutsItsPointAtThePageOriginAndScaleZeroDoesNothing) {
+TEST_F(TransformTest, AWholeModelTransformKeepsTheFigureOnThePageAndScaleZeroDoesNothing) {
   znViewGeometry* geometry = view->GetGeometry();
   const double scale = geometry->GetModelScale();
+  // The page centre holds the model origin: a figure about it stays where it was.
+  ASSERT_GT(std::hypot(geometry->GetModelOrigin().x.value, geometry->GetModelOrigin().y.value), 1);
   const transform doubled = transform::translation(s_vector(3, -1)) * transform::uniform_scaling(2);
+  const s_point points[] = {s_point(0, 0), s_point(1, 2), s_point(-4, 0.5)};
+  std::vector<s_point> before;
+  for (const s_point& p : points) before.push_back(geometry->ModelToPage(p));
   view->ApplyModelTransform(znDocTransformRecord(doubled));
   EXPECT_NEAR(geometry->GetModelScale(), scale / 2, 1e-12);
-  const s_point image = geometry->ModelToPage(s_point(3, -1));
-  EXPECT_NEAR(image.x.value, 0, 1e-9);
-  EXPECT_NEAR(image.y.value, 0, 1e-9);
+  // Each point, in the model's new frame, lies on the page where it lay.
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const s_point image = geometry->ModelToPage(doubled.apply(points[i]));
+    EXPECT_NEAR(image.x.value, before[i].x.value, 1e-9) << i;
+    EXPECT_NEAR(image.y.value, before[i].y.value, 1e-9) << i;
+  }
   const s_point origin = geometry->GetModelOrigin();
   view->ApplyModelTransform(znDocTransformRecord(transform::uniform_scaling(0)));
   EXPECT_NEAR(geometry->GetModelScale(), scale / 2, 1e-12);

@@ -33,14 +33,14 @@ class ExtentTest : public FigureViewTest {
   wxPoint Device(double x, double y) const {
     return view->GetGeometry()->ModelToDevice(s_point(x, y));
   }
-  // y = -X^2 for X in [1, 3]: from (1, -1) down to (3, -9), where the window shows it.
+  // y = -X^2 for X in [1, 2]: from (1, -1) down to (2, -4), where the window shows it.
   std::shared_ptr<znFunction> Parabola() {
     const SymScalar x(std::wstring(L"X"), ZQReal(0), false);
     znFunctionRequest request;
     request.variable = x;
     request.first = SymScalar(ZQReal(-1)) * x * x;
     request.start = ZQReal(1);
-    request.end = ZQReal(3);
+    request.end = ZQReal(2);
     return std::dynamic_pointer_cast<znFunction>(document->AddFunction(request));
   }
 };
@@ -90,7 +90,7 @@ TEST_F(ExtentTest, EachKindAddsItsOwnGeometry) {
        [&] {
          const auto curve = Parabola();
          EXPECT_TRUE(curve);
-         return Span(Device(1, -1), Device(3, -9));
+         return Span(Device(1, -1), Device(2, -4));
        }},
       {"infinite lines add nothing",
        [&] {
@@ -120,7 +120,7 @@ TEST_F(ExtentTest, ACurveNotYetSampledIsSampledForItsExtent) {
   curve->InvalidateCache();
   const wxRect extent = Extent();
   EXPECT_TRUE(curve->IsCacheValid());
-  const wxRect expected = Span(Device(1, -1), Device(3, -9));
+  const wxRect expected = Span(Device(1, -1), Device(2, -4));
   EXPECT_NEAR(extent.GetLeft(), expected.GetLeft(), 1);
   EXPECT_NEAR(extent.GetTop(), expected.GetTop(), 1);
   EXPECT_NEAR(extent.GetRight(), expected.GetRight(), 1);

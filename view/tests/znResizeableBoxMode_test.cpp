@@ -202,6 +202,8 @@ TEST_F(ResizeableBoxModeTest, ATextBoxOfALetterPageOrMoreMakesNothingAndAsksNoth
   znViewGeometry* geometry = view->GetGeometry();
   geometry->Zoom(0.25);
   const s_point origin = geometry->DeviceToPage(wxPoint(50, 50));
+  // Beyond the size by a device pixel, whatever the rounding to pixels.
+  const double pixel = geometry->DeviceToPageVector(wxSize(1, 1)).x.value;
   struct Case {
     double width, height;
   };
@@ -209,7 +211,7 @@ TEST_F(ResizeableBoxModeTest, ATextBoxOfALetterPageOrMoreMakesNothingAndAsksNoth
     SCOPED_TRACE(c.width);
     Command("DRAW_TEXT_MODE");
     const wxPoint far = geometry->PageToDevice(
-        s_point(origin.x.value + c.width + 0.5, origin.y.value + c.height + 0.5));
+        s_point(origin.x.value + c.width + pixel, origin.y.value + c.height + pixel));
     DragFromTo({50, 50}, far);
     EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
     EXPECT_TRUE(Boxes().empty());

@@ -440,6 +440,7 @@ TEST_F(SelectModeTest, WithoutAnOutputWindowListingDoesNothing) {
 // another distance: that hidden distance is drawn over the figure while the result settings
 // show system variables, and nothing once they do not or the selection is gone.
 TEST_F(SelectModeTest, TheSystemVariablesOfASelectedMeasureAreDrawnOverTheFigure) {
+  KeepBareGeometry();
   AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new znBackgroundEvaluateCancel));
   RegisterSymbolicGeometryKinds();
   const znResultSettings saved = znResultSettings::GetDefaults();

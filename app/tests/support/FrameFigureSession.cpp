@@ -22,8 +22,6 @@ void FrameFigureSession::SetUp() {
   RegisterSymbolicGeometryKinds();
   XMLLibrary::Initialize();
   previousStorage = znDocFileStorage::InstallForProgram();
-  // The roads' figures are laid out on the bare geometry, whenever the screen paints.
-  znDrawView::setUpNewGeometries = false;
   manager = std::make_unique<wxDocManagerEx>(0, true);
   new wxDocTemplate(manager.get(), "Quirelle Files", "*.vq", "", "vq", "znDoc", "znDrawView",
                     CLASSINFO(znDoc), CLASSINFO(znDrawView));
@@ -42,6 +40,10 @@ void FrameFigureSession::SetUp() {
     const wxSize size = canvas->GetClientSize();
     return canvas->IsShownOnScreen() && size.x > 500 && size.y > 400;
   }));
+  // The first paint sets the figure's geometry up as the program's does: now, not whenever the
+  // screen first paints.
+  Paint();
+  ASSERT_TRUE(view->GetGeometry()->IsResolutionSet());
   // The tests' pointer and keys go to the frame as a user's would: to the active window.
   ASSERT_TRUE(YieldUntilActive(frame)) << "the window manager never activated the frame";
 }
@@ -56,7 +58,6 @@ void FrameFigureSession::TearDown() {
   YieldPending();
   znDocStorage::Install(std::move(previousStorage));
   XMLLibrary::Terminate();
-  znDrawView::setUpNewGeometries = true;
 }
 
 wxImage FrameFigureSession::Paint() {
@@ -76,6 +77,11 @@ wxImage FrameFigureSession::Paint() {
 }
 
 bool FrameFigureSession::OpenValueEditor(const std::shared_ptr<znItem>& item) {
+  // The label where the figure puts it once its pending updates have run, as the screen shows it.
+  YieldPending();
+  wxTheApp->ProcessIdle();
+  YieldPending();
+  Paint();
   const znItemExtentStore::Entry* entry = view->itemExtents.Find(item);
   if (!entry) return false;
   const wxRect label = entry->shapes.GetKeyBounds(1);

@@ -98,6 +98,8 @@ TEST_F(znAngleImageTest, TheSmallFormSwitchesWithHysteresisAndNeverForAnObtuseAn
       attachment->radius = r;
       const bool before = item->smallMark;
       znAngleMark mark;
+      // The layout chooses the form the paint builds.
+      measureImage.LayOut(&dc, &geometry, item);
       ASSERT_TRUE(measureImage.BuildMarkGeometry(&dc, *item, &geometry, 0, mark, 0));
       const double chord = (kMinRadius + r + kLegs) * spread;
       bool expected = 4 * kHead > chord ? true : (4 * kHead < chord ? false : before);
@@ -108,6 +110,7 @@ TEST_F(znAngleImageTest, TheSmallFormSwitchesWithHysteresisAndNeverForAnObtuseAn
       // The arc's radius: the smallest radius plus the label's distance.
       EXPECT_NEAR(Distance(mark.p[0], mark.p[4]), 10 * (kMinRadius + r), 1.0);
       znAngleMark again;
+      measureImage.LayOut(&dc, &geometry, item);
       measureImage.BuildMarkGeometry(&dc, *item, &geometry, 0, again, 0);
       EXPECT_EQ(again.split, mark.split);
     }
@@ -125,6 +128,7 @@ TEST_F(znAngleImageTest, TheSmallFormSwitchesWithHysteresisAndNeverForAnObtuseAn
 
 TEST_F(znAngleImageTest, TheSmallFormHasTwoOuterArcsWhoseHeadsPointOntoTheLegs) {
   const auto item = Measure(0.4);
+  measureImage.LayOut(&dc, &geometry, item);
   Paint(measureImage, item);
   ASSERT_TRUE(item->smallMark);
   const auto arcs = Logged("Arc");
@@ -152,10 +156,15 @@ TEST_F(znAngleImageTest, TheSmallFormHasTwoOuterArcsWhoseHeadsPointOntoTheLegs) 
 TEST_F(znAngleImageTest, AnAlternateMarkShrinksTheArcAndTicsForceTheNormalForm) {
   const auto item = Measure(0.4);
   znAngleMark mark;
-  ASSERT_TRUE(measureImage.BuildMarkGeometry(&dc, *item, &geometry, 0, mark, 0));
+  // The form a layout in the item's present orientation chooses, then the mark in it.
+  const auto build = [&] {
+    item->smallMark = measureImage.NextSmallMark(&dc, *item, &geometry, 0, 0, item->smallMark);
+    return measureImage.BuildMarkGeometry(&dc, *item, &geometry, 0, mark, 0);
+  };
+  ASSERT_TRUE(build());
   ASSERT_TRUE(mark.split);
   item->SetOrientation(false);
-  ASSERT_TRUE(measureImage.BuildMarkGeometry(&dc, *item, &geometry, 0, mark, 0));
+  ASSERT_TRUE(build());
   EXPECT_FALSE(item->smallMark);
   EXPECT_FALSE(mark.split);
   EXPECT_NEAR(Distance(mark.p[0], mark.p[3]), 0.87 * 10 * kMinRadius, 1.0);
@@ -166,7 +175,7 @@ TEST_F(znAngleImageTest, AnAlternateMarkShrinksTheArcAndTicsForceTheNormalForm) 
     znDisplayProperties own;
     own.SetTicCount(count);
     item->SetDisplayProperties(own);
-    ASSERT_TRUE(measureImage.BuildMarkGeometry(&dc, *item, &geometry, 0, mark, 0));
+    ASSERT_TRUE(build());
     EXPECT_FALSE(mark.split) << count;
     EXPECT_FALSE(item->smallMark);
   }

@@ -74,6 +74,8 @@ class AppliedLoadImageTest : public RendererFigure {
   }
   template <class Image>
   std::vector<std::vector<s_point>> Drawn(Image& image, const std::shared_ptr<znItem>& item) {
+    // As the view paints: laid out first.
+    image.LayOut(&dc, &geometry, item);
     Calls().clear();
     image.Draw(&dc, &geometry, item);
     return Polygons(Calls());
@@ -123,6 +125,7 @@ TEST_F(AppliedLoadImageTest, TheForcePointsAlongItsVectorWithTheLabelBehindTheTa
   ASSERT_NE(force, nullptr);
   SetPointSize(*force, 1);
   const int h = znAppliedLoadImage::ArrowUnit(&dc, &geometry, *force);
+  forces.LayOut(&dc, &geometry, force);
   const tqExtentRecorder recorder = Record([&] { forces.Draw(&dc, &geometry, force); });
   const auto polygons = Polygons(Calls());
   ASSERT_EQ(polygons.size(), 1u);

@@ -107,6 +107,10 @@ TEST_F(znArcImageTest, ACircularArcRunsBetweenItsEndsOrTheCirclesPointsAtARange)
   EXPECT_FALSE(image.IsCircularArc(other));
   const auto& conic = static_cast<const gellipse&>(*parabola->GetGeometry().Get());
   const s_ellipse given(s_point(0, 1), s_point(0, 0));
+  // The layout samples it; a circular arc keeps no polyline.
+  image.LayOut(&dc, &geometry, arc);
+  EXPECT_FALSE(arc->IsCacheValid());
+  image.LayOut(&dc, &geometry, other);
   Calls().clear();
   image.Draw(&dc, &geometry, other);
   EXPECT_TRUE(other->IsCacheValid());

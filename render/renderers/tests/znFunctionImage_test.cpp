@@ -90,6 +90,8 @@ class znFunctionImageTest : public RendererFigure {
   }
   std::vector<std::vector<wxPoint>> Paint(znLineCacheItemImage& renderer,
                                           const std::shared_ptr<znItem>& item) {
+    // As the view paints: laid out first.
+    renderer.LayOut(&dc, &geometry, item);
     Calls().clear();
     renderer.Draw(&dc, &geometry, item);
     return Polylines(Calls());

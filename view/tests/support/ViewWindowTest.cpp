@@ -45,8 +45,6 @@ void ViewWindowTest::SetUp() {
   const wxString folder = SourceResourceFolder();
   previousHook_ = SetResourcePathHook([folder](const wxString& name) { return folder + name; });
   znDrawView::keyStateQuery = [](wxKeyCode) { return false; };
-  // The screen's paints while the frame settles leave the bare geometry alone.
-  znDrawView::setUpNewGeometries = false;
   znDrawView::zoomScalesGeometryDefault = true;
   frame = new RecordingViewFrame;
   wxTheApp->SetTopWindow(frame);
@@ -62,9 +60,20 @@ void ViewWindowTest::SetUp() {
   ASSERT_NE(canvas, nullptr);
   ASSERT_TRUE(EnsureCanvasSize()) << "canvas stays " << canvas->GetClientSize().x << "x"
                                   << canvas->GetClientSize().y;
+  // The first paint sets the geometry up as the program's does, now rather than whenever the
+  // screen first paints; the scroll bars it shows take room the frame gives back.
+  PaintOffscreen();
+  ASSERT_TRUE(EnsureCanvasSize());
   frame->TakePanelStates();
   frame->prompts.clear();
   frame->updateHooks = 0;
+}
+
+void ViewWindowTest::KeepBareGeometry() {
+  znDrawView::setUpNewGeometries = false;
+  view->GetGeometry()->Reset();
+  view->UpdateScrollbars();
+  EXPECT_TRUE(EnsureCanvasSize());
 }
 
 void ViewWindowTest::PaintOffscreen() {

@@ -1,7 +1,7 @@
 // The fixture of the view's window tests: a real main frame, document manager and figure
-// document whose drawing view shows an 800 by 600 canvas, with screenshots of each step. Its
-// canvas keeps the bare geometry (a page millimetre per pixel, the page's corner at the window's)
-// unless a test lets the first paint set it up as the program's does.
+// document whose drawing view shows an 800 by 600 canvas, with screenshots of each step. The
+// canvas is painted once before the test, so that its geometry is the program's: the device's
+// resolution, the page centred in the window.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -48,6 +48,9 @@ class ViewWindowTest : public ::testing::Test {
   // Whether the canvas's default processing would follow (the event was left skipped).
   bool SendChar(int code, int modifiers = 0);
   void SendCommand(const char* name);
+  // The bare geometry of a figure no paint has set up (a page unit per pixel, the page's corner
+  // at the window's), kept for the rest of the test.
+  void KeepBareGeometry();
   // The canvas drawn offscreen through its Draw, as a paint of the screen draws it.
   void PaintOffscreen();
   // The canvas drawn offscreen through its Draw, saved as NN-<step>.png.
