@@ -221,14 +221,26 @@ TEST_F(PlotTableFigure, TheReopenedBoxesShowTheFiguresValues) {
   const std::vector<std::uint8_t> file = znDocIO::WriteText(document, znDocIO::kFileVariant, true);
   round_trip::Document opened;
   ASSERT_TRUE(znDocIO::LoadBytes(opened.document, file.data(), file.size()));
+  // The results the read left pending reach the boxes as the document's update hands them on.
+  opened.document.UpdateSymbolicResults(false);
+  for (const auto& item : ItemsOf<znItemSymbolicResult>(opened.document)) Finished(*item);
+  opened.document.UpdatePlotAndTableResults();
+  // A value at the variable's number, whatever number the variable holds now.
+  const auto at = [](const znValuePtr& value, const wchar_t* name, double number) {
+    const SymExpression held = GetValueExpression(value, 0);
+    if (held.IsEmpty()) return std::vector<double>{};
+    const SymExpression put =
+        held.Object()->Substitute(Parsed(name).Object()->AsScalar(), Real(number), false);
+    return std::vector<double>{Evaluated(put)};
+  };
   const znPlotData& plot = *ItemsOf<znPlotBox>(opened.document).at(0)->GetPlotData();
   const znPlotData::Entry* d = plot.Find(L"d");
   ASSERT_NE(d, nullptr);
-  ExpectNear(Numbers(d->result.GetValue()), {6.25}, 1e-12, "d");
+  ExpectNear(at(d->result.GetValue(), L"a", 2.5), {6.25}, 1e-12, "d");
   const znPlotData& table = *ItemsOf<znTableBox>(opened.document).at(0)->GetTableData();
   const znPlotData::Entry* w = table.Find(L"w");
   ASSERT_NE(w, nullptr);
-  ExpectNear(Numbers(w->result.GetValue()), {0.25}, 1e-12, "w");
+  ExpectNear(at(w->result.GetValue(), L"t", 0.5), {0.25}, 1e-12, "w");
 }
 
 TEST_F(PlotTableFigure, TheInflatedFileIsWellFormedXml) {
