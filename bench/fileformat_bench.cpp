@@ -3,7 +3,8 @@
 // without handlers; of figures of curves, whose open computes every curve again; of text boxes
 // and embedded photographs, the latter against the toolkit's own encoders and decoders; and of a
 // strip of triangles held by distance constraints on a variable, with measures, whose open
-// solves; and of mechanisms, whose complete results come back without an evaluation.
+// solves; of mechanisms, whose complete results come back without an evaluation; and of plot and
+// table boxes over many measures, whose layers and columns are found by name.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <wx/app.h>
@@ -28,6 +29,7 @@
 #include "document/items/znFunction.h"
 #include "document/items/znImageManager.h"
 #include "document/items/znLabel.h"
+#include "document/items/znPlotData.h"
 #include "document/items/znPointOffsetAttachment.h"
 #include "document/results/znBackgroundEvaluate.h"
 #include "document/results/znValueObject.h"
@@ -36,6 +38,7 @@
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocSuspendUpdates.h"
 #include "document/znFunctionRequest.h"
+#include "document/znOutputMap.h"
 #include "engine/layout/MUIObject.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/simplify/Graph.h"
@@ -535,5 +538,91 @@ BENCHMARK(BM_SaveFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeflateFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InflateAndParseFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// `measures` distance measures between free points, the first side held by the variable a, and
+// over them `plots` plot boxes of `layers` layers each and `tables` table boxes of `columns`
+// columns each; a layer or column names the measure at its place in name order. Names past the
+// measures name nothing.
+std::unique_ptr<znDoc> MakePlotTableFigure(int measures, int plots, int layers, int tables,
+                                           int columns, const wchar_t* variable) {
+  auto document = std::make_unique<znDoc>();
+  document->GetEngine();
+  {
+    znDocResolveConstraints lock(document.get());
+    std::shared_ptr<znItem> previous;
+    for (int i = 0; i <= measures; ++i) {
+      auto point = document->AddPoint(s_point(0.5 * i, (i % 3) * 0.25), 0, ZQReal(1e-9));
+      if (previous) document->AddDistanceMeasure(previous, point, 1, nullptr, nullptr, false);
+      if (i == 1)
+        document->AddDistanceConstraint(
+            previous, point,
+            MakeValueObject(SymExpression(SymScalar(std::wstring(L"a"), ZQReal(0.5), false))));
+      previous = point;
+    }
+  }
+  document->Resolve();
+  znOutputMap measurements, expressions;
+  document->GetMeasurementsAndExpressions(measurements, expressions);
+  std::vector<wxString> names;
+  for (const auto& entry : measurements) names.push_back(entry.first);
+  const auto data = [&](int count, int first) {
+    auto made = std::make_shared<znPlotData>(variable);
+    for (int j = 0; j < count; ++j) {
+      const std::size_t at = static_cast<std::size_t>(first + j);
+      made->entries.push_back(
+          {at < names.size() ? names[at] : wxString::Format(L"none%d", first + j), znResult()});
+    }
+    return made;
+  };
+  znBoxSettings box;
+  box.rectangle = wxRealRect(0, 0, 40, 30);
+  for (int i = 0; i < plots; ++i) document->AddPlotBox(box, 0, data(layers, i * layers), 0);
+  for (int i = 0; i < tables; ++i) {
+    auto rows = data(columns, i * columns);
+    rows->rows = 50;
+    rows->SetColumnWidth(0, 120);
+    document->AddTableBox(box, 0, rows);
+  }
+  return document;
+}
+
+void BM_SavePlotTableFile(benchmark::State& state) {
+  auto document = MakePlotTableFigure(static_cast<int>(state.range(0)), 10, 10, 10, 100, L"a");
+  const std::filesystem::path path = BenchPath("save_plot_table.vq");
+  for (auto _ : state) benchmark::DoNotOptimize(znDocIO::SaveFile(*document, path, true));
+  state.counters["compressed_bytes"] = static_cast<double>(std::filesystem::file_size(path));
+  std::filesystem::remove(path);
+}
+
+void OpenPlotTableFile(benchmark::State& state, const std::unique_ptr<znDoc>& made,
+                       const char* file) {
+  const std::filesystem::path path = BenchPath(file);
+  znDocIO::SaveFile(*made, path, true);
+  for (auto _ : state) {
+    znDoc document;
+    document.GetEngine();
+    benchmark::DoNotOptimize(znDocIO::LoadFile(document, path, true));
+  }
+  std::filesystem::remove(path);
+}
+
+void BM_OpenPlotTableFile(benchmark::State& state) {
+  OpenPlotTableFile(state,
+                    MakePlotTableFigure(static_cast<int>(state.range(0)), 10, 10, 10, 100, L"a"),
+                    "open_plot_table.vq");
+}
+
+// One plot box of 100 000 layers naming no output over 3000 measures: its variable is missing
+// in /0, so the box and its layers are dropped unread, and present in /1, so every layer is
+// looked up. The two differ by the look-ups alone.
+void BM_OpenPlotLayerFile(benchmark::State& state) {
+  OpenPlotTableFile(state,
+                    MakePlotTableFigure(3000, 1, 100000, 0, 0, state.range(0) ? L"a" : L"zz"),
+                    "open_plot_layers.vq");
+}
+
+BENCHMARK(BM_SavePlotTableFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPlotTableFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPlotLayerFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

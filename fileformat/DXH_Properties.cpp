@@ -25,19 +25,6 @@ int WordIndex(const std::wstring& text, std::initializer_list<const wchar_t*> wo
 
 using namespace DXH_PropertiesParts;
 
-bool DXH_Properties::ReadInt(const std::wstring& text, int& value) {
-  if (text.empty()) return false;
-  const int parsed = ParseInt(text);
-  // ParseInt also answers -1 for a text that is no number.
-  if (parsed == -1) {
-    const std::size_t first = text.find_first_not_of(L" \t");
-    if (first == std::wstring::npos || text.compare(first, std::wstring::npos, L"-1") != 0)
-      return false;
-  }
-  value = parsed;
-  return true;
-}
-
 void DXH_Properties::StartElement(const std::wstring&, znXMLAttributeMap& attributes) {
   if (!Document()) return;
   const std::shared_ptr<znItem> item = Reader().GetLastItem().lock();

@@ -21,8 +21,6 @@ class DXH_Properties : public znDocXmlHandler {
   // After the record is stored: the follow-up the element asks of the document.
   virtual void After(const std::shared_ptr<znItem>&) {}
 
-  // A whole decimal number (a sign allowed); false for anything else.
-  static bool ReadInt(const std::wstring& text, int& value);
   static bool Present(const std::wstring& text) { return !text.empty(); }
 };
 

@@ -1,31 +1,11 @@
 // The reader of a text box element.
 #include "fileformat/DXH_Text.h"
 
-#include <cmath>
-
 #include "document/items/znItemCast.h"
 #include "document/items/znText.h"
 #include "document/znBoxSettings.h"
 #include "document/znDoc.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
-
-namespace DXH_TextFile {
-
-// The four numbers of a box's rectangle; false when one is missing or not finite.
-bool ReadRectangle(znXMLAttributeMap& attributes, wxRealRect& out) {
-  using e = znDocXml::text;
-  double values[4];
-  const wchar_t* names[4] = {e::x, e::y, e::width, e::height};
-  for (int i = 0; i < 4; ++i) {
-    const ZQReal v = znDocXmlHandler::ParseReal(attributes[names[i]], ZQReal(std::nan("")));
-    if (!v.IsFinite() || !std::isfinite(v.value)) return false;
-    values[i] = v.value;
-  }
-  out = wxRealRect(values[0], values[1], values[2], values[3]);
-  return true;
-}
-
-}  // namespace DXH_TextFile
 
 void DXH_Text::StartElement(const std::wstring& name, znXMLAttributeMap& attributes) {
   item_.reset();
@@ -33,7 +13,7 @@ void DXH_Text::StartElement(const std::wstring& name, znXMLAttributeMap& attribu
   Reader().ClearReferences();
   Reader().RegisterItem(std::wstring(), nullptr, -1);
   znTextSettings settings;
-  if (!DXH_TextFile::ReadRectangle(attributes, settings.rectangle)) {
+  if (!ReadRectangle(attributes, settings.rectangle)) {
     Reader().CountDropped(name);
     return;
   }

@@ -9,3 +9,6 @@ inline constexpr std::size_t kMaxInflatedDocumentBytes = std::size_t{256} << 20;
 
 // The most steps an envelope may take: every drawing of it walks them all.
 inline constexpr int kMaxEnvelopeSteps = 200;
+
+// The widest table column and the tallest table row a file may store, in pixels.
+inline constexpr int kMaxTableCellPixels = 10000;

@@ -22,6 +22,7 @@
 #include "fileformat/DXH_MechanicsOutput.h"
 #include "fileformat/DXH_Parent.h"
 #include "fileformat/DXH_Picture.h"
+#include "fileformat/DXH_Plot.h"
 #include "fileformat/DXH_Point.h"
 #include "fileformat/DXH_Properties.h"
 #include "fileformat/DXH_Relation.h"
@@ -29,13 +30,13 @@
 #include "fileformat/DXH_Settings.h"
 #include "fileformat/DXH_Shape.h"
 #include "fileformat/DXH_SymExpression.h"
+#include "fileformat/DXH_Table.h"
 #include "fileformat/DXH_Text.h"
 #include "fileformat/DXH_Transform.h"
 #include "fileformat/DXH_ValuedConstraint.h"
 #include "fileformat/DXH_Variables.h"
 #include "fileformat/DXH_Vector.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
-#include "fileformat/znDocXmlPendingHandlers.h"
 
 namespace {
 namespace znDocXmlElementTableMakers {

@@ -57,6 +57,31 @@ int znDocXmlHandler::ParseInt(const std::wstring& text) {
   return value;
 }
 
+bool znDocXmlHandler::ReadInt(const std::wstring& text, int& value) {
+  if (text.empty()) return false;
+  const int parsed = ParseInt(text);
+  // ParseInt also answers -1 for a text that is no number.
+  if (parsed == -1) {
+    const std::size_t first = text.find_first_not_of(L" \t");
+    if (first == std::wstring::npos || text.compare(first, std::wstring::npos, L"-1") != 0)
+      return false;
+  }
+  value = parsed;
+  return true;
+}
+
+bool znDocXmlHandler::ReadRectangle(znXMLAttributeMap& attributes, wxRealRect& out) {
+  double values[4];
+  const wchar_t* names[4] = {L"x", L"y", L"width", L"height"};
+  for (int i = 0; i < 4; ++i) {
+    const ZQReal v = ParseReal(attributes[names[i]], ZQReal(std::nan("")));
+    if (!v.IsFinite() || !std::isfinite(v.value)) return false;
+    values[i] = v.value;
+  }
+  out = wxRealRect(values[0], values[1], values[2], values[3]);
+  return true;
+}
+
 ZQReal znDocXmlHandler::ParseReal(const std::wstring& text, ZQReal fallback) {
   std::string ascii;
   if (!znDocXmlHandlerText::ToAscii(text, ascii) || ascii.empty()) return fallback;

@@ -11,6 +11,7 @@
 #include "document/items/znItem.h"
 #include "fileformat/znDocXmlReader.h"
 #include "geometry/numeric/s_vector.h"
+#include "toolkit/wxRealRect.h"
 
 // A handler does nothing when its reader has no document. Attributes are looked up in the map,
 // where a missing one reads as an empty text. It sees only the reader's shared state, never the
@@ -25,6 +26,11 @@ class znDocXmlHandler : public znXMLHandler {
   // -1 when the text is empty or not entirely a decimal integer (leading blanks and a sign
   // allowed) or out of range.
   static int ParseInt(const std::wstring& text);
+  // A whole decimal number (a sign allowed) into the value; false, leaving it, for anything else.
+  static bool ReadInt(const std::wstring& text, int& value);
+  // The four numbers "x", "y", "width" and "height" of a box; false when one is missing or not
+  // finite.
+  static bool ReadRectangle(znXMLAttributeMap& attributes, wxRealRect& out);
   // A real number with "." as the point; "inf", "-inf" and "nan" as the writer spells the
   // non-finite ones. Anything else gives the fallback.
   static ZQReal ParseReal(const std::wstring& text, ZQReal fallback = ZQReal(0.0));

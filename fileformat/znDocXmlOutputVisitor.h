@@ -224,6 +224,9 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   void VisitText(znText& item, const znItemHandle& self) override;
   // The picture's data only in files; snapshots and copies find it again by its key.
   void VisitPicture(znPicture& item, const znItemHandle& self) override;
+  // The plot and table boxes, after every output they show, with their data's stored fields.
+  void VisitPlotBox(znPlotBox& item, const znItemHandle& self) override;
+  void VisitTableBox(znTableBox& item, const znItemHandle& self) override;
   // A formula as an "annotation" element under the name, with the program's angle mode; none
   // without a formula.
   void WriteFormula(const wxString& name, const MUIObjectPtr& formula);
@@ -278,6 +281,9 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   // A reflection's or translation's element, its defining item under the attribute.
   void WriteParentTransform(znTransform& item, const znItemHandle& self, const wchar_t* tag,
                             const wchar_t* parent);
+  // The plot and table records: only when the item's own record sets them.
+  void WritePlotProperties(const znDisplayProperties& properties, int category);
+  void WriteTableProperties(const znDisplayProperties& properties, int category);
   // Whether the property at the position is written for the category.
   bool Writes(const znDisplayProperties& properties, int position, int category) const;
 

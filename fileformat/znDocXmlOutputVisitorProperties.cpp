@@ -1,6 +1,7 @@
 // The writer's property elements: the set display properties of an item, group by group.
 #include <wx/colour.h>
 #include <wx/font.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include "fileformat/xml/znDocXmlVocabulary.h"
@@ -175,7 +176,52 @@ void znDocXmlOutputVisitor::WriteDisplayProperties(const znDisplayProperties& p,
       stream_.WriteAttribute(m::decimal_digits, p.GetDecimalDigits(kNumberFormatCategory));
     stream_.EndElement();
   }
-  // The plot and table records arrive with their items.
+  WritePlotProperties(p, category);
+  WriteTableProperties(p, category);
+}
+
+void znDocXmlOutputVisitor::WritePlotProperties(const znDisplayProperties& p, int category) {
+  // Switch f does not force them: a box without its own record takes its category's.
+  if (!p.SetMask().Test(DP_PLOT_PROPERTIES)) return;
+  using e = znDocXml::plot_properties;
+  using l = znDocXml::plot_layer_properties;
+  const znPlotDisplayProperties plot = p.GetPlotProperties(category);
+  stream_.BeginElement(e::tag);
+  if (plot.axesColour.IsOk()) WriteColour(plot.axesColour, e::axes_color);
+  if (plot.axesFontColour.IsOk()) WriteColour(plot.axesFontColour, e::axes_font_color);
+  stream_.WriteAttribute(e::axes_style, plot.axesPenStyle);
+  stream_.WriteAttribute(e::axes_width, plot.axesPenWidth);
+  stream_.WriteAttribute(e::title, plot.titleText);
+  // An unset colour is the plot's own choice and stays unset.
+  if (plot.titleColour.IsOk()) WriteColour(plot.titleColour, e::title_color);
+  if (plot.titleFont.IsOk()) WriteFont(plot.titleFont, L"title_font_");
+  WriteFont(plot.axesFont, wxString());
+  for (int slot = 0; slot < znPlotDisplayProperties::kLayers; ++slot) {
+    stream_.BeginElement(l::tag);
+    stream_.WriteAttribute(l::id, slot);
+    const wxColour colour = plot.GetColour(slot);
+    WriteColour(colour.IsOk() ? colour : *wxBLACK, l::layer_color);
+    stream_.WriteAttribute(l::layer_style, plot.GetStyle(slot));
+    stream_.WriteAttribute(l::layer_width, plot.GetWidth(slot));
+    stream_.EndElement();
+  }
+  stream_.EndElement();
+}
+
+void znDocXmlOutputVisitor::WriteTableProperties(const znDisplayProperties& p, int category) {
+  if (!p.SetMask().Test(DP_TABLE_PROPERTIES)) return;
+  using e = znDocXml::table_properties;
+  const znTableDisplayProperties table = p.GetTableProperties(category);
+  stream_.BeginElement(e::tag);
+  WriteFont(table.font, wxString());
+  if (table.fontColour.IsOk()) WriteColour(table.fontColour, e::table_font_color);
+  stream_.WriteAttribute(e::show_labels, table.showRowLabels ? 1 : 0);
+  stream_.WriteAttribute(e::horz_alignment, table.horizontalAlignment);
+  stream_.WriteAttribute(e::vert_alignment, table.verticalAlignment);
+  stream_.WriteAttribute(e::title, table.title);
+  if (table.titleColour.IsOk()) WriteColour(table.titleColour, e::title_color);
+  if (table.titleFont.IsOk()) WriteFont(table.titleFont, L"title_font_");
+  stream_.EndElement();
 }
 
 void znDocXmlOutputVisitor::WriteAxisProperties(const znDisplayProperties& p, int category) {

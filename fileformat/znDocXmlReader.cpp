@@ -3,9 +3,11 @@
 #include "fileformat/znDocXmlReader.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "document/znDoc.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
+#include "fileformat/znDocXmlOutputIndex.h"
 
 void znDocXmlReader::NoteExistingNames(bool fromDocument) {
   existingVariableNames_.clear();
@@ -20,7 +22,14 @@ void znDocXmlReader::NoteExistingNames(bool fromDocument) {
 void znDocXmlReader::StartRead() {
   engineIndexes_.clear();
   engineIndexOf_.clear();
+  outputs_.reset();
   status_ = kGood;
+}
+
+znDocXmlOutputIndex& znDocXmlReader::Outputs() {
+  assert(document_);
+  if (!outputs_) outputs_ = std::make_shared<znDocXmlOutputIndex>(*document_);
+  return *outputs_;
 }
 
 void znDocXmlReader::ApplyEngineOrder() {
@@ -59,6 +68,7 @@ void znDocXmlReader::RegisterItem(const std::wstring& id, const std::shared_ptr<
       // Ties in priority follow the text, also for an item an earlier element made, so that
       // writing what was read gives the text's order back.
       if (document_ && document_->itemSet) document_->itemSet->Renew(item);
+      if (outputs_) outputs_->Note(item);
     } else
       engineIndexes_[known->second].second = engineIndex;
   }

@@ -22,6 +22,7 @@
 #include "fileformat/xml/znXMLParser.h"
 
 class znDoc;
+class znDocXmlOutputIndex;
 
 // The handlers know the reader only through this base, so that the reader, which knows every
 // handler, sits above them. It holds one read's state and nothing of how a read runs.
@@ -142,6 +143,9 @@ class znDocXmlReader : public znXMLParser {
     return pendingExports_;
   }
 
+  // The document's outputs by name, made at the first call of a read; the document must be set.
+  znDocXmlOutputIndex& Outputs();
+
   // The read's engine order and drawing keys, as they stand.
   const std::vector<std::pair<std::shared_ptr<znItem>, int>>& EngineIndexes() const {
     return engineIndexes_;
@@ -188,4 +192,5 @@ class znDocXmlReader : public znXMLParser {
   std::map<std::wstring, SymExpression> genericParts_;
   std::map<std::wstring, ZQReal> functionComponents_;
   std::vector<std::pair<znExportVariableSettings, bool>> pendingExports_;
+  std::shared_ptr<znDocXmlOutputIndex> outputs_;
 };

@@ -56,3 +56,27 @@ wxString znPlotData::Title(const wxString& storedTitle) const {
   }
   return names;
 }
+
+void znPlotData::SetColumnWidth(std::int32_t column, std::int32_t width) {
+  if (width == kDefaultColumnWidth)
+    columnWidths.erase(column);
+  else
+    columnWidths[column] = width;
+}
+
+void znPlotData::SetRowHeight(std::int32_t row, std::int32_t height) {
+  if (height == kDefaultRowHeight)
+    rowHeights.erase(row);
+  else
+    rowHeights[row] = height;
+}
+
+std::int32_t znPlotData::GetColumnWidth(std::int32_t column) const {
+  const auto found = columnWidths.find(column);
+  return found == columnWidths.end() ? kDefaultColumnWidth : found->second;
+}
+
+std::int32_t znPlotData::GetRowHeight(std::int32_t row) const {
+  const auto found = rowHeights.find(row);
+  return found == rowHeights.end() ? kDefaultRowHeight : found->second;
+}

@@ -14,6 +14,9 @@ class znTableBox : public znResultDataBox {
   wxString GetTypeName() const override;
 
   std::shared_ptr<znPlotData> GetTableData() const { return data_; }
+  void SetTableData(const std::shared_ptr<znPlotData>& data) {
+    if (data) data_ = data;
+  }
 
   // The reader's and the table mode's code, kept for the table window.
   std::int32_t tableKind = 0;

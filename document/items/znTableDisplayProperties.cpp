@@ -1,4 +1,4 @@
-// How a table box shows itself: labels, alignments, fonts, title and sampling range.
+// How a table box shows itself: labels, alignments, fonts and title.
 #include "document/items/znTableDisplayProperties.h"
 
 namespace {
@@ -23,6 +23,5 @@ bool znTableDisplayProperties::operator==(const znTableDisplayProperties& o) con
   return showRowLabels == o.showRowLabels && verticalAlignment == o.verticalAlignment &&
          horizontalAlignment == o.horizontalAlignment && fontColour == o.fontColour &&
          font == o.font && title == o.title && titleFont == o.titleFont &&
-         titleColour == o.titleColour && rowCount == o.rowCount && minimum == o.minimum &&
-         maximum == o.maximum;
+         titleColour == o.titleColour;
 }

@@ -1,4 +1,4 @@
-// How a table box shows itself: labels, alignments, fonts, title and sampling range.
+// How a table box shows itself: labels, alignments, fonts and title.
 #pragma once
 
 #include <cstdint>
@@ -33,8 +33,4 @@ class znTableDisplayProperties {
   wxString title;  // empty: the table's default title
   wxFont titleFont;
   wxColour titleColour;
-  // Set by the table data when it is cleared.
-  std::int32_t rowCount = 0;
-  double minimum = 0;
-  double maximum = 0;
 };
