@@ -636,12 +636,17 @@ void SymVariableContext::prepare_values() {}
 void SymVariableContext::set_run_flag() {
   exactRun_ = true;
   changed_ = true;
-  // Keeping stopped by the last exact run starts again empty: what it derives first equals a
-  // fresh derivation, and a figure that again places a second free point stops it again.
-  if (suspended_) {
+  // Keeping stopped by a second free point starts again empty once the figure runs twice over
+  // the same objects and edges: what it derives first equals a fresh derivation, and a figure
+  // that again places a second free point stops it again. While every run follows an add,
+  // keeping would only store what the next add's new plan never takes.
+  const constraint_engine* engine = Engine();
+  const std::uint64_t generation = engine ? engine->generation() : 0;
+  if (suspended_ && generation == lastExactGeneration_) {
     suspended_ = false;
     keeps_ = true;
   }
+  lastExactGeneration_ = generation;
 }
 
 bool SymVariableContext::alternative_flag(int i) const {

@@ -393,8 +393,11 @@ class SymVariableContext : public symbolic_context {
   std::size_t angleWalks_ = 0;
   s_vector lastRunFrameTranslation_;
   bool keeps_ = true;
-  // Keeping was stopped by a second free point, not switched off: the next exact run resumes it.
+  // Keeping was stopped by a second free point, not switched off: an exact run over the
+  // structure of the last one resumes it.
   bool suspended_ = false;
+  // The engine's structure counter at the last exact run.
+  std::uint64_t lastExactGeneration_ = ~std::uint64_t{0};
   bool replays_ = true;
   bool keepsFound_ = true;
   bool keepsNames_ = true;
