@@ -275,15 +275,17 @@ TEST(KeptDerivations, ASmallDragKeepsEveryPointsNodesAndRefreshesTheirNumbers) {
 }
 
 // Seeded runs of adds as a user makes them (a point placed and solved while still free, then
-// tied to the last two, solving after each tie), each followed by drags of the new point:
-// after every event the figure ends as one that derives afresh, and once the new point is tied
-// a second drag of it keeps every point's nodes again.
+// tied to the last two, solving after each tie), each followed by drags of the new point: after
+// every event the figure ends as one that plans and derives afresh, and once the new point is
+// tied a second drag of it keeps every point's nodes again.
 TEST(KeptDerivations, SeededAddsOfFreePointsThenTiedKeepAgainAndEndAsAFreshDerivation) {
   std::mt19937 random(115);
   std::uniform_real_distribution<double> step(-0.05, 0.05);
   std::uniform_real_distribution<double> spot(-0.8, 0.8);
   KeptFigure kept(0, 2, 1.0, true);
   KeptFigure fresh(0, 2, 1.0, false);
+  // The twin plans afresh too.
+  fresh.engine.set_plan_keeping(false);
   for (KeptFigure* f : {&kept, &fresh}) {
     f->Tie(1, 0);
     ASSERT_TRUE(f->Solve());
