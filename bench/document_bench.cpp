@@ -1,11 +1,11 @@
 // Benchmarks of the document's item set at 1000 and 10 000 items of mixed classes: adding,
 // lookups, visits, arrangement, sorting, the selection refresh and nested update locks; of
 // background results, from their start until the document holds them; of a constrained figure
-// built through the document's adds against the same figure built on the facade; of a
-// rotation's images made as items; of the deletion of one member of a congruence group; of
-// undo snapshots: written and compressed, restored, and one undo and redo at 1000 items; and of
-// the editing commands on a strip of points (a drag, a removal, a typed value), each with and
-// without its undo snapshot.
+// built through the document's adds against the same figure built on the facade, and a drag
+// of the facade's figure after a point added as a click adds one; of a rotation's images made as
+// items; of the deletion of one member of a congruence group; of undo snapshots: written and
+// compressed, restored, and one undo and redo at 1000 items; and of the editing commands on a strip
+// of points (a drag, a removal, a typed value), each with and without its undo snapshot.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -360,6 +360,39 @@ void FacadeAdd(benchmark::State& state) {
   }
 }
 
+// A strip of n - 1 points built on the facade and solved once, then its last point added as a
+// click adds one (placed and solved while free, then tied, solving after each tie), and that
+// point dragged back and forth, each event solved.
+void DragAfterAdd(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  SymFigureEngine engine;
+  std::vector<gobject_ptr> points;
+  int serial = 0;
+  auto tie = [&](int i) {
+    for (const StripStep& step : StripSteps(i)) {
+      const SymScalar d = StripVariable(engine, serial, step.length);
+      engine.add_distance(points[step.from].Get(), points[step.to].Get(), d);
+      if (i == n - 1) engine.solve(false);
+    }
+  };
+  for (int i = 0; i < n - 1; ++i) {
+    points.push_back(engine.add_point_xy(Real(0.5 * i), Real(i % 2), true));
+    tie(i);
+  }
+  engine.solve(false);
+  points.push_back(engine.add_point_xy(Real(0.5 * (n - 1)), Real((n - 1) % 2), true));
+  engine.solve(false);
+  tie(n - 1);
+  engine.clear_flags();
+  engine.flag_object(*points.back());
+  double dx = 0.01;
+  for (auto _ : state) {
+    engine.translate_flagged(ZQReal(dx), ZQReal(0));
+    dx = -dx;
+    if (engine.solve(false) != constraint_engine::solved) state.SkipWithError("not solved");
+  }
+}
+
 // A rotation applied to N selected points: the engine's images and the document's point and
 // label items for them.
 void TransformImages(benchmark::State& state) {
@@ -646,6 +679,7 @@ BENCHMARK(TransformImages)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(FacadeAdd)->Name("facade_add")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DragAfterAdd)->Name("drag_after_add")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CongruenceGroupRemove)
     ->Name("congruence_group_remove")
     ->Arg(10)

@@ -372,6 +372,7 @@ bool SymVariableContext::RedrawName(const SymKeptDerivations::DrawnName& drawn,
 
 void SymVariableContext::SetKeepsDerivations(bool on) {
   keeps_ = on;
+  suspended_ = false;
   if (!on) StopKeeping();
 }
 
@@ -635,6 +636,17 @@ void SymVariableContext::prepare_values() {}
 void SymVariableContext::set_run_flag() {
   exactRun_ = true;
   changed_ = true;
+  // Keeping stopped by a second free point starts again empty once the figure runs twice over
+  // the same objects and edges: what it derives first equals a fresh derivation, and a figure
+  // that again places a second free point stops it again. While every run follows an add,
+  // keeping would only store what the next add's new plan never takes.
+  const constraint_engine* engine = Engine();
+  const std::uint64_t generation = engine ? engine->generation() : 0;
+  if (suspended_ && generation == lastExactGeneration_) {
+    suspended_ = false;
+    keeps_ = true;
+  }
+  lastExactGeneration_ = generation;
 }
 
 bool SymVariableContext::alternative_flag(int i) const {
@@ -1061,8 +1073,12 @@ void SymVariableContext::AssignFreePoint(const gobject_ptr& point) {
       // A figure with a second free point in the run that derives the exact values (a drag's
       // passes of numbers hold the dragged point as one) derives afresh: with its free symbols
       // kept from run to run, a measurement over them re-evaluated otherwise than over fresh
-      // ones.
-      if (f != p && exactRun_) StopKeeping();
+      // ones. The next exact run keeps again: a point just placed and not yet tied (every
+      // point a user adds) does not end keeping for the figure's life.
+      if (f != p && exactRun_ && keeps_) {
+        StopKeeping();
+        suspended_ = true;
+      }
       SymScalar r = NewDistanceSymbol(ZQReal(length));
       r.Node()->SetSignAssumption(RValue::kSignPositive);
       const SymScalar theta = NewAngleSymbol(ZQReal(InOneTurn(std::atan2(d.y.value, d.x.value))));

@@ -101,10 +101,10 @@ class SymVariableContext : public symbolic_context {
   SymPoint NewPointSymbols(const s_point& p);
   SymVector NewVectorSymbols(const s_vector& w);
 
-  // Keeping (on unless switched off, or until a second free point is placed): a free symbol
-  // drawn under a name the last runs drew keeps that node and takes the new value, so formulas
-  // built over it stay the same nodes; and a step's point derived over the same input nodes is
-  // handed back (TakeKeptPoint). Switching it off forgets all that is kept: every run then
+  // Keeping (on unless switched off; stopped for a run that places a second free point): a free
+  // symbol drawn under a name the last runs drew keeps that node and takes the new value, so
+  // formulas built over it stay the same nodes; and a step's point derived over the same input
+  // nodes is handed back (TakeKeptPoint). Switching it off forgets all that is kept: every run then
   // derives afresh.
   void SetKeepsDerivations(bool on);
   bool KeepsDerivations() const { return keeps_; }
@@ -393,6 +393,11 @@ class SymVariableContext : public symbolic_context {
   std::size_t angleWalks_ = 0;
   s_vector lastRunFrameTranslation_;
   bool keeps_ = true;
+  // Keeping was stopped by a second free point, not switched off: an exact run over the
+  // structure of the last one resumes it.
+  bool suspended_ = false;
+  // The engine's structure counter at the last exact run.
+  std::uint64_t lastExactGeneration_ = ~std::uint64_t{0};
   bool replays_ = true;
   bool keepsFound_ = true;
   bool keepsNames_ = true;

@@ -274,6 +274,54 @@ TEST(KeptDerivations, ASmallDragKeepsEveryPointsNodesAndRefreshesTheirNumbers) {
   }
 }
 
+// Seeded runs of adds as a user makes them (a point placed and solved while still free, then
+// tied to the last two, solving after each tie), each followed by drags of the new point: after
+// every event the figure ends as one that plans and derives afresh, and once the new point is
+// tied a second drag of it keeps every point's nodes again.
+TEST(KeptDerivations, SeededAddsOfFreePointsThenTiedKeepAgainAndEndAsAFreshDerivation) {
+  std::mt19937 random(115);
+  std::uniform_real_distribution<double> step(-0.05, 0.05);
+  std::uniform_real_distribution<double> spot(-0.8, 0.8);
+  KeptFigure kept(0, 2, 1.0, true);
+  KeptFigure fresh(0, 2, 1.0, false);
+  // The twin plans afresh too.
+  fresh.engine.set_plan_keeping(false);
+  for (KeptFigure* f : {&kept, &fresh}) {
+    f->Tie(1, 0);
+    ASSERT_TRUE(f->Solve());
+  }
+  const int adds = 8;
+  int keptDrags = 0;
+  for (int event = 0; event < adds; ++event) {
+    const std::string where = "add " + std::to_string(event);
+    const int count = static_cast<int>(kept.points.size());
+    // Tied to the last two points, which are tied to each other, in either order.
+    const bool swap = std::bernoulli_distribution(0.5)(random);
+    const int first = swap ? count - 2 : count - 1;
+    const int second = swap ? count - 1 : count - 2;
+    const gobject& near = *kept.points[static_cast<std::size_t>(first)];
+    const double x = near.position().x.value + spot(random);
+    const double y = near.position().y.value + 1.5;
+    for (KeptFigure* f : {&kept, &fresh}) f->Point(x, y);
+    ASSERT_EQ(kept.Solve(), fresh.Solve()) << where;
+    ExpectSameAsFresh(kept, fresh, where + " free");
+    for (const int other : {first, second}) {
+      for (KeptFigure* f : {&kept, &fresh}) f->Tie(count, other);
+      ASSERT_EQ(kept.Solve(), fresh.Solve()) << where;
+      ExpectSameAsFresh(kept, fresh, where + " tied to " + std::to_string(other));
+    }
+    for (int drag = 0; drag < 2; ++drag) {
+      const std::vector<const RValue*> before = kept.Nodes();
+      const double dx = step(random), dy = step(random);
+      const bool solved = kept.Drag(count, dx, dy);
+      ASSERT_EQ(solved, fresh.Drag(count, dx, dy)) << where;
+      if (drag == 1) keptDrags += kept.Nodes() == before;
+      ExpectSameAsFresh(kept, fresh, where + " drag " + std::to_string(drag));
+    }
+  }
+  EXPECT_EQ(keptDrags, adds);
+}
+
 // After drags that took every kept point again (so their names' look-ups are known absent), a
 // user variable takes the name a kept coordinate carries: the next drag must see it taken and
 // draw the steps from there on afresh, as the figure that derives everything does.
