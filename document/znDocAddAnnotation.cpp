@@ -4,6 +4,8 @@
 #include <wx/intl.h>
 
 #include "document/edit/znDocAddParts.h"
+#include "document/edit/znDocAddScope.h"
+#include "document/edit/znSelectionTypeTests.h"
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znAngleAnnotation.h"
 #include "document/items/znArc.h"
@@ -19,7 +21,6 @@
 #include "document/model/znDocUndo.h"
 #include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/znDoc.h"
-#include "document/znDocAddScope.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
 #include "document/znDocFindEquivalentArcDistanceVisitor.h"
 #include "document/znDocFindEquivalentCircleRadiusVisitor.h"
@@ -28,7 +29,6 @@
 #include "document/znDocFindEquivalentDistanceVisitor.h"
 #include "document/znDocFindEquivalentGroupVisitor.h"
 #include "document/znDocFindEquivalentVectorVisitor.h"
-#include "document/znSelectionTypeTests.h"
 
 namespace znDocAddAnnotationLocal {
 
@@ -53,7 +53,7 @@ std::shared_ptr<znItem> Annotate(znDoc& document, Search& search, const wxString
     document.SetItemHidden(found, false);
     return found;
   }
-  znDocAddScope scope(&document, name);
+  znDocAddScope scope(&document.AddEditContext(), name);
   const std::shared_ptr<znItem> annotation = document.AddItem(make());
   scope.Added(annotation);
   return annotation;

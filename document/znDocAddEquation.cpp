@@ -3,6 +3,8 @@
 // equal equation item of the form on the same curve.
 #include <wx/intl.h>
 
+#include "document/edit/znDocAddScope.h"
+#include "document/edit/znSelectionTypeTests.h"
 #include "document/items/znEquationConstraint.h"
 #include "document/items/znEquationMeasure.h"
 #include "document/items/znFunctionEquationMeasure.h"
@@ -10,10 +12,8 @@
 #include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/results/znResultSettings.h"
 #include "document/znDoc.h"
-#include "document/znDocAddScope.h"
 #include "document/znDocFindEquivalentEquationVisitor.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znSelectionTypeTests.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 
 namespace znDocAddEquationLocal {
@@ -78,7 +78,7 @@ std::shared_ptr<znItem> znDoc::AddEquationConstraint(const znItemHandle& curve, 
   if (!object) return nullptr;
   if (auto found = Reuse(*this, object, form)) return found;
   std::shared_ptr<znItem> result;
-  znDocAddScope scope(this, wxGetTranslation("Add Equation Constraint"));
+  znDocAddScope scope(&AddEditContext(), wxGetTranslation("Add Equation Constraint"));
   const SymExpression expression = GetValueExpression(value, 0);
   if (form != znEquation::kImplicit || !expression.HoldsScalar()) return result;
   const SymScalar equation = expression.Object()->AsScalar();

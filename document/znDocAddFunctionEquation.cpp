@@ -2,11 +2,11 @@
 // parametric curve held to the formula the user typed, on the add-constraint road.
 #include <wx/intl.h>
 
+#include "document/edit/znDocAddScope.h"
 #include "document/items/znFunction.h"
 #include "document/items/znFunctionEquationConstraint.h"
 #include "document/items/znItemCast.h"
 #include "document/znDoc.h"
-#include "document/znDocAddScope.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/solver/gcurve.h"
 #include "geometry/symbolic/SymVector.h"
@@ -26,7 +26,7 @@ std::shared_ptr<znItem> znDoc::AddFunctionEquationConstraint(const znItemHandle&
   const gobject_ptr object = curveItem ? curveItem->GetGeometry() : gobject_ptr();
   if (!object || !dynamic_cast<gcurve*>(object.Get()) || !itemSet || !GetEngine()) return nullptr;
   std::shared_ptr<znItem> result;
-  znDocAddScope scope(this, wxGetTranslation("Add Function Equation Constraint"));
+  znDocAddScope scope(&AddEditContext(), wxGetTranslation("Add Function Equation Constraint"));
   const SymExpression expression = GetValueExpression(value, 0);
   gobject_ptr relation;
   SymExpression shown;

@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "document/edit/znDocAddParts.h"
+#include "document/edit/znSelectionTypeTests.h"
 #include "document/items/znAngleMeasure.h"
 #include "document/items/znArc.h"
 #include "document/items/znArcDistanceMeasure.h"
@@ -25,7 +26,6 @@
 #include "document/znDocFindEquivalentDistanceVisitor.h"
 #include "document/znDocFindEquivalentVectorVisitor.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znSelectionTypeTests.h"
 
 namespace znDocAddMeasureLocal {
 

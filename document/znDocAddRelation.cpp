@@ -3,6 +3,8 @@
 // constraints, and of the congruence and parallel groups, each one undoable step.
 #include <wx/intl.h>
 
+#include "document/edit/znDocAddScope.h"
+#include "document/edit/znSelectionTypeTests.h"
 #include "document/items/znIncidence.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znLine.h"
@@ -16,12 +18,10 @@
 #include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/znCongruenceConstraintManager.h"
 #include "document/znDoc.h"
-#include "document/znDocAddScope.h"
 #include "document/znDocFindEquivalentIncidenceVisitor.h"
 #include "document/znDocFindEquivalentRelationVisitor.h"
 #include "document/znDocFindEquivalentVectorVisitor.h"
 #include "document/znParallelConstraintManager.h"
-#include "document/znSelectionTypeTests.h"
 #include "engine/simplify/SymExpressionScalar.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
@@ -79,7 +79,7 @@ std::shared_ptr<znItem> znDoc::AddIncidence(const znItemHandle& a, const znItemH
   FindEquivalentIncidenceVisitor search(this, objects[0], objects[1]);
   if (auto found = Reuse(*this, search)) return found;
   std::shared_ptr<znItem> result;
-  znDocAddScope scope(this, wxGetTranslation("Add Incidence"));
+  znDocAddScope scope(&AddEditContext(), wxGetTranslation("Add Incidence"));
   if (const gobject_ptr relation = engine->add_incidence(objects[0].Get(), objects[1].Get())) {
     result = AddItem(std::make_shared<znIncidence>(relation));
     scope.Added(result);
@@ -96,7 +96,7 @@ std::shared_ptr<znItem> znDoc::AddMidpointConstraint(const znItemHandle& a, cons
   FindEquivalentMidpointConstraintVisitor search(this, objects[0], objects[1], objects[2]);
   if (auto found = Reuse(*this, search)) return found;
   std::shared_ptr<znItem> result;
-  znDocAddScope scope(this, wxGetTranslation("Add Midpoint Constraint"));
+  znDocAddScope scope(&AddEditContext(), wxGetTranslation("Add Midpoint Constraint"));
   if (const gobject_ptr relation =
           engine->add_midpoint(objects[0].Get(), objects[1].Get(), objects[2].Get())) {
     result = AddItem(std::make_shared<znMidpointConstraint>(relation));
@@ -116,7 +116,7 @@ std::shared_ptr<znItem> znDoc::AddPerpendicularBisectorConstraint(const znItemHa
                                                               objects[2]);
   if (auto found = Reuse(*this, search)) return found;
   std::shared_ptr<znItem> result;
-  znDocAddScope scope(this, wxGetTranslation("Add Perpendicular Bisector Constraint"));
+  znDocAddScope scope(&AddEditContext(), wxGetTranslation("Add Perpendicular Bisector Constraint"));
   if (const gobject_ptr relation = engine->add_perpendicular_bisector(
           objects[0].Get(), objects[1].Get(), objects[2].Get())) {
     result = AddItem(std::make_shared<znPerpendicularBisectorConstraint>(relation));
@@ -137,7 +137,7 @@ std::shared_ptr<znItem> znDoc::AddPerpendicularConstraint(const znItemHandle& a,
   FindEquivalentPerpendicularVisitor search(this, objects[0], objects[1]);
   if (auto found = Reuse(*this, search)) return found;
   std::shared_ptr<znItem> result;
-  znDocAddScope scope(this, wxGetTranslation("Add Perpendicular Constraint"));
+  znDocAddScope scope(&AddEditContext(), wxGetTranslation("Add Perpendicular Constraint"));
   if (const gobject_ptr relation = engine->add_perpendicular(objects[0].Get(), objects[1].Get())) {
     result = AddItem(std::make_shared<znPerpendicularConstraint>(relation, a, b));
     scope.Added(result);
@@ -159,7 +159,7 @@ std::shared_ptr<znItem> znDoc::AddTangency(const znItemHandle& a, const znItemHa
   if (auto found = Reuse(*this, search)) return found;
 
   std::shared_ptr<znItem> result;
-  znDocAddScope scope(this, wxGetTranslation("Add Tangency"));
+  znDocAddScope scope(&AddEditContext(), wxGetTranslation("Add Tangency"));
   const int curveIndex = IsCurveKind(*objects[0]) ? 0 : IsCurveKind(*objects[1]) ? 1 : -1;
   gobject_ptr relation;
   znItemHandle point = tangencyPoint;
@@ -210,7 +210,7 @@ std::shared_ptr<znItem> znDoc::AddCoefficientConstraint(const znItemHandle& vect
   FindEquivalentVectorConstraintVisitor search(this, object);
   if (auto found = Reuse(*this, search)) return found;
   std::shared_ptr<znItem> result;
-  znDocAddScope scope(this, wxGetTranslation("Add Coefficient Constraint"));
+  znDocAddScope scope(&AddEditContext(), wxGetTranslation("Add Coefficient Constraint"));
   if (const gobject_ptr relation =
           engine->add_vector_coefficient(ends->end1.Get(), ends->end2.Get(), x, y)) {
     result = AddItem(std::make_shared<znVectorCoefficientConstraint>(relation, vector, value));
@@ -237,7 +237,7 @@ std::shared_ptr<znItem> znDoc::AddPointProportionality(const znItemHandle& path,
   FindEquivalentPointProportionalVisitor search(this, objects[1], objects[0]);
   if (auto found = Reuse(*this, search)) return found;
   std::shared_ptr<znItem> result;
-  znDocAddScope scope(this, wxGetTranslation("Add Point Proportionality"));
+  znDocAddScope scope(&AddEditContext(), wxGetTranslation("Add Point Proportionality"));
   if (const gobject_ptr relation =
           engine->add_point_proportional(objects[1].Get(), objects[0].Get(), ratio)) {
     result = AddItem(
@@ -255,7 +255,7 @@ std::shared_ptr<znItem> znDoc::AddCongruenceConstraint(const znItemHandle& a, co
 std::shared_ptr<znItem> znDoc::AddCongruenceConstraintEx(const znItemHandle& a,
                                                          const znItemHandle& b,
                                                          const znItemHandle& c, bool renumber) {
-  znDocAddScope scope(this, wxGetTranslation("Add Congruence Constraint"));
+  znDocAddScope scope(&AddEditContext(), wxGetTranslation("Add Congruence Constraint"));
   std::shared_ptr<znItem> result;
   if (congruenceManager) {
     result = congruenceManager->AddCongruence(*this, a, b, renumber);
@@ -279,7 +279,7 @@ std::shared_ptr<znItem> znDoc::AddParallelConstraint(const znItemHandle& a, cons
 
 std::shared_ptr<znItem> znDoc::AddParallelConstraintEx(const znItemHandle& a, const znItemHandle& b,
                                                        const znItemHandle& c, bool renumber) {
-  znDocAddScope scope(this, wxGetTranslation("Add Parallel Constraint"));
+  znDocAddScope scope(&AddEditContext(), wxGetTranslation("Add Parallel Constraint"));
   std::shared_ptr<znItem> result;
   if (parallelManager) {
     result = parallelManager->AddParallel(*this, a, b, renumber);

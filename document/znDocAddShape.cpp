@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "document/edit/znDocAddParts.h"
+#include "document/edit/znSelectionTypeTests.h"
 #include "document/items/znCircle.h"
 #include "document/items/znConic.h"
 #include "document/items/znLine.h"
@@ -12,7 +13,6 @@
 #include "document/znDocFindEquivalentCircleVisitor.h"
 #include "document/znDocFindEquivalentConicVisitor.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znSelectionTypeTests.h"
 #include "geometry/numeric/s_line.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gpoint.h"

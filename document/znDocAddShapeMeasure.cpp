@@ -2,6 +2,7 @@
 // conic, each reused when the shape already has one.
 #include <wx/intl.h>
 
+#include "document/edit/znSelectionTypeTests.h"
 #include "document/items/znAreaMeasure.h"
 #include "document/items/znCircle.h"
 #include "document/items/znItemCast.h"
@@ -14,7 +15,6 @@
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znFindShapeMeasureVisitor.h"
-#include "document/znSelectionTypeTests.h"
 
 namespace znDocAddShapeMeasureLocal {
 

@@ -4,9 +4,39 @@
 #include "document/znDoc.h"
 #include "document/znDocAddEquivalentMeasurementVisitor.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
+#include "document/znDocFindEquivalentArcDistanceVisitor.h"
+#include "document/znDocFindEquivalentCircleRadiusVisitor.h"
+#include "document/znDocFindEquivalentCoordinateVisitor.h"
+#include "document/znDocFindEquivalentDirectionVisitor.h"
+#include "document/znDocFindEquivalentDistanceVisitor.h"
 #include "document/znDocFindEquivalentRelationVisitor.h"
 #include "document/znDocFindEquivalentTransformVisitor.h"
+#include "document/znDocFindEquivalentVectorVisitor.h"
 #include "document/znItemManager.h"
+
+namespace {
+
+// The first item the lookup finds among the document's items.
+template <class Lookup, class... Keys>
+znItemHandle FindFirst(znDoc& document, const Keys&... keys) {
+  Lookup search(&document, keys...);
+  document.Accept(search, false);
+  return search.GetFound();
+}
+
+// The lookup of the role among a quantity's three.
+template <class Annotation, class Measure, class Constraint, class... Keys>
+znItemHandle FindInRole(znDoc& document, znQuantityRole role, const Keys&... keys) {
+  switch (role) {
+    case znQuantityRole::annotation: return FindFirst<Annotation>(document, keys...);
+    case znQuantityRole::measure: return FindFirst<Measure>(document, keys...);
+    case znQuantityRole::constraint: return FindFirst<Constraint>(document, keys...);
+    case znQuantityRole::system_variable: break;
+  }
+  return {};
+}
+
+}  // namespace
 
 znModelDocument* znDocEditContext::StepDocument() {
   return &document_;
@@ -141,6 +171,16 @@ void znDocEditContext::AddEquivalentMeasurement(znItem& constraint, const znItem
   constraint.Accept(visitor, self);
 }
 
+void znDocEditContext::BeginAdd() {
+  ++document_.addLevel;
+}
+bool znDocEditContext::EndAdd() {
+  return document_.addLevel > 0 && --document_.addLevel == 0;
+}
+void znDocEditContext::SetPendingReport(const std::shared_ptr<znDocConstraintAddedReport>& report) {
+  document_.pendingReport = report;
+}
+
 bool znDocEditContext::HasItemSet() const {
   return document_.itemSet != nullptr;
 }
@@ -148,9 +188,43 @@ void znDocEditContext::AddItem(const std::shared_ptr<znItem>& item) {
   document_.itemSet->Add(item);
 }
 
+void znDocEditContext::AddItemBelow(const std::shared_ptr<znItem>& item,
+                                    const std::shared_ptr<znItem>& anchor) {
+  document_.itemSet->Add(item, anchor);
+}
+
 void znDocEditContext::AddItemBeforeAny(const std::shared_ptr<znItem>& item,
                                         const std::vector<const znItem*>& anchors) {
   document_.itemSet->AddBeforeAny(item, anchors);
+}
+
+znItemHandle znDocEditContext::FindEquivalentQuantity(znEditQuantity quantity, znQuantityRole role,
+                                                      const gobject_ptr& a, const gobject_ptr& b) {
+  switch (quantity) {
+    case znEditQuantity::distance:
+      return FindInRole<znDoc::FindEquivalentDistanceAnnotationVisitor,
+                        znDoc::FindEquivalentDistanceMeasureVisitor,
+                        znDoc::FindEquivalentDistanceConstraintVisitor>(document_, role, a, b);
+    case znEditQuantity::coordinate:
+      return FindInRole<znDoc::FindEquivalentCoordinateAnnotationVisitor,
+                        znDoc::FindEquivalentCoordinateMeasureVisitor,
+                        znDoc::FindEquivalentCoordinateConstraintVisitor>(document_, role, a);
+    case znEditQuantity::circle_radius:
+      return FindInRole<znDoc::FindEquivalentCircleRadiusAnnotationVisitor,
+                        znDoc::FindEquivalentCircleRadiusMeasureVisitor,
+                        znDoc::FindEquivalentCircleRadiusConstraintVisitor>(document_, role, a);
+    case znEditQuantity::direction:
+      return FindInRole<znDoc::FindEquivalentDirectionAnnotationVisitor,
+                        znDoc::FindEquivalentDirectionMeasureVisitor,
+                        znDoc::FindEquivalentDirectionConstraintVisitor>(document_, role, a);
+    case znEditQuantity::arc_distance:
+      return FindFirst<znDoc::FindEquivalentArcDistanceVisitor>(document_, a);
+    case znEditQuantity::coefficient:
+      return FindInRole<znDoc::FindEquivalentVectorAnnotationVisitor,
+                        znDoc::FindEquivalentVectorMeasureVisitor,
+                        znDoc::FindEquivalentVectorConstraintVisitor>(document_, role, a);
+  }
+  return {};
 }
 
 znItemHandle znDocEditContext::FindEquivalentPerpendicular(const gobject_ptr& a,

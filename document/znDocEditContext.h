@@ -54,10 +54,17 @@ class znDocEditContext final : public znEditValueContext,
   void RemoveAlone(const std::shared_ptr<znItem>& item) override;
   void AddEquivalentMeasurement(znItem& constraint, const znItemHandle& self) override;
 
+  void BeginAdd() override;
+  bool EndAdd() override;
+  void SetPendingReport(const std::shared_ptr<znDocConstraintAddedReport>& report) override;
   bool HasItemSet() const override;
   void AddItem(const std::shared_ptr<znItem>& item) override;
+  void AddItemBelow(const std::shared_ptr<znItem>& item,
+                    const std::shared_ptr<znItem>& anchor) override;
   void AddItemBeforeAny(const std::shared_ptr<znItem>& item,
                         const std::vector<const znItem*>& anchors) override;
+  znItemHandle FindEquivalentQuantity(znEditQuantity quantity, znQuantityRole role,
+                                      const gobject_ptr& a, const gobject_ptr& b) override;
   znItemHandle FindEquivalentPerpendicular(const gobject_ptr& a, const gobject_ptr& b) override;
   znItemHandle FindEquivalentTransform(const gobject_ptr& defining, int kind) override;
   void ApplyTransform(const gobject_ptr& transform,

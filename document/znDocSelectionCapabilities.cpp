@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "document/edit/znSelectionTypeTests.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znItemVisitorFanOut.h"
 #include "document/items/znLine.h"
@@ -22,7 +23,6 @@
 #include "document/znDocFindLinesOrCirclesIncidentVisitor.h"
 #include "document/znDocGetAnnotationParentsVisitor.h"
 #include "document/znFindShapeMeasureVisitor.h"
-#include "document/znSelectionTypeTests.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gline.h"
 

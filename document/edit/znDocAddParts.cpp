@@ -2,6 +2,14 @@
 #include "document/edit/znDocAddParts.h"
 
 #include "document/edit/znEditAddContext.h"
+#include "engine/simplify/SymExpressionScalar.h"
+
+bool znDocAddParts::ScalarValue(const znValuePtr& value, SymScalar& scalar) {
+  const SymExpression expression = GetValueExpression(value, 0);
+  if (!expression.HoldsScalar()) return false;
+  scalar = static_cast<const SymExpressionScalar*>(expression.Object())->Scalar();
+  return true;
+}
 
 bool znDocAddParts::Objects(std::initializer_list<const znItemHandle*> items,
                             std::vector<gobject_ptr>& objects) {

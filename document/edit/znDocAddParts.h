@@ -1,5 +1,6 @@
-// The steps the add operations share: the objects of the items an add is made from, the equal
-// item found instead of a new one, and the new item's place in the drawing order.
+// The steps the add operations share: the exact value and the objects of the items an add is
+// made from, the equal item found instead of a new one, and the new item's place in the drawing
+// order.
 #pragma once
 
 #include <initializer_list>
@@ -7,10 +8,16 @@
 #include <vector>
 
 #include "document/items/znItem.h"
+#include "document/results/znValueObject.h"
+
+class SymScalar;
 
 class znEditAddContext;
 
 namespace znDocAddParts {
+
+// The exact form of the value when it holds a scalar.
+bool ScalarValue(const znValuePtr& value, SymScalar& scalar);
 
 // The engine objects of the live items, in order; false when one has gone or has none.
 bool Objects(std::initializer_list<const znItemHandle*> items, std::vector<gobject_ptr>& objects);

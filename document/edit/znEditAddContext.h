@@ -1,26 +1,53 @@
-// What the add operations ask of the document beyond every operation's context: a found item's
-// visibility, the item set and its order, the equal items already there and the transforms'
-// images.
+// What the add operations ask of the document beyond every operation's context: the add level
+// and its report, a found item's visibility, the item set and its order, the equal items already
+// there and the transforms' images.
 #pragma once
 
 #include <memory>
 #include <vector>
 
-#include "document/edit/znEditContext.h"
+#include "document/edit/znEditAngleRangeContext.h"
+#include "document/items/znQuantityFamily.h"
 
+class znDocConstraintAddedReport;
 class znTransform;
 
-class znEditAddContext : public virtual znEditContext {
+// The quantities whose equal items the adds look up: a distance between two objects, the
+// others on one (a point's coordinates, a circle's radius, a line's direction, an arc's length,
+// a vector's coefficients).
+enum class znEditQuantity {
+  distance,
+  coordinate,
+  circle_radius,
+  direction,
+  arc_distance,
+  coefficient
+};
+
+class znEditAddContext : public virtual znEditAngleRangeContext {
  public:
+  // Adds nest: the level rises, and falls again answering whether the outermost add ended.
+  virtual void BeginAdd() = 0;
+  virtual bool EndAdd() = 0;
+  // The report of the outermost add, handed to the views once the figure is solved.
+  virtual void SetPendingReport(const std::shared_ptr<znDocConstraintAddedReport>& report) = 0;
   // A found item shown again, or an item hidden.
   virtual void SetItemHidden(const znItemHandle& item, bool hide) = 0;
   // Whether the document holds an item set to add to (it does but while it is cleared).
   virtual bool HasItemSet() const = 0;
   // The item joins the item set on top of the drawing order.
   virtual void AddItem(const std::shared_ptr<znItem>& item) = 0;
+  // The item joins the item set just below the anchor in the drawing order.
+  virtual void AddItemBelow(const std::shared_ptr<znItem>& item,
+                            const std::shared_ptr<znItem>& anchor) = 0;
   // The item joins the item set below the first of the anchors in the drawing order.
   virtual void AddItemBeforeAny(const std::shared_ptr<znItem>& item,
                                 const std::vector<const znItem*>& anchors) = 0;
+  // The first item of the quantity in the role on the objects (b only for a distance); an
+  // arc-distance annotation and measure are found alike, whatever the role asked.
+  virtual znItemHandle FindEquivalentQuantity(znEditQuantity quantity, znQuantityRole role,
+                                              const gobject_ptr& a,
+                                              const gobject_ptr& b = gobject_ptr()) = 0;
   // The equal perpendicular mark or constraint of two lines' objects, and the translation or
   // reflection (kind 2 or 3) of the defining object; empty when there is none.
   virtual znItemHandle FindEquivalentPerpendicular(const gobject_ptr& a, const gobject_ptr& b) = 0;
