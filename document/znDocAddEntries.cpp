@@ -1,7 +1,9 @@
 // The document's add entry points whose operations live in the edit layer: each forwards to its
 // operation, given the document's add context.
 #include "document/edit/znDocAddConstraint.h"
+#include "document/edit/znDocAddMeasure.h"
 #include "document/edit/znDocAddPerpendicularAnnotation.h"
+#include "document/edit/znDocAddShapeMeasure.h"
 #include "document/edit/znDocAddTransform.h"
 #include "document/edit/znDocAddValuedConstraint.h"
 #include "document/znDoc.h"
@@ -35,4 +37,61 @@ std::shared_ptr<znItem> znDoc::AddCircleRadiusConstraint(const znItemHandle& cir
 std::shared_ptr<znItem> znDoc::AddDirectionConstraint(const znItemHandle& line, int mode,
                                                       const znValuePtr& value) {
   return znDocAddValuedConstraint(AddEditContext()).AddDirection(line, mode, value);
+}
+
+std::shared_ptr<znItem> znDoc::AddDistanceMeasure(const znItemHandle& a, const znItemHandle& b,
+                                                  int mode, const znValuePtr* saved,
+                                                  const znResultSettings* settings, bool stale) {
+  return znDocAddMeasure(AddEditContext()).AddDistance(a, b, {mode, saved, settings, stale});
+}
+
+std::shared_ptr<znItem> znDoc::AddCoordinateMeasure(const znItemHandle& point, int mode,
+                                                    const znValuePtr* saved,
+                                                    const znResultSettings* settings, bool stale) {
+  return znDocAddMeasure(AddEditContext()).AddCoordinate(point, {mode, saved, settings, stale});
+}
+
+std::shared_ptr<znItem> znDoc::AddAngleMeasure(const tqAngleQuadrant& quadrant,
+                                               const znItemHandle& a, const znItemHandle& b,
+                                               int mode, const znValuePtr* saved,
+                                               const znResultSettings* settings, bool stale) {
+  return znDocAddMeasure(AddEditContext()).AddAngle(quadrant, a, b, {mode, saved, settings, stale});
+}
+
+std::shared_ptr<znItem> znDoc::AddCircleRadiusMeasure(const znItemHandle& circle, int mode,
+                                                      const znValuePtr* saved,
+                                                      const znResultSettings* settings,
+                                                      bool stale) {
+  return znDocAddMeasure(AddEditContext()).AddCircleRadius(circle, {mode, saved, settings, stale});
+}
+
+std::shared_ptr<znItem> znDoc::AddDirectionMeasure(const znItemHandle& line, int direction,
+                                                   int mode, const znValuePtr* saved,
+                                                   const znResultSettings* settings, bool stale) {
+  return znDocAddMeasure(AddEditContext())
+      .AddDirection(line, direction, {mode, saved, settings, stale});
+}
+
+std::shared_ptr<znItem> znDoc::AddArcDistanceMeasure(const znItemHandle& arc, int mode,
+                                                     const znValuePtr* saved,
+                                                     const znResultSettings* settings, bool stale) {
+  return znDocAddMeasure(AddEditContext()).AddArcDistance(arc, {mode, saved, settings, stale});
+}
+
+std::shared_ptr<znItem> znDoc::AddCoefficientMeasure(const znItemHandle& vector, int mode,
+                                                     const znValuePtr* saved,
+                                                     const znResultSettings* settings, bool stale) {
+  return znDocAddMeasure(AddEditContext()).AddCoefficient(vector, {mode, saved, settings, stale});
+}
+
+std::shared_ptr<znItem> znDoc::AddAreaMeasure(const znItemHandle& shape, int mode,
+                                              const znValuePtr* saved,
+                                              const znResultSettings* settings, bool stale) {
+  return znDocAddShapeMeasure(AddEditContext()).AddArea(shape, {mode, saved, settings, stale});
+}
+
+std::shared_ptr<znItem> znDoc::AddPerimeterMeasure(const znItemHandle& shape, int mode,
+                                                   const znValuePtr* saved,
+                                                   const znResultSettings* settings, bool stale) {
+  return znDocAddShapeMeasure(AddEditContext()).AddPerimeter(shape, {mode, saved, settings, stale});
 }

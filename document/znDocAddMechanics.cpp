@@ -2,6 +2,7 @@
 // document's model and wrapped in an item, as one step.
 #include <wx/intl.h>
 
+#include "document/edit/znDocAddMeasureStep.h"
 #include "document/edit/znDocAddParts.h"
 #include "document/edit/znDocAddScope.h"
 #include "document/edit/znSelectionTypeTests.h"
@@ -19,7 +20,6 @@
 #include "document/model/znDocUndo.h"
 #include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/znDoc.h"
-#include "document/znDocAddMeasureStep.h"
 #include "document/znDocFindEquivalentReactionVisitor.h"
 #include "document/znDocResolveConstraints.h"
 #include "engine/simplify/SymExpressionObject.h"
@@ -273,7 +273,8 @@ std::shared_ptr<znItem> znDoc::AddPinReactionMeasure(const znItemHandle& pin,
       itemSet ? itemSet->measures.FindPinReaction(p, q, itemSet->priorityMap) : znItemHandle();
   if (auto found = znDocAddParts::ShowFound(AddEditContext(), equal)) return found;
   return znDocAddMeasureStep::AddMeasure<znPinReactionMeasure, true>(
-      *this, wxGetTranslation("Add Pin Reaction Measure"), mode, saved, settings, stale, pin, body);
+      AddEditContext(), wxGetTranslation("Add Pin Reaction Measure"),
+      {mode, saved, settings, stale}, pin, body);
 }
 
 std::shared_ptr<znItem> znDoc::AddReactionForceMeasure(const znItemHandle& constraint, int mode,
@@ -293,8 +294,8 @@ std::shared_ptr<znItem> znDoc::AddReactionForceMeasure(const znItemHandle& const
               : znItemHandle();
   if (auto found = znDocAddParts::ShowFound(AddEditContext(), equal)) return found;
   return znDocAddMeasureStep::AddMeasure<znReactionForceMeasure, true>(
-      *this, wxGetTranslation("Add Reaction Force Measure"), mode, saved, settings, stale,
-      constraint);
+      AddEditContext(), wxGetTranslation("Add Reaction Force Measure"),
+      {mode, saved, settings, stale}, constraint);
 }
 
 std::shared_ptr<znItem> znDoc::AddVelocityAccelerationMeasure(const znItemHandle& handle, int mode,

@@ -88,11 +88,16 @@ void znDocEditContext::SetAngleVariableRange(const SymScalar& value) {
 znItemHandle znDocEditContext::FindEquivalentAngleConstraint(const tqAngleQuadrant& quadrant,
                                                              const gobject_ptr& a,
                                                              const gobject_ptr& b) {
-  znDoc::FindEquivalentAngleConstraintVisitor search(&document_, quadrant, a, b);
-  document_.Accept(search, false);
-  return search.GetFound();
+  return FindEquivalentAngle(znQuantityRole::constraint, quadrant, a, b);
 }
 
+znItemHandle znDocEditContext::FindEquivalentAngle(znQuantityRole role,
+                                                   const tqAngleQuadrant& quadrant,
+                                                   const gobject_ptr& a, const gobject_ptr& b) {
+  return FindInRole<znDoc::FindEquivalentAngleAnnotationVisitor,
+                    znDoc::FindEquivalentAngleMeasureVisitor,
+                    znDoc::FindEquivalentAngleConstraintVisitor>(document_, role, quadrant, a, b);
+}
 MechanicsModel* znDocEditContext::GetMechanicsModel() const {
   return document_.GetMechanicsModel();
 }
@@ -179,6 +184,16 @@ bool znDocEditContext::EndAdd() {
 }
 void znDocEditContext::SetPendingReport(const std::shared_ptr<znDocConstraintAddedReport>& report) {
   document_.pendingReport = report;
+}
+
+std::shared_ptr<znResultGenerator::Manager> znDocEditContext::ResultRegistry() const {
+  return document_.resultManager;
+}
+std::shared_ptr<znBackgroundEvaluate::Handler> znDocEditContext::EvaluateHandler() const {
+  return document_.evaluateHandler;
+}
+void znDocEditContext::EnsureMechanicsModel() {
+  document_.EnsureMechanicsModel();
 }
 
 bool znDocEditContext::HasItemSet() const {

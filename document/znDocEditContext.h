@@ -57,6 +57,9 @@ class znDocEditContext final : public znEditValueContext,
   void BeginAdd() override;
   bool EndAdd() override;
   void SetPendingReport(const std::shared_ptr<znDocConstraintAddedReport>& report) override;
+  std::shared_ptr<znResultGenerator::Manager> ResultRegistry() const override;
+  std::shared_ptr<znBackgroundEvaluate::Handler> EvaluateHandler() const override;
+  void EnsureMechanicsModel() override;
   bool HasItemSet() const override;
   void AddItem(const std::shared_ptr<znItem>& item) override;
   void AddItemBelow(const std::shared_ptr<znItem>& item,
@@ -65,6 +68,8 @@ class znDocEditContext final : public znEditValueContext,
                         const std::vector<const znItem*>& anchors) override;
   znItemHandle FindEquivalentQuantity(znEditQuantity quantity, znQuantityRole role,
                                       const gobject_ptr& a, const gobject_ptr& b) override;
+  znItemHandle FindEquivalentAngle(znQuantityRole role, const tqAngleQuadrant& quadrant,
+                                   const gobject_ptr& a, const gobject_ptr& b) override;
   znItemHandle FindEquivalentPerpendicular(const gobject_ptr& a, const gobject_ptr& b) override;
   znItemHandle FindEquivalentTransform(const gobject_ptr& defining, int kind) override;
   void ApplyTransform(const gobject_ptr& transform,

@@ -8,7 +8,10 @@
 
 #include "document/edit/znEditAngleRangeContext.h"
 #include "document/items/znQuantityFamily.h"
+#include "document/items/znResultGenerator.h"
+#include "document/results/znBackgroundEvaluate.h"
 
+class tqAngleQuadrant;
 class znDocConstraintAddedReport;
 class znTransform;
 
@@ -31,6 +34,11 @@ class znEditAddContext : public virtual znEditAngleRangeContext {
   virtual bool EndAdd() = 0;
   // The report of the outermost add, handed to the views once the figure is solved.
   virtual void SetPendingReport(const std::shared_ptr<znDocConstraintAddedReport>& report) = 0;
+  // What a new measure is made with: the registry of results and the handler that evaluates
+  // them; and the mechanics model a reaction measure reads, made empty when there is none.
+  virtual std::shared_ptr<znResultGenerator::Manager> ResultRegistry() const = 0;
+  virtual std::shared_ptr<znBackgroundEvaluate::Handler> EvaluateHandler() const = 0;
+  virtual void EnsureMechanicsModel() = 0;
   // A found item shown again, or an item hidden.
   virtual void SetItemHidden(const znItemHandle& item, bool hide) = 0;
   // Whether the document holds an item set to add to (it does but while it is cleared).
@@ -48,6 +56,9 @@ class znEditAddContext : public virtual znEditAngleRangeContext {
   virtual znItemHandle FindEquivalentQuantity(znEditQuantity quantity, znQuantityRole role,
                                               const gobject_ptr& a,
                                               const gobject_ptr& b = gobject_ptr()) = 0;
+  // The first angle item of the role between the two lines' objects on the quadrant.
+  virtual znItemHandle FindEquivalentAngle(znQuantityRole role, const tqAngleQuadrant& quadrant,
+                                           const gobject_ptr& a, const gobject_ptr& b) = 0;
   // The equal perpendicular mark or constraint of two lines' objects, and the translation or
   // reflection (kind 2 or 3) of the defining object; empty when there is none.
   virtual znItemHandle FindEquivalentPerpendicular(const gobject_ptr& a, const gobject_ptr& b) = 0;

@@ -7,6 +7,7 @@
 #include "document/items/znItem.h"
 
 class SymFigureEngine;
+class znItemVisitor;
 class znModelDocument;
 
 class znEditContext {
@@ -17,6 +18,8 @@ class znEditContext {
   virtual SymFigureEngine* FigureEngine() = 0;
   // The document's own shared item, null for one it does not hold.
   virtual std::shared_ptr<znItem> HeldItem(const znItem& item) const = 0;
+  // Every item, in the document's order.
+  virtual void VisitItems(znItemVisitor& visitor) = 0;
   // The item moves onto another object of the engine; false when it will not take it.
   virtual bool ReplaceItemGeometry(const std::shared_ptr<znItem>& item,
                                    const gobject_ptr& object) = 0;
