@@ -1,5 +1,6 @@
 // The document's add entry points whose operations live in the edit layer: each forwards to its
 // operation, given the document's add context.
+#include "document/edit/znDocAddAnnotation.h"
 #include "document/edit/znDocAddConstraint.h"
 #include "document/edit/znDocAddMeasure.h"
 #include "document/edit/znDocAddPerpendicularAnnotation.h"
@@ -94,4 +95,55 @@ std::shared_ptr<znItem> znDoc::AddPerimeterMeasure(const znItemHandle& shape, in
                                                    const znValuePtr* saved,
                                                    const znResultSettings* settings, bool stale) {
   return znDocAddShapeMeasure(AddEditContext()).AddPerimeter(shape, {mode, saved, settings, stale});
+}
+
+std::shared_ptr<znItem> znDoc::AddDistanceAnnotation(const znItemHandle& a, const znItemHandle& b,
+                                                     const MUIObjectPtr& formula) {
+  return znDocAddAnnotation(AddEditContext()).AddDistance(a, b, formula);
+}
+
+std::shared_ptr<znItem> znDoc::AddCircleRadiusAnnotation(const znItemHandle& circle,
+                                                         const MUIObjectPtr& formula) {
+  return znDocAddAnnotation(AddEditContext()).AddCircleRadius(circle, formula);
+}
+
+std::shared_ptr<znItem> znDoc::AddCoordinateAnnotation(const znItemHandle& point,
+                                                       const MUIObjectPtr& formula) {
+  return znDocAddAnnotation(AddEditContext()).AddCoordinate(point, formula);
+}
+
+std::shared_ptr<znItem> znDoc::AddDirectionAnnotation(const znItemHandle& line, int mode,
+                                                      const MUIObjectPtr& formula) {
+  return znDocAddAnnotation(AddEditContext()).AddDirection(line, mode, formula);
+}
+
+std::shared_ptr<znItem> znDoc::AddAngleAnnotation(const tqAngleQuadrant& quadrant,
+                                                  const znItemHandle& a, const znItemHandle& b,
+                                                  const MUIObjectPtr& formula) {
+  return znDocAddAnnotation(AddEditContext()).AddAngle(quadrant, a, b, formula);
+}
+
+std::shared_ptr<znItem> znDoc::AddAngleCongruenceAnnotation(const tqAngleQuadrant& quadrant,
+                                                            const znItemHandle& a,
+                                                            const znItemHandle& b,
+                                                            const MUIObjectPtr& formula) {
+  return znDocAddAnnotation(AddEditContext()).AddAngleCongruence(quadrant, a, b, formula);
+}
+
+std::shared_ptr<znItem> znDoc::AddArcDistanceAnnotation(const znItemHandle& arc,
+                                                        const MUIObjectPtr& formula) {
+  return znDocAddAnnotation(AddEditContext()).AddArcDistance(arc, formula);
+}
+
+std::shared_ptr<znItem> znDoc::AddCoefficientAnnotation(const znItemHandle& vector,
+                                                        const MUIObjectPtr& formula) {
+  return znDocAddAnnotation(AddEditContext()).AddCoefficient(vector, formula);
+}
+
+std::shared_ptr<znItem> znDoc::AddCongruenceAnnotation(const znItemHandle& segment) {
+  return znDocAddAnnotation(AddEditContext()).AddCongruence(segment);
+}
+
+std::shared_ptr<znItem> znDoc::AddParallelAnnotation(const znItemHandle& line) {
+  return znDocAddAnnotation(AddEditContext()).AddParallel(line);
 }

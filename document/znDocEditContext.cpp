@@ -9,6 +9,7 @@
 #include "document/znDocFindEquivalentCoordinateVisitor.h"
 #include "document/znDocFindEquivalentDirectionVisitor.h"
 #include "document/znDocFindEquivalentDistanceVisitor.h"
+#include "document/znDocFindEquivalentGroupVisitor.h"
 #include "document/znDocFindEquivalentRelationVisitor.h"
 #include "document/znDocFindEquivalentTransformVisitor.h"
 #include "document/znDocFindEquivalentVectorVisitor.h"
@@ -240,6 +241,21 @@ znItemHandle znDocEditContext::FindEquivalentQuantity(znEditQuantity quantity, z
                         znDoc::FindEquivalentVectorConstraintVisitor>(document_, role, a);
   }
   return {};
+}
+
+znItemHandle znDocEditContext::FindAngleMark(const tqAngleQuadrant& quadrant, const gobject_ptr& a,
+                                             const gobject_ptr& b) {
+  // The family's own lookup visits every role.
+  struct AnyAngle final : znDoc::FindEquivalentAngleVisitor {
+    using znDoc::FindEquivalentAngleVisitor::FindEquivalentAngleVisitor;
+  };
+  return FindFirst<AnyAngle>(document_, quadrant, a, b);
+}
+
+znItemHandle znDocEditContext::FindEquivalentGroup(znEditGroup group, const gobject_ptr& key) {
+  if (group == znEditGroup::congruence)
+    return FindFirst<znDoc::FindEquivalentCongruenceVisitor>(document_, key);
+  return FindFirst<znDoc::FindEquivalentParallelVisitor>(document_, key);
 }
 
 znItemHandle znDocEditContext::FindEquivalentPerpendicular(const gobject_ptr& a,

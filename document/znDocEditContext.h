@@ -70,6 +70,9 @@ class znDocEditContext final : public znEditValueContext,
                                       const gobject_ptr& a, const gobject_ptr& b) override;
   znItemHandle FindEquivalentAngle(znQuantityRole role, const tqAngleQuadrant& quadrant,
                                    const gobject_ptr& a, const gobject_ptr& b) override;
+  znItemHandle FindAngleMark(const tqAngleQuadrant& quadrant, const gobject_ptr& a,
+                             const gobject_ptr& b) override;
+  znItemHandle FindEquivalentGroup(znEditGroup group, const gobject_ptr& key) override;
   znItemHandle FindEquivalentPerpendicular(const gobject_ptr& a, const gobject_ptr& b) override;
   znItemHandle FindEquivalentTransform(const gobject_ptr& defining, int kind) override;
   void ApplyTransform(const gobject_ptr& transform,

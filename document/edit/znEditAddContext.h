@@ -27,6 +27,9 @@ enum class znEditQuantity {
   coefficient
 };
 
+// The groups an item joins with its equals: congruent segments and parallel lines.
+enum class znEditGroup { congruence, parallel };
+
 class znEditAddContext : public virtual znEditAngleRangeContext {
  public:
   // Adds nest: the level rises, and falls again answering whether the outermost add ended.
@@ -59,6 +62,12 @@ class znEditAddContext : public virtual znEditAngleRangeContext {
   // The first angle item of the role between the two lines' objects on the quadrant.
   virtual znItemHandle FindEquivalentAngle(znQuantityRole role, const tqAngleQuadrant& quadrant,
                                            const gobject_ptr& a, const gobject_ptr& b) = 0;
+  // The first angle item of any role that marks the angle.
+  virtual znItemHandle FindAngleMark(const tqAngleQuadrant& quadrant, const gobject_ptr& a,
+                                     const gobject_ptr& b) = 0;
+  // The first annotation on, or group holding, an item equal to the key (for a segment, any
+  // segment with the same end points).
+  virtual znItemHandle FindEquivalentGroup(znEditGroup group, const gobject_ptr& key) = 0;
   // The equal perpendicular mark or constraint of two lines' objects, and the translation or
   // reflection (kind 2 or 3) of the defining object; empty when there is none.
   virtual znItemHandle FindEquivalentPerpendicular(const gobject_ptr& a, const gobject_ptr& b) = 0;
