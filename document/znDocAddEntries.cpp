@@ -2,6 +2,8 @@
 // operation, given the document's add context.
 #include "document/edit/znDocAddAnnotation.h"
 #include "document/edit/znDocAddConstraint.h"
+#include "document/edit/znDocAddEquation.h"
+#include "document/edit/znDocAddFunctionEquation.h"
 #include "document/edit/znDocAddMeasure.h"
 #include "document/edit/znDocAddPerpendicularAnnotation.h"
 #include "document/edit/znDocAddShapeMeasure.h"
@@ -146,4 +148,22 @@ std::shared_ptr<znItem> znDoc::AddCongruenceAnnotation(const znItemHandle& segme
 
 std::shared_ptr<znItem> znDoc::AddParallelAnnotation(const znItemHandle& line) {
   return znDocAddAnnotation(AddEditContext()).AddParallel(line);
+}
+
+std::shared_ptr<znItem> znDoc::AddEquationMeasure(const znItemHandle& curve, int form, int mode,
+                                                  const znValuePtr* saved,
+                                                  const znResultSettings* settings, int style,
+                                                  bool stale) {
+  return znDocAddEquation(AddEditContext())
+      .AddMeasure(curve, form, style, {mode, saved, settings, stale});
+}
+
+std::shared_ptr<znItem> znDoc::AddEquationConstraint(const znItemHandle& curve, int form,
+                                                     const znValuePtr& value) {
+  return znDocAddEquation(AddEditContext()).AddConstraint(curve, form, value);
+}
+
+std::shared_ptr<znItem> znDoc::AddFunctionEquationConstraint(const znItemHandle& function,
+                                                             znValuePtr& value, int form) {
+  return znDocAddFunctionEquation(AddEditContext()).Add(function, value, form);
 }

@@ -9,6 +9,7 @@
 #include "document/znDocFindEquivalentCoordinateVisitor.h"
 #include "document/znDocFindEquivalentDirectionVisitor.h"
 #include "document/znDocFindEquivalentDistanceVisitor.h"
+#include "document/znDocFindEquivalentEquationVisitor.h"
 #include "document/znDocFindEquivalentGroupVisitor.h"
 #include "document/znDocFindEquivalentRelationVisitor.h"
 #include "document/znDocFindEquivalentTransformVisitor.h"
@@ -196,6 +197,9 @@ std::shared_ptr<znBackgroundEvaluate::Handler> znDocEditContext::EvaluateHandler
 void znDocEditContext::EnsureMechanicsModel() {
   document_.EnsureMechanicsModel();
 }
+znItemDocument& znDocEditContext::ItemDocument() {
+  return document_;
+}
 
 bool znDocEditContext::HasItemSet() const {
   return document_.itemSet != nullptr;
@@ -241,6 +245,12 @@ znItemHandle znDocEditContext::FindEquivalentQuantity(znEditQuantity quantity, z
                         znDoc::FindEquivalentVectorConstraintVisitor>(document_, role, a);
   }
   return {};
+}
+
+znItemHandle znDocEditContext::FindEquivalentEquation(const gobject_ptr& curve, int form) {
+  znDoc::FindEquivalentEquationVisitor search(curve, form);
+  document_.Accept(search, false);
+  return search.GetFound();
 }
 
 znItemHandle znDocEditContext::FindAngleMark(const tqAngleQuadrant& quadrant, const gobject_ptr& a,

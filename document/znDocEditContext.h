@@ -60,6 +60,7 @@ class znDocEditContext final : public znEditValueContext,
   std::shared_ptr<znResultGenerator::Manager> ResultRegistry() const override;
   std::shared_ptr<znBackgroundEvaluate::Handler> EvaluateHandler() const override;
   void EnsureMechanicsModel() override;
+  znItemDocument& ItemDocument() override;
   bool HasItemSet() const override;
   void AddItem(const std::shared_ptr<znItem>& item) override;
   void AddItemBelow(const std::shared_ptr<znItem>& item,
@@ -70,6 +71,7 @@ class znDocEditContext final : public znEditValueContext,
                                       const gobject_ptr& a, const gobject_ptr& b) override;
   znItemHandle FindEquivalentAngle(znQuantityRole role, const tqAngleQuadrant& quadrant,
                                    const gobject_ptr& a, const gobject_ptr& b) override;
+  znItemHandle FindEquivalentEquation(const gobject_ptr& curve, int form) override;
   znItemHandle FindAngleMark(const tqAngleQuadrant& quadrant, const gobject_ptr& a,
                              const gobject_ptr& b) override;
   znItemHandle FindEquivalentGroup(znEditGroup group, const gobject_ptr& key) override;

@@ -13,6 +13,7 @@
 
 class tqAngleQuadrant;
 class znDocConstraintAddedReport;
+class znItemDocument;
 class znTransform;
 
 // The quantities whose equal items the adds look up: a distance between two objects, the
@@ -42,6 +43,8 @@ class znEditAddContext : public virtual znEditAngleRangeContext {
   virtual std::shared_ptr<znResultGenerator::Manager> ResultRegistry() const = 0;
   virtual std::shared_ptr<znBackgroundEvaluate::Handler> EvaluateHandler() const = 0;
   virtual void EnsureMechanicsModel() = 0;
+  // The document as its items see it, which an equation measure is made with.
+  virtual znItemDocument& ItemDocument() = 0;
   // A found item shown again, or an item hidden.
   virtual void SetItemHidden(const znItemHandle& item, bool hide) = 0;
   // Whether the document holds an item set to add to (it does but while it is cleared).
@@ -62,6 +65,8 @@ class znEditAddContext : public virtual znEditAngleRangeContext {
   // The first angle item of the role between the two lines' objects on the quadrant.
   virtual znItemHandle FindEquivalentAngle(znQuantityRole role, const tqAngleQuadrant& quadrant,
                                            const gobject_ptr& a, const gobject_ptr& b) = 0;
+  // The first equation constraint or measure of the form on the curve's object.
+  virtual znItemHandle FindEquivalentEquation(const gobject_ptr& curve, int form) = 0;
   // The first angle item of any role that marks the angle.
   virtual znItemHandle FindAngleMark(const tqAngleQuadrant& quadrant, const gobject_ptr& a,
                                      const gobject_ptr& b) = 0;
