@@ -3,6 +3,7 @@
 #include "document/edit/znDocAddAnnotation.h"
 #include "document/edit/znDocAddConstraint.h"
 #include "document/edit/znDocAddEquation.h"
+#include "document/edit/znDocAddFormula.h"
 #include "document/edit/znDocAddFunctionEquation.h"
 #include "document/edit/znDocAddMeasure.h"
 #include "document/edit/znDocAddPerpendicularAnnotation.h"
@@ -166,4 +167,21 @@ std::shared_ptr<znItem> znDoc::AddEquationConstraint(const znItemHandle& curve, 
 std::shared_ptr<znItem> znDoc::AddFunctionEquationConstraint(const znItemHandle& function,
                                                              znValuePtr& value, int form) {
   return znDocAddFunctionEquation(AddEditContext()).Add(function, value, form);
+}
+
+std::shared_ptr<znItem> znDoc::AddExpression(const s_point& position, const MUIObjectPtr& formula,
+                                             int mode, const znValuePtr* saved,
+                                             const znResultSettings* settings,
+                                             const SymExpression* parsed) {
+  return znDocAddFormula(AddEditContext())
+      .AddExpression(position, formula, mode, saved, settings, parsed);
+}
+
+std::shared_ptr<znItem> znDoc::AddAnnotationExpression(const s_point& position,
+                                                       const MUIObjectPtr& formula) {
+  return znDocAddFormula(AddEditContext()).AddAnnotationExpression(position, formula);
+}
+
+std::shared_ptr<znItem> znDoc::AddFunction(const znFunctionRequest& request) {
+  return znDocAddFormula(AddEditContext()).AddFunction(request);
 }

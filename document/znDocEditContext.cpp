@@ -1,6 +1,7 @@
 // The document as its edit operations see it.
 #include "document/znDocEditContext.h"
 
+#include "document/znAngleMode.h"
 #include "document/znDoc.h"
 #include "document/znDocAddEquivalentMeasurementVisitor.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
@@ -196,6 +197,9 @@ std::shared_ptr<znBackgroundEvaluate::Handler> znDocEditContext::EvaluateHandler
 }
 void znDocEditContext::EnsureMechanicsModel() {
   document_.EnsureMechanicsModel();
+}
+int znDocEditContext::AngleMode() const {
+  return GetAngleMode();
 }
 znItemDocument& znDocEditContext::ItemDocument() {
   return document_;

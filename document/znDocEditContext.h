@@ -60,6 +60,7 @@ class znDocEditContext final : public znEditValueContext,
   std::shared_ptr<znResultGenerator::Manager> ResultRegistry() const override;
   std::shared_ptr<znBackgroundEvaluate::Handler> EvaluateHandler() const override;
   void EnsureMechanicsModel() override;
+  int AngleMode() const override;
   znItemDocument& ItemDocument() override;
   bool HasItemSet() const override;
   void AddItem(const std::shared_ptr<znItem>& item) override;

@@ -43,6 +43,8 @@ class znEditAddContext : public virtual znEditAngleRangeContext {
   virtual std::shared_ptr<znResultGenerator::Manager> ResultRegistry() const = 0;
   virtual std::shared_ptr<znBackgroundEvaluate::Handler> EvaluateHandler() const = 0;
   virtual void EnsureMechanicsModel() = 0;
+  // The program-wide angle mode: 0 radians, 1 degrees.
+  virtual int AngleMode() const = 0;
   // The document as its items see it, which an equation measure is made with.
   virtual znItemDocument& ItemDocument() = 0;
   // A found item shown again, or an item hidden.
