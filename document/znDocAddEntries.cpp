@@ -7,6 +7,7 @@
 #include "document/edit/znDocAddFunctionEquation.h"
 #include "document/edit/znDocAddMeasure.h"
 #include "document/edit/znDocAddPerpendicularAnnotation.h"
+#include "document/edit/znDocAddPoint.h"
 #include "document/edit/znDocAddShapeMeasure.h"
 #include "document/edit/znDocAddTransform.h"
 #include "document/edit/znDocAddValuedConstraint.h"
@@ -184,4 +185,13 @@ std::shared_ptr<znItem> znDoc::AddAnnotationExpression(const s_point& position,
 
 std::shared_ptr<znItem> znDoc::AddFunction(const znFunctionRequest& request) {
   return znDocAddFormula(AddEditContext()).AddFunction(request);
+}
+
+std::shared_ptr<znItem> znDoc::AddPoint(const s_point& position, int trace,
+                                        const ZQReal& tolerance) {
+  return znDocAddPoint(AddEditContext()).Add(position, trace, tolerance);
+}
+
+std::shared_ptr<znItem> znDoc::AddPointForObject(const gobject_ptr& object, bool trace) {
+  return znDocAddPoint(AddEditContext()).AddForObject(object, trace);
 }

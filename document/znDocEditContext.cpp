@@ -251,6 +251,13 @@ znItemHandle znDocEditContext::FindEquivalentQuantity(znEditQuantity quantity, z
   return {};
 }
 
+znItemHandle znDocEditContext::FindHiddenPoint(const s_point& position, const ZQReal& tolerance) {
+  return document_.FindHiddenPoint(position, tolerance);
+}
+void znDocEditContext::UpdatePointTrace(const znItemHandle& point) {
+  document_.UpdatePointTrace(point);
+}
+
 znItemHandle znDocEditContext::FindEquivalentEquation(const gobject_ptr& curve, int form) {
   znDoc::FindEquivalentEquationVisitor search(curve, form);
   document_.Accept(search, false);

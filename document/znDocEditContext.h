@@ -72,6 +72,8 @@ class znDocEditContext final : public znEditValueContext,
                                       const gobject_ptr& a, const gobject_ptr& b) override;
   znItemHandle FindEquivalentAngle(znQuantityRole role, const tqAngleQuadrant& quadrant,
                                    const gobject_ptr& a, const gobject_ptr& b) override;
+  znItemHandle FindHiddenPoint(const s_point& position, const ZQReal& tolerance) override;
+  void UpdatePointTrace(const znItemHandle& point) override;
   znItemHandle FindEquivalentEquation(const gobject_ptr& curve, int form) override;
   znItemHandle FindAngleMark(const tqAngleQuadrant& quadrant, const gobject_ptr& a,
                              const gobject_ptr& b) override;

@@ -11,6 +11,8 @@
 #include "document/items/znResultGenerator.h"
 #include "document/results/znBackgroundEvaluate.h"
 
+class ZQReal;
+class s_point;
 class tqAngleQuadrant;
 class znDocConstraintAddedReport;
 class znItemDocument;
@@ -67,6 +69,11 @@ class znEditAddContext : public virtual znEditAngleRangeContext {
   // The first angle item of the role between the two lines' objects on the quadrant.
   virtual znItemHandle FindEquivalentAngle(znQuantityRole role, const tqAngleQuadrant& quadrant,
                                            const gobject_ptr& a, const gobject_ptr& b) = 0;
+  // The last hidden point, in priority order, strictly within the tolerance of the position
+  // along both axes.
+  virtual znItemHandle FindHiddenPoint(const s_point& position, const ZQReal& tolerance) = 0;
+  // The point's trace made or removed as its trace property says.
+  virtual void UpdatePointTrace(const znItemHandle& point) = 0;
   // The first equation constraint or measure of the form on the curve's object.
   virtual znItemHandle FindEquivalentEquation(const gobject_ptr& curve, int form) = 0;
   // The first angle item of any role that marks the angle.
