@@ -8,6 +8,7 @@
 #include "document/edit/znDocAddMeasure.h"
 #include "document/edit/znDocAddPerpendicularAnnotation.h"
 #include "document/edit/znDocAddPoint.h"
+#include "document/edit/znDocAddRelation.h"
 #include "document/edit/znDocAddShapeMeasure.h"
 #include "document/edit/znDocAddTransform.h"
 #include "document/edit/znDocAddValuedConstraint.h"
@@ -194,4 +195,61 @@ std::shared_ptr<znItem> znDoc::AddPoint(const s_point& position, int trace,
 
 std::shared_ptr<znItem> znDoc::AddPointForObject(const gobject_ptr& object, bool trace) {
   return znDocAddPoint(AddEditContext()).AddForObject(object, trace);
+}
+
+std::shared_ptr<znItem> znDoc::AddIncidence(const znItemHandle& a, const znItemHandle& b) {
+  return znDocAddRelation(AddEditContext()).AddIncidence(a, b);
+}
+
+std::shared_ptr<znItem> znDoc::AddMidpointConstraint(const znItemHandle& a, const znItemHandle& b,
+                                                     const znItemHandle& midpoint) {
+  return znDocAddRelation(AddEditContext()).AddMidpointConstraint(a, b, midpoint);
+}
+
+std::shared_ptr<znItem> znDoc::AddPerpendicularBisectorConstraint(const znItemHandle& a,
+                                                                  const znItemHandle& b,
+                                                                  const znItemHandle& line) {
+  return znDocAddRelation(AddEditContext()).AddPerpendicularBisectorConstraint(a, b, line);
+}
+
+std::shared_ptr<znItem> znDoc::AddPerpendicularConstraint(const znItemHandle& a,
+                                                          const znItemHandle& b) {
+  return znDocAddRelation(AddEditContext()).AddPerpendicularConstraint(a, b);
+}
+
+std::shared_ptr<znItem> znDoc::AddTangency(const znItemHandle& a, const znItemHandle& b,
+                                           const znItemHandle& tangencyPoint) {
+  return znDocAddRelation(AddEditContext()).AddTangency(a, b, tangencyPoint);
+}
+
+std::shared_ptr<znItem> znDoc::AddCoefficientConstraint(const znItemHandle& vector,
+                                                        const znValuePtr& value) {
+  return znDocAddRelation(AddEditContext()).AddCoefficientConstraint(vector, value);
+}
+
+std::shared_ptr<znItem> znDoc::AddPointProportionality(const znItemHandle& path,
+                                                       const znItemHandle& point,
+                                                       const znValuePtr& value) {
+  return znDocAddRelation(AddEditContext()).AddPointProportionality(path, point, value);
+}
+
+std::shared_ptr<znItem> znDoc::AddCongruenceConstraint(const znItemHandle& a, const znItemHandle& b,
+                                                       bool renumber) {
+  return znDocAddRelation(AddEditContext()).AddCongruenceConstraint(a, b, {}, renumber);
+}
+
+std::shared_ptr<znItem> znDoc::AddCongruenceConstraintEx(const znItemHandle& a,
+                                                         const znItemHandle& b,
+                                                         const znItemHandle& c, bool renumber) {
+  return znDocAddRelation(AddEditContext()).AddCongruenceConstraint(a, b, c, renumber);
+}
+
+std::shared_ptr<znItem> znDoc::AddParallelConstraint(const znItemHandle& a, const znItemHandle& b,
+                                                     bool renumber) {
+  return znDocAddRelation(AddEditContext()).AddParallelConstraint(a, b, {}, renumber);
+}
+
+std::shared_ptr<znItem> znDoc::AddParallelConstraintEx(const znItemHandle& a, const znItemHandle& b,
+                                                       const znItemHandle& c, bool renumber) {
+  return znDocAddRelation(AddEditContext()).AddParallelConstraint(a, b, c, renumber);
 }

@@ -2,6 +2,7 @@
 #include "document/znDocEditContext.h"
 
 #include "document/znAngleMode.h"
+#include "document/znCongruenceConstraintManager.h"
 #include "document/znDoc.h"
 #include "document/znDocAddEquivalentMeasurementVisitor.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
@@ -12,10 +13,12 @@
 #include "document/znDocFindEquivalentDistanceVisitor.h"
 #include "document/znDocFindEquivalentEquationVisitor.h"
 #include "document/znDocFindEquivalentGroupVisitor.h"
+#include "document/znDocFindEquivalentIncidenceVisitor.h"
 #include "document/znDocFindEquivalentRelationVisitor.h"
 #include "document/znDocFindEquivalentTransformVisitor.h"
 #include "document/znDocFindEquivalentVectorVisitor.h"
 #include "document/znItemManager.h"
+#include "document/znParallelConstraintManager.h"
 
 namespace {
 
@@ -277,6 +280,42 @@ znItemHandle znDocEditContext::FindEquivalentGroup(znEditGroup group, const gobj
   if (group == znEditGroup::congruence)
     return FindFirst<znDoc::FindEquivalentCongruenceVisitor>(document_, key);
   return FindFirst<znDoc::FindEquivalentParallelVisitor>(document_, key);
+}
+
+znItemHandle znDocEditContext::FindEquivalentRelation(znEditRelation relation, const gobject_ptr& a,
+                                                      const gobject_ptr& b, const gobject_ptr& c) {
+  switch (relation) {
+    case znEditRelation::incidence:
+      return FindFirst<znDoc::FindEquivalentIncidenceVisitor>(document_, a, b);
+    case znEditRelation::tangency:
+      return FindFirst<znDoc::FindEquivalentTangencyVisitor>(document_, a, b);
+    case znEditRelation::midpoint:
+      return FindFirst<znDoc::FindEquivalentMidpointConstraintVisitor>(document_, a, b, c);
+    case znEditRelation::perpendicular_bisector:
+      return FindFirst<znDoc::FindEquivalentPerpendicularBisectorConstraintVisitor>(document_, a, b,
+                                                                                    c);
+    case znEditRelation::point_proportional:
+      return FindFirst<znDoc::FindEquivalentPointProportionalVisitor>(document_, a, b);
+  }
+  return {};
+}
+
+std::shared_ptr<znItem> znDocEditContext::JoinGroup(znEditGroup group, const znItemHandle& a,
+                                                    const znItemHandle& b, bool renumber) {
+  if (group == znEditGroup::congruence)
+    return document_.congruenceManager
+               ? document_.congruenceManager->AddCongruence(document_, a, b, renumber)
+               : nullptr;
+  return document_.parallelManager
+             ? document_.parallelManager->AddParallel(document_, a, b, renumber)
+             : nullptr;
+}
+
+bool znDocEditContext::ResultsSuspended() const {
+  return document_.resultsSuspended;
+}
+void znDocEditContext::SetResultsSuspended(bool suspended) {
+  document_.resultsSuspended = suspended;
 }
 
 znItemHandle znDocEditContext::FindEquivalentPerpendicular(const gobject_ptr& a,

@@ -78,6 +78,12 @@ class znDocEditContext final : public znEditValueContext,
   znItemHandle FindAngleMark(const tqAngleQuadrant& quadrant, const gobject_ptr& a,
                              const gobject_ptr& b) override;
   znItemHandle FindEquivalentGroup(znEditGroup group, const gobject_ptr& key) override;
+  znItemHandle FindEquivalentRelation(znEditRelation relation, const gobject_ptr& a,
+                                      const gobject_ptr& b, const gobject_ptr& c) override;
+  std::shared_ptr<znItem> JoinGroup(znEditGroup group, const znItemHandle& a, const znItemHandle& b,
+                                    bool renumber) override;
+  bool ResultsSuspended() const override;
+  void SetResultsSuspended(bool suspended) override;
   znItemHandle FindEquivalentPerpendicular(const gobject_ptr& a, const gobject_ptr& b) override;
   znItemHandle FindEquivalentTransform(const gobject_ptr& defining, int kind) override;
   void ApplyTransform(const gobject_ptr& transform,

@@ -30,6 +30,17 @@ enum class znEditQuantity {
   coefficient
 };
 
+// The relations without a value whose equal items the adds look up, with their keys: two
+// objects (incidence, tangency), the two points and the midpoint or bisector line (either may
+// be left empty: any), the point and the path it runs along.
+enum class znEditRelation {
+  incidence,
+  tangency,
+  midpoint,
+  perpendicular_bisector,
+  point_proportional
+};
+
 // The groups an item joins with its equals: congruent segments and parallel lines.
 enum class znEditGroup { congruence, parallel };
 
@@ -82,6 +93,17 @@ class znEditAddContext : public virtual znEditAngleRangeContext {
   // The first annotation on, or group holding, an item equal to the key (for a segment, any
   // segment with the same end points).
   virtual znItemHandle FindEquivalentGroup(znEditGroup group, const gobject_ptr& key) = 0;
+  // The first relation of the kind on the keys.
+  virtual znItemHandle FindEquivalentRelation(znEditRelation relation, const gobject_ptr& a,
+                                              const gobject_ptr& b,
+                                              const gobject_ptr& c = gobject_ptr()) = 0;
+  // a and b congruent or parallel through the group's manager: the relation made or joined,
+  // null when none is.
+  virtual std::shared_ptr<znItem> JoinGroup(znEditGroup group, const znItemHandle& a,
+                                            const znItemHandle& b, bool renumber) = 0;
+  // While set, results are not computed (a tangency's add makes a point first).
+  virtual bool ResultsSuspended() const = 0;
+  virtual void SetResultsSuspended(bool suspended) = 0;
   // The equal perpendicular mark or constraint of two lines' objects, and the translation or
   // reflection (kind 2 or 3) of the defining object; empty when there is none.
   virtual znItemHandle FindEquivalentPerpendicular(const gobject_ptr& a, const gobject_ptr& b) = 0;
