@@ -1,7 +1,9 @@
 // The document's add entry points whose operations live in the edit layer: each forwards to its
 // operation, given the document's add context.
 #include "document/edit/znDocAddAnnotation.h"
+#include "document/edit/znDocAddArc.h"
 #include "document/edit/znDocAddConstraint.h"
+#include "document/edit/znDocAddCurveApproximation.h"
 #include "document/edit/znDocAddEquation.h"
 #include "document/edit/znDocAddFormula.h"
 #include "document/edit/znDocAddFunctionEquation.h"
@@ -9,6 +11,7 @@
 #include "document/edit/znDocAddPerpendicularAnnotation.h"
 #include "document/edit/znDocAddPoint.h"
 #include "document/edit/znDocAddRelation.h"
+#include "document/edit/znDocAddShape.h"
 #include "document/edit/znDocAddShapeMeasure.h"
 #include "document/edit/znDocAddTransform.h"
 #include "document/edit/znDocAddValuedConstraint.h"
@@ -252,4 +255,58 @@ std::shared_ptr<znItem> znDoc::AddParallelConstraint(const znItemHandle& a, cons
 std::shared_ptr<znItem> znDoc::AddParallelConstraintEx(const znItemHandle& a, const znItemHandle& b,
                                                        const znItemHandle& c, bool renumber) {
   return znDocAddRelation(AddEditContext()).AddParallelConstraint(a, b, c, renumber);
+}
+
+std::shared_ptr<znItem> znDoc::AddArc(const znItemHandle& circle, const ZQReal& start,
+                                      const ZQReal& end, std::shared_ptr<znItem> startPoint,
+                                      std::shared_ptr<znItem> endPoint, bool wholeTurn) {
+  return znDocAddArc(AddEditContext()).Add(circle, start, end, startPoint, endPoint, wholeTurn);
+}
+
+std::shared_ptr<znItem> znDoc::AddCurveApproximation(const znItemHandle& curve, const ZQReal& start,
+                                                     const ZQReal& end, const SymScalar& count,
+                                                     std::shared_ptr<znItem> startPoint,
+                                                     std::shared_ptr<znItem> endPoint) {
+  return znDocAddCurveApproximation(AddEditContext())
+      .Add(curve, start, end, count, startPoint, endPoint);
+}
+
+std::shared_ptr<znItem> znDoc::LoadCurveApproximation(const znItemHandle& curve,
+                                                      const SymScalar& count,
+                                                      const std::vector<znItemHandle>& points,
+                                                      bool closed, std::int32_t highest,
+                                                      std::int32_t allocated) {
+  return znDocAddCurveApproximation(AddEditContext())
+      .Load(curve, count, points, closed, highest, allocated);
+}
+
+std::shared_ptr<znItem> znDoc::AddLineSegmentForObject(
+    const gobject_ptr& object, const std::vector<std::shared_ptr<znItem>>& neighbours) {
+  return znDocAddShape(AddEditContext()).AddLineSegmentForObject(object, neighbours);
+}
+
+std::shared_ptr<znItem> znDoc::AddLineInfinite(
+    const s_line& start, const std::vector<std::shared_ptr<znItem>>& neighbours) {
+  return znDocAddShape(AddEditContext()).AddLineInfinite(start, neighbours);
+}
+
+std::shared_ptr<znItem> znDoc::AddLineSegment(const znItemHandle& a, const znItemHandle& b) {
+  return znDocAddShape(AddEditContext()).AddLineSegment(a, b);
+}
+
+std::shared_ptr<znItem> znDoc::AddVector(const znItemHandle& tail, const znItemHandle& head) {
+  return znDocAddShape(AddEditContext()).AddVector(tail, head);
+}
+
+std::shared_ptr<znItem> znDoc::AddCircle(const znItemHandle& centre, const znItemHandle& point) {
+  return znDocAddShape(AddEditContext()).AddCircle(centre, point);
+}
+
+std::shared_ptr<znItem> znDoc::AddCentralConic(const znItemHandle& a, const znItemHandle& b,
+                                               const znItemHandle& c, int kind) {
+  return znDocAddShape(AddEditContext()).AddCentralConic(a, b, c, kind);
+}
+
+std::shared_ptr<znItem> znDoc::AddParabola(const znItemHandle& a, const znItemHandle& b) {
+  return znDocAddShape(AddEditContext()).AddParabola(a, b);
 }

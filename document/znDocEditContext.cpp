@@ -8,6 +8,8 @@
 #include "document/znDocFindEquivalentAngleVisitor.h"
 #include "document/znDocFindEquivalentArcDistanceVisitor.h"
 #include "document/znDocFindEquivalentCircleRadiusVisitor.h"
+#include "document/znDocFindEquivalentCircleVisitor.h"
+#include "document/znDocFindEquivalentConicVisitor.h"
 #include "document/znDocFindEquivalentCoordinateVisitor.h"
 #include "document/znDocFindEquivalentDirectionVisitor.h"
 #include "document/znDocFindEquivalentDistanceVisitor.h"
@@ -225,6 +227,15 @@ void znDocEditContext::AddItemBeforeAny(const std::shared_ptr<znItem>& item,
   document_.itemSet->AddBeforeAny(item, anchors);
 }
 
+void znDocEditContext::BringToFront(const znItemHandle& item) {
+  document_.itemSet->Arrange({item}, 0);
+}
+
+void znDocEditContext::CaptureCreations(
+    std::function<void(const gobject_ptr& owner, const gobject_ptr& created)> capture) {
+  document_.creationCapture = std::move(capture);
+}
+
 znItemHandle znDocEditContext::FindEquivalentQuantity(znEditQuantity quantity, znQuantityRole role,
                                                       const gobject_ptr& a, const gobject_ptr& b) {
   switch (quantity) {
@@ -280,6 +291,21 @@ znItemHandle znDocEditContext::FindEquivalentGroup(znEditGroup group, const gobj
   if (group == znEditGroup::congruence)
     return FindFirst<znDoc::FindEquivalentCongruenceVisitor>(document_, key);
   return FindFirst<znDoc::FindEquivalentParallelVisitor>(document_, key);
+}
+
+znItemHandle znDocEditContext::FindEquivalentShape(znEditShape shape, const gobject_ptr& a,
+                                                   const gobject_ptr& b, const gobject_ptr& c) {
+  switch (shape) {
+    case znEditShape::line_segment: return document_.FindEquivalentLineSegment(a, b);
+    case znEditShape::circle: return FindFirst<znDoc::FindEquivalentCircleVisitor>(document_, a, b);
+    case znEditShape::ellipse:
+      return FindFirst<znDoc::FindEquivalentConicVisitor>(document_, a, b, c, std::int32_t(0));
+    case znEditShape::hyperbola:
+      return FindFirst<znDoc::FindEquivalentConicVisitor>(document_, a, b, c, std::int32_t(1));
+    case znEditShape::parabola:
+      return FindFirst<znDoc::FindEquivalentConicVisitor>(document_, a, b);
+  }
+  return {};
 }
 
 znItemHandle znDocEditContext::FindEquivalentRelation(znEditRelation relation, const gobject_ptr& a,

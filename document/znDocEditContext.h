@@ -68,6 +68,9 @@ class znDocEditContext final : public znEditValueContext,
                     const std::shared_ptr<znItem>& anchor) override;
   void AddItemBeforeAny(const std::shared_ptr<znItem>& item,
                         const std::vector<const znItem*>& anchors) override;
+  void BringToFront(const znItemHandle& item) override;
+  void CaptureCreations(
+      std::function<void(const gobject_ptr& owner, const gobject_ptr& created)> capture) override;
   znItemHandle FindEquivalentQuantity(znEditQuantity quantity, znQuantityRole role,
                                       const gobject_ptr& a, const gobject_ptr& b) override;
   znItemHandle FindEquivalentAngle(znQuantityRole role, const tqAngleQuadrant& quadrant,
@@ -78,6 +81,8 @@ class znDocEditContext final : public znEditValueContext,
   znItemHandle FindAngleMark(const tqAngleQuadrant& quadrant, const gobject_ptr& a,
                              const gobject_ptr& b) override;
   znItemHandle FindEquivalentGroup(znEditGroup group, const gobject_ptr& key) override;
+  znItemHandle FindEquivalentShape(znEditShape shape, const gobject_ptr& a, const gobject_ptr& b,
+                                   const gobject_ptr& c) override;
   znItemHandle FindEquivalentRelation(znEditRelation relation, const gobject_ptr& a,
                                       const gobject_ptr& b, const gobject_ptr& c) override;
   std::shared_ptr<znItem> JoinGroup(znEditGroup group, const znItemHandle& a, const znItemHandle& b,

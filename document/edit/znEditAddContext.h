@@ -3,6 +3,7 @@
 // there and the transforms' images.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,11 @@ enum class znEditRelation {
   point_proportional
 };
 
+// The shapes made from points whose equal items the adds look up: a segment or vector between
+// two points (either way round), a circle by centre and point, a central conic by three points,
+// a parabola by two.
+enum class znEditShape { line_segment, circle, ellipse, hyperbola, parabola };
+
 // The groups an item joins with its equals: congruent segments and parallel lines.
 enum class znEditGroup { congruence, parallel };
 
@@ -72,6 +78,12 @@ class znEditAddContext : public virtual znEditAngleRangeContext {
   // The item joins the item set below the first of the anchors in the drawing order.
   virtual void AddItemBeforeAny(const std::shared_ptr<znItem>& item,
                                 const std::vector<const znItem*>& anchors) = 0;
+  // The item drawn above every other.
+  virtual void BringToFront(const znItemHandle& item) = 0;
+  // While set, the capture hears of every object the engine makes for another (an owner's
+  // control points and sides); null ends it.
+  virtual void CaptureCreations(
+      std::function<void(const gobject_ptr& owner, const gobject_ptr& created)> capture) = 0;
   // The first item of the quantity in the role on the objects (b only for a distance); an
   // arc-distance annotation and measure are found alike, whatever the role asked.
   virtual znItemHandle FindEquivalentQuantity(znEditQuantity quantity, znQuantityRole role,
@@ -93,6 +105,10 @@ class znEditAddContext : public virtual znEditAngleRangeContext {
   // The first annotation on, or group holding, an item equal to the key (for a segment, any
   // segment with the same end points).
   virtual znItemHandle FindEquivalentGroup(znEditGroup group, const gobject_ptr& key) = 0;
+  // The first shape of the kind on the points.
+  virtual znItemHandle FindEquivalentShape(znEditShape shape, const gobject_ptr& a,
+                                           const gobject_ptr& b,
+                                           const gobject_ptr& c = gobject_ptr()) = 0;
   // The first relation of the kind on the keys.
   virtual znItemHandle FindEquivalentRelation(znEditRelation relation, const gobject_ptr& a,
                                               const gobject_ptr& b,
