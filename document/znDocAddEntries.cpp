@@ -3,6 +3,7 @@
 #include "document/edit/znDocAddAnnotation.h"
 #include "document/edit/znDocAddArc.h"
 #include "document/edit/znDocAddConstraint.h"
+#include "document/edit/znDocAddConstruction.h"
 #include "document/edit/znDocAddCurveApproximation.h"
 #include "document/edit/znDocAddEquation.h"
 #include "document/edit/znDocAddFormula.h"
@@ -13,6 +14,7 @@
 #include "document/edit/znDocAddRelation.h"
 #include "document/edit/znDocAddShape.h"
 #include "document/edit/znDocAddShapeMeasure.h"
+#include "document/edit/znDocAddTangentToCurve.h"
 #include "document/edit/znDocAddTransform.h"
 #include "document/edit/znDocAddValuedConstraint.h"
 #include "document/znDoc.h"
@@ -309,4 +311,48 @@ std::shared_ptr<znItem> znDoc::AddCentralConic(const znItemHandle& a, const znIt
 
 std::shared_ptr<znItem> znDoc::AddParabola(const znItemHandle& a, const znItemHandle& b) {
   return znDocAddShape(AddEditContext()).AddParabola(a, b);
+}
+
+std::shared_ptr<znItem> znDoc::AddMidpoint(const znItemHandle& a, const znItemHandle& b) {
+  return znDocAddConstruction(AddEditContext()).AddMidpoint(a, b);
+}
+
+std::shared_ptr<znItem> znDoc::AddPerpendicularLine(const znItemHandle& line,
+                                                    const znItemHandle& point) {
+  return znDocAddConstruction(AddEditContext()).AddPerpendicularLine(line, point);
+}
+
+std::shared_ptr<znItem> znDoc::AddPerpendicularBisector(const znItemHandle& a,
+                                                        const znItemHandle& b) {
+  return znDocAddConstruction(AddEditContext()).AddPerpendicularBisector(a, b);
+}
+
+std::shared_ptr<znItem> znDoc::AddParallelLine(const znItemHandle& line,
+                                               const znItemHandle& point) {
+  return znDocAddConstruction(AddEditContext()).AddParallelLine(line, point);
+}
+
+std::shared_ptr<znItem> znDoc::AddRotation(const std::vector<znItemHandle>& items,
+                                           const znItemHandle& centre, const znValuePtr& angle) {
+  return znDocAddConstruction(AddEditContext()).AddRotation(items, centre, angle);
+}
+
+std::shared_ptr<znItem> znDoc::AddDilation(const std::vector<znItemHandle>& items,
+                                           const znItemHandle& centre, const znValuePtr& factor) {
+  return znDocAddConstruction(AddEditContext()).AddDilation(items, centre, factor);
+}
+
+std::shared_ptr<znItem> znDoc::AddTranslation(const std::vector<znItemHandle>& items,
+                                              const znItemHandle& vector) {
+  return znDocAddConstruction(AddEditContext()).AddTranslation(items, vector);
+}
+
+std::shared_ptr<znItem> znDoc::AddReflection(const std::vector<znItemHandle>& items,
+                                             const znItemHandle& mirror) {
+  return znDocAddConstruction(AddEditContext()).AddReflection(items, mirror);
+}
+
+std::shared_ptr<znItem> znDoc::AddTangentToCurve(const znItemHandle& curve,
+                                                 std::shared_ptr<znItem>& point) {
+  return znDocAddTangentToCurve(AddEditContext()).Add(curve, point);
 }

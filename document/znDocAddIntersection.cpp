@@ -2,12 +2,12 @@
 // marked, each made incident to both, as one step with one solve and one result refresh.
 #include <wx/intl.h>
 
+#include "document/edit/znDocConstructionScope.h"
 #include "document/items/znCircle.h"
 #include "document/items/znConic.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znLine.h"
 #include "document/znDoc.h"
-#include "document/znDocConstructionScope.h"
 #include "document/znDocFindEquivalentIntersectionVisitor.h"
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/numeric/point_kernels.h"
@@ -58,7 +58,7 @@ std::shared_ptr<znItem> znDoc::AddIntersection(const znItemHandle& a, const znIt
   const auto conicB = AsPtr<znConic>(second);
   // One lock: the nested point and incidence adds solve once, at its end, and the results are
   // refreshed then.
-  znDocConstructionScope scope(this, wxGetTranslation("Add Intersection"));
+  znDocConstructionScope scope(AddEditContext(), wxGetTranslation("Add Intersection"));
   std::shared_ptr<znItem> result;
   if (circleA && circleB)
     result = AddCircleCircleIntersection(circleA, circleB, a, b);

@@ -210,6 +210,9 @@ znItemDocument& znDocEditContext::ItemDocument() {
   return document_;
 }
 
+std::size_t znDocEditContext::ItemCount() const {
+  return document_.itemSet->Size();
+}
 bool znDocEditContext::HasItemSet() const {
   return document_.itemSet != nullptr;
 }

@@ -62,6 +62,7 @@ class znDocEditContext final : public znEditValueContext,
   void EnsureMechanicsModel() override;
   int AngleMode() const override;
   znItemDocument& ItemDocument() override;
+  std::size_t ItemCount() const override;
   bool HasItemSet() const override;
   void AddItem(const std::shared_ptr<znItem>& item) override;
   void AddItemBelow(const std::shared_ptr<znItem>& item,

@@ -3,6 +3,7 @@
 
 #include "document/edit/znEditAddContext.h"
 #include "engine/simplify/SymExpressionScalar.h"
+#include "geometry/symbolic/SymFigureEngine.h"
 
 bool znDocAddParts::ScalarValue(const znValuePtr& value, SymScalar& scalar) {
   const SymExpression expression = GetValueExpression(value, 0);
@@ -40,4 +41,11 @@ void znDocAddParts::Place(znEditAddContext& context, const std::shared_ptr<znIte
   else
     context.AddItemBeforeAny(item, anchors);
   context.MarkModified();
+}
+
+void znDocAddParts::RemoveAuxiliary(znEditAddContext& context,
+                                    const std::shared_ptr<znItem>& auxiliary) {
+  const gobject_ptr object = auxiliary ? auxiliary->GetGeometry() : gobject_ptr();
+  SymFigureEngine* const engine = object ? context.ExistingEngine() : nullptr;
+  if (engine) engine->remove_object(object.Get(), engine->object_creation_handler(), false);
 }

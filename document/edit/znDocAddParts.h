@@ -30,4 +30,8 @@ std::shared_ptr<znItem> ShowFound(znEditAddContext& context, const znItemHandle&
 void Place(znEditAddContext& context, const std::shared_ptr<znItem>& item,
            const std::vector<std::shared_ptr<znItem>>& neighbours);
 
+// The auxiliary item's object leaves the engine with everything tied to it; the engine's notices
+// take its items out.
+void RemoveAuxiliary(znEditAddContext& context, const std::shared_ptr<znItem>& auxiliary);
+
 }  // namespace znDocAddParts

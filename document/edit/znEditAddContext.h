@@ -68,6 +68,8 @@ class znEditAddContext : public virtual znEditAngleRangeContext {
   virtual znItemDocument& ItemDocument() = 0;
   // A found item shown again, or an item hidden.
   virtual void SetItemHidden(const znItemHandle& item, bool hide) = 0;
+  // How many items the item set holds.
+  virtual std::size_t ItemCount() const = 0;
   // Whether the document holds an item set to add to (it does but while it is cleared).
   virtual bool HasItemSet() const = 0;
   // The item joins the item set on top of the drawing order.

@@ -16,6 +16,8 @@ class znEditContext {
   virtual znModelDocument* StepDocument() = 0;
   // The engine, made at the first use; null only when none can be made.
   virtual SymFigureEngine* FigureEngine() = 0;
+  // The engine without making one; null before the first use.
+  virtual SymFigureEngine* ExistingEngine() const = 0;
   // The document's own shared item, null for one it does not hold.
   virtual std::shared_ptr<znItem> HeldItem(const znItem& item) const = 0;
   // Every item, in the document's order.
