@@ -8,6 +8,7 @@
 #include "document/edit/znDocAddEquation.h"
 #include "document/edit/znDocAddFormula.h"
 #include "document/edit/znDocAddFunctionEquation.h"
+#include "document/edit/znDocAddIntersection.h"
 #include "document/edit/znDocAddMeasure.h"
 #include "document/edit/znDocAddPerpendicularAnnotation.h"
 #include "document/edit/znDocAddPoint.h"
@@ -355,4 +356,45 @@ std::shared_ptr<znItem> znDoc::AddReflection(const std::vector<znItemHandle>& it
 std::shared_ptr<znItem> znDoc::AddTangentToCurve(const znItemHandle& curve,
                                                  std::shared_ptr<znItem>& point) {
   return znDocAddTangentToCurve(AddEditContext()).Add(curve, point);
+}
+
+std::shared_ptr<znItem> znDoc::AddIntersection(const znItemHandle& a, const znItemHandle& b) {
+  return znDocAddIntersection(AddEditContext()).Add(a, b);
+}
+
+std::shared_ptr<znItem> znDoc::AddCircleCircleIntersection(const std::shared_ptr<znCircle>& c1,
+                                                           const std::shared_ptr<znCircle>& c2,
+                                                           const znItemHandle& a,
+                                                           const znItemHandle& b) {
+  return znDocAddIntersection(AddEditContext()).AddCircleCircle(c1, c2, a, b);
+}
+
+std::shared_ptr<znItem> znDoc::AddCircleLineIntersection(const std::shared_ptr<znCircle>& circle,
+                                                         const std::shared_ptr<znLine>& line,
+                                                         const znItemHandle& a,
+                                                         const znItemHandle& b) {
+  return znDocAddIntersection(AddEditContext()).AddCircleLine(circle, line, a, b);
+}
+
+std::shared_ptr<znItem> znDoc::AddConicLineIntersection(const std::shared_ptr<znConic>& conic,
+                                                        const std::shared_ptr<znLine>& line,
+                                                        const znItemHandle& a,
+                                                        const znItemHandle& b) {
+  return znDocAddIntersection(AddEditContext()).AddConicLine(conic, line, a, b);
+}
+
+std::shared_ptr<znItem> znDoc::AddLineLineIntersection(const std::shared_ptr<znLine>& l1,
+                                                       const std::shared_ptr<znLine>& l2,
+                                                       const znItemHandle& a,
+                                                       const znItemHandle& b) {
+  return znDocAddIntersection(AddEditContext()).AddLineLine(l1, l2, a, b);
+}
+
+std::shared_ptr<znItem> znDoc::AddTwoIntersections(const s_point& p1, const s_point& p2,
+                                                   const znItemHandle& a, const znItemHandle& b) {
+  return znDocAddIntersection(AddEditContext()).AddTwo(p1, p2, a, b);
+}
+
+bool znDoc::CanAddIntersection(const gobject_ptr& a, const gobject_ptr& b) {
+  return znDocAddIntersection(AddEditContext()).CanAdd(a, b);
 }

@@ -16,6 +16,7 @@
 #include "document/znDocFindEquivalentEquationVisitor.h"
 #include "document/znDocFindEquivalentGroupVisitor.h"
 #include "document/znDocFindEquivalentIncidenceVisitor.h"
+#include "document/znDocFindEquivalentIntersectionVisitor.h"
 #include "document/znDocFindEquivalentRelationVisitor.h"
 #include "document/znDocFindEquivalentTransformVisitor.h"
 #include "document/znDocFindEquivalentVectorVisitor.h"
@@ -273,6 +274,13 @@ znItemHandle znDocEditContext::FindHiddenPoint(const s_point& position, const ZQ
 }
 void znDocEditContext::UpdatePointTrace(const znItemHandle& point) {
   document_.UpdatePointTrace(point);
+}
+
+std::vector<gobject_ptr> znDocEditContext::MarkedIntersections(const gobject_ptr& a,
+                                                               const gobject_ptr& b) {
+  znDoc::FindEquivalentIntersectionVisitor search(a, b);
+  document_.Accept(search, false);
+  return search.GetIntersections();
 }
 
 znItemHandle znDocEditContext::FindEquivalentEquation(const gobject_ptr& curve, int form) {

@@ -78,6 +78,7 @@ class znDocEditContext final : public znEditValueContext,
                                    const gobject_ptr& a, const gobject_ptr& b) override;
   znItemHandle FindHiddenPoint(const s_point& position, const ZQReal& tolerance) override;
   void UpdatePointTrace(const znItemHandle& point) override;
+  std::vector<gobject_ptr> MarkedIntersections(const gobject_ptr& a, const gobject_ptr& b) override;
   znItemHandle FindEquivalentEquation(const gobject_ptr& curve, int form) override;
   znItemHandle FindAngleMark(const tqAngleQuadrant& quadrant, const gobject_ptr& a,
                              const gobject_ptr& b) override;

@@ -99,6 +99,9 @@ class znEditAddContext : public virtual znEditAngleRangeContext {
   virtual znItemHandle FindHiddenPoint(const s_point& position, const ZQReal& tolerance) = 0;
   // The point's trace made or removed as its trace property says.
   virtual void UpdatePointTrace(const znItemHandle& point) = 0;
+  // The points already marking crossings of the two curves' objects.
+  virtual std::vector<gobject_ptr> MarkedIntersections(const gobject_ptr& a,
+                                                       const gobject_ptr& b) = 0;
   // The first equation constraint or measure of the form on the curve's object.
   virtual znItemHandle FindEquivalentEquation(const gobject_ptr& curve, int form) = 0;
   // The first angle item of any role that marks the angle.
