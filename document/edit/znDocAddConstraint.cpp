@@ -1,16 +1,13 @@
-// The constraint adds between items: the road of a valued relation between items, from the
-// checks through the equal-item search to the add scope that solves and reports.
+// The constraint adds between items: a distance between two and a point's coordinates, each
+// along the road of a valued constraint.
 #include "document/edit/znDocAddConstraint.h"
 
 #include <wx/intl.h>
 
-#include "document/edit/znDocAddParts.h"
-#include "document/edit/znDocAddScope.h"
-#include "document/edit/znEditAddContext.h"
+#include "document/edit/znDocAddConstraintRoad.h"
 #include "document/edit/znSelectionTypeTests.h"
 #include "document/items/znCoordinateConstraint.h"
 #include "document/items/znDistanceConstraint.h"
-#include "document/model/znFindSelectionTypeVisitor.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 
@@ -31,56 +28,33 @@ std::shared_ptr<znItem> znDocAddConstraint::AddDistance(const znItemHandle& a,
                                                         const znValuePtr& value) {
   SymScalar distance;
   if (!znDocAddParts::ScalarValue(value, distance)) return nullptr;
-  znSelectionType type;
-  ClassifyItems(type, a, b);
-  if (!IsDistanceSelection(type)) return nullptr;
-  const std::shared_ptr<znItem> first = a.lock(), second = b.lock();
-  if (!first || !second) return nullptr;
-  const gobject_ptr objectA = first->GetGeometry(), objectB = second->GetGeometry();
-  if (!objectA || !objectB || !context_.HasItemSet()) return nullptr;
-  SymFigureEngine* const engine = context_.FigureEngine();
-  if (!engine) return nullptr;
-
-  if (auto found = znDocAddParts::ShowFound(
-          context_, context_.FindEquivalentQuantity(znEditQuantity::distance,
-                                                    znQuantityRole::constraint, objectA, objectB)))
-    return found;
-
-  std::shared_ptr<znItem> result;
-  znDocAddScope scope(&context_, wxGetTranslation("Add Distance Constraint"));
-  if (const gobject_ptr relation = engine->add_distance(objectA.Get(), objectB.Get(), distance)) {
-    result = std::make_shared<znDistanceConstraint>(relation, a, b, value);
-    znDocAddParts::Place(context_, result, {});
-    scope.Added(result);
-  }
-  return result;
+  return znDocAddConstraintRoad::Add(
+      context_, IsDistanceSelection, {&a, &b}, znEditQuantity::distance,
+      wxGetTranslation("Add Distance Constraint"),
+      [&](SymFigureEngine& engine,
+          const std::vector<gobject_ptr>& objects) -> std::shared_ptr<znItem> {
+        const gobject_ptr relation =
+            engine.add_distance(objects[0].Get(), objects[1].Get(), distance);
+        if (!relation) return nullptr;
+        auto item = std::make_shared<znDistanceConstraint>(relation, a, b, value);
+        znDocAddParts::Place(context_, item, {});
+        return item;
+      });
 }
 
 std::shared_ptr<znItem> znDocAddConstraint::AddCoordinate(const znItemHandle& point,
                                                           const znValuePtr& value) {
   SymScalar x, y;
   if (!ComponentValues(value, x, y)) return nullptr;
-  znSelectionType type;
-  ClassifyItems(type, point);
-  if (!IsPointSelection(type)) return nullptr;
-  const std::shared_ptr<znItem> item = point.lock();
-  if (!item) return nullptr;
-  const gobject_ptr object = item->GetGeometry();
-  if (!object || !context_.HasItemSet()) return nullptr;
-  SymFigureEngine* const engine = context_.FigureEngine();
-  if (!engine) return nullptr;
-
-  if (auto found = znDocAddParts::ShowFound(
-          context_, context_.FindEquivalentQuantity(znEditQuantity::coordinate,
-                                                    znQuantityRole::constraint, object)))
-    return found;
-
-  std::shared_ptr<znItem> result;
-  znDocAddScope scope(&context_, wxGetTranslation("Add Coordinate Constraint"));
-  if (const gobject_ptr relation = engine->add_coordinate(object.Get(), x, y)) {
-    result = std::make_shared<znCoordinateConstraint>(relation, point, value);
-    znDocAddParts::Place(context_, result, {});
-    scope.Added(result);
-  }
-  return result;
+  return znDocAddConstraintRoad::Add(
+      context_, IsPointSelection, {&point}, znEditQuantity::coordinate,
+      wxGetTranslation("Add Coordinate Constraint"),
+      [&](SymFigureEngine& engine,
+          const std::vector<gobject_ptr>& objects) -> std::shared_ptr<znItem> {
+        const gobject_ptr relation = engine.add_coordinate(objects[0].Get(), x, y);
+        if (!relation) return nullptr;
+        auto item = std::make_shared<znCoordinateConstraint>(relation, point, value);
+        znDocAddParts::Place(context_, item, {});
+        return item;
+      });
 }

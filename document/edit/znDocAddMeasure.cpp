@@ -25,20 +25,6 @@ namespace {
 
 using znDocAddMeasureStep::AddMeasure;
 
-// The objects of one or two items that pass the selection test, in the document that can hold
-// a measure; false otherwise.
-bool MeasuredObjects(znEditAddContext& context, bool (*test)(const znSelectionType&),
-                     std::initializer_list<const znItemHandle*> items,
-                     std::vector<gobject_ptr>& objects) {
-  znSelectionType type;
-  if (items.size() == 1)
-    ClassifyItems(type, **items.begin());
-  else
-    ClassifyItems(type, **items.begin(), **(items.begin() + 1));
-  if (!test(type) || !context.HasItemSet()) return false;
-  return znDocAddParts::Objects(items, objects);
-}
-
 // The measure of a quantity on one object: the equal one shown, else a new one.
 template <class Measure, class... Parents>
 std::shared_ptr<znItem> OnOneObject(znEditAddContext& context, znEditQuantity quantity,
@@ -46,7 +32,7 @@ std::shared_ptr<znItem> OnOneObject(znEditAddContext& context, znEditQuantity qu
                                     const wxString& name, const znDocMeasureStart& start,
                                     const Parents&... parents) {
   std::vector<gobject_ptr> objects;
-  if (!MeasuredObjects(context, test, {&item}, objects)) return nullptr;
+  if (!znDocAddParts::SelectedObjects(context, test, {&item}, objects)) return nullptr;
   const znItemHandle equal =
       context.FindEquivalentQuantity(quantity, znQuantityRole::measure, objects[0]);
   if (auto found = znDocAddParts::ShowFound(context, equal)) return found;
@@ -62,7 +48,8 @@ bool IsCoefficient(const znSelectionType& type) {
 std::shared_ptr<znItem> znDocAddMeasure::AddDistance(const znItemHandle& a, const znItemHandle& b,
                                                      const znDocMeasureStart& start) {
   std::vector<gobject_ptr> objects;
-  if (!MeasuredObjects(context_, IsDistanceSelection, {&a, &b}, objects)) return nullptr;
+  if (!znDocAddParts::SelectedObjects(context_, IsDistanceSelection, {&a, &b}, objects))
+    return nullptr;
   const znItemHandle equal = context_.FindEquivalentQuantity(
       znEditQuantity::distance, znQuantityRole::measure, objects[0], objects[1]);
   if (auto found = znDocAddParts::ShowFound(context_, equal)) return found;
@@ -80,7 +67,8 @@ std::shared_ptr<znItem> znDocAddMeasure::AddAngle(const tqAngleQuadrant& quadran
                                                   const znItemHandle& a, const znItemHandle& b,
                                                   const znDocMeasureStart& start) {
   std::vector<gobject_ptr> objects;
-  if (!MeasuredObjects(context_, IsAngleSelection, {&a, &b}, objects)) return nullptr;
+  if (!znDocAddParts::SelectedObjects(context_, IsAngleSelection, {&a, &b}, objects))
+    return nullptr;
   const znItemHandle equal =
       context_.FindEquivalentAngle(znQuantityRole::measure, quadrant, objects[0], objects[1]);
   if (auto found = znDocAddParts::ShowFound(context_, equal)) return found;

@@ -2,6 +2,7 @@
 #include "document/edit/znDocAddParts.h"
 
 #include "document/edit/znEditAddContext.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
 #include "engine/simplify/SymExpressionScalar.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 
@@ -22,6 +23,18 @@ bool znDocAddParts::Objects(std::initializer_list<const znItemHandle*> items,
     objects.push_back(std::move(object));
   }
   return true;
+}
+
+bool znDocAddParts::SelectedObjects(znEditAddContext& context, bool (*test)(const znSelectionType&),
+                                    std::initializer_list<const znItemHandle*> items,
+                                    std::vector<gobject_ptr>& objects) {
+  znSelectionType type;
+  if (items.size() == 1)
+    ClassifyItems(type, **items.begin());
+  else
+    ClassifyItems(type, **items.begin(), **(items.begin() + 1));
+  if (!test(type) || !context.HasItemSet()) return false;
+  return Objects(items, objects);
 }
 
 std::shared_ptr<znItem> znDocAddParts::ShowFound(znEditAddContext& context,

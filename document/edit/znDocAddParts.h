@@ -11,6 +11,7 @@
 #include "document/results/znValueObject.h"
 
 class SymScalar;
+struct znSelectionType;
 
 class znEditAddContext;
 
@@ -21,6 +22,12 @@ bool ScalarValue(const znValuePtr& value, SymScalar& scalar);
 
 // The engine objects of the live items, in order; false when one has gone or has none.
 bool Objects(std::initializer_list<const znItemHandle*> items, std::vector<gobject_ptr>& objects);
+
+// The objects of one or two items whose selection passes the test, in a document that holds an
+// item set; false otherwise.
+bool SelectedObjects(znEditAddContext& context, bool (*test)(const znSelectionType&),
+                     std::initializer_list<const znItemHandle*> items,
+                     std::vector<gobject_ptr>& objects);
 
 // The found item, shown when hidden; null when the search found none.
 std::shared_ptr<znItem> ShowFound(znEditAddContext& context, const znItemHandle& found);

@@ -4,42 +4,27 @@
 
 #include <wx/intl.h>
 
-#include "document/edit/znDocAddParts.h"
-#include "document/edit/znDocAddScope.h"
-#include "document/edit/znEditAddContext.h"
+#include "document/edit/znDocAddConstraintRoad.h"
 #include "document/edit/znSelectionTypeTests.h"
 #include "document/items/znCircleRadiusConstraint.h"
 #include "document/items/znDirectionConstraint.h"
-#include "document/model/znFindSelectionTypeVisitor.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 
 std::shared_ptr<znItem> znDocAddValuedConstraint::AddCircleRadius(const znItemHandle& circle,
                                                                   const znValuePtr& value) {
   SymScalar radius;
   if (!znDocAddParts::ScalarValue(value, radius)) return nullptr;
-  znSelectionType type;
-  ClassifyItems(type, circle);
-  if (!IsCircleRadiusSelection(type)) return nullptr;
-  const std::shared_ptr<znItem> item = circle.lock();
-  if (!item) return nullptr;
-  const gobject_ptr object = item->GetGeometry();
-  if (!object || !context_.HasItemSet()) return nullptr;
-  SymFigureEngine* const engine = context_.FigureEngine();
-  if (!engine) return nullptr;
-
-  if (auto found = znDocAddParts::ShowFound(
-          context_, context_.FindEquivalentQuantity(znEditQuantity::circle_radius,
-                                                    znQuantityRole::constraint, object)))
-    return found;
-
-  std::shared_ptr<znItem> result;
-  znDocAddScope scope(&context_, wxGetTranslation("Add Circle Radius Constraint"));
-  if (const gobject_ptr relation = engine->add_radius(object.Get(), radius)) {
-    result = std::make_shared<znCircleRadiusConstraint>(relation, circle, value);
-    znDocAddParts::Place(context_, result, {});
-    scope.Added(result);
-  }
-  return result;
+  return znDocAddConstraintRoad::Add(
+      context_, IsCircleRadiusSelection, {&circle}, znEditQuantity::circle_radius,
+      wxGetTranslation("Add Circle Radius Constraint"),
+      [&](SymFigureEngine& engine,
+          const std::vector<gobject_ptr>& objects) -> std::shared_ptr<znItem> {
+        const gobject_ptr relation = engine.add_radius(objects[0].Get(), radius);
+        if (!relation) return nullptr;
+        auto item = std::make_shared<znCircleRadiusConstraint>(relation, circle, value);
+        znDocAddParts::Place(context_, item, {});
+        return item;
+      });
 }
 
 std::shared_ptr<znItem> znDocAddValuedConstraint::AddDirection(const znItemHandle& line, int mode,
@@ -48,38 +33,25 @@ std::shared_ptr<znItem> znDocAddValuedConstraint::AddDirection(const znItemHandl
   if (value) SetValueMode(value, mode == 1);
   SymScalar scalar;
   if (!znDocAddParts::ScalarValue(value, scalar)) return nullptr;
-  znSelectionType type;
-  ClassifyItems(type, line);
-  if (!IsDirectionSelection(type)) return nullptr;
-  const std::shared_ptr<znItem> item = line.lock();
-  if (!item) return nullptr;
-  const gobject_ptr object = item->GetGeometry();
-  if (!object || !context_.HasItemSet()) return nullptr;
-  SymFigureEngine* const engine = context_.FigureEngine();
-  if (!engine) return nullptr;
-
-  if (auto found = znDocAddParts::ShowFound(
-          context_, context_.FindEquivalentQuantity(znEditQuantity::direction,
-                                                    znQuantityRole::constraint, object)))
-    return found;
-
-  std::shared_ptr<znItem> result;
-  znDocAddScope scope(&context_, mode == 0 ? wxGetTranslation("Add Slope Constraint")
-                                           : wxGetTranslation("Add Direction Constraint"));
-  gobject_ptr relation;
-  if (mode == 0) {
-    relation = engine->add_slope(object.Get(), scalar);
-  } else if (mode == 1) {
-    // The value's scalar is the one checked above: a bare symbol gets the degree range.
-    context_.SetAngleVariableRange(scalar);
-    relation = engine->add_direction(object.Get(), scalar, false);
-  }
-  if (relation) {
-    result = std::make_shared<znDirectionConstraint>(relation, line, mode, value);
-    // Drawn just below its line.
-    context_.AddItemBelow(result, item);
-    context_.MarkModified();
-    scope.Added(result);
-  }
-  return result;
+  return znDocAddConstraintRoad::Add(
+      context_, IsDirectionSelection, {&line}, znEditQuantity::direction,
+      mode == 0 ? wxGetTranslation("Add Slope Constraint")
+                : wxGetTranslation("Add Direction Constraint"),
+      [&](SymFigureEngine& engine,
+          const std::vector<gobject_ptr>& objects) -> std::shared_ptr<znItem> {
+        gobject_ptr relation;
+        if (mode == 0) {
+          relation = engine.add_slope(objects[0].Get(), scalar);
+        } else if (mode == 1) {
+          // The value's scalar is the one checked above: a bare symbol gets the degree range.
+          context_.SetAngleVariableRange(scalar);
+          relation = engine.add_direction(objects[0].Get(), scalar, false);
+        }
+        if (!relation) return nullptr;
+        auto item = std::make_shared<znDirectionConstraint>(relation, line, mode, value);
+        // Drawn just below its line.
+        context_.AddItemBelow(item, line.lock());
+        context_.MarkModified();
+        return item;
+      });
 }
