@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "document/edit/znFunctionRequest.h"
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znFunction.h"
 #include "document/items/znImageManager.h"
@@ -37,7 +38,6 @@
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocSuspendUpdates.h"
-#include "document/znFunctionRequest.h"
 #include "document/znOutputMap.h"
 #include "engine/layout/MUIObject.h"
 #include "engine/nodes/SymScalarArithmetic.h"

@@ -6,6 +6,8 @@
 
 #include <wx/intl.h>
 
+#include "document/edit/znDocAddScope.h"
+#include "document/edit/znSelectionTypeTests.h"
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znAngleBisectorConstraint.h"
 #include "document/items/znAngleConstraint.h"
@@ -15,11 +17,9 @@
 #include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/znAngleMode.h"
 #include "document/znDoc.h"
-#include "document/znDocAddScope.h"
 #include "document/znDocFindEquivalentAngleBisectorConstraintVisitor.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znSelectionTypeTests.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SymScalarList.h"
@@ -115,7 +115,7 @@ std::shared_ptr<znItem> znDoc::AddAngleConstraint(const znValuePtr& value, const
   }
 
   std::shared_ptr<znItem> result;
-  znDocAddScope scope(this, wxGetTranslation("Add Angle Constraint"));
+  znDocAddScope scope(&AddEditContext(), wxGetTranslation("Add Angle Constraint"));
   const auto [sideA, sideB] = quadrant.GetLineSides(lineA, lineB);
   SetAngleVariableRange(angle);
   if (const gobject_ptr relation =
@@ -149,7 +149,7 @@ std::shared_ptr<znItem> znDoc::AddAngleBisectorConstraint(const znItemHandle& a,
   }
 
   std::shared_ptr<znItem> result;
-  znDocAddScope scope(this, wxGetTranslation("Add Angle Bisector Constraint"));
+  znDocAddScope scope(&AddEditContext(), wxGetTranslation("Add Angle Bisector Constraint"));
   const auto [sideA, sideB] = quadrant.GetLineSides(lineA, lineB);
   if (const gobject_ptr relation =
           engine->add_angle_bisector(objectA.Get(), objectB.Get(), objectC.Get(), sideA, sideB)) {

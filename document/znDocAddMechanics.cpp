@@ -2,7 +2,10 @@
 // document's model and wrapped in an item, as one step.
 #include <wx/intl.h>
 
+#include "document/edit/znDocAddMeasureStep.h"
 #include "document/edit/znDocAddParts.h"
+#include "document/edit/znDocAddScope.h"
+#include "document/edit/znSelectionTypeTests.h"
 #include "document/items/znAppliedForce.h"
 #include "document/items/znAppliedTorque.h"
 #include "document/items/znDifferentialEquation.h"
@@ -17,11 +20,8 @@
 #include "document/model/znDocUndo.h"
 #include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/znDoc.h"
-#include "document/znDocAddMeasureStep.h"
-#include "document/znDocAddScope.h"
 #include "document/znDocFindEquivalentReactionVisitor.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znSelectionTypeTests.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/mechanics/AppliedForce.h"
 #include "geometry/mechanics/AppliedForceAlongVector.h"
@@ -71,7 +71,7 @@ gobject_ptr TargetOf(const znItemHandle& handle, Test test) {
 template <class Item>
 std::shared_ptr<znItem> AddInput(znDoc& document, const wxString& name, const gobject_ptr& force,
                                  const znItemHandle& parent) {
-  znDocAddScope scope(&document, name);
+  znDocAddScope scope(&document.AddEditContext(), name);
   MechanicsModel* model = document.EnsureMechanicsModel();
   if (!model || !model->AddForce(force)) return nullptr;
   auto item = std::make_shared<Item>(force, parent);
@@ -119,7 +119,7 @@ std::shared_ptr<znItem> znDoc::AddVelocityAcceleration(const znItemHandle& const
   if (vector ? !VectorOf(velocity, vv) || !VectorOf(acceleration, va)
              : !scalar || !ScalarOf(velocity, v) || !ScalarOf(acceleration, a))
     return nullptr;
-  znDocAddScope scope(this, wxGetTranslation("Add Velocity/Acceleration"));
+  znDocAddScope scope(&AddEditContext(), wxGetTranslation("Add Velocity/Acceleration"));
   MechanicsModel* model = EnsureMechanicsModel();
   if (!model) return nullptr;
   const gobject_ptr driver = vector ? gobject_ptr(new AppliedVelocity(*model, relation, vv, va))
@@ -161,7 +161,7 @@ std::shared_ptr<znItem> znDoc::AddFrictionForce(const znItemHandle& point,
   const gobject_ptr object =
       TargetOf(point, [](const znSelectionType& t) { return IsAppliedForceSelection(t, false); });
   if (!object || !Is<gpoint>(object)) return nullptr;
-  znDocAddScope scope(this, wxGetTranslation("Add Applied Force"));
+  znDocAddScope scope(&AddEditContext(), wxGetTranslation("Add Applied Force"));
   // The law's speed symbol is the model's, so the model comes first.
   MechanicsModel* model = EnsureMechanicsModel();
   if (!model) return nullptr;
@@ -195,7 +195,7 @@ std::shared_ptr<znItem> znDoc::AddSpringDamperActuator(const znItemHandle& a, co
   if (!p || !q || p.Get() == q.Get()) return nullptr;
   const bool points = Is<gpoint>(p) && Is<gpoint>(q);
   if (!points && !(p->is_linear() && q->is_linear())) return nullptr;
-  znDocAddScope scope(this, wxGetTranslation("Add Spring-Damper-Actuator"));
+  znDocAddScope scope(&AddEditContext(), wxGetTranslation("Add Spring-Damper-Actuator"));
   MechanicsModel* model = EnsureMechanicsModel();
   const RefCountPtr<SpringDamperActuator> element = params.MakeElement();
   if (!model || !element) return nullptr;
@@ -273,7 +273,8 @@ std::shared_ptr<znItem> znDoc::AddPinReactionMeasure(const znItemHandle& pin,
       itemSet ? itemSet->measures.FindPinReaction(p, q, itemSet->priorityMap) : znItemHandle();
   if (auto found = znDocAddParts::ShowFound(AddEditContext(), equal)) return found;
   return znDocAddMeasureStep::AddMeasure<znPinReactionMeasure, true>(
-      *this, wxGetTranslation("Add Pin Reaction Measure"), mode, saved, settings, stale, pin, body);
+      AddEditContext(), wxGetTranslation("Add Pin Reaction Measure"),
+      {mode, saved, settings, stale}, pin, body);
 }
 
 std::shared_ptr<znItem> znDoc::AddReactionForceMeasure(const znItemHandle& constraint, int mode,
@@ -293,8 +294,8 @@ std::shared_ptr<znItem> znDoc::AddReactionForceMeasure(const znItemHandle& const
               : znItemHandle();
   if (auto found = znDocAddParts::ShowFound(AddEditContext(), equal)) return found;
   return znDocAddMeasureStep::AddMeasure<znReactionForceMeasure, true>(
-      *this, wxGetTranslation("Add Reaction Force Measure"), mode, saved, settings, stale,
-      constraint);
+      AddEditContext(), wxGetTranslation("Add Reaction Force Measure"),
+      {mode, saved, settings, stale}, constraint);
 }
 
 std::shared_ptr<znItem> znDoc::AddVelocityAccelerationMeasure(const znItemHandle& handle, int mode,

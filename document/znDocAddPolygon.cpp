@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "document/edit/znDocAddParts.h"
+#include "document/edit/znSelectionTypeTests.h"
 #include "document/items/znLine.h"
 #include "document/items/znNgon.h"
 #include "document/items/znPoint.h"
@@ -12,7 +13,6 @@
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentNgonVisitor.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znSelectionTypeTests.h"
 #include "geometry/solver/gcurve_approximation.h"
 #include "geometry/solver/gcurvilinear_polygon.h"
 #include "geometry/solver/gngon.h"

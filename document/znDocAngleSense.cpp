@@ -2,13 +2,13 @@
 // nearest a picked point, among those that carry no angle item yet.
 #include <optional>
 
+#include "document/edit/znSelectionTypeTests.h"
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znAngleAnnotation.h"
 #include "document/model/znFindSelectionTypeVisitor.h"
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentAngleBisectorConstraintVisitor.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
-#include "document/znSelectionTypeTests.h"
 
 namespace znDocAngleSenseFile {
 

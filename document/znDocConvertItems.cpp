@@ -6,6 +6,7 @@
 
 #include <wx/intl.h>
 
+#include "document/edit/znDocAddScope.h"
 #include "document/items/znAttachedItem.h"
 #include "document/items/znItem.h"
 #include "document/items/znItemCast.h"
@@ -14,7 +15,6 @@
 #include "document/znDoc.h"
 #include "document/znDocAddEquivalentConstraintVisitor.h"
 #include "document/znDocAddEquivalentMeasurementVisitor.h"
-#include "document/znDocAddScope.h"
 #include "document/znDocConvertMeasurementVisitor.h"
 #include "document/znDocResolveConstraints.h"
 
@@ -59,7 +59,7 @@ bool znDoc::ConvertConstraintToMeasurement(const znItemHandle& handle) {
 bool znDoc::ConvertMeasurementToConstraint(const znItemHandle& handle) {
   const std::shared_ptr<znItem> item = handle.lock();
   if (!item || documentType == 1 || !item->CanConvertToConstraint()) return false;
-  znDocAddScope scope(this, wxGetTranslation("Convert Measurement to Constraint"));
+  znDocAddScope scope(&AddEditContext(), wxGetTranslation("Convert Measurement to Constraint"));
   ClearSelection();
   item->SetSelected(true);
   RemoveSelectedItems();

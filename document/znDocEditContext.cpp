@@ -1,12 +1,51 @@
 // The document as its edit operations see it.
 #include "document/znDocEditContext.h"
 
+#include "document/znAngleMode.h"
+#include "document/znCongruenceConstraintManager.h"
 #include "document/znDoc.h"
 #include "document/znDocAddEquivalentMeasurementVisitor.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
+#include "document/znDocFindEquivalentArcDistanceVisitor.h"
+#include "document/znDocFindEquivalentCircleRadiusVisitor.h"
+#include "document/znDocFindEquivalentCircleVisitor.h"
+#include "document/znDocFindEquivalentConicVisitor.h"
+#include "document/znDocFindEquivalentCoordinateVisitor.h"
+#include "document/znDocFindEquivalentDirectionVisitor.h"
+#include "document/znDocFindEquivalentDistanceVisitor.h"
+#include "document/znDocFindEquivalentEquationVisitor.h"
+#include "document/znDocFindEquivalentGroupVisitor.h"
+#include "document/znDocFindEquivalentIncidenceVisitor.h"
+#include "document/znDocFindEquivalentIntersectionVisitor.h"
 #include "document/znDocFindEquivalentRelationVisitor.h"
 #include "document/znDocFindEquivalentTransformVisitor.h"
+#include "document/znDocFindEquivalentVectorVisitor.h"
 #include "document/znItemManager.h"
+#include "document/znParallelConstraintManager.h"
+
+namespace {
+
+// The first item the lookup finds among the document's items.
+template <class Lookup, class... Keys>
+znItemHandle FindFirst(znDoc& document, const Keys&... keys) {
+  Lookup search(&document, keys...);
+  document.Accept(search, false);
+  return search.GetFound();
+}
+
+// The lookup of the role among a quantity's three.
+template <class Annotation, class Measure, class Constraint, class... Keys>
+znItemHandle FindInRole(znDoc& document, znQuantityRole role, const Keys&... keys) {
+  switch (role) {
+    case znQuantityRole::annotation: return FindFirst<Annotation>(document, keys...);
+    case znQuantityRole::measure: return FindFirst<Measure>(document, keys...);
+    case znQuantityRole::constraint: return FindFirst<Constraint>(document, keys...);
+    case znQuantityRole::system_variable: break;
+  }
+  return {};
+}
+
+}  // namespace
 
 znModelDocument* znDocEditContext::StepDocument() {
   return &document_;
@@ -58,11 +97,16 @@ void znDocEditContext::SetAngleVariableRange(const SymScalar& value) {
 znItemHandle znDocEditContext::FindEquivalentAngleConstraint(const tqAngleQuadrant& quadrant,
                                                              const gobject_ptr& a,
                                                              const gobject_ptr& b) {
-  znDoc::FindEquivalentAngleConstraintVisitor search(&document_, quadrant, a, b);
-  document_.Accept(search, false);
-  return search.GetFound();
+  return FindEquivalentAngle(znQuantityRole::constraint, quadrant, a, b);
 }
 
+znItemHandle znDocEditContext::FindEquivalentAngle(znQuantityRole role,
+                                                   const tqAngleQuadrant& quadrant,
+                                                   const gobject_ptr& a, const gobject_ptr& b) {
+  return FindInRole<znDoc::FindEquivalentAngleAnnotationVisitor,
+                    znDoc::FindEquivalentAngleMeasureVisitor,
+                    znDoc::FindEquivalentAngleConstraintVisitor>(document_, role, quadrant, a, b);
+}
 MechanicsModel* znDocEditContext::GetMechanicsModel() const {
   return document_.GetMechanicsModel();
 }
@@ -141,6 +185,35 @@ void znDocEditContext::AddEquivalentMeasurement(znItem& constraint, const znItem
   constraint.Accept(visitor, self);
 }
 
+void znDocEditContext::BeginAdd() {
+  ++document_.addLevel;
+}
+bool znDocEditContext::EndAdd() {
+  return document_.addLevel > 0 && --document_.addLevel == 0;
+}
+void znDocEditContext::SetPendingReport(const std::shared_ptr<znDocConstraintAddedReport>& report) {
+  document_.pendingReport = report;
+}
+
+std::shared_ptr<znResultGenerator::Manager> znDocEditContext::ResultRegistry() const {
+  return document_.resultManager;
+}
+std::shared_ptr<znBackgroundEvaluate::Handler> znDocEditContext::EvaluateHandler() const {
+  return document_.evaluateHandler;
+}
+void znDocEditContext::EnsureMechanicsModel() {
+  document_.EnsureMechanicsModel();
+}
+int znDocEditContext::AngleMode() const {
+  return GetAngleMode();
+}
+znItemDocument& znDocEditContext::ItemDocument() {
+  return document_;
+}
+
+std::size_t znDocEditContext::ItemCount() const {
+  return document_.itemSet->Size();
+}
 bool znDocEditContext::HasItemSet() const {
   return document_.itemSet != nullptr;
 }
@@ -148,9 +221,138 @@ void znDocEditContext::AddItem(const std::shared_ptr<znItem>& item) {
   document_.itemSet->Add(item);
 }
 
+void znDocEditContext::AddItemBelow(const std::shared_ptr<znItem>& item,
+                                    const std::shared_ptr<znItem>& anchor) {
+  document_.itemSet->Add(item, anchor);
+}
+
 void znDocEditContext::AddItemBeforeAny(const std::shared_ptr<znItem>& item,
                                         const std::vector<const znItem*>& anchors) {
   document_.itemSet->AddBeforeAny(item, anchors);
+}
+
+void znDocEditContext::BringToFront(const znItemHandle& item) {
+  document_.itemSet->Arrange({item}, 0);
+}
+
+void znDocEditContext::CaptureCreations(
+    std::function<void(const gobject_ptr& owner, const gobject_ptr& created)> capture) {
+  document_.creationCapture = std::move(capture);
+}
+
+znItemHandle znDocEditContext::FindEquivalentQuantity(znEditQuantity quantity, znQuantityRole role,
+                                                      const gobject_ptr& a, const gobject_ptr& b) {
+  switch (quantity) {
+    case znEditQuantity::distance:
+      return FindInRole<znDoc::FindEquivalentDistanceAnnotationVisitor,
+                        znDoc::FindEquivalentDistanceMeasureVisitor,
+                        znDoc::FindEquivalentDistanceConstraintVisitor>(document_, role, a, b);
+    case znEditQuantity::coordinate:
+      return FindInRole<znDoc::FindEquivalentCoordinateAnnotationVisitor,
+                        znDoc::FindEquivalentCoordinateMeasureVisitor,
+                        znDoc::FindEquivalentCoordinateConstraintVisitor>(document_, role, a);
+    case znEditQuantity::circle_radius:
+      return FindInRole<znDoc::FindEquivalentCircleRadiusAnnotationVisitor,
+                        znDoc::FindEquivalentCircleRadiusMeasureVisitor,
+                        znDoc::FindEquivalentCircleRadiusConstraintVisitor>(document_, role, a);
+    case znEditQuantity::direction:
+      return FindInRole<znDoc::FindEquivalentDirectionAnnotationVisitor,
+                        znDoc::FindEquivalentDirectionMeasureVisitor,
+                        znDoc::FindEquivalentDirectionConstraintVisitor>(document_, role, a);
+    case znEditQuantity::arc_distance:
+      return FindFirst<znDoc::FindEquivalentArcDistanceVisitor>(document_, a);
+    case znEditQuantity::coefficient:
+      return FindInRole<znDoc::FindEquivalentVectorAnnotationVisitor,
+                        znDoc::FindEquivalentVectorMeasureVisitor,
+                        znDoc::FindEquivalentVectorConstraintVisitor>(document_, role, a);
+  }
+  return {};
+}
+
+znItemHandle znDocEditContext::FindHiddenPoint(const s_point& position, const ZQReal& tolerance) {
+  return document_.FindHiddenPoint(position, tolerance);
+}
+void znDocEditContext::UpdatePointTrace(const znItemHandle& point) {
+  document_.UpdatePointTrace(point);
+}
+
+std::vector<gobject_ptr> znDocEditContext::MarkedIntersections(const gobject_ptr& a,
+                                                               const gobject_ptr& b) {
+  znDoc::FindEquivalentIntersectionVisitor search(a, b);
+  document_.Accept(search, false);
+  return search.GetIntersections();
+}
+
+znItemHandle znDocEditContext::FindEquivalentEquation(const gobject_ptr& curve, int form) {
+  znDoc::FindEquivalentEquationVisitor search(curve, form);
+  document_.Accept(search, false);
+  return search.GetFound();
+}
+
+znItemHandle znDocEditContext::FindAngleMark(const tqAngleQuadrant& quadrant, const gobject_ptr& a,
+                                             const gobject_ptr& b) {
+  // The family's own lookup visits every role.
+  struct AnyAngle final : znDoc::FindEquivalentAngleVisitor {
+    using znDoc::FindEquivalentAngleVisitor::FindEquivalentAngleVisitor;
+  };
+  return FindFirst<AnyAngle>(document_, quadrant, a, b);
+}
+
+znItemHandle znDocEditContext::FindEquivalentGroup(znEditGroup group, const gobject_ptr& key) {
+  if (group == znEditGroup::congruence)
+    return FindFirst<znDoc::FindEquivalentCongruenceVisitor>(document_, key);
+  return FindFirst<znDoc::FindEquivalentParallelVisitor>(document_, key);
+}
+
+znItemHandle znDocEditContext::FindEquivalentShape(znEditShape shape, const gobject_ptr& a,
+                                                   const gobject_ptr& b, const gobject_ptr& c) {
+  switch (shape) {
+    case znEditShape::line_segment: return document_.FindEquivalentLineSegment(a, b);
+    case znEditShape::circle: return FindFirst<znDoc::FindEquivalentCircleVisitor>(document_, a, b);
+    case znEditShape::ellipse:
+      return FindFirst<znDoc::FindEquivalentConicVisitor>(document_, a, b, c, std::int32_t(0));
+    case znEditShape::hyperbola:
+      return FindFirst<znDoc::FindEquivalentConicVisitor>(document_, a, b, c, std::int32_t(1));
+    case znEditShape::parabola:
+      return FindFirst<znDoc::FindEquivalentConicVisitor>(document_, a, b);
+  }
+  return {};
+}
+
+znItemHandle znDocEditContext::FindEquivalentRelation(znEditRelation relation, const gobject_ptr& a,
+                                                      const gobject_ptr& b, const gobject_ptr& c) {
+  switch (relation) {
+    case znEditRelation::incidence:
+      return FindFirst<znDoc::FindEquivalentIncidenceVisitor>(document_, a, b);
+    case znEditRelation::tangency:
+      return FindFirst<znDoc::FindEquivalentTangencyVisitor>(document_, a, b);
+    case znEditRelation::midpoint:
+      return FindFirst<znDoc::FindEquivalentMidpointConstraintVisitor>(document_, a, b, c);
+    case znEditRelation::perpendicular_bisector:
+      return FindFirst<znDoc::FindEquivalentPerpendicularBisectorConstraintVisitor>(document_, a, b,
+                                                                                    c);
+    case znEditRelation::point_proportional:
+      return FindFirst<znDoc::FindEquivalentPointProportionalVisitor>(document_, a, b);
+  }
+  return {};
+}
+
+std::shared_ptr<znItem> znDocEditContext::JoinGroup(znEditGroup group, const znItemHandle& a,
+                                                    const znItemHandle& b, bool renumber) {
+  if (group == znEditGroup::congruence)
+    return document_.congruenceManager
+               ? document_.congruenceManager->AddCongruence(document_, a, b, renumber)
+               : nullptr;
+  return document_.parallelManager
+             ? document_.parallelManager->AddParallel(document_, a, b, renumber)
+             : nullptr;
+}
+
+bool znDocEditContext::ResultsSuspended() const {
+  return document_.resultsSuspended;
+}
+void znDocEditContext::SetResultsSuspended(bool suspended) {
+  document_.resultsSuspended = suspended;
 }
 
 znItemHandle znDocEditContext::FindEquivalentPerpendicular(const gobject_ptr& a,

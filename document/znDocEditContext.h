@@ -54,10 +54,43 @@ class znDocEditContext final : public znEditValueContext,
   void RemoveAlone(const std::shared_ptr<znItem>& item) override;
   void AddEquivalentMeasurement(znItem& constraint, const znItemHandle& self) override;
 
+  void BeginAdd() override;
+  bool EndAdd() override;
+  void SetPendingReport(const std::shared_ptr<znDocConstraintAddedReport>& report) override;
+  std::shared_ptr<znResultGenerator::Manager> ResultRegistry() const override;
+  std::shared_ptr<znBackgroundEvaluate::Handler> EvaluateHandler() const override;
+  void EnsureMechanicsModel() override;
+  int AngleMode() const override;
+  znItemDocument& ItemDocument() override;
+  std::size_t ItemCount() const override;
   bool HasItemSet() const override;
   void AddItem(const std::shared_ptr<znItem>& item) override;
+  void AddItemBelow(const std::shared_ptr<znItem>& item,
+                    const std::shared_ptr<znItem>& anchor) override;
   void AddItemBeforeAny(const std::shared_ptr<znItem>& item,
                         const std::vector<const znItem*>& anchors) override;
+  void BringToFront(const znItemHandle& item) override;
+  void CaptureCreations(
+      std::function<void(const gobject_ptr& owner, const gobject_ptr& created)> capture) override;
+  znItemHandle FindEquivalentQuantity(znEditQuantity quantity, znQuantityRole role,
+                                      const gobject_ptr& a, const gobject_ptr& b) override;
+  znItemHandle FindEquivalentAngle(znQuantityRole role, const tqAngleQuadrant& quadrant,
+                                   const gobject_ptr& a, const gobject_ptr& b) override;
+  znItemHandle FindHiddenPoint(const s_point& position, const ZQReal& tolerance) override;
+  void UpdatePointTrace(const znItemHandle& point) override;
+  std::vector<gobject_ptr> MarkedIntersections(const gobject_ptr& a, const gobject_ptr& b) override;
+  znItemHandle FindEquivalentEquation(const gobject_ptr& curve, int form) override;
+  znItemHandle FindAngleMark(const tqAngleQuadrant& quadrant, const gobject_ptr& a,
+                             const gobject_ptr& b) override;
+  znItemHandle FindEquivalentGroup(znEditGroup group, const gobject_ptr& key) override;
+  znItemHandle FindEquivalentShape(znEditShape shape, const gobject_ptr& a, const gobject_ptr& b,
+                                   const gobject_ptr& c) override;
+  znItemHandle FindEquivalentRelation(znEditRelation relation, const gobject_ptr& a,
+                                      const gobject_ptr& b, const gobject_ptr& c) override;
+  std::shared_ptr<znItem> JoinGroup(znEditGroup group, const znItemHandle& a, const znItemHandle& b,
+                                    bool renumber) override;
+  bool ResultsSuspended() const override;
+  void SetResultsSuspended(bool suspended) override;
   znItemHandle FindEquivalentPerpendicular(const gobject_ptr& a, const gobject_ptr& b) override;
   znItemHandle FindEquivalentTransform(const gobject_ptr& defining, int kind) override;
   void ApplyTransform(const gobject_ptr& transform,

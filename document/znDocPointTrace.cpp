@@ -1,6 +1,7 @@
 // The point-trace operations of the document: a trace item made for a point, replacing the one
 // it had, and kept in line with the point's trace property. They run inside the caller's step.
 #include "document/edit/znDocItemRemover.h"
+#include "document/edit/znSelectionTypeTests.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znPoint.h"
 #include "document/items/znPointTrace.h"
@@ -8,7 +9,6 @@
 #include "document/znDoc.h"
 #include "document/znDocFindPointTraceVisitor.h"
 #include "document/znDocUpdateObjectTraceVisitor.h"
-#include "document/znSelectionTypeTests.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gpoint.h"
 

@@ -1,6 +1,7 @@
 // Freed constraints: the resultant accelerations made, shown and removed for good.
 #include <wx/intl.h>
 
+#include "document/edit/znSelectionTypeTests.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znResultantAcceleration.h"
 #include "document/model/znDocUndo.h"
@@ -8,7 +9,6 @@
 #include "document/znDoc.h"
 #include "document/znDocFindEquivalentResultantAccelerationVisitor.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znSelectionTypeTests.h"
 #include "geometry/mechanics/FreeConstraint.h"
 #include "geometry/mechanics/MechanicsModel.h"
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <initializer_list>
 
+#include "document/edit/znFindShapeMeasureVisitor.h"
+#include "document/edit/znSelectionTypeTests.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znItemVisitorFanOut.h"
 #include "document/items/znLine.h"
@@ -21,8 +23,6 @@
 #include "document/znDocFindEquivalentVectorVisitor.h"
 #include "document/znDocFindLinesOrCirclesIncidentVisitor.h"
 #include "document/znDocGetAnnotationParentsVisitor.h"
-#include "document/znFindShapeMeasureVisitor.h"
-#include "document/znSelectionTypeTests.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gline.h"
 

@@ -2,10 +2,10 @@
 // curve approximations, each built at its element's end from the values collected inside it.
 #include "fileformat/DXH_Curve.h"
 
+#include "document/edit/znFunctionRequest.h"
 #include "document/items/znFunction.h"
 #include "document/items/znItemCast.h"
 #include "document/znDoc.h"
-#include "document/znFunctionRequest.h"
 #include "engine/nodes/SymGenericFunction.h"
 #include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/SymExpressionObject.h"

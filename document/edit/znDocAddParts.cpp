@@ -2,6 +2,16 @@
 #include "document/edit/znDocAddParts.h"
 
 #include "document/edit/znEditAddContext.h"
+#include "document/model/znFindSelectionTypeVisitor.h"
+#include "engine/simplify/SymExpressionScalar.h"
+#include "geometry/symbolic/SymFigureEngine.h"
+
+bool znDocAddParts::ScalarValue(const znValuePtr& value, SymScalar& scalar) {
+  const SymExpression expression = GetValueExpression(value, 0);
+  if (!expression.HoldsScalar()) return false;
+  scalar = static_cast<const SymExpressionScalar*>(expression.Object())->Scalar();
+  return true;
+}
 
 bool znDocAddParts::Objects(std::initializer_list<const znItemHandle*> items,
                             std::vector<gobject_ptr>& objects) {
@@ -13,6 +23,18 @@ bool znDocAddParts::Objects(std::initializer_list<const znItemHandle*> items,
     objects.push_back(std::move(object));
   }
   return true;
+}
+
+bool znDocAddParts::SelectedObjects(znEditAddContext& context, bool (*test)(const znSelectionType&),
+                                    std::initializer_list<const znItemHandle*> items,
+                                    std::vector<gobject_ptr>& objects) {
+  znSelectionType type;
+  if (items.size() == 1)
+    ClassifyItems(type, **items.begin());
+  else
+    ClassifyItems(type, **items.begin(), **(items.begin() + 1));
+  if (!test(type) || !context.HasItemSet()) return false;
+  return Objects(items, objects);
 }
 
 std::shared_ptr<znItem> znDocAddParts::ShowFound(znEditAddContext& context,
@@ -32,4 +54,11 @@ void znDocAddParts::Place(znEditAddContext& context, const std::shared_ptr<znIte
   else
     context.AddItemBeforeAny(item, anchors);
   context.MarkModified();
+}
+
+void znDocAddParts::RemoveAuxiliary(znEditAddContext& context,
+                                    const std::shared_ptr<znItem>& auxiliary) {
+  const gobject_ptr object = auxiliary ? auxiliary->GetGeometry() : gobject_ptr();
+  SymFigureEngine* const engine = object ? context.ExistingEngine() : nullptr;
+  if (engine) engine->remove_object(object.Get(), engine->object_creation_handler(), false);
 }

@@ -7,6 +7,7 @@
 #include "document/items/znItem.h"
 
 class SymFigureEngine;
+class znItemVisitor;
 class znModelDocument;
 
 class znEditContext {
@@ -15,8 +16,12 @@ class znEditContext {
   virtual znModelDocument* StepDocument() = 0;
   // The engine, made at the first use; null only when none can be made.
   virtual SymFigureEngine* FigureEngine() = 0;
+  // The engine without making one; null before the first use.
+  virtual SymFigureEngine* ExistingEngine() const = 0;
   // The document's own shared item, null for one it does not hold.
   virtual std::shared_ptr<znItem> HeldItem(const znItem& item) const = 0;
+  // Every item, in the document's order.
+  virtual void VisitItems(znItemVisitor& visitor) = 0;
   // The item moves onto another object of the engine; false when it will not take it.
   virtual bool ReplaceItemGeometry(const std::shared_ptr<znItem>& item,
                                    const gobject_ptr& object) = 0;

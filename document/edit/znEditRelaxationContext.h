@@ -1,19 +1,13 @@
-// What the conflict relaxation asks of the document beyond every operation's context: the
-// engine as it stands, whether solving is suspended, its constraints, and the removal of a
-// relaxed constraint with the measure that takes its place.
+// What the conflict relaxation asks of the document beyond every operation's context: whether
+// solving is suspended, and the removal of a relaxed constraint with the measure that takes its
+// place.
 #pragma once
 
 #include "document/edit/znEditContext.h"
 
-class znItemVisitor;
-
 class znEditRelaxationContext : public virtual znEditContext {
  public:
-  // The engine without making one; null before the first use.
-  virtual SymFigureEngine* ExistingEngine() const = 0;
   virtual bool SolvingSuspended() const = 0;
-  // Every item, in the document's order.
-  virtual void VisitItems(znItemVisitor& visitor) = 0;
   // The item alone selected and removed as the selection is.
   virtual void RemoveAlone(const std::shared_ptr<znItem>& item) = 0;
   // The measure of the quantity a valued constraint fixed, in the constraint's place.

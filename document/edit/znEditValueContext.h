@@ -5,21 +5,18 @@
 
 #include <memory>
 
-#include "document/edit/znEditContext.h"
+#include "document/edit/znEditAngleRangeContext.h"
 
 class MechanicsModel;
 class SymExpression;
-class SymScalar;
 class tqAngleQuadrant;
 class znDocUndo;
 
-class znEditValueContext : public virtual znEditContext {
+class znEditValueContext : public virtual znEditAngleRangeContext {
  public:
   // Whether the value names one of the document's results, or one whose value is a vector.
   virtual bool ExpressionNamesOutput(const SymExpression& value) = 0;
   virtual bool ExpressionNamesVectorOutput(const SymExpression& value) = 0;
-  // In degrees mode a bare symbol gets the range 0 to 360.
-  virtual void SetAngleVariableRange(const SymScalar& value) = 0;
   // An angle constraint between the two lines' objects on the quadrant, empty when none is.
   virtual znItemHandle FindEquivalentAngleConstraint(const tqAngleQuadrant& quadrant,
                                                      const gobject_ptr& a,

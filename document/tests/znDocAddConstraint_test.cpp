@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "document/edit/znDocAddScope.h"
 #include "document/items/znCoordinateConstraint.h"
 #include "document/items/znDistanceConstraint.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znDocAddScope.h"
 #include "geometry/symbolic/SymPoint.h"
 
 namespace {
@@ -134,7 +134,7 @@ TEST_F(AddConstraintTest, AddsInsideAnOuterAddGiveOneReportForTheOuterItemAndOne
   std::shared_ptr<znItem> inner1, inner2;
   const auto outer = Add<FakeConstraint>(gobject_ptr());
   {
-    znDocAddScope scope(&document, "Outer");
+    znDocAddScope scope(&document.AddEditContext(), "Outer");
     inner1 = document.AddDistanceConstraint(a, b, Number(2));
     inner2 = document.AddDistanceConstraint(a, c, Number(3));
     scope.Added(outer);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "document/edit/znFunctionRequest.h"
 #include "document/items/znCartesianFunction.h"
 #include "document/items/znExpression.h"
 #include "document/items/znExpressionAnnotation.h"
@@ -14,7 +15,6 @@
 #include "document/tests/support/DefaultsTable.h"
 #include "document/tests/support/QuantityFigure.h"
 #include "document/znAngleMode.h"
-#include "document/znFunctionRequest.h"
 #include "engine/layout/MUIObject.h"
 #include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/Graph.h"

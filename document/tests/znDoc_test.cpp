@@ -8,10 +8,10 @@
 #include <cmath>
 #include <functional>
 
+#include "document/edit/znDocAddScope.h"
 #include "document/model/znDocUndo.h"
 #include "document/tests/support/DocFigure.h"
 #include "document/tests/support/FakeItem.h"
-#include "document/znDocAddScope.h"
 #include "document/znDocSuspendUpdates.h"
 #include "toolkit/tests/support/RecordingScreenServices.h"
 
@@ -138,7 +138,7 @@ TEST_F(DocumentTest, SuspensionSilencesResolveResultsAndRecompute) {
 TEST_F(DocumentTest, AFailedSolveAfterAnAddKeepsItsStepOpenUntilTheViewReleasesTheReport) {
   const auto [a, b, c, d] = FiveOfSixDistances();
   {
-    znDocAddScope add(&document, "Add Distance");
+    znDocAddScope add(&document.AddEditContext(), "Add Distance");
     add.Added(Add<FakeConstraint>(Distance(d, c, std::sqrt(10.0))));
   }
   ASSERT_NE(view.conflict, nullptr);
@@ -160,7 +160,7 @@ TEST_F(DocumentTest, ASolvedAddReleasesItsReportAndStoresItsStep) {
   const auto a = Point(0, 0), b = Point(3, 0);
   Settle();
   {
-    znDocAddScope add(&document, "Add Distance");
+    znDocAddScope add(&document.AddEditContext(), "Add Distance");
     add.Added(Add<FakeConstraint>(
         Engine().add_distance(a->GetGeometry().Get(), b->GetGeometry().Get(), Real(1))));
   }

@@ -1,5 +1,5 @@
 // The selection-type tests over code sets, and the first selected item.
-#include "document/znSelectionTypeTests.h"
+#include "document/edit/znSelectionTypeTests.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "document/edit/znFunctionRequest.h"
 #include "document/items/znArc.h"
 #include "document/items/znArcDistanceAnnotation.h"
 #include "document/items/znArcDistanceMeasure.h"
@@ -15,7 +16,6 @@
 #include "document/items/znFunction.h"
 #include "document/items/znLocus.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znFunctionRequest.h"
 #include "engine/nodes/SymGenericFunction.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/parser/AlgebraParser.h"

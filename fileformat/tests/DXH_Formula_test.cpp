@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "document/edit/znFunctionRequest.h"
 #include "document/items/znDisplayDefaults.h"
 #include "document/items/znExpression.h"
 #include "document/items/znExpressionAnnotation.h"
@@ -14,7 +15,6 @@
 #include "document/items/znFunctionEquationConstraint.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znFunctionRequest.h"
 #include "engine/core/AlgebraCancel.h"
 #include "engine/layout/MUIObject.h"
 #include "engine/nodes/SymScalarArithmetic.h"

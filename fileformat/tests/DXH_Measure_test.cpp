@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "document/edit/znFunctionRequest.h"
 #include "document/items/znAngleMeasure.h"
 #include "document/items/znAreaMeasure.h"
 #include "document/items/znCircleRadiusMeasure.h"
@@ -21,7 +22,6 @@
 #include "document/items/znPerimeterMeasure.h"
 #include "document/items/znVectorCoefficientMeasure.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znFunctionRequest.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/parser/AlgebraParser.h"
 #include "fileformat/tests/support/RoundTrip.h"

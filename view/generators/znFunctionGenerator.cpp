@@ -1,11 +1,11 @@
 // The function command's generators.
 #include "view/generators/znFunctionGenerator.h"
 
+#include "document/edit/znFunctionRequest.h"
 #include "document/items/znFunction.h"
 #include "document/items/znItemCast.h"
 #include "document/results/znValueObject.h"
 #include "document/znDoc.h"
-#include "document/znFunctionRequest.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/simplify/SymExpression.h"
 #include "engine/simplify/SymExpressionObject.h"

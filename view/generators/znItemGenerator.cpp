@@ -4,12 +4,12 @@
 
 #include <wx/intl.h>
 
+#include "document/edit/znSelectionTypeTests.h"
 #include "document/items/znDistance.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znPoint.h"
 #include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znSelectionTypeTests.h"
 #include "view/generators/znItemGenerators.h"
 #include "view/generators/znNewItemPlacement.h"
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "document/edit/znFunctionRequest.h"
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znItem.h"
 #include "document/items/znLine.h"
 #include "document/znBoxSettings.h"
 #include "document/znDoc.h"
-#include "document/znFunctionRequest.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/parser/AlgebraParser.h"

@@ -8,11 +8,11 @@
 #include <numbers>
 #include <vector>
 
+#include "document/edit/znFunctionRequest.h"
 #include "document/items/znArc.h"
 #include "document/items/znCurveApproximation.h"
 #include "document/items/znDisplayProperties.h"
 #include "document/znDoc.h"
-#include "document/znFunctionRequest.h"
 #include "engine/parser/AlgebraParser.h"
 #include "view/modes/znDrawArcMode.h"
 #include "view/modes/znDrawCurveApproximationMode.h"

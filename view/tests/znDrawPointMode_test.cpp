@@ -5,13 +5,13 @@
 
 #include <cmath>
 
+#include "document/edit/znFunctionRequest.h"
 #include "document/items/znIncidence.h"
 #include "document/items/znItemVisitor.h"
 #include "document/items/znLabel.h"
 #include "document/items/znPoint.h"
 #include "document/items/znTempIncidence.h"
 #include "document/znDoc.h"
-#include "document/znFunctionRequest.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znIncidenceImage.h"

@@ -10,7 +10,7 @@
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
-#include "document/znFunctionRequest.h"
+#include "document/edit/znFunctionRequest.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/FigureViewTest.h"

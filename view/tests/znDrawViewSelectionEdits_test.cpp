@@ -11,6 +11,7 @@
 
 #include <wx/xrc/xmlres.h>
 
+#include "document/edit/znFunctionRequest.h"
 #include "document/items/znPlotData.h"
 #include "document/items/znSpringDamperActuator.h"
 #include "document/items/znText.h"
@@ -18,7 +19,6 @@
 #include "document/results/znValueObject.h"
 #include "document/znBoxSettings.h"
 #include "document/znDocResolveConstraints.h"
-#include "document/znFunctionRequest.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/parser/AlgebraParser.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "document/edit/znFunctionRequest.h"
 #include "document/items/znConic.h"
 #include "document/items/znFunction.h"
-#include "document/znFunctionRequest.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/numeric/s_line.h"
 #include "view/tests/support/FigureViewTest.h"

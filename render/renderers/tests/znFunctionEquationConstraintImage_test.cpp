@@ -7,10 +7,10 @@
 
 #include <string>
 
+#include "document/edit/znFunctionRequest.h"
 #include "document/items/znCartesianFunction.h"
 #include "document/items/znFunctionEquationConstraint.h"
 #include "document/znDoc.h"
-#include "document/znFunctionRequest.h"
 #include "engine/parser/AlgebraParser.h"
 #include "geometry/symbolic/SymVector.h"
 #include "render/renderers/tests/support/OffscreenPng.h"

@@ -8,6 +8,7 @@
 
 #include <wx/cmdproc.h>
 
+#include "document/edit/znFunctionRequest.h"
 #include "document/items/znArc.h"
 #include "document/items/znEnvelope.h"
 #include "document/items/znFunction.h"
@@ -18,7 +19,6 @@
 #include "document/model/znDocItemSet.h"
 #include "document/results/znValueObject.h"
 #include "document/znDocStorage.h"
-#include "document/znFunctionRequest.h"
 #include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "fileformat/znDocFileStorage.h"

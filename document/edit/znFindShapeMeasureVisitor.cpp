@@ -1,5 +1,5 @@
 // The lookup of a shape's area or perimeter measure: the first live one on the same object.
-#include "document/znFindShapeMeasureVisitor.h"
+#include "document/edit/znFindShapeMeasureVisitor.h"
 
 #include "document/items/znAreaMeasure.h"
 #include "document/items/znItemCast.h"

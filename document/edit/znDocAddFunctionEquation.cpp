@@ -1,32 +1,37 @@
-// The function-equation constraint add of the document: a function graph, polar graph or
-// parametric curve held to the formula the user typed, on the add-constraint road.
+// The function-equation constraint add: a function graph, polar graph or parametric curve held
+// to the formula the user typed, on the add-constraint road.
+#include "document/edit/znDocAddFunctionEquation.h"
+
 #include <wx/intl.h>
 
+#include "document/edit/znDocAddParts.h"
+#include "document/edit/znDocAddScope.h"
+#include "document/edit/znEditAddContext.h"
 #include "document/items/znFunction.h"
 #include "document/items/znFunctionEquationConstraint.h"
 #include "document/items/znItemCast.h"
-#include "document/znDoc.h"
-#include "document/znDocAddScope.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "geometry/solver/gcurve.h"
+#include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymVector.h"
 
-namespace znDocAddFunctionEquationLocal {
+namespace {
 
 SymScalar Symbol(const wchar_t* name) {
   return SymScalar(std::wstring(name), ZQReal(0), false);
 }
 
-}  // namespace znDocAddFunctionEquationLocal
+}  // namespace
 
-std::shared_ptr<znItem> znDoc::AddFunctionEquationConstraint(const znItemHandle& function,
-                                                             znValuePtr& value, int form) {
-  using namespace znDocAddFunctionEquationLocal;
+std::shared_ptr<znItem> znDocAddFunctionEquation::Add(const znItemHandle& function,
+                                                      znValuePtr& value, int form) {
   const auto curveItem = AsPtr<znFunction>(function.lock());
   const gobject_ptr object = curveItem ? curveItem->GetGeometry() : gobject_ptr();
-  if (!object || !dynamic_cast<gcurve*>(object.Get()) || !itemSet || !GetEngine()) return nullptr;
+  if (!object || !dynamic_cast<gcurve*>(object.Get()) || !context_.HasItemSet()) return nullptr;
+  SymFigureEngine* const engine = context_.FigureEngine();
+  if (!engine) return nullptr;
   std::shared_ptr<znItem> result;
-  znDocAddScope scope(this, wxGetTranslation("Add Function Equation Constraint"));
+  znDocAddScope scope(&context_, wxGetTranslation("Add Function Equation Constraint"));
   const SymExpression expression = GetValueExpression(value, 0);
   gobject_ptr relation;
   SymExpression shown;
@@ -56,7 +61,8 @@ std::shared_ptr<znItem> znDoc::AddFunctionEquationConstraint(const znItemHandle&
     item = std::make_shared<znPolarFunctionEquationConstraint>(relation, function, shown, 1);
   else
     item = std::make_shared<znParametricFunctionEquationConstraint>(relation, function, shown, 0);
-  result = AddItem(item);
+  result = item;
+  znDocAddParts::Place(context_, result, {});
   scope.Added(result);
   return result;
 }

@@ -1,4 +1,4 @@
-// The scope of an add operation: an update lock, the add level and the command's undo scope; at
+// The scope of an add operation: a solve lock, the add level and the command's undo scope; at
 // the outermost end the added item becomes the pending report before the figure is solved.
 #pragma once
 
@@ -7,13 +7,15 @@
 
 #include <wx/string.h>
 
+#include "document/edit/znEditSolveLock.h"
 #include "document/items/znItem.h"
 #include "document/model/znDocUndo.h"
-#include "document/znDocResolveConstraints.h"
+
+class znEditAddContext;
 
 class znDocAddScope {
  public:
-  znDocAddScope(znDoc* document, const wxString& name);
+  znDocAddScope(znEditAddContext* context, const wxString& name);
   ~znDocAddScope();
   znDocAddScope(const znDocAddScope&) = delete;
   znDocAddScope& operator=(const znDocAddScope&) = delete;
@@ -23,8 +25,8 @@ class znDocAddScope {
   const std::shared_ptr<znDocUndo>& Undo() const { return undo_; }
 
  private:
-  znDoc* document_;
-  std::optional<znDocResolveConstraints> lock_;
+  znEditAddContext* context_;
+  std::optional<znEditSolveLock> lock_;
   std::shared_ptr<znDocUndo> undo_;
   znItemHandle item_;
 };

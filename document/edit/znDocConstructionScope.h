@@ -1,17 +1,17 @@
-// The frame of a construction add: one step and one update lock around it, result updates
+// The frame of a construction add: one step and one solve lock around it, result updates
 // suspended while its nested adds run and refreshed once by the solve that ends it.
 #pragma once
 
 #include <wx/string.h>
 
+#include "document/edit/znEditSolveLock.h"
 #include "document/model/znDocUndo.h"
-#include "document/znDocResolveConstraints.h"
 
-class znDoc;
+class znEditAddContext;
 
 class znDocConstructionScope {
  public:
-  znDocConstructionScope(znDoc* document, const wxString& name);
+  znDocConstructionScope(znEditAddContext& context, const wxString& name);
   // The suspension as it was; when that lets results update, they are due, so that the solve
   // ending the lock brings every result up to date once.
   ~znDocConstructionScope();
@@ -23,8 +23,8 @@ class znDocConstructionScope {
   bool Kept() const { return undo_.discard == 0; }
 
  private:
-  znDoc* document_;
+  znEditAddContext& context_;
   znDocUndo undo_;
-  znDocResolveConstraints lock_;
+  znEditSolveLock lock_;
   bool saved_;
 };

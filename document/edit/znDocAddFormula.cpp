@@ -1,10 +1,15 @@
-// The formula adds of the document: expressions and expression annotations placed on the page,
-// and function graphs in Cartesian, polar and parametric form.
+// The formula adds: expressions and expression annotations placed on the page, and function
+// graphs in Cartesian, polar and parametric form.
+#include "document/edit/znDocAddFormula.h"
+
 #include <wx/intl.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "document/edit/znEditAddContext.h"
+#include "document/edit/znEditSolveLock.h"
+#include "document/edit/znFunctionRequest.h"
 #include "document/items/znCartesianFunction.h"
 #include "document/items/znExpression.h"
 #include "document/items/znExpressionAnnotation.h"
@@ -12,17 +17,25 @@
 #include "document/items/znPolarFunction.h"
 #include "document/model/znDocUndo.h"
 #include "document/results/znResultSettings.h"
-#include "document/znAngleMode.h"
-#include "document/znDoc.h"
-#include "document/znDocResolveConstraints.h"
-#include "document/znFunctionRequest.h"
 #include "engine/layout/MUIObject.h"
+#include "geometry/symbolic/SymFigureEngine.h"
 
-std::shared_ptr<znItem> znDoc::AddExpression(const s_point& position, const MUIObjectPtr& formula,
-                                             int mode, const znValuePtr* saved,
-                                             const znResultSettings* settings,
-                                             const SymExpression* parsed) {
-  if (!itemSet || !GetEngine()) return nullptr;
+namespace {
+
+// The engine when the document can hold a new item; null otherwise.
+SymFigureEngine* EngineToAddTo(znEditAddContext& context) {
+  return context.HasItemSet() ? context.FigureEngine() : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<znItem> znDocAddFormula::AddExpression(const s_point& position,
+                                                       const MUIObjectPtr& formula, int mode,
+                                                       const znValuePtr* saved,
+                                                       const znResultSettings* settings,
+                                                       const SymExpression* parsed) {
+  SymFigureEngine* const engine = EngineToAddTo(context_);
+  if (!engine) return nullptr;
   // The reader hands its own parse of the stored formula; otherwise the typed layout is read.
   SymExpression value;
   if (parsed)
@@ -30,52 +43,54 @@ std::shared_ptr<znItem> znDoc::AddExpression(const s_point& position, const MUIO
   else if (!formula || !formula.ToSymExpression(value, false, false))
     return nullptr;
   if (value.IsEmpty()) return nullptr;
-  znDocUndo undo(this, wxGetTranslation("Add Expression"));
-  znDocResolveConstraints lock(this);
+  znDocUndo undo(context_.StepDocument(), wxGetTranslation("Add Expression"));
+  znEditSolveLock lock(&context_);
   const gobject_ptr object = engine->add_null_object();
   if (!object) return nullptr;
   const znResultSettings chosen = settings ? *settings : znResultSettings();
-  auto item = std::make_shared<znExpression>(*this, position.x.value, position.y.value, value,
-                                             &chosen, object);
+  auto item = std::make_shared<znExpression>(context_.ItemDocument(), position.x.value,
+                                             position.y.value, value, &chosen, object);
   item->SetFormula(formula);
   item->resultMode = mode;
-  itemSet->Add(item);
+  context_.AddItem(item);
   // A saved value is the result as it was; otherwise the solve that ends the step evaluates.
   if (saved && HasValue(*saved)) {
     item->generator.evaluator.SetValueNow(*saved);
     item->stale = false;
   } else {
-    MarkResultsDirty();
+    context_.MarkResultsDirty();
   }
-  Modify(true);
+  context_.MarkModified();
   undo.discard = 0;
   return item;
 }
 
-std::shared_ptr<znItem> znDoc::AddAnnotationExpression(const s_point& position,
-                                                       const MUIObjectPtr& formula) {
-  if (!itemSet || !GetEngine()) return nullptr;
-  znDocUndo undo(this, wxGetTranslation("Add Annotation Expression"));
-  znDocResolveConstraints lock(this);
+std::shared_ptr<znItem> znDocAddFormula::AddAnnotationExpression(const s_point& position,
+                                                                 const MUIObjectPtr& formula) {
+  SymFigureEngine* const engine = EngineToAddTo(context_);
+  if (!engine) return nullptr;
+  znDocUndo undo(context_.StepDocument(), wxGetTranslation("Add Annotation Expression"));
+  znEditSolveLock lock(&context_);
   const gobject_ptr object = engine->add_null_object();
   if (!object) return nullptr;
   auto item =
       std::make_shared<znExpressionAnnotation>(position.x.value, position.y.value, formula, object);
-  itemSet->Add(item);
-  Modify(true);
+  context_.AddItem(item);
+  context_.MarkModified();
   undo.discard = 0;
   return item;
 }
 
-std::shared_ptr<znItem> znDoc::AddFunction(const znFunctionRequest& request) {
-  if (!itemSet || !GetEngine() || !request.variable.Node() || !request.first.Node()) return nullptr;
+std::shared_ptr<znItem> znDocAddFormula::AddFunction(const znFunctionRequest& request) {
+  SymFigureEngine* const engine = EngineToAddTo(context_);
+  if (!engine || !request.variable.Node() || !request.first.Node()) return nullptr;
   if (request.form == znFunctionRequest::kParametric && !request.second.Node()) return nullptr;
   // A domain without finite ends could never be sampled to its end.
   if (!std::isfinite(request.start.value) || !std::isfinite(request.end.value)) return nullptr;
   const ZQReal lo = std::min(request.start, request.end);
   const ZQReal hi = std::max(request.start, request.end);
-  znDocUndo undo(this, wxGetTranslation("Add Function"));
-  znDocResolveConstraints lock(this);
+  znDocUndo undo(context_.StepDocument(), wxGetTranslation("Add Function"));
+  znEditSolveLock lock(&context_);
   SymScalar second = request.second, first = request.first, variable = request.variable;
   if (second.Node()) {
     second.CopyTree();
@@ -98,7 +113,7 @@ std::shared_ptr<znItem> znDoc::AddFunction(const znFunctionRequest& request) {
       break;
     case znFunctionRequest::kPolar:
       if (const gobject_ptr graph =
-              engine->add_polar_function(first, variable, lo, hi, GetAngleMode() == 1))
+              engine->add_polar_function(first, variable, lo, hi, context_.AngleMode() == 1))
         item = std::make_shared<znPolarFunction>(graph, lo, hi);
       break;
     case znFunctionRequest::kParametric:
@@ -109,8 +124,8 @@ std::shared_ptr<znItem> znDoc::AddFunction(const znFunctionRequest& request) {
   }
   // A refused or unknown form changes nothing and stores no step.
   if (!item) return nullptr;
-  itemSet->Add(item);
-  Modify(true);
+  context_.AddItem(item);
+  context_.MarkModified();
   undo.discard = 0;
   return item;
 }

@@ -1,14 +1,17 @@
-// The intersection adds of the document: free points near the crossings of two curves not yet
-// marked, each made incident to both, as one step with one solve and one result refresh.
+// The intersection adds: free points near the crossings of two curves not yet marked, each made
+// incident to both, as one step with one solve and one result refresh.
+#include "document/edit/znDocAddIntersection.h"
+
 #include <wx/intl.h>
 
+#include "document/edit/znDocAddPoint.h"
+#include "document/edit/znDocAddRelation.h"
+#include "document/edit/znDocConstructionScope.h"
+#include "document/edit/znEditAddContext.h"
 #include "document/items/znCircle.h"
 #include "document/items/znConic.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znLine.h"
-#include "document/znDoc.h"
-#include "document/znDocConstructionScope.h"
-#include "document/znDocFindEquivalentIntersectionVisitor.h"
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/numeric/point_kernels.h"
 #include "geometry/numeric/quadratic_form.h"
@@ -17,37 +20,33 @@
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gobject_cast.h"
 
-namespace znDocAddIntersectionLocal {
+namespace {
 
 ZQReal Radius(const znCircle& circle) {
   return distance(circle.GetCentre(), circle.GetRadiusPoint());
-}
-
-std::size_t CountIntersections(znDoc& document, const gobject_ptr& a, const gobject_ptr& b) {
-  znDoc::FindEquivalentIntersectionVisitor search(a, b);
-  document.Accept(search, false);
-  return search.GetIntersections().size();
-}
-
-// A new point at the position on both curves; the point is the answer even when an incidence
-// is refused.
-std::shared_ptr<znItem> PointOnBoth(znDoc& document, const s_point& position, const znItemHandle& a,
-                                    const znItemHandle& b) {
-  std::shared_ptr<znItem> point = document.AddPoint(position, 1, ZQReal(0));
-  if (!point) return nullptr;
-  document.AddIncidence(point, a);
-  document.AddIncidence(point, b);
-  return point;
 }
 
 bool IsLinear(const gobject* o) {
   return dynamic_cast<const gline*>(o) != nullptr;
 }
 
-}  // namespace znDocAddIntersectionLocal
+}  // namespace
 
-std::shared_ptr<znItem> znDoc::AddIntersection(const znItemHandle& a, const znItemHandle& b) {
-  if (!itemSet || !GetEngine()) return nullptr;
+// A new point at the position on both curves; the point is the answer even when an incidence
+// is refused.
+std::shared_ptr<znItem> znDocAddIntersection::PointOnBoth(const s_point& position,
+                                                          const znItemHandle& a,
+                                                          const znItemHandle& b) {
+  std::shared_ptr<znItem> point = znDocAddPoint(context_).Add(position, 1, ZQReal(0));
+  if (!point) return nullptr;
+  znDocAddRelation relations(context_);
+  relations.AddIncidence(point, a);
+  relations.AddIncidence(point, b);
+  return point;
+}
+
+std::shared_ptr<znItem> znDocAddIntersection::Add(const znItemHandle& a, const znItemHandle& b) {
+  if (!context_.HasItemSet() || !context_.FigureEngine()) return nullptr;
   const auto first = a.lock(), second = b.lock();
   if (!first || !second) return nullptr;
   const auto circleA = AsPtr<znCircle>(first);
@@ -58,55 +57,53 @@ std::shared_ptr<znItem> znDoc::AddIntersection(const znItemHandle& a, const znIt
   const auto conicB = AsPtr<znConic>(second);
   // One lock: the nested point and incidence adds solve once, at its end, and the results are
   // refreshed then.
-  znDocConstructionScope scope(this, wxGetTranslation("Add Intersection"));
+  znDocConstructionScope scope(context_, wxGetTranslation("Add Intersection"));
   std::shared_ptr<znItem> result;
   if (circleA && circleB)
-    result = AddCircleCircleIntersection(circleA, circleB, a, b);
+    result = AddCircleCircle(circleA, circleB, a, b);
   else if (circleA && lineB)
-    result = AddCircleLineIntersection(circleA, lineB, a, b);
+    result = AddCircleLine(circleA, lineB, a, b);
   else if (lineA && circleB)
-    result = AddCircleLineIntersection(circleB, lineA, a, b);
+    result = AddCircleLine(circleB, lineA, a, b);
   else if (conicA && lineB)
-    result = AddConicLineIntersection(conicA, lineB, a, b);
+    result = AddConicLine(conicA, lineB, a, b);
   else if (lineA && conicB)
-    result = AddConicLineIntersection(conicB, lineA, a, b);
+    result = AddConicLine(conicB, lineA, a, b);
   else if (lineA && lineB)
-    result = AddLineLineIntersection(lineA, lineB, a, b);
+    result = AddLineLine(lineA, lineB, a, b);
   if (result) scope.Keep();
   return result;
 }
 
-std::shared_ptr<znItem> znDoc::AddCircleCircleIntersection(const std::shared_ptr<znCircle>& c1,
-                                                           const std::shared_ptr<znCircle>& c2,
-                                                           const znItemHandle& a,
-                                                           const znItemHandle& b) {
-  using namespace znDocAddIntersectionLocal;
+std::shared_ptr<znItem> znDocAddIntersection::AddCircleCircle(const std::shared_ptr<znCircle>& c1,
+                                                              const std::shared_ptr<znCircle>& c2,
+                                                              const znItemHandle& a,
+                                                              const znItemHandle& b) {
   const s_point o1 = c1->GetCentre(), o2 = c2->GetCentre();
   const ZQReal r1 = Radius(*c1), r2 = Radius(*c2);
   circle_meeting status = circle_meeting::meeting;
   const s_point p1 = intersect_circles(o1, r1, o2, r2, 1, o2, status);
   const s_point p2 = intersect_circles(o1, r1, o2, r2, -1, o2, status);
-  return AddTwoIntersections(p1, p2, a, b);
+  return AddTwo(p1, p2, a, b);
 }
 
-std::shared_ptr<znItem> znDoc::AddCircleLineIntersection(const std::shared_ptr<znCircle>& circle,
-                                                         const std::shared_ptr<znLine>& line,
-                                                         const znItemHandle& a,
-                                                         const znItemHandle& b) {
-  using namespace znDocAddIntersectionLocal;
+std::shared_ptr<znItem> znDocAddIntersection::AddCircleLine(const std::shared_ptr<znCircle>& circle,
+                                                            const std::shared_ptr<znLine>& line,
+                                                            const znItemHandle& a,
+                                                            const znItemHandle& b) {
   const s_point o = circle->GetCentre();
   const ZQReal r = Radius(*circle);
   const s_line l = line->GetLineGeometry();
   circle_meeting status = circle_meeting::meeting;
   const s_point p1 = intersect_circle_line(o, r, l, 1, status);
   const s_point p2 = intersect_circle_line(o, r, l, -1, status);
-  return AddTwoIntersections(p1, p2, a, b);
+  return AddTwo(p1, p2, a, b);
 }
 
-std::shared_ptr<znItem> znDoc::AddConicLineIntersection(const std::shared_ptr<znConic>& conic,
-                                                        const std::shared_ptr<znLine>& line,
-                                                        const znItemHandle& a,
-                                                        const znItemHandle& b) {
+std::shared_ptr<znItem> znDocAddIntersection::AddConicLine(const std::shared_ptr<znConic>& conic,
+                                                           const std::shared_ptr<znLine>& line,
+                                                           const znItemHandle& a,
+                                                           const znItemHandle& b) {
   const s_line l = line->GetLineGeometry();
   s_point p1, p2;
   int count = 0;
@@ -126,35 +123,31 @@ std::shared_ptr<znItem> znDoc::AddConicLineIntersection(const std::shared_ptr<zn
     p1 = intersect_circle_line(o, r, l, 1, status);
     p2 = intersect_circle_line(o, r, l, -1, status);
   }
-  return AddTwoIntersections(p1, p2, a, b);
+  return AddTwo(p1, p2, a, b);
 }
 
-std::shared_ptr<znItem> znDoc::AddLineLineIntersection(const std::shared_ptr<znLine>& l1,
-                                                       const std::shared_ptr<znLine>& l2,
-                                                       const znItemHandle& a,
-                                                       const znItemHandle& b) {
-  using namespace znDocAddIntersectionLocal;
+std::shared_ptr<znItem> znDocAddIntersection::AddLineLine(const std::shared_ptr<znLine>& l1,
+                                                          const std::shared_ptr<znLine>& l2,
+                                                          const znItemHandle& a,
+                                                          const znItemHandle& b) {
   const gobject_ptr oa = l1->GetGeometry(), ob = l2->GetGeometry();
   if (!oa || !ob) return nullptr;
-  if (CountIntersections(*this, oa, ob) != 0) return nullptr;
+  if (!context_.MarkedIntersections(oa, ob).empty()) return nullptr;
   line_meeting status = line_meeting::crossing;
   const s_point p =
       intersect_lines(l1->GetLineGeometry(), l2->GetLineGeometry(), s_point(0, 0), status);
   // Parallel lines have no crossing to mark.
   if (status != line_meeting::crossing) return nullptr;
-  return PointOnBoth(*this, p, a, b);
+  return PointOnBoth(p, a, b);
 }
 
-std::shared_ptr<znItem> znDoc::AddTwoIntersections(const s_point& p1, const s_point& p2,
-                                                   const znItemHandle& a, const znItemHandle& b) {
-  using namespace znDocAddIntersectionLocal;
+std::shared_ptr<znItem> znDocAddIntersection::AddTwo(const s_point& p1, const s_point& p2,
+                                                     const znItemHandle& a, const znItemHandle& b) {
   const auto first = a.lock(), second = b.lock();
   const gobject_ptr oa = first ? first->GetGeometry() : gobject_ptr();
   const gobject_ptr ob = second ? second->GetGeometry() : gobject_ptr();
   if (!oa || !ob) return nullptr;
-  FindEquivalentIntersectionVisitor search(oa, ob);
-  Accept(search, false);
-  const std::vector<gobject_ptr> present = search.GetIntersections();
+  const std::vector<gobject_ptr> present = context_.MarkedIntersections(oa, ob);
   if (present.size() >= 2) return nullptr;
   bool addFirst = true, addSecond = true;
   if (present.size() == 1) {
@@ -167,14 +160,13 @@ std::shared_ptr<znItem> znDoc::AddTwoIntersections(const s_point& p1, const s_po
   }
   std::shared_ptr<znItem> result;
   if (addFirst)
-    if (auto point = PointOnBoth(*this, p1, a, b)) result = std::move(point);
+    if (auto point = PointOnBoth(p1, a, b)) result = std::move(point);
   if (addSecond)
-    if (auto point = PointOnBoth(*this, p2, a, b)) result = std::move(point);
+    if (auto point = PointOnBoth(p2, a, b)) result = std::move(point);
   return result;
 }
 
-bool znDoc::CanAddIntersection(const gobject_ptr& a, const gobject_ptr& b) {
-  using namespace znDocAddIntersectionLocal;
+bool znDocAddIntersection::CanAdd(const gobject_ptr& a, const gobject_ptr& b) {
   if (!a || !b) return false;
   const bool circleA = Is<gcircle>(a.Get()), circleB = Is<gcircle>(b.Get());
   const bool linearA = IsLinear(a.Get()), linearB = IsLinear(b.Get());
@@ -184,5 +176,5 @@ bool znDoc::CanAddIntersection(const gobject_ptr& a, const gobject_ptr& b) {
   else if ((dynamic_cast<const gellipse*>(a.Get()) && linearB) ||
            (dynamic_cast<const gellipse*>(b.Get()) && linearA))
     most = 2;
-  return znDocAddIntersectionLocal::CountIntersections(*this, a, b) < most;
+  return context_.MarkedIntersections(a, b).size() < most;
 }
