@@ -594,7 +594,9 @@ void znDoc::SetObjectIndexes(
   for (const auto& [item, index] : moves)
     if (const gobject_ptr object = item && index >= 0 ? item->GetGeometry() : gobject_ptr())
       objects.emplace_back(object.Get(), index);
-  engine->move_to_indexes(objects);
+  // Placed rather than exchanged: the objects a relation makes for itself, which the text gives
+  // no index, keep their order in the places between.
+  engine->place_at_indexes(objects);
 }
 
 void znDoc::MarkEngineChanged() {

@@ -9,6 +9,7 @@
 #include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "fileformat/znDocIO.h"
+#include "geometry/mechanics/MechanicsModel.h"
 
 znDocXmlCommand::znDocXmlCommand(znDoc* document, bool canUndo, const wxString& name)
     : wxCommand(canUndo, name), document_(document) {}
@@ -88,7 +89,12 @@ bool znDocXmlCommand::Restore() {
   FreeRawIfCompressed();
   // The items the selection listed are gone with the figure they belonged to.
   if (document_->selection) document_->selection->MarkStale();
-  document_->Recompute(false);
+  // The step's figure as it was stored, solved or left unsolved: solving it again would move
+  // what a failed solve left in place. Only what the read does not compute is brought up to date.
+  document_->UpdateLocusParametric();
+  document_->UpdateRealEquations();
+  if (document_->mechanicsModel) document_->mechanicsModel->Invalidate();
+  document_->UpdateSymbolicResults(false);
   document_->UpdateVariableBasedMeasurements();
   document_->UpdateAllViews();
   return read;
