@@ -9,7 +9,6 @@
 #include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "fileformat/znDocIO.h"
-#include "geometry/mechanics/MechanicsModel.h"
 
 znDocXmlCommand::znDocXmlCommand(znDoc* document, bool canUndo, const wxString& name)
     : wxCommand(canUndo, name), document_(document) {}
@@ -89,12 +88,16 @@ bool znDocXmlCommand::Restore() {
   FreeRawIfCompressed();
   // The items the selection listed are gone with the figure they belonged to.
   if (document_->selection) document_->selection->MarkStale();
-  // The step's figure as it was stored, solved or left unsolved: solving it again would move
-  // what a failed solve left in place. Only what the read does not compute is brought up to date.
-  document_->UpdateLocusParametric();
-  document_->UpdateRealEquations();
-  if (document_->mechanicsModel) document_->mechanicsModel->Invalidate();
-  document_->UpdateSymbolicResults(false);
+  // The solve may replan the engine's list; the places the read gave each object are the
+  // stored ones, and a later write numbers the objects by them.
+  std::vector<std::pair<const gobject*, std::int32_t>> places;
+  if (figure_engine* engine = document_->engine ? document_->GetEngine() : nullptr) {
+    std::int32_t n = 0;
+    for (gob_cursor walk = engine->objects().cursor(); gobject* o = gob_list::first_unlocked(walk);)
+      places.emplace_back(o, n++);
+  }
+  document_->Recompute(false);
+  if (!places.empty() && document_->engine) document_->GetEngine()->place_at_indexes(places);
   document_->UpdateVariableBasedMeasurements();
   document_->UpdateAllViews();
   return read;
