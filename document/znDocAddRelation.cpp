@@ -76,8 +76,11 @@ std::shared_ptr<znItem> znDoc::AddIncidence(const znItemHandle& a, const znItemH
   std::vector<std::shared_ptr<znItem>> items;
   std::vector<gobject_ptr> objects;
   if (!Objects({&a, &b}, items, objects) || !itemSet || !GetEngine()) return nullptr;
-  FindEquivalentIncidenceVisitor search(this, objects[0], objects[1]);
-  if (auto found = Reuse(*this, search)) return found;
+  if (const auto found =
+          FindEquivalentIncidenceVisitor::Find(*this, objects[0], objects[1]).lock()) {
+    SetItemHidden(found, false);
+    return found;
+  }
   std::shared_ptr<znItem> result;
   znDocAddScope scope(this, wxGetTranslation("Add Incidence"));
   if (const gobject_ptr relation = engine->add_incidence(objects[0].Get(), objects[1].Get())) {
