@@ -398,6 +398,12 @@ void znDoc::OnFrameChanged(const transform& t) {
 }
 
 void znDoc::OnEngineVariablesChanged(std::int32_t code) {
+  // A read changes the variables with every valued add; one pass over the items when it ends
+  // serves them all.
+  if (suspendCount > 0) {
+    suspendedVariablesCode = code;
+    return;
+  }
   functions.Synchronize();
   variables.Synchronize();
   UpdatePlotsAndTables();

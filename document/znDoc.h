@@ -1035,6 +1035,9 @@ class znDoc : public wxDocument, public znModelDocument {
   std::unique_ptr<SymFigureEngine> engine;
   wxPageSetupDialogDataEx pageSetup;
   std::int32_t suspendCount = 0;
+  // The last code the engine gave while updates were suspended, -1 for none: handled once when
+  // the suspension ends.
+  std::int32_t suspendedVariablesCode = -1;
   std::int32_t undoLevel = 0;
   bool baseSnapshotStored = false;
   wxString pendingCommandName;
