@@ -397,6 +397,12 @@ void znDoc::OnFrameChanged(const transform& t) {
 }
 
 void znDoc::OnEngineVariablesChanged(std::int32_t code) {
+  // A read changes the variables with every valued add; one pass over the items when it ends
+  // serves them all.
+  if (suspendCount > 0) {
+    suspendedVariablesCode = code;
+    return;
+  }
   functions.Synchronize();
   variables.Synchronize();
   UpdatePlotsAndTables();
@@ -593,7 +599,9 @@ void znDoc::SetObjectIndexes(
   for (const auto& [item, index] : moves)
     if (const gobject_ptr object = item && index >= 0 ? item->GetGeometry() : gobject_ptr())
       objects.emplace_back(object.Get(), index);
-  engine->move_to_indexes(objects);
+  // Placed rather than exchanged: the objects a relation makes for itself, which the text gives
+  // no index, keep their order in the places between.
+  engine->place_at_indexes(objects);
 }
 
 void znDoc::MarkEngineChanged() {

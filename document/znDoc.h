@@ -343,7 +343,8 @@ class znDoc : public wxDocument, public znModelDocument {
   std::int32_t GetObjectIndex(const znItemHandle& item);
   // False for an index below 0; true when there is an engine.
   bool SetObjectIndex(const znItemHandle& item, std::int32_t index);
-  // SetObjectIndex for each pair in turn, the engine's list walked once for all.
+  // Each item's object at its engine position, the objects given none keeping their order in the
+  // places left; the engine's list walked once for all.
   void SetObjectIndexes(const std::vector<std::pair<std::shared_ptr<znItem>, std::int32_t>>& moves);
   void MarkEngineChanged();
   // A constraint whose relation the conflict resolution has not switched off.
@@ -1034,6 +1035,9 @@ class znDoc : public wxDocument, public znModelDocument {
   std::unique_ptr<SymFigureEngine> engine;
   wxPageSetupDialogDataEx pageSetup;
   std::int32_t suspendCount = 0;
+  // The last code the engine gave while updates were suspended, -1 for none: handled once when
+  // the suspension ends.
+  std::int32_t suspendedVariablesCode = -1;
   std::int32_t undoLevel = 0;
   bool baseSnapshotStored = false;
   wxString pendingCommandName;

@@ -323,7 +323,8 @@ znItemHandle znDocEditContext::FindEquivalentRelation(znEditRelation relation, c
                                                       const gobject_ptr& b, const gobject_ptr& c) {
   switch (relation) {
     case znEditRelation::incidence:
-      return FindFirst<znDoc::FindEquivalentIncidenceVisitor>(document_, a, b);
+      // Asks only the items of the two objects and of their relations, not every item.
+      return znDoc::FindEquivalentIncidenceVisitor::Find(document_, a, b);
     case znEditRelation::tangency:
       return FindFirst<znDoc::FindEquivalentTangencyVisitor>(document_, a, b);
     case znEditRelation::midpoint:

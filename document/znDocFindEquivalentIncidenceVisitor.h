@@ -11,6 +11,9 @@ class znDoc::FindEquivalentIncidenceVisitor final : public znItemVisitor {
   FindEquivalentIncidenceVisitor(znDoc*, gobject_ptr a, gobject_ptr b)
       : a_(std::move(a)), b_(std::move(b)) {}
   znItemHandle GetFound() const { return found_; }
+  // What a walk of every item with this visitor finds, asking only the items of the two objects
+  // and of the relations they take part in, so that an add costs the same in any figure.
+  static znItemHandle Find(znDoc& document, const gobject_ptr& a, const gobject_ptr& b);
   void VisitIncidence(znIncidence& item, const znItemHandle& self) override;
   void VisitCircle(znCircle& item, const znItemHandle& self) override;
 

@@ -8,5 +8,9 @@ znDocSuspendUpdates::znDocSuspendUpdates(znDoc* doc) : document(doc) {
 }
 
 znDocSuspendUpdates::~znDocSuspendUpdates() {
-  if (document && document->suspendCount > 0) --document->suspendCount;
+  if (!document || document->suspendCount <= 0) return;
+  if (--document->suspendCount != 0 || document->suspendedVariablesCode < 0) return;
+  const std::int32_t code = document->suspendedVariablesCode;
+  document->suspendedVariablesCode = -1;
+  document->OnEngineVariablesChanged(code);
 }

@@ -88,7 +88,16 @@ bool znDocXmlCommand::Restore() {
   FreeRawIfCompressed();
   // The items the selection listed are gone with the figure they belonged to.
   if (document_->selection) document_->selection->MarkStale();
+  // The solve may replan the engine's list; the places the read gave each object are the
+  // stored ones, and a later write numbers the objects by them.
+  std::vector<std::pair<const gobject*, std::int32_t>> places;
+  if (figure_engine* engine = document_->engine ? document_->GetEngine() : nullptr) {
+    std::int32_t n = 0;
+    for (gob_cursor walk = engine->objects().cursor(); gobject* o = gob_list::first_unlocked(walk);)
+      places.emplace_back(o, n++);
+  }
   document_->Recompute(false);
+  if (!places.empty() && document_->engine) document_->GetEngine()->place_at_indexes(places);
   document_->UpdateVariableBasedMeasurements();
   document_->UpdateAllViews();
   return read;

@@ -153,10 +153,14 @@ void znDocDrawOrderList::Arrange(const std::vector<znItemHandle>& items, int mod
   std::unordered_set<const znItem*> given;
   for (const znItemHandle& handle : items)
     if (const auto item = handle.lock(); item && Contains(item.get())) given.insert(item.get());
-  // The given items in drawing order, bottom first.
+  // The given items in drawing order, bottom first; one item needs no walk of the order, so an
+  // add that brings its new points forward costs the same in any figure.
   std::vector<const znItem*> moved;
-  for (const Entry& entry : entries_)
-    if (entry && given.erase(entry.get())) moved.push_back(entry.get());
+  if (given.size() == 1)
+    moved.push_back(*given.begin());
+  else
+    for (const Entry& entry : entries_)
+      if (entry && given.erase(entry.get())) moved.push_back(entry.get());
   if (mode == 1 || mode == 2) std::reverse(moved.begin(), moved.end());
   // Sentinels hold no item, so a one-step walk never leaves the list.
   const Position back = entries_.insert(entries_.end(), nullptr);

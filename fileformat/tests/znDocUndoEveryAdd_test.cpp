@@ -240,10 +240,23 @@ class UndoEveryAddTest : public ::testing::Test {
   StorageScope storage_;
 };
 
+// Sequences whose restores once gave other engine places: the objects an n-gon and a parallel
+// group make for themselves, which the text gives no index, were moved by the placing of the
+// others and by the solve after the read.
+TEST_F(UndoEveryAddTest, RestoresKeepEveryObjectsEnginePlace) {
+  const struct {
+    unsigned seed;
+    int count;
+  } cases[] = {{9, 6}, {6, 17}};
+  for (const auto& c : cases)
+    EXPECT_EQ(EveryAddSequence(c.seed).Run(c.count), "") << "seed " << c.seed;
+}
+
 // Off by default while restores do not yet give every figure back: the bisector of two
 // perpendicular lines comes back in the other quadrant, a figure left unsolved by an
-// over-determined add is solved again by the restore, and objects a relation makes for itself
-// take other engine places. Run with --gtest_also_run_disabled_tests.
+// over-determined add is moved by the read's adds and solved again by the restore, and an n-gon
+// edited after it was made holds other objects of its own than the same n-gon read afresh. Run
+// with --gtest_also_run_disabled_tests.
 TEST_F(UndoEveryAddTest, DISABLED_UndoingAndRedoingEveryAddGivesBackEachText) {
   for (unsigned seed = 1; seed <= 12; ++seed) {
     const int count = 20 + static_cast<int>(seed * 7 % 23);

@@ -212,6 +212,10 @@ class figure_engine : public constraint_engine {
   void move_to_indexes(const std::vector<std::pair<const gobject*, std::int32_t>>& moves) {
     objects().exchange_with_indexes(moves);
   }
+  // Each object at its position, the others keeping their order around them.
+  void place_at_indexes(const std::vector<std::pair<const gobject*, std::int32_t>>& places) {
+    objects().place_at_indexes(places);
+  }
 
   // Program writers of exported apps; without a factory installed the texts are empty.
   void set_app_writer_factory(std::unique_ptr<AppProgramWriterFactory> factory);

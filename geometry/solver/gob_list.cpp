@@ -359,6 +359,38 @@ void gob_list::exchange_with_indexes(
   }
 }
 
+void gob_list::place_at_indexes(
+    const std::vector<std::pair<const gobject*, std::int32_t>>& places) {
+  order_changed();
+  reordered();
+  std::vector<ZQListNode*> live;
+  std::unordered_map<const void*, std::size_t> at;
+  for (ZQListNode* node = FirstNode(); node; node = node == LastNode() ? nullptr : node->next) {
+    if (item(node->item)->is_removed()) continue;
+    // An element held twice has no single place to give.
+    if (!at.emplace(node->item, live.size()).second) return exchange_with_indexes(places);
+    live.push_back(node);
+  }
+  std::vector<void*> placed(live.size(), nullptr);
+  std::vector<bool> taken(live.size(), false);
+  for (const auto& [object, n] : places) {
+    const auto found = at.find(object);
+    if (found == at.end() || taken[found->second] || n < 0 ||
+        static_cast<std::size_t>(n) >= live.size() || placed[static_cast<std::size_t>(n)])
+      continue;
+    placed[static_cast<std::size_t>(n)] = live[found->second]->item;
+    taken[found->second] = true;
+  }
+  std::size_t next = 0;
+  for (std::size_t k = 0; k < live.size(); ++k) {
+    if (taken[k]) continue;
+    while (placed[next]) ++next;
+    placed[next] = live[k]->item;
+  }
+  // Only the items change nodes, so walks in progress stay valid.
+  for (std::size_t k = 0; k < live.size(); ++k) live[k]->item = placed[k];
+}
+
 bool gob_list::contains(const gobject* object) const {
   for (gob_cursor walk = cursor(); void* o = walk.Next();)
     if (o == object) return true;
