@@ -21,6 +21,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -594,31 +595,34 @@ void BM_SavePlotTableFile(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 
-void OpenPlotTableFile(benchmark::State& state, const std::unique_ptr<znDoc>& made,
-                       const char* file) {
-  const std::filesystem::path path = BenchPath(file);
-  znDocIO::SaveFile(*made, path, true);
+// The figure is made and saved once per case: making it solves every measure exactly, which
+// costs far more than the open that is timed.
+void OpenPlotTableFile(benchmark::State& state, const std::function<std::unique_ptr<znDoc>()>& make,
+                       const std::string& file) {
+  const std::filesystem::path path = BenchPath(file.c_str());
+  if (!std::filesystem::exists(path)) znDocIO::SaveFile(*make(), path, true);
   for (auto _ : state) {
     znDoc document;
     document.GetEngine();
     benchmark::DoNotOptimize(znDocIO::LoadFile(document, path, true));
   }
-  std::filesystem::remove(path);
 }
 
 void BM_OpenPlotTableFile(benchmark::State& state) {
-  OpenPlotTableFile(state,
-                    MakePlotTableFigure(static_cast<int>(state.range(0)), 10, 10, 10, 100, L"a"),
-                    "open_plot_table.vq");
+  const int measures = static_cast<int>(state.range(0));
+  OpenPlotTableFile(
+      state, [&] { return MakePlotTableFigure(measures, 10, 10, 10, 100, L"a"); },
+      "open_plot_table_" + std::to_string(measures) + ".vq");
 }
 
 // One plot box of 100 000 layers naming no output over 3000 measures: its variable is missing
 // in /0, so the box and its layers are dropped unread, and present in /1, so every layer is
 // looked up. The two differ by the look-ups alone.
 void BM_OpenPlotLayerFile(benchmark::State& state) {
-  OpenPlotTableFile(state,
-                    MakePlotTableFigure(3000, 1, 100000, 0, 0, state.range(0) ? L"a" : L"zz"),
-                    "open_plot_layers.vq");
+  const bool present = state.range(0) != 0;
+  OpenPlotTableFile(
+      state, [&] { return MakePlotTableFigure(3000, 1, 100000, 0, 0, present ? L"a" : L"zz"); },
+      present ? "open_plot_layers_1.vq" : "open_plot_layers_0.vq");
 }
 
 BENCHMARK(BM_SavePlotTableFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
