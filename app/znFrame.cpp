@@ -394,7 +394,10 @@ void znFrame::OnContextMenu(wxContextMenuEvent& event) {
   // notebook's menu's, and their views show their own.
   const bool onTabs = notebook_ && (window == notebook_ || (window->GetParent() == notebook_ &&
                                                             dynamic_cast<wxAuiTabCtrl*>(window)));
-  const bool onOutput = window->GetId() == wxXmlResource::GetXRCID(L"VIEW_OUTPUT_NOTEBOOK");
+  // A right click on an output page is asked for by the page, a window inside the notebook.
+  bool onOutput = false;
+  for (wxWindow* at = window; at && !onOutput && at != this; at = at->GetParent())
+    onOutput = at->GetId() == wxXmlResource::GetXRCID(L"VIEW_OUTPUT_NOTEBOOK");
   if (IsMainToolbarId(window->GetId())) return;
   if (!onTabs && !onOutput) {
     event.Skip();

@@ -197,8 +197,10 @@ void znOutputWindow::MeasurementPage::OnPaint(wxPaintEvent&) {
 }
 
 void znOutputWindow::MeasurementPage::OnMouse(wxMouseEvent& event) {
-  // Every other mouse event is consumed: the page has nothing to drag or hover.
+  // Every other mouse event is consumed: the page has nothing to drag or hover. A right click
+  // goes on, so that the toolkit asks the frame for the output's context menu.
   if (event.LeftDown() && handler_) handler_->OnPageClicked(item_, index_);
+  if (event.RightDown() || event.RightUp()) event.Skip();
 }
 
 // ---- The window.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <wx/aui/auibook.h>
+#include <wx/menu.h>
 #include <wx/splitter.h>
 #include <wx/xrc/xmlres.h>
 
@@ -87,9 +88,10 @@ class OutputWindowRoadTest : public FrameFigureSession {
     const auto ab = document->AddLineSegment(a, b), ac = document->AddLineSegment(a, c);
     auto measure = std::dynamic_pointer_cast<znAngleMeasure>(document->AddAngleMeasure(
         tqAngleQuadrant(true, true, false), ab, ac, 0, nullptr, nullptr, false));
-    if (measure)
+    if (measure) {
       EXPECT_TRUE(
           YieldUntil([&] { return measure->GetValue().state == znResult::kComplete; }, 60000));
+    }
     return measure;
   }
   // The calculation menu's switch chosen for the selected result.
@@ -318,6 +320,35 @@ TEST_F(OutputWindowRoadTest, ARemovedItemsPageGoesAtTheNextIdleWithoutBeingLooke
   ShowInOutputWindow(true);
   ASSERT_TRUE(Settle([&] { return Pages() == 1; }));
   EXPECT_EQ(recorder->notEmpties, 2);
+}
+
+// A right click inside a page opens the frame's output menu over the figure's notebook.
+TEST_F(OutputWindowRoadTest, ARightClickInsideAPageOpensTheOutputMenu) {
+  const auto measure = RightAngle({300, 450});
+  ASSERT_NE(measure, nullptr);
+  SelectOnly({measure});
+  ShowInOutputWindow(true);
+  ASSERT_TRUE(Settle([&] { return Pages() == 1 && view->IsOutputPaneShown(); }));
+  wxWindow* page = window->GetNotebook()->GetPage(0);
+  ASSERT_TRUE(YieldUntil([&] { return page->IsShownOnScreen() && page->GetSize().y > 20; }));
+  int openings = 0;
+  bool copies = false;
+  frame->GetNotebook()->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
+    event.Skip();
+    if (!event.GetMenu() || event.GetMenu()->GetParent()) return;
+    ++openings;
+    copies = event.GetMenu()->FindItem(wxID_COPY) && event.GetMenu()->FindItem(wxID_SELECTALL);
+    frame->CallAfter([this] {
+      YieldUntil([] { return false; }, 300);
+      ScreenScreenshot("output-menu");
+      simulator.Char(WXK_ESCAPE);
+    });
+  });
+  const wxSize size = page->GetClientSize();
+  ASSERT_TRUE(ClickAt(page->ClientToScreen(wxPoint(size.x - 20, size.y / 2)), wxMOUSE_BTN_RIGHT));
+  ASSERT_TRUE(YieldUntil([&] { return openings > 0; })) << "no menu opened";
+  EXPECT_EQ(openings, 1);
+  EXPECT_TRUE(copies);
 }
 
 }  // namespace znOutputWindowRoad_test
