@@ -26,8 +26,10 @@
 #include "app/znStartupProbe.h"
 #include "app/znUpdateChecker.h"
 #include "app/znWorkspaceTemplate.h"
+#include "dialogs/znProgramBoxDialogs.h"
 #include "dialogs/znProgramPropertiesDialogs.h"
 #include "dialogs/znPropertyEditors.h"
+#include "dialogs/znSpringDamperActuatorParamsDialog.h"
 #include "document/items/znDisplayProperties.h"
 #include "document/items/znImageManager.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
@@ -87,6 +89,7 @@ constexpr const wchar_t* kResourceFiles[] = {
     L"zn_context_menus.xrc",
     L"zn_anim_export_dialog.xrc",
     L"zn_frame_context_menus.xrc",
+    L"zn_text_editor.xrc",
 };
 constexpr const wchar_t* kTestResourceFiles[] = {
     L"zn_test_save_to_db.xrc",
@@ -315,6 +318,10 @@ bool znApp::OnInit() {
   LoadResources();
   // The dialogs the views' property and settings commands open.
   znPropertiesDialogs::Install(std::make_unique<znProgramPropertiesDialogs>());
+  // The text boxes' editor and the springs' dialog.
+  znBoxContentDialogs::Install(std::make_unique<znProgramBoxContentDialogs>());
+  znBoxEditors::Install(std::make_unique<znProgramBoxEditors>());
+  znSpringDamperActuatorDialog::Install(std::make_unique<znProgramSpringDamperActuatorDialog>());
   // 16. The modes' cursors exist before the first window opens.
   znCursorTable::Get();
   // 17. The frame's size.
@@ -383,6 +390,9 @@ int znApp::OnExit() {
   znLineStyleProperty::ClearChoices();
   znLineThicknessProperty::ClearChoices();
   znPropertiesDialogs::Install(nullptr);
+  znBoxContentDialogs::Install(nullptr);
+  znBoxEditors::Install(nullptr);
+  znSpringDamperActuatorDialog::Install(nullptr);
   wxConfigBase::DontCreateOnDemand();
   delete wxConfigEx::Set(nullptr);
   // 7, 8. The cursor table and the resource loader.
