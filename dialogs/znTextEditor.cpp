@@ -148,7 +148,7 @@ void znTextEditor::CreateControls(int textWidth, int textHeight) {
                               L"comboBox");
     toolbar_->AddControl(faceBox_);
     sizeBox_ = new wxComboBox(toolbar_, XRCID("TE_TEXT_SIZE"), wxString(), wxDefaultPosition,
-                              wxSize(64, -1), SizeChoices(), wxCB_READONLY, wxDefaultValidator,
+                              wxSize(72, -1), SizeChoices(), wxCB_READONLY, wxDefaultValidator,
                               L"comboBox");
     toolbar_->AddControl(sizeBox_);
     toolbar_->Realize();
@@ -217,6 +217,13 @@ void znTextEditor::CreateControls(int textWidth, int textHeight) {
   Bind(wxEVT_BUTTON, &znTextEditor::OnSymbol, this);
   Bind(wxEVT_MENU, &znTextEditor::OnSymbol, this);
   text_->SetFocus();
+  // Shown, the dialog gives the focus to its first control: the text takes it back.
+  Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+    event.Skip();
+    CallAfter([this] {
+      if (text_) text_->SetFocus();
+    });
+  });
 }
 
 void znTextEditor::InitFontControls() {
