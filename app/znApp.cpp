@@ -207,6 +207,15 @@ void znApp::SetUpLanguage() {
   std::setlocale(LC_NUMERIC, "C");
 }
 
+std::vector<wxString> znApp::FolderResourceFiles(bool testMenu) {
+  std::vector<wxString> files(std::begin(znApp_cpp::kResourceFiles),
+                              std::end(znApp_cpp::kResourceFiles));
+  if (testMenu)
+    files.insert(files.end(), std::begin(znApp_cpp::kTestResourceFiles),
+                 std::end(znApp_cpp::kTestResourceFiles));
+  return files;
+}
+
 void znApp::LoadResources() {
   wxXmlResourceEx* resources = wxXmlResourceEx::Get();
   resources->InitAllHandlers();
