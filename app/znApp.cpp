@@ -27,8 +27,10 @@
 #include "app/znUpdateChecker.h"
 #include "app/znWorkspaceTemplate.h"
 #include "dialogs/znOutputWindow.h"
+#include "dialogs/znProgramBoxDialogs.h"
 #include "dialogs/znProgramPropertiesDialogs.h"
 #include "dialogs/znPropertyEditors.h"
+#include "dialogs/znSpringDamperActuatorParamsDialog.h"
 #include "dialogs/znVisibilityConditionDialog.h"
 #include "document/items/znDisplayProperties.h"
 #include "document/items/znImageManager.h"
@@ -90,6 +92,7 @@ constexpr const wchar_t* kResourceFiles[] = {
     L"zn_context_menus.xrc",
     L"zn_anim_export_dialog.xrc",
     L"zn_frame_context_menus.xrc",
+    L"zn_text_editor.xrc",
 };
 constexpr const wchar_t* kTestResourceFiles[] = {
     L"zn_test_save_to_db.xrc",
@@ -207,6 +210,15 @@ void znApp::SetUpLanguage() {
   std::setlocale(LC_NUMERIC, "C");
 }
 
+std::vector<wxString> znApp::FolderResourceFiles(bool testMenu) {
+  std::vector<wxString> files(std::begin(znApp_cpp::kResourceFiles),
+                              std::end(znApp_cpp::kResourceFiles));
+  if (testMenu)
+    files.insert(files.end(), std::begin(znApp_cpp::kTestResourceFiles),
+                 std::end(znApp_cpp::kTestResourceFiles));
+  return files;
+}
+
 void znApp::LoadResources() {
   wxXmlResourceEx* resources = wxXmlResourceEx::Get();
   resources->InitAllHandlers();
@@ -318,6 +330,10 @@ bool znApp::OnInit() {
   LoadResources();
   // The dialogs the views' property and settings commands open.
   znPropertiesDialogs::Install(std::make_unique<znProgramPropertiesDialogs>());
+  // The text boxes' editor and the springs' dialog.
+  znBoxContentDialogs::Install(std::make_unique<znProgramBoxContentDialogs>());
+  znBoxEditors::Install(std::make_unique<znProgramBoxEditors>());
+  znSpringDamperActuatorDialog::Install(std::make_unique<znProgramSpringDamperActuatorDialog>());
   // 16. The modes' cursors exist before the first window opens; so do the dialogs the views
   // reach through their interfaces.
   znCursorTable::Get();
@@ -389,6 +405,9 @@ int znApp::OnExit() {
   znLineStyleProperty::ClearChoices();
   znLineThicknessProperty::ClearChoices();
   znPropertiesDialogs::Install(nullptr);
+  znBoxContentDialogs::Install(nullptr);
+  znBoxEditors::Install(nullptr);
+  znSpringDamperActuatorDialog::Install(nullptr);
   wxConfigBase::DontCreateOnDemand();
   delete wxConfigEx::Set(nullptr);
   // 7, 8. The cursor table and the resource loader.

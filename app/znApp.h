@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include <memory>
+#include <vector>
 
 #include "toolkit/wxLocaleEx.h"
 
@@ -50,6 +51,8 @@ class znApp : public wxApp {
 
   // Removes the item `name` from `menu` or its sub-menus; false when none holds it.
   static bool RemoveMenuItem(wxMenu* menu, const wxString& name);
+  // The resource files folder mode loads, in order; the test resources follow with switch t.
+  static std::vector<wxString> FolderResourceFiles(bool testMenu);
 
   // What the command line gave.
   const wxArrayString& Files() const { return files_; }

@@ -3,6 +3,7 @@
 
 #include "dialogs/znDisplayPropertiesDialog.h"
 #include "dialogs/znSettingsDialog.h"
+#include "dialogs/znSpringDamperActuatorParamsDialog.h"
 
 namespace znProgramPropertiesDialogs_cpp {
 
@@ -61,4 +62,9 @@ bool znProgramPropertiesDialogs::EditSettings(wxWindow* parent, znSettingsReques
   request.resultSizeLevel = dialog.GetResultSizeLevel();
   request.resolve = dialog.OutputOptionsChanged() || dialog.IsLineEquationStyleChanged();
   return true;
+}
+
+bool znProgramPropertiesDialogs::EditSpringDamperActuator(wxWindow* parent, const wxString& title,
+                                                          znSpringDamperActuatorParams& params) {
+  return ShowSpringDamperActuatorDialog(parent, title, params) == wxID_OK;
 }

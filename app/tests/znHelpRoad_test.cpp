@@ -181,6 +181,19 @@ TEST_F(HelpRoadTest, WithoutTheLanguagesBookTheHelpButtonOpensTheProgramsOne) {
   ScreenScreenshot("help-en");
 }
 
+// The book the build packs beside the program.
+TEST_F(HelpRoadTest, TheConflictsHelpButtonOpensTheShippedBooksPage) {
+  SetLocale("");
+  znRCCDialog* dialog = MeetConflict();
+  ASSERT_NE(dialog, nullptr) << "no conflict dialog";
+  ASSERT_TRUE(ClickHelp(*dialog));
+  EXPECT_TRUE(OpenedPage().EndsWith("Constraint_Conflicts.htm"))
+      << std::string(OpenedPage().utf8_str());
+  EXPECT_EQ(OpenedText().rfind("Constraint Conflicts", 0), 0u) << OpenedText();
+  YieldUntil([] { return false; }, 400);
+  ScreenScreenshot("help-shipped");
+}
+
 TEST_F(HelpRoadTest, TheBookIsTheLanguagesOwnOnlyWhenItIsThere) {
   WriteBook(folder.File("locale/de/help.zip"), "Deutsch");
   WriteBook(folder.File("locale/pt/help.zip"), "Portugues");

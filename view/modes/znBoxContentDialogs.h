@@ -17,8 +17,8 @@ class znBoxContentDialogs {
  public:
   virtual ~znBoxContentDialogs();
   // The editor "Edit Text" over the box (page rectangle, and its pixels at zoom 1), modal;
-  // true for OK, with the content as HTML.
-  virtual bool EditNewText(const wxRealRect& page, const wxRect& device, wxString& html) = 0;
+  // true for OK, with the content as rich-text XML.
+  virtual bool EditNewText(const wxRealRect& page, const wxRect& device, wxString& xml) = 0;
   // "Create Plot" and the table dialog, modal; true when OK filled the data.
   virtual bool RunForNewPlot(znDoc& document, znPlotData& data) = 0;
   virtual bool RunForNewTable(znDoc& document, znPlotData& data) = 0;

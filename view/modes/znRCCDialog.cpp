@@ -45,6 +45,7 @@ wxBEGIN_EVENT_TABLE(znRCCDialog, wxDialog)
   EVT_UPDATE_UI(XRCID("RCC_RELAXED_COUNT_STATIC"), znRCCDialog::OnUpdateInformation)
   EVT_UPDATE_UI(XRCID("RCC_RELAXED_COUNT_LABEL_STATIC"), znRCCDialog::OnUpdateInformation)
   EVT_UPDATE_UI(XRCID("RCC_ADDED_COLOR_STATIC"), znRCCDialog::OnUpdateInformation)
+  EVT_UPDATE_UI(XRCID("RCC_ADDED_STATIC"), znRCCDialog::OnUpdateInformation)
   EVT_UPDATE_UI(wxID_OK, znRCCDialog::OnUpdateOk)
   EVT_BUTTON(wxID_OK, znRCCDialog::OnOk)
   EVT_BUTTON(wxID_CANCEL, znRCCDialog::OnCancel)
@@ -208,6 +209,8 @@ void znRCCDialog::OnHelp(wxCommandEvent&) {
   if (mode && mode->view) mode->view->DisplayHelp(kHelpPage);
 }
 
+// The focus is placed once, when the dialog opens: it is shown once per conflict, and placing it
+// on every activation would take it back whenever the user returns from another window.
 void znRCCDialog::OnInitDialog(wxInitDialogEvent& event) {
   event.Skip();
   const char* focused = "RCC_RELAX_OTHER_RADIO";

@@ -163,6 +163,31 @@ TEST_F(ConflictModeTest, AnAddedParallelIsNeverTriedOutAndItsRelaxationStaysDisa
   EXPECT_EQ(document->undoLevel, 0);
 }
 
+// Each information row, the added constraint's line among them, is enabled exactly while other
+// constraints can be relaxed.
+TEST_F(ConflictModeTest, TheInformationRowsFollowWhetherOtherConstraintsCanBeRelaxed) {
+  LoadProgramForms();
+  RigidTriangle();
+  ASSERT_NE(document->AddParallelConstraint(ab, bc, 1), nullptr);
+  ASSERT_TRUE(ModeStarted());
+  znRCCDialog* dialog = Mode()->dialog;
+  ASSERT_TRUE(dialog);
+  for (const bool canRelaxOther : {false, true}) {
+    dialog->canRelaxOther = canRelaxOther;
+    dialog->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    for (const char* name :
+         {"RCC_ADDED_STATIC", "RCC_ADDED_COLOR_STATIC", "RCC_RELAX_OTHER_INSTRUCTIONS",
+          "RCC_CONFLICT_COUNT_STATIC", "RCC_RELAXED_COUNT_LABEL_STATIC"}) {
+      wxWindow* row = dialog->FindWindow(XRCID(name));
+      ASSERT_NE(row, nullptr) << name;
+      EXPECT_EQ(row->IsEnabled(), canRelaxOther) << name;
+    }
+  }
+  Escape();
+  EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
+  EXPECT_EQ(document->undoLevel, 0);
+}
+
 TEST_F(ConflictModeTest, HiddenAxesAreDrawnOnlyWhileTheModeRunsAndStayHidden) {
   LoadProgramForms();
   const auto x = document->GetXAxis();

@@ -1,0 +1,37 @@
+// The box dialogs the program installs: the rich-text editor for a new text box and for an
+// existing one. Plot and table boxes have no editor here.
+#pragma once
+
+#include "render/renderers/znBoxEditors.h"
+#include "view/modes/znBoxContentDialogs.h"
+
+class znTextEditor;
+
+// The editor "Edit Text" over the XML text with its default style, its text area the device
+// rectangle's size. True on OK with a text holding at least one character, `edited` then its
+// XML; a stored text that does not load is reported and answers false.
+bool RunTextEditor(wxWindow* parent, const wxRect& device, const wxString& xml,
+                   const wxRichTextAttr& style, wxString& edited);
+// The editor while it is shown, for those who drive it; null otherwise.
+znTextEditor* ShownTextEditor();
+
+class znProgramBoxContentDialogs : public znBoxContentDialogs {
+ public:
+  bool EditNewText(const wxRealRect& page, const wxRect& device, wxString& xml) override;
+  bool RunForNewPlot(znDoc&, znPlotData&) override { return false; }
+  bool RunForNewTable(znDoc&, znPlotData&) override { return false; }
+};
+
+class znProgramBoxEditors : public znBoxEditors {
+ public:
+  bool EditText(const wxRealRect& page, const wxRect& device, const wxString& xml,
+                const wxRichTextAttr& style, wxString& edited) override;
+  bool EditPlot(znDoc*, const std::shared_ptr<znPlotData>&, const wxSize&, const wxString&,
+                std::shared_ptr<znPlotData>&, znPlotDisplayProperties&) override {
+    return false;
+  }
+  bool EditTable(znDoc*, const std::shared_ptr<znPlotData>&, const wxString&,
+                 std::shared_ptr<znPlotData>&, znTableDisplayProperties&) override {
+    return false;
+  }
+};
