@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "toolkit/MathLinkLibrary.h"
 #include "toolkit/wxLocaleEx.h"
 
 class wxCmdLineParser;
@@ -15,6 +16,7 @@ class wxMenu;
 class wxMenuBar;
 class znCommandParser;
 class znFrame;
+class znMathematicaLink;
 
 class znApp : public wxApp {
  public:
@@ -51,6 +53,12 @@ class znApp : public wxApp {
   // Removes the item `name` from `menu` or its sub-menus; false when none holds it.
   static bool RemoveMenuItem(wxMenu* menu, const wxString& name);
 
+  // The open link to Mathematica, opened first (asking for the program once) when there is
+  // none; null without one.
+  MathLinkHandle ConnectMathematica();
+  // Closes the link, sending Exit first when asked; true when a link was open.
+  bool CloseMathematica(bool sendExit);
+
   // What the command line gave.
   const wxArrayString& Files() const { return files_; }
   bool TestMenu() const { return testMenu_; }
@@ -82,6 +90,7 @@ class znApp : public wxApp {
   long port_ = -1;
   int language_ = wxLANGUAGE_ENGLISH;
   znFrame* frame_ = nullptr;
+  std::unique_ptr<znMathematicaLink> mathematica_;
 };
 
 wxDECLARE_APP(znApp);
