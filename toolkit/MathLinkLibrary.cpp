@@ -10,6 +10,8 @@ namespace MathLinkLibraryFile {
 
 template <class Pointer>
 bool Resolve(wxDynamicLibrary& library, const char* name, Pointer& into) {
+  // Asked first: a missing symbol is no error to log, the library is only refused.
+  if (!library.HasSymbol(name)) return false;
   bool found = false;
   void* symbol = library.GetSymbol(name, &found);
   if (!found || !symbol) return false;

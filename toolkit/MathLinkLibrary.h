@@ -8,13 +8,9 @@
 
 #include <wx/string.h>
 
-class wxDynamicLibrary;
+#include "toolkit/MathLinkTypes.h"
 
-// Stand-ins for the library's own handle types: never defined, only passed back to it.
-struct MathLinkEnvironmentTag;
-struct MathLinkLinkTag;
-using MathLinkEnv = MathLinkEnvironmentTag*;
-using MathLinkHandle = MathLinkLinkTag*;
+class wxDynamicLibrary;
 
 // The calls the program makes, with the library's C calling conventions.
 struct MathLinkCalls {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/MathLinkTypes.h"
+
 #define FAKE_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
@@ -24,6 +26,7 @@ struct Link {
 };
 
 int linksOpened = 0;
+// The one environment; its address is all the program sees.
 char environment = 0;
 
 std::string Option(const char* name) {
@@ -61,19 +64,19 @@ void Record(const char* call, const std::vector<std::string>& args) {
   std::fclose(file);
 }
 
-Link* AsLink(void* link) {
-  return static_cast<Link*>(link);
+Link* AsLink(MathLinkHandle link) {
+  return reinterpret_cast<Link*>(link);
 }
 
 }  // namespace
 
-FAKE_EXPORT void* MLInitialize(void*) {
+FAKE_EXPORT MathLinkEnv MLInitialize(void*) {
   Record("MLInitialize", {});
   if (Option("QUIRELLE_FAKE_MATHLINK_FAIL") == "initialize") return nullptr;
-  return &environment;
+  return reinterpret_cast<MathLinkEnv>(&environment);
 }
 
-FAKE_EXPORT void* MLOpenArgv(void*, char** first, char** last, int* error) {
+FAKE_EXPORT MathLinkHandle MLOpenArgv(MathLinkEnv, char** first, char** last, int* error) {
   std::vector<std::string> args;
   for (char** at = first; at != last; ++at) args.push_back(Quoted(*at));
   Record("MLOpenArgv", args);
@@ -84,27 +87,27 @@ FAKE_EXPORT void* MLOpenArgv(void*, char** first, char** last, int* error) {
   if (error) *error = 0;
   auto* link = new Link;
   link->number = ++linksOpened;
-  return link;
+  return reinterpret_cast<MathLinkHandle>(link);
 }
 
-FAKE_EXPORT int MLConnect(void*) {
+FAKE_EXPORT int MLConnect(MathLinkHandle) {
   Record("MLConnect", {});
   return 1;
 }
 
-FAKE_EXPORT int MLNewPacket(void* link) {
+FAKE_EXPORT int MLNewPacket(MathLinkHandle link) {
   Record("MLNewPacket", {});
   AsLink(link)->packetHead.clear();
   return 1;
 }
 
-FAKE_EXPORT int MLPutFunction(void* link, const char* name, int count) {
+FAKE_EXPORT int MLPutFunction(MathLinkHandle link, const char* name, int count) {
   Record("MLPutFunction", {Quoted(name), std::to_string(count)});
   if (AsLink(link)->packetHead.empty()) AsLink(link)->packetHead = name;
   return 1;
 }
 
-FAKE_EXPORT int MLEndPacket(void* link) {
+FAKE_EXPORT int MLEndPacket(MathLinkHandle link) {
   Record("MLEndPacket", {});
   Link& l = *AsLink(link);
   if (l.packetHead == "FrontEnd`AbsoluteOptions") {
@@ -117,32 +120,32 @@ FAKE_EXPORT int MLEndPacket(void* link) {
   return 1;
 }
 
-FAKE_EXPORT int MLFlush(void*) {
+FAKE_EXPORT int MLFlush(MathLinkHandle) {
   Record("MLFlush", {});
   return 1;
 }
 
-FAKE_EXPORT void MLClose(void* link) {
+FAKE_EXPORT void MLClose(MathLinkHandle link) {
   Record("MLClose", {});
   delete AsLink(link);
 }
 
-FAKE_EXPORT void MLDeinitialize(void*) {
+FAKE_EXPORT void MLDeinitialize(MathLinkEnv) {
   Record("MLDeinitialize", {});
 }
 
-FAKE_EXPORT int MLReady(void*) {
+FAKE_EXPORT int MLReady(MathLinkHandle) {
   Record("MLReady", {});
   return 1;
 }
 
-FAKE_EXPORT int MLError(void* link) {
+FAKE_EXPORT int MLError(MathLinkHandle link) {
   Record("MLError", {});
   return Option("QUIRELLE_FAKE_MATHLINK_FAIL") == "error" && AsLink(link)->number == 1 ? 1 : 0;
 }
 
 #ifndef FAKE_MATHLINK_WITHOUT_PUT_STRING
-FAKE_EXPORT int MLPutString(void*, const char* text) {
+FAKE_EXPORT int MLPutString(MathLinkHandle, const char* text) {
   Record("MLPutString", {Quoted(text)});
   return 1;
 }
@@ -167,13 +170,13 @@ FAKE_EXPORT long MLConvertCharacter(unsigned long c, unsigned char** cursor) {
   return n;
 }
 
-FAKE_EXPORT int MLGetNext(void* link) {
+FAKE_EXPORT int MLGetNext(MathLinkHandle link) {
   Link& l = *AsLink(link);
   if (l.reply.empty()) return 0;
   return l.reply.front().kind;
 }
 
-FAKE_EXPORT int MLGetArgCount(void* link, int* count) {
+FAKE_EXPORT int MLGetArgCount(MathLinkHandle link, int* count) {
   Link& l = *AsLink(link);
   if (l.reply.empty() || l.reply.front().kind != 70) return 0;
   *count = l.reply.front().count;
@@ -181,7 +184,7 @@ FAKE_EXPORT int MLGetArgCount(void* link, int* count) {
   return 1;
 }
 
-FAKE_EXPORT int MLGetString(void* link, const char** text) {
+FAKE_EXPORT int MLGetString(MathLinkHandle link, const char** text) {
   Link& l = *AsLink(link);
   if (l.reply.empty() || l.reply.front().kind == 70) return 0;
   *text = strdup(l.reply.front().text.c_str());
@@ -189,6 +192,6 @@ FAKE_EXPORT int MLGetString(void* link, const char** text) {
   return 1;
 }
 
-FAKE_EXPORT void MLDisownString(void*, const char* text) {
+FAKE_EXPORT void MLDisownString(MathLinkHandle, const char* text) {
   std::free(const_cast<char*>(text));
 }
