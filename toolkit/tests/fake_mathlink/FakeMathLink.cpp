@@ -20,12 +20,10 @@ struct Token {
 };
 
 struct Link {
-  int number = 0;
   std::string packetHead;
   std::deque<Token> reply;
 };
 
-int linksOpened = 0;
 // The one environment; its address is all the program sees.
 char environment = 0;
 
@@ -86,7 +84,6 @@ FAKE_EXPORT MathLinkHandle MLOpenArgv(MathLinkEnv, char** first, char** last, in
   }
   if (error) *error = 0;
   auto* link = new Link;
-  link->number = ++linksOpened;
   return reinterpret_cast<MathLinkHandle>(link);
 }
 
@@ -139,9 +136,10 @@ FAKE_EXPORT int MLReady(MathLinkHandle) {
   return 1;
 }
 
-FAKE_EXPORT int MLError(MathLinkHandle link) {
+FAKE_EXPORT int MLError(MathLinkHandle) {
   Record("MLError", {});
-  return Option("QUIRELLE_FAKE_MATHLINK_FAIL") == "error" && AsLink(link)->number == 1 ? 1 : 0;
+  // Every link reports the error: the program checks only once a send, before it reconnects.
+  return Option("QUIRELLE_FAKE_MATHLINK_FAIL") == "error" ? 1 : 0;
 }
 
 #ifndef FAKE_MATHLINK_WITHOUT_PUT_STRING
