@@ -267,11 +267,18 @@ TEST_F(MathematicaRoadTest, TheSendIsOffOutsideTheSelectModeForConstraintsAndWit
   wxCommandEvent select(wxEVT_MENU, wxXmlResource::GetXRCID("EDIT_SELECT_MODE"));
   view->ProcessEvent(select);
   ASSERT_EQ(view->GetCurrentModeId(), kSelectModeId);
-  // An incidence between a point and a segment: no formula to send.
+  // An incidence and a tangency are relations, not formulas: nothing to send.
   const auto incidence = document->AddIncidence(PointAt({360, 320}), segmentAB);
-  ASSERT_NE(incidence, nullptr);
-  SelectOnly({incidence});
-  EXPECT_FALSE(Enabled());
+  const auto circle = document->AddCircle(PointAt({700, 200}), PointAt({760, 200}));
+  ASSERT_NE(circle, nullptr);
+  const auto line = document->AddLineSegment(PointAt({620, 300}), PointAt({790, 300}));
+  ASSERT_NE(line, nullptr);
+  const auto tangency = document->AddTangency(circle, line, znItemHandle());
+  for (const auto& relation : {incidence, tangency}) {
+    ASSERT_NE(relation, nullptr);
+    SelectOnly({relation});
+    EXPECT_FALSE(Enabled()) << (relation == incidence ? "incidence" : "tangency");
+  }
   SelectOnly({measure});
   EXPECT_TRUE(Enabled());
   for (const wxString& library : {wxString(), wxString(QUIRELLE_FAKE_MATHLINK_PARTIAL)}) {
