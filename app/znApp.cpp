@@ -21,6 +21,7 @@
 #include "app/znCommandLineFlags.h"
 #include "app/znCommandParser.h"
 #include "app/znFrame.h"
+#include "app/znMathematicaLink.h"
 #include "app/znProduct.h"
 #include "app/znProgramDirectory.h"
 #include "app/znStartupProbe.h"
@@ -50,6 +51,7 @@
 #include "view/modes/znCursorTable.h"
 #include "view/modes/znVisibilityConditionAsker.h"
 #include "view/znDrawView.h"
+#include "view/znMathematicaConnection.h"
 
 namespace znApp_cpp {
 
@@ -119,7 +121,19 @@ znApp::znApp() {
   ClearProgramDirectory();
 }
 
-znApp::~znApp() = default;
+znApp::~znApp() {
+  if (znMathematicaConnection::Get() == mathematica_.get()) znMathematicaConnection::Set(nullptr);
+  // Without Exit: a Mathematica the program started keeps running.
+  if (mathematica_) mathematica_->Close(false);
+}
+
+MathLinkHandle znApp::ConnectMathematica() {
+  return mathematica_ ? mathematica_->Connect() : nullptr;
+}
+
+bool znApp::CloseMathematica(bool sendExit) {
+  return mathematica_ && mathematica_->Close(sendExit);
+}
 
 void znApp::InstallSettings() {
   ScreenServices::Install(std::make_unique<ToolkitScreenServices>());
@@ -370,6 +384,9 @@ bool znApp::OnInit() {
     frame_->Centre(wxBOTH);
   // 22. The views find the frame as the top window.
   SetTopWindow(frame_);
+  // The views reach the link to Mathematica through it.
+  mathematica_ = std::make_unique<znMathematicaLink>();
+  znMathematicaConnection::Set(mathematica_.get());
   znStartupProbe::Mark(znStartupProbe::kShown);
   // 23. The documents of the command line, or one empty figure.
   OpenFirstDocuments();

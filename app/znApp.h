@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "toolkit/MathLinkLibrary.h"
 #include "toolkit/wxLocaleEx.h"
 
 class wxCmdLineParser;
@@ -16,6 +17,7 @@ class wxMenu;
 class wxMenuBar;
 class znCommandParser;
 class znFrame;
+class znMathematicaLink;
 
 class znApp : public wxApp {
  public:
@@ -54,6 +56,12 @@ class znApp : public wxApp {
   // The resource files folder mode loads, in order; the test resources follow with switch t.
   static std::vector<wxString> FolderResourceFiles(bool testMenu);
 
+  // The open link to Mathematica, opened first (asking for the program once) when there is
+  // none; null without one.
+  MathLinkHandle ConnectMathematica();
+  // Closes the link, sending Exit first when asked; true when a link was open.
+  bool CloseMathematica(bool sendExit);
+
   // What the command line gave.
   const wxArrayString& Files() const { return files_; }
   bool TestMenu() const { return testMenu_; }
@@ -85,6 +93,7 @@ class znApp : public wxApp {
   long port_ = -1;
   int language_ = wxLANGUAGE_ENGLISH;
   znFrame* frame_ = nullptr;
+  std::unique_ptr<znMathematicaLink> mathematica_;
 };
 
 wxDECLARE_APP(znApp);

@@ -329,6 +329,16 @@ class znDrawView : public wxView,
   // Handed to the output window; its view is cleared when the view goes.
   std::shared_ptr<OutputWindowHandler> outputHandler;
 
+  // ---- Formula copies and the send to Mathematica (znDrawViewMathematica.cpp).
+  void BindFormulaCommands();
+  // Enabled in the select mode for one result that is no constraint of position or transform;
+  // the send also needs the MathLink library.
+  void OnUpdateFormulaCommand(wxUpdateUIEvent& event);
+  // The selected result's text in the notation `code` put on the clipboard; the text, empty
+  // when the mode took the copy or there is none.
+  wxString CopyFormula(wxCommandEvent& event, int code);
+  void OnSendToMathematica(wxCommandEvent& event);
+
   // ---- The canvas's context menu (znDrawViewContextMenu.cpp), in the select mode and outside
   // a conflict resolution only.
   void BindContextMenu();
