@@ -26,6 +26,8 @@
 #include "app/znStartupProbe.h"
 #include "app/znUpdateChecker.h"
 #include "app/znWorkspaceTemplate.h"
+#include "dialogs/znDisplayPropertiesMenuManager.h"
+#include "dialogs/znProgramCurveDialogs.h"
 #include "dialogs/znProgramPropertiesDialogs.h"
 #include "dialogs/znPropertyEditors.h"
 #include "document/items/znDisplayProperties.h"
@@ -315,6 +317,9 @@ bool znApp::OnInit() {
   LoadResources();
   // The dialogs the views' property and settings commands open.
   znPropertiesDialogs::Install(std::make_unique<znProgramPropertiesDialogs>());
+  // The curve dialogs and the context menu's display-property submenus.
+  znCurveDialogs::Install(std::make_unique<znProgramCurveDialogs>());
+  znPropertiesMenu::Install(std::make_unique<znDisplayPropertiesMenuManager>());
   // 16. The modes' cursors exist before the first window opens.
   znCursorTable::Get();
   // 17. The frame's size.
@@ -383,6 +388,8 @@ int znApp::OnExit() {
   znLineStyleProperty::ClearChoices();
   znLineThicknessProperty::ClearChoices();
   znPropertiesDialogs::Install(nullptr);
+  znCurveDialogs::Install(nullptr);
+  znPropertiesMenu::Install(nullptr);
   wxConfigBase::DontCreateOnDemand();
   delete wxConfigEx::Set(nullptr);
   // 7, 8. The cursor table and the resource loader.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include <wx/app.h>
 #include <wx/aui/auibar.h>
 #include <wx/menu.h>
 #include <wx/panel.h>

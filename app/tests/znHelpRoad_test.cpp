@@ -13,6 +13,7 @@
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/wfstream.h>
 #include <wx/xrc/xmlres.h>
