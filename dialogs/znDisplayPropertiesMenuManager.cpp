@@ -8,7 +8,6 @@
 #include <set>
 #include <string>
 
-#include <wx/bitmap.h>
 #include <wx/font.h>
 #include <wx/intl.h>
 #include <wx/windowid.h>
@@ -310,12 +309,9 @@ wxMenu* znDisplayPropertiesMenuManager::CreateColourMenu(const wxString& label,
   for (std::size_t index = 0; index < colours->GetCount(); ++index) {
     const wxColour colour = colours->GetColour(index);
     const int id = NextMenuId();
-    auto* entry =
-        new wxMenuItem(submenu, id, colours->GetColourText(index), wxString(), wxITEM_RADIO);
-    wxBitmap swatch(16, 12);
-    FillSwatch(swatch, colour);
-    entry->SetBitmap(swatch);
-    submenu->Append(entry);
+    // The toolkit here shows no picture beside a radio entry, so the entry is its name alone.
+    wxMenuItem* entry =
+        submenu->Append(id, colours->GetColourText(index), wxString(), wxITEM_RADIO);
     if (colour == current) entry->Check(true);
     wxVariant value;
     value << colour;
