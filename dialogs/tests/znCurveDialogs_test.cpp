@@ -21,6 +21,7 @@
 #include "dialogs/znEnvelopeDialog.h"
 #include "dialogs/znFunctionDialog.h"
 #include "dialogs/znLocusDialog.h"
+#include "dialogs/znProgramCurveDialogs.h"
 #include "document/items/znEnvelope.h"
 #include "document/items/znFunction.h"
 #include "document/items/znItemVisitor.h"
@@ -491,6 +492,40 @@ TEST_F(CurveDialogsTest, EditingAnEnvelopeStoresOneStepOnlyWhenSomethingChanged)
   ZQReal start(0), end(0), steps(0);
   std::dynamic_pointer_cast<znEnvelope>(envelope)->GetParameters(variable, start, end, steps);
   EXPECT_EQ(steps.value, 8.0);
+}
+
+// The view's Edit Domain command opens the installed dialogs on the selected curve.
+TEST_F(CurveDialogsTest, EditDomainOpensTheRealDialogOfTheSelectedCurve) {
+  std::unique_ptr<znCurveDialogs> previous =
+      znCurveDialogs::Install(std::make_unique<znProgramCurveDialogs>());
+  const std::shared_ptr<znItem> parabola = Parabola();
+  document->SetItemsSelected({parabola}, true, true);
+  wxTEST_DIALOG(SendCommand("EDIT_CURVE_DOMAIN"),
+                Answer<znFunctionDialog>([](znFunctionDialog& shown) {
+                  shown.startControl->ChangeValue("0");
+                  shown.endControl->ChangeValue("4");
+                  return shown.Validate() ? wxID_OK : wxID_CANCEL;
+                }));
+  EXPECT_EQ(TakeSteps(), std::vector<wxString>{"Set Curve Parameters"});
+  EXPECT_EQ(std::dynamic_pointer_cast<znFunction>(parabola)->GetDomain().second.value, 4.0);
+
+  document->SetItemsSelected({parabola}, true, true);
+  const std::shared_ptr<znItem> envelope =
+      document->AddTraceOfSelection(Parsed(L"a"), ZQReal(0), ZQReal(1), ZQReal(5), true);
+  ASSERT_TRUE(envelope);
+  document->SetItemsSelected({envelope}, true, true);
+  ForgetSteps();
+  wxTEST_DIALOG(SendCommand("EDIT_CURVE_DOMAIN"),
+                Answer<znEnvelopeDialog>([](znEnvelopeDialog& shown) {
+                  shown.endControl->ChangeValue("2");
+                  return shown.Validate() ? wxID_OK : wxID_CANCEL;
+                }));
+  EXPECT_EQ(TakeSteps(), std::vector<wxString>{"Set Trace Parameters"});
+  SymScalar variable;
+  ZQReal start(0), end(0), steps(0);
+  std::dynamic_pointer_cast<znEnvelope>(envelope)->GetParameters(variable, start, end, steps);
+  EXPECT_EQ(end.value, 2.0);
+  znCurveDialogs::Install(std::move(previous));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <wx/menu.h>
 
 #include "document/items/znItem.h"
+#include "view/modes/znVisibilityConditionAsker.h"
 #include "view/tests/support/FigureViewTest.h"
 
 namespace {
@@ -138,7 +139,8 @@ TEST_F(PropertiesMenuTest, BindingsEndWithTheirMenuAndIdsComeFromThePool) {
       ++n;
     return n;
   };
-  const std::size_t viewBefore = count(*view), frameBefore = count(*frame);
+  const std::size_t viewBefore = count(*view), frameBefore = count(*frame),
+                    managerBefore = count(manager);
   const std::vector<int>& pool = znDisplayPropertiesMenuManager::Pool();
   ASSERT_EQ(pool.size(), znDisplayPropertiesMenuManager::kPoolSize);
   std::vector<int> firstIds;
@@ -163,6 +165,49 @@ TEST_F(PropertiesMenuTest, BindingsEndWithTheirMenuAndIdsComeFromThePool) {
   }
   EXPECT_EQ(count(*view), viewBefore);
   EXPECT_EQ(count(*frame), frameBefore);
+  EXPECT_EQ(count(manager), managerBefore);
+}
+
+// Answers the visibility question with a given condition, or Cancel.
+class FakeAsker : public znVisibilityConditionAsker {
+ public:
+  bool Ask(wxWindow*, bool&, wxString& condition) override {
+    offered.push_back(condition);
+    condition = answer;
+    return ok;
+  }
+  bool ok = true;
+  wxString answer;
+  std::vector<wxString> offered;
+};
+
+TEST_F(PropertiesMenuTest, TheVisibilityConditionIsAskedOnceAndAppliedAsOneStep) {
+  auto owned = std::make_unique<FakeAsker>();
+  FakeAsker* asker = owned.get();
+  std::unique_ptr<znVisibilityConditionAsker> previous =
+      znVisibilityConditionAsker::Install(std::move(owned));
+  document->SetItemsSelected({first, second}, true, true);
+  ForgetSteps();
+  const auto choose = [&] {
+    std::unique_ptr<wxMenu> menu = Build({first, second});
+    Choose(*menu, "Visibility Condition...");
+  };
+  asker->ok = false;
+  choose();
+  EXPECT_TRUE(TakeSteps().empty());
+  asker->ok = true;
+  asker->answer = "x>1";
+  choose();
+  EXPECT_EQ(TakeSteps(), std::vector<wxString>{"Set Visibility Condition"});
+  for (const auto& item : {first, second})
+    EXPECT_EQ(item->GetDisplayProperties()->GetVisibilityCondition(item->GetDisplayCategory(), 0),
+              "x>1");
+  // The shared condition is offered; the same answer again stores nothing.
+  choose();
+  ASSERT_EQ(asker->offered.size(), 3u);
+  EXPECT_EQ(asker->offered.back(), "x>1");
+  EXPECT_TRUE(TakeSteps().empty());
+  znVisibilityConditionAsker::Install(std::move(previous));
 }
 
 }  // namespace
