@@ -18,8 +18,8 @@
 // What one menu entry applies: the property's translated label, the value and its one bit.
 class znEventData : public wxObject {
  public:
-  znEventData(const wxString& name, const wxVariant& value, const znDisplayPropertyMask& mask)
-      : name(name), value(value), mask(mask) {}
+  znEventData(const wxString& label, const wxVariant& chosen, const znDisplayPropertyMask& bit)
+      : name(label), value(chosen), mask(bit) {}
 
   wxString name;
   wxVariant value;

@@ -22,7 +22,7 @@ znRememberedText& Remembered() {
 
 }  // namespace znEnvelopeDialogFile
 
-znEnvelopeDialog::znEnvelopeDialog(znDoc* document) : document(document) {}
+znEnvelopeDialog::znEnvelopeDialog(znDoc* figure) : document(figure) {}
 
 wxString znEnvelopeDialog::GetDefaultVariable() {
   return znEnvelopeDialogFile::Remembered().Get();

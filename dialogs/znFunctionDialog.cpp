@@ -72,7 +72,7 @@ wxString Balanced(const wxString& text) {
 
 }  // namespace znFunctionDialogFile
 
-znFunctionDialog::znFunctionDialog(znDoc* document) : document(document) {}
+znFunctionDialog::znFunctionDialog(znDoc* figure) : document(figure) {}
 
 bool znFunctionDialog::LoadDialog(const znItemHandle& item, int type) {
   if (!document || !wxXmlResource::Get()->LoadDialog(this, nullptr, "FUNCTION_DIALOG"))

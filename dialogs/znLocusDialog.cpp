@@ -18,7 +18,7 @@ znRememberedText& Remembered() {
 
 }  // namespace znLocusDialogFile
 
-znLocusDialog::znLocusDialog(znDoc* document) : document(document) {}
+znLocusDialog::znLocusDialog(znDoc* figure) : document(figure) {}
 
 wxString znLocusDialog::GetDefaultVariable() {
   return znLocusDialogFile::Remembered().Get();

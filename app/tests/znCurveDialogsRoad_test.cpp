@@ -20,8 +20,10 @@
 
 #include "app/tests/support/FrameFigureSession.h"
 #include "dialogs/znDisplayPropertiesMenuManager.h"
+#include "dialogs/znEnvelopeDialog.h"
 #include "dialogs/znFunctionDialog.h"
 #include "dialogs/znProgramCurveDialogs.h"
+#include "document/items/znEnvelope.h"
 #include "document/items/znFunction.h"
 #include "document/items/znLine.h"
 #include "geometry/solver/figure_engine.h"
@@ -68,11 +70,15 @@ class CurveRoadSession : public FrameFigureSession {
   // Draw > Function; `act` runs once the dialog is on screen. A dialog still open
   // after a minute is cancelled, so a failure never hangs the run.
   bool ChooseFunction(const std::function<void(znFunctionDialog&)>& act) {
+    return ChooseCommand<znFunctionDialog>("DRAW_FUNCTION", act);
+  }
+  template <class Dialog>
+  bool ChooseCommand(const char* name, const std::function<void(Dialog&)>& act) {
     bool acted = false;
     wxTimer poll;
     int waited = 0;
     poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-      znFunctionDialog* dialog = ShownDialog<znFunctionDialog>();
+      Dialog* dialog = ShownDialog<Dialog>();
       if (!dialog) {
         if (++waited > 600) poll.Stop();
         return;
@@ -88,10 +94,10 @@ class CurveRoadSession : public FrameFigureSession {
     });
     poll.Start(100);
     // The menu command as the Draw menu sends it; the modal dialog runs inside it.
-    wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID("DRAW_FUNCTION"));
+    wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID(name));
     command.SetEventObject(frame);
     frame->ProcessWindowEvent(command);
-    const bool ended = YieldUntil([&] { return acted && !ShownDialog<znFunctionDialog>(); }, 60000);
+    const bool ended = YieldUntil([&] { return acted && !ShownDialog<Dialog>(); }, 60000);
     poll.Stop();
     return ended;
   }
@@ -130,6 +136,10 @@ class FunctionDialogRoadTest : public CurveRoadSession {
     // figure's first step is already behind it.
     view->SetModelOrigin(s_point(500, 380), true);
     PointAt({950, 700});
+    // Without the grid, ink on the canvas is the figure's own.
+    wxCommandEvent grid(wxEVT_MENU, wxXmlResource::GetXRCID("VIEW_GRID"));
+    grid.SetEventObject(frame);
+    frame->ProcessWindowEvent(grid);
     Paint();
   }
 };
@@ -163,7 +173,7 @@ TEST_F(FunctionDialogRoadTest, ATypedFunctionIsOneStepDrawnThroughItsPoints) {
   // Drawn once the canvas has painted it for real.
   YieldUntil([] { return false; }, 1000);
   ScreenScreenshot("parabola");
-  // Inside one grid cell, below the vertex.
+  // Below the vertex.
   checks.push_back({"empty", wxRect(520, 455, 40, 40)});
   CheckedScreenshot("parabola", checks);
 }
@@ -179,6 +189,43 @@ TEST_F(FunctionDialogRoadTest, CancelLeavesTheFigureAndTheNamesAsTheyWere) {
   EXPECT_EQ(Find<znFunction>(), nullptr);
   EXPECT_EQ(wxString(document->GetEngine()->next_name(0, false).ToString()), "a");
   CheckedScreenshot("nothing", {{"empty", wxRect(392, 265, 40, 40)}});
+}
+
+// A trace of the parabola y = a x^2 + b as a runs, asked for and then edited in the real dialog.
+TEST_F(FunctionDialogRoadTest, ATraceIsAskedForAndItsDomainEditedInTheEnvelopeDialog) {
+  // The parabola made through its own dialog, which also makes a and b.
+  ASSERT_TRUE(ChooseFunction([&](znFunctionDialog& dialog) { Click(dialog.FindWindow(wxID_OK)); }));
+  const std::shared_ptr<znFunction> parabola = Find<znFunction>();
+  ASSERT_NE(parabola, nullptr);
+  document->variables.Synchronize();
+  SelectOnly({parabola});
+  std::size_t steps = Steps();
+  ASSERT_TRUE(ChooseCommand<znEnvelopeDialog>("DRAW_ENVELOPE", [&](znEnvelopeDialog& dialog) {
+    EXPECT_EQ(dialog.stepsControl->GetValue(), "50");
+    EXPECT_TRUE(dialog.variableChoice->SetStringSelection("a"));
+    dialog.startControl->ChangeValue("0");
+    dialog.endControl->ChangeValue("2");
+    dialog.stepsControl->ChangeValue("5");
+    ScreenScreenshot("trace-dialog");
+    Click(dialog.FindWindow(wxID_OK));
+  }));
+  EXPECT_EQ(Steps(), steps + 1);
+  EXPECT_EQ(LastStep(), "Add Trace");
+  const auto envelope = Find<znEnvelope>();
+  ASSERT_NE(envelope, nullptr);
+  SelectOnly({envelope});
+  steps = Steps();
+  ASSERT_TRUE(ChooseCommand<znEnvelopeDialog>("EDIT_CURVE_DOMAIN", [&](znEnvelopeDialog& dialog) {
+    EXPECT_EQ(dialog.stepsControl->GetValue(), "5");
+    dialog.endControl->ChangeValue("3");
+    Click(dialog.FindWindow(wxID_OK));
+  }));
+  EXPECT_EQ(Steps(), steps + 1);
+  EXPECT_EQ(LastStep(), "Set Trace Parameters");
+  SymScalar variable;
+  ZQReal start(0), end(0), count(0);
+  Find<znEnvelope>()->GetParameters(variable, start, end, count);
+  EXPECT_EQ(end.value, 3.0);
 }
 
 class PropertiesMenuRoadTest : public CurveRoadSession {

@@ -2,6 +2,7 @@
 // messages, templates, remembered variables and the steps their edits store.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -291,11 +292,13 @@ TEST_F(CurveDialogsTest, ANewFunctionComesBackInTheRequestAndCancelLeavesItAlone
     EXPECT_EQ(request.form, c.type);
     EXPECT_EQ(wxString(request.first.AsString(15)),
               wxString(Parsed(wxString(c.first).wc_str()).AsString(15)));
-    if (*c.second)
+    if (*c.second) {
       EXPECT_EQ(wxString(request.second.AsString(15)),
                 wxString(Parsed(wxString(c.second).wc_str()).AsString(15)));
-    EXPECT_EQ(request.start.value, c.type == znFunction::kPolar ? 0.0 : c.type ? -2.0 : 0.0);
-    EXPECT_EQ(request.end.value, c.type == znFunction::kPolar ? 6.28 : c.type ? 2.0 : 0.0);
+    }
+    // Two empty ends leave the request's unrestricted domain.
+    EXPECT_EQ(request.start.value, std::atof(c.start));
+    EXPECT_EQ(request.end.value, std::atof(c.end));
   }
   znFunctionRequest request;
   znFunctionDialog dialog(document);
@@ -379,6 +382,14 @@ TEST_F(CurveDialogsTest, EditingAFunctionsDomainIsOneStepAndCancelNone) {
 // ---- The locus dialog.
 
 TEST_F(CurveDialogsTest, TheLocusVariableIsRememberedAcrossRuns) {
+  {
+    // Without variables: an empty choice and the domain 0 to 1.
+    znLocusDialog dialog(document);
+    ASSERT_TRUE(dialog.LoadDialog(znItemHandle()));
+    EXPECT_EQ(dialog.variableChoice->GetCount(), 0u);
+    EXPECT_EQ(dialog.startControl->GetValue(), "0");
+    EXPECT_EQ(dialog.endControl->GetValue(), "1");
+  }
   Parabola();
   {
     znLocusDialog dialog(document);
