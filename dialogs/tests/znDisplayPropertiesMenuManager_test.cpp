@@ -13,6 +13,7 @@
 #include <wx/menu.h>
 
 #include "document/items/znItem.h"
+#include "document/results/znResultSettings.h"
 #include "view/modes/znVisibilityConditionAsker.h"
 #include "view/tests/support/FigureViewTest.h"
 
@@ -127,6 +128,33 @@ TEST_F(PropertiesMenuTest, ACommandWithoutASelectionDoesNothing) {
   Choose(*Submenu(*Submenu(*menu, "Line Properties"), "Line Thickness"), "5");
   EXPECT_TRUE(TakeSteps().empty());
   EXPECT_NE(Width(first), 5);
+}
+
+// A measure's output options: offered with its current values and changed as one step; a
+// point in the same selection is skipped.
+TEST_F(PropertiesMenuTest, AMeasuresOutputOptionsAreOfferedAndChanged) {
+  const auto p = PointAt({500, 500}), q = PointAt({600, 500});
+  const std::shared_ptr<znItem> measure =
+      document->AddDistanceMeasure(p, q, 0, nullptr, nullptr, false);
+  ASSERT_NE(measure, nullptr);
+  ASSERT_EQ(measure->GetDisplayCategory(), 4);
+  znResultSettings options;
+  ASSERT_TRUE(measure->GetResultSettings(options));
+  std::unique_ptr<wxMenu> menu = Build({measure});
+  wxMenu* output = Submenu(*menu, "Output Properties");
+  ASSERT_NE(output, nullptr);
+  EXPECT_EQ(Labels(*output), (std::vector<std::string>{"Show Name", "Use Assumptions",
+                                                       "Use Intermediate Variables"}));
+  wxMenu* assumptions = Submenu(*output, "Use Assumptions");
+  ASSERT_NE(assumptions, nullptr);
+  EXPECT_EQ(Entry(*assumptions, "Yes")->IsChecked(), options.assumptions != 0);
+  document->SetItemsSelected({p, measure}, true, true);
+  ForgetSteps();
+  Choose(*assumptions, options.assumptions ? "No" : "Yes");
+  EXPECT_EQ(TakeSteps(), std::vector<wxString>{"Set Use Assumptions"});
+  znResultSettings after;
+  ASSERT_TRUE(measure->GetResultSettings(after));
+  EXPECT_NE(after.assumptions != 0, options.assumptions != 0);
 }
 
 // Every menu binds its entries on itself, so that 200 menus leave the view's and the frame's
