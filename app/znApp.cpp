@@ -27,8 +27,10 @@
 #include "app/znStartupProbe.h"
 #include "app/znUpdateChecker.h"
 #include "app/znWorkspaceTemplate.h"
+#include "dialogs/znDisplayPropertiesMenuManager.h"
 #include "dialogs/znOutputWindow.h"
 #include "dialogs/znProgramBoxDialogs.h"
+#include "dialogs/znProgramCurveDialogs.h"
 #include "dialogs/znProgramPropertiesDialogs.h"
 #include "dialogs/znPropertyEditors.h"
 #include "dialogs/znSpringDamperActuatorParamsDialog.h"
@@ -348,6 +350,9 @@ bool znApp::OnInit() {
   znBoxContentDialogs::Install(std::make_unique<znProgramBoxContentDialogs>());
   znBoxEditors::Install(std::make_unique<znProgramBoxEditors>());
   znSpringDamperActuatorDialog::Install(std::make_unique<znProgramSpringDamperActuatorDialog>());
+  // The curve dialogs and the context menu's display-property submenus.
+  znCurveDialogs::Install(std::make_unique<znProgramCurveDialogs>());
+  znPropertiesMenu::Install(std::make_unique<znDisplayPropertiesMenuManager>());
   // 16. The modes' cursors exist before the first window opens; so do the dialogs the views
   // reach through their interfaces.
   znCursorTable::Get();
@@ -425,6 +430,8 @@ int znApp::OnExit() {
   znBoxContentDialogs::Install(nullptr);
   znBoxEditors::Install(nullptr);
   znSpringDamperActuatorDialog::Install(nullptr);
+  znCurveDialogs::Install(nullptr);
+  znPropertiesMenu::Install(nullptr);
   wxConfigBase::DontCreateOnDemand();
   delete wxConfigEx::Set(nullptr);
   // 7, 8. The cursor table and the resource loader.

@@ -125,7 +125,7 @@ bool znDrawView::ShowContextMenu(wxWindow* window, int, int x, int y) {
   if (!menu) return false;
   AddConvertMenuEntries(*menu);
   if (znPropertiesMenu* properties = znPropertiesMenu::Get())
-    properties->Insert(*menu, PositionOf(*menu, Id("EDIT_PROPERTIES")), selection);
+    properties->Insert(*this, *menu, PositionOf(*menu, Id("EDIT_PROPERTIES")), selection);
   bool changed = false;
   // Entries whose handler does not enable them go; without a handler they are disabled too.
   for (const char* name : {"SEND_TO_MATHEMATICA", "EDIT_CURVE_DOMAIN"}) {

@@ -6,7 +6,7 @@ bool znCurveDialogs::EditEnvelope(znDoc*, const znItemHandle&) {
   return false;
 }
 
-bool znCurveDialogs::AskFunction(znFunctionRequest&) {
+bool znCurveDialogs::AskFunction(znDoc*, znFunctionRequest&) {
   return false;
 }
 

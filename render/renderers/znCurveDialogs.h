@@ -29,7 +29,7 @@ class znCurveDialogs : public znInstalled<znCurveDialogs> {
   // The questions a new curve asks before it is made; each false (nothing asked) unless the
   // program's dialogs answer it, and false when the user cancels. The function dialog fills
   // the request's form, expressions and range; the variable is the caller's.
-  virtual bool AskFunction(znFunctionRequest& request);
+  virtual bool AskFunction(znDoc* document, znFunctionRequest& request);
   // The locus of the item: its parameter and range.
   virtual bool AskLocus(znDoc* document, const znItemHandle& traced, SymScalar& parameter,
                         ZQReal& start, ZQReal& end);

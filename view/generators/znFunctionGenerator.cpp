@@ -29,7 +29,7 @@ znItemHandle znDrawView::FunctionGenerator::Generate(znDoc& document) {
   request.form = znFunctionRequest::kCartesian;
   request.first = SymScalar(0);
   request.second = SymScalar(0);
-  if (!dialogs || !dialogs->AskFunction(request)) return createdFunction;
+  if (!dialogs || !dialogs->AskFunction(&document, request)) return createdFunction;
   const wchar_t* variable = nullptr;
   if (request.form == znFunctionRequest::kCartesian)
     variable = L"X";

@@ -22,7 +22,8 @@ namespace {
 // Records where the properties entries were asked for.
 class FakePropertiesMenu final : public znPropertiesMenu {
  public:
-  void Insert(wxMenu& menu, std::size_t position, const std::list<znItemHandle>& items) override {
+  void Insert(znDrawView&, wxMenu& menu, std::size_t position,
+              const std::list<znItemHandle>& items) override {
     const wxMenuItem* there = menu.FindItemByPosition(position);
     calls.push_back({there ? there->GetId() : -1, items.size()});
   }

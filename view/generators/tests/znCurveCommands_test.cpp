@@ -38,7 +38,7 @@ class FakeCurveDialogs : public znCurveDialogs {
  public:
   bool EditFunction(znDoc*, const znItemHandle&, bool&) override { return false; }
   bool EditLocus(znDoc*, const znItemHandle&) override { return false; }
-  bool AskFunction(znFunctionRequest& request) override {
+  bool AskFunction(znDoc*, znFunctionRequest& request) override {
     ++asked;
     if (!ok) return false;
     request.form = function.form;
