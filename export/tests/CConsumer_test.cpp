@@ -146,7 +146,8 @@ TEST_F(CConsumerTest, SumsTakeTheValuesGiven) {
   const SymScalar s = Sum(a * i, i, 1, 10);
   EXPECT_DOUBLE_EQ(s.ValueAt(a, ZQReal(3.0)).value, 165.0);
   CCodeGenerator generator;
-  EXPECT_EQ(generator.WriteExpressionText(L"f", s), generator.Definitions().text + L"F__f0Sum(a)");
+  const CEString text = generator.WriteExpressionText(L"f", s);
+  EXPECT_EQ(text, generator.Definitions().text + L"F__f0Sum(a)");
   CompileAndCompare({{"sum", s, point, 1e-12, true, 110.0}});
 }
 
