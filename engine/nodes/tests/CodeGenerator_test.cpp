@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/nodes/SymScalarList.h"
 #include "engine/nodes/tests/support/TestNodes.h"
 
 namespace {
@@ -73,6 +74,17 @@ TEST(CodeGeneratorBase, ExpressionTextAndHelperTexts) {
   EXPECT_EQ(g.WriteIntegral(*third.Node()), L"0.3333");
   EXPECT_EQ(g.WriteFunctionApplication(*third.Node()), L"0.3333");
   EXPECT_EQ(g.WriteODEFunction(*third.Node(), L"ODEFunction", L"ODEY", L"ODEX"), L"");
+}
+
+TEST(CodeGeneratorBase, ListsAndIndexedNames) {
+  PlainGenerator g;
+  SymScalarList items;
+  EXPECT_EQ(g.ListLiteral(items), L"[]");
+  items.Append(Var(L"a"));
+  items.Append(Var(L"b"));
+  EXPECT_EQ(g.ListLiteral(items), L"[a, b]");
+  EXPECT_EQ(g.IndexedName(L"v", 2), L"v[2]");
+  EXPECT_EQ(g.FirstIndex(), 0);
 }
 
 TEST(CodeGeneratorBase, LinesAreIndentedByLevel) {
