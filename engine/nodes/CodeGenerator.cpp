@@ -486,6 +486,9 @@ std::int32_t CodeGenerator::WriteProcedure(const CEString& name, SymScalarList& 
   if (status != 0) return status;
   WriteProcedureHeader(name, outputs, inputs, locals, writer);
   WriteIntermediateDefinitions(locals, writer);
+  // The outputs are declared but are no locals: defined here, as the vector program does, so
+  // that none is handed back unset.
+  WriteIntermediateDefinitions(outputs, writer);
   EndProcedure(name, outputs, writer);
   writer.PrependOutputOf(definitions);
   return 0;

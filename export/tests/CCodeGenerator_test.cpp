@@ -160,6 +160,21 @@ TEST(CCodeGenerator, ARegisteredFunctionIsCalledButNotWritten) {
   EXPECT_TRUE(generator.IsFunctionDefined(L"g"));
 }
 
+TEST(CCodeGenerator, AProcedureHasTheHelperDefinitionsInFrontButNoPrototypes) {
+  const SymScalar a = Var(L"a");
+  const SymFunction g = UserFunction(L"g");
+  SymScalarList outputs;
+  outputs.Append(IV(L"r", Apply(g, a)));
+  CCodeGenerator generator;
+  CodeIndent writer;
+  EXPECT_EQ(generator.WriteProcedure(L"p", outputs, writer), 0);
+  EXPECT_EQ(writer.text.find(L"double g(\n"), 0u) << writer.text;
+  EXPECT_EQ(writer.text.find(L"double g(double);"), CEString::npos) << writer.text;
+  EXPECT_NE(writer.text.find(L"void p(\n double a ,\n double *r_ )\n"), CEString::npos)
+      << writer.text;
+  EXPECT_EQ(generator.Prototypes().text, L"double g(double);\n\n");
+}
+
 TEST(CCodeGenerator, BlocksNeverLeaveLevelZero) {
   CCodeGenerator generator;
   CodeIndent writer;
