@@ -17,6 +17,8 @@ class AlgebraException {
   // The code of a computation refused for its size: an expansion past the operand guard, a
   // combination past the work its input's size allows.
   static constexpr std::int32_t kTooLarge = 4;
+  // The code of a code text asked for in a program that links no code generators.
+  static constexpr std::int32_t kNoCodeGenerators = 5;
 
   explicit AlgebraException(std::int32_t code = 0) : code_(code) {}
   std::int32_t Code() const { return code_; }

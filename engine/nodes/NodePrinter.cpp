@@ -701,7 +701,27 @@ CEString VBPrinter::FunctionName(NodeKind kind) const {
 }
 
 CEString GeneratorPrinter::PrintReal(const RVReal& node) const {
+  switch (node.Value().kind) {
+    case ZQReal::PlusInfinity: return generator_.InfinityConstant(false);
+    case ZQReal::MinusInfinity: return generator_.InfinityConstant(true);
+    case ZQReal::Indeterminate: return generator_.IndeterminateConstant();
+    case ZQReal::Finite: break;
+  }
   return LinearPrinter(generator_.SignificantDigits()).Print(node);
+}
+
+CEString GeneratorPrinter::PrintRational(const RVRational& node) const {
+  const ZQReal value = node.ComputeValue();
+  const CEString text = value.ToString(generator_.SignificantDigits());
+  return value >= ZQReal(0.0) ? text : Parenthesize(text);
+}
+
+CEString GeneratorPrinter::PrintInfinite(const RVInfiniteNumber& node) const {
+  return generator_.InfinityConstant(node.Sign() < 0);
+}
+
+CEString GeneratorPrinter::PrintIndeterminate(const RVIndeterminate&) const {
+  return generator_.IndeterminateConstant();
 }
 
 CEString GeneratorPrinter::PrintPi(const RVPi&) const {
@@ -722,15 +742,15 @@ CEString GeneratorPrinter::PrintCall(const UnaryRValue& node) const {
 }
 
 CEString GeneratorPrinter::PrintHyperbolic(const UnaryRValue& node) const {
-  return generator_.SupportsHyperbolic() ? PrintCall(node) : PrintExplicit(node);
+  return generator_.HasHyperbolicFunctions() ? PrintCall(node) : PrintExplicit(node);
 }
 
 CEString GeneratorPrinter::PrintArcSinCos(const UnaryRValue& node) const {
-  return generator_.SupportsArcSinCos() ? PrintCall(node) : PrintExplicit(node);
+  return generator_.HasInverseTrigFunctions() ? PrintCall(node) : PrintExplicit(node);
 }
 
 CEString GeneratorPrinter::PrintInverseHyperbolic(const UnaryRValue& node) const {
-  return generator_.SupportsInverseHyperbolic() ? PrintCall(node) : PrintExplicit(node);
+  return generator_.HasInverseHyperbolicFunctions() ? PrintCall(node) : PrintExplicit(node);
 }
 
 CEString GeneratorPrinter::PrintSign(const UnaryRValue& node) const {
@@ -744,7 +764,7 @@ CEString GeneratorPrinter::PrintATan2(const ATan2RValue& node) const {
 }
 
 CEString GeneratorPrinter::PrintODEList(const ODEListRValue& node) const {
-  return generator_.WriteBody(node, L"ODEFunction", L"ODEY", L"ODEX");
+  return generator_.WriteODEFunction(node, L"ODEFunction", L"ODEY", L"ODEX");
 }
 
 CEString LuaFunctionName(NodeKind kind) {
@@ -1083,7 +1103,7 @@ CEString VBPrinter::ApplicationName(const FunctionApplication& node) const {
 }
 
 CEString GeneratorPrinter::PrintFunctionApplication(const FunctionApplication& node) const {
-  return generator_.WriteFunctionCall(node);
+  return generator_.WriteFunctionApplication(node);
 }
 
 CEString ContentMathMLPrinter::PrintFunctionApplication(const FunctionApplication& node) const {
@@ -1371,13 +1391,13 @@ CEString VBPrinter::LogicalOperator(NodeKind kind) const {
 
 CEString GeneratorPrinter::PrintPiecewise(const PiecewiseRValue& node) const {
   const WalkDepthGuard depth;
-  return generator_.WriteOperandList(node);
+  return generator_.WritePiecewise(node);
 }
 
 CEString GeneratorPrinter::PrintPiece(const PieceRValue& node) const {
   const WalkDepthGuard depth;
   const CEString condition = Print(*node.Operand2().Node());
-  return generator_.WriteIfZero(condition, Print(*node.Operand1().Node()));
+  return generator_.WritePiece(condition, Print(*node.Operand1().Node()));
 }
 
 CEString GeneratorPrinter::PrintOtherwise(const OtherwiseRValue& node) const {
@@ -1436,19 +1456,19 @@ CEString LinearPrinter::PrintIfZero(const IfZeroRValue& node) const {
 }
 
 CEString JavaPrinter::PrintIfZero(const IfZeroRValue& node) const {
-  return PrintNearZeroSelect(node, L"Math.abs(", L")<1.0e-7 ? ", L" : ", CEString());
+  return PrintNearZeroSelect(node, L"(Math.abs(", L")<1e-08 ? ", L" : ", L")");
 }
 
 CEString CPrinter::PrintIfZero(const IfZeroRValue& node) const {
-  return PrintNearZeroSelect(node, L"fabs(", L")<1.0e-7 ? ", L" : ", CEString());
+  return PrintNearZeroSelect(node, L"(fabs(", L")<1e-08 ? ", L" : ", L")");
 }
 
 CEString CSharpPrinter::PrintIfZero(const IfZeroRValue& node) const {
-  return PrintNearZeroSelect(node, L"Math.Abs(", L")<1.0e-7 ? ", L" : ", CEString());
+  return PrintNearZeroSelect(node, L"(Math.Abs(", L")<1e-08 ? ", L" : ", L")");
 }
 
 CEString VBPrinter::PrintIfZero(const IfZeroRValue& node) const {
-  return PrintNearZeroSelect(node, L"IIf(abs(", L")<1.0e-7 , ", L" , ", L")");
+  return PrintNearZeroSelect(node, L"IIf(abs(", L")<1e-08 , ", L" , ", L")");
 }
 
 CEString GeneratorPrinter::PrintIfZero(const IfZeroRValue& node) const {
@@ -1620,7 +1640,7 @@ CEString GeneratorPrinter::PrintIntegral(const IntegralRValue& node) const {
 }
 
 CEString GeneratorPrinter::PrintUnevaluatedSum(const UnevaluatedSumRValue& node) const {
-  return Generator().WriteSum(node);
+  return Generator().WriteUnevaluatedSum(node);
 }
 
 CEString ContentMathMLPrinter::PrintDerivative(const DerivativeRValue& node) const {

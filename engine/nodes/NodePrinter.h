@@ -672,8 +672,12 @@ class GeneratorPrinter : public CFallbackPrinter {
  public:
   explicit GeneratorPrinter(CodeGenerator& generator) : generator_(generator) {}
   CodeGenerator& Generator() const { return generator_; }
-  // Reals with the generator's digits word.
+  // Reals and rationals with the generator's digits; the generator's own infinities and
+  // indeterminate.
   CEString PrintReal(const RVReal& node) const override;
+  CEString PrintRational(const RVRational& node) const override;
+  CEString PrintInfinite(const RVInfiniteNumber& node) const override;
+  CEString PrintIndeterminate(const RVIndeterminate& node) const override;
   CEString PrintPi(const RVPi& node) const override;
   CEString PrintList(const ListRValue& node) const override;
   CEString PrintODEList(const ODEListRValue& node) const override;

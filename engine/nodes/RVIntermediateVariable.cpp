@@ -266,7 +266,8 @@ RVIntermediateVariableForFunctionExport::~RVIntermediateVariableForFunctionExpor
 
 CEString RVIntermediateVariableForFunctionExport::PrintDefinitionWith(
     CodeGenerator& generator) const {
-  SymScalarList list;
-  return generator.WriteIntermediateVariables(NameVariable().Node()->PrintWith(generator),
-                                              Definition(), companion_, list);
+  CodeIndent writer;
+  generator.WriteVariableFunction(NameVariable().Node()->PrintWith(generator), Definition(),
+                                  companion_, writer);
+  return writer.text;
 }

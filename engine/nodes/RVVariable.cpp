@@ -144,7 +144,8 @@ SymScalar RVVariable::Substitute(const SymScalar& variable, const SymScalar& rep
 ZQReal RVVariable::Evaluate(const SymScalar& variable, const ZQReal& value) const {
   if (bound_) return boundValue_.Node()->ComputeValue();
   if (IsThisVariable(variable)) return value;
-  return ComputeValue();
+  // The cache, so that a value given for this variable by ValueAt holds inside the walk too.
+  return CurrentValue();
 }
 
 SymScalar RVVariable::Normalize() const {

@@ -11,6 +11,8 @@
 
 // The simplifier library builds above the nodes and installs its implementation when it is
 // linked (engine/simplify/SimplifierInstallation.cpp), before any node operation runs.
+class SymScalarList;
+
 class SimplifierHooks {
  public:
   virtual ~SimplifierHooks() = default;
@@ -42,6 +44,9 @@ class SimplifierHooks {
   // The numeric derivative of the expression by the variable at the value.
   virtual ZQReal NumericDerivative(const SymScalar& expression, const SymScalar& variable,
                                    const ZQReal& at) const = 0;
+  // Makes equal user variables of the values one shared instance (VariableConsolidationFunctional
+  // with one lookup map over all of them), so that code writers list each once.
+  virtual void ConsolidateVariables(SymScalarList& values) const = 0;
 };
 
 // The installed hooks; AlgebraException(AlgebraException::kNoSimplifier) when the program links

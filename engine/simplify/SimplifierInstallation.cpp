@@ -2,13 +2,16 @@
 // while the program's static objects are made.
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SimplifierHooks.h"
+#include "engine/nodes/SymScalarList.h"
 #include "engine/simplify/NumericDerivative.h"
 #include "engine/simplify/PackedExpansion.h"
 #include "engine/simplify/PackedNormalization.h"
 #include "engine/simplify/Polynomial.h"
 #include "engine/simplify/SimplificationPasses.h"
 #include "engine/simplify/SymScalarFunction.h"
+#include "engine/simplify/SymScalarLookupMap.h"
 #include "engine/simplify/UnknownDomainRootFinder.h"
+#include "engine/simplify/VariableConsolidationFunctional.h"
 
 namespace {
 
@@ -69,6 +72,12 @@ class SimplifierAlgorithms : public SimplifierHooks {
                            const ZQReal& at) const override {
     const SymScalarFunction f(expression, variable);
     return ZQApproximateDerivative(&f, 1).Evaluate(at);
+  }
+
+  void ConsolidateVariables(SymScalarList& values) const override {
+    SymScalarLookupMap map;
+    for (SymScalar* value = values.Rewind(); value; value = values.Next())
+      VariableConsolidationFunctional(map).Visit(*value);
   }
 };
 

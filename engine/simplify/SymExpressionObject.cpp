@@ -6,9 +6,10 @@
 #include "engine/core/MarkupCharacterTables.h"
 #include "engine/core/ZQWriteFile.h"
 #include "engine/layout/MUIObject.h"
+#include "engine/nodes/CodeGenerator.h"
+#include "engine/nodes/CodeGeneratorFactory.h"
 #include "engine/nodes/MathLayoutOptions.h"
 #include "engine/nodes/NodePrinter.h"
-#include "engine/nodes/NodePrinterCodeGenerator.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/simplify/SymExpression.h"
 
@@ -78,10 +79,9 @@ namespace {
 // The argument the scalar printers of the algebra systems pass.
 constexpr int kSystemPrintArgument = 1;
 
-CEString LanguageCode(const SymExpressionObject& value, CodeLanguage language,
-                      const CEString& name) {
-  NodePrinterCodeGenerator generator(language);
-  return value.WriteCode(generator, name);
+CEString LanguageCode(const SymExpressionObject& value, CodeTarget target, const CEString& name) {
+  const std::unique_ptr<CodeGenerator> generator = CodeGenerators().Make(target);
+  return value.WriteCode(*generator, name);
 }
 
 }  // namespace
@@ -115,39 +115,39 @@ CEString SymExpressionObject::ToNSpire() const {
 }
 
 CEString SymExpressionObject::ToC(const CEString& name) const {
-  return LanguageCode(*this, CodeLanguage::C, name);
+  return LanguageCode(*this, CodeTarget::C, name);
 }
 
 CEString SymExpressionObject::ToJava(const CEString& name) const {
-  return LanguageCode(*this, CodeLanguage::Java, name);
+  return LanguageCode(*this, CodeTarget::Java, name);
 }
 
 CEString SymExpressionObject::ToCpp(const CEString& name) const {
-  return LanguageCode(*this, CodeLanguage::Cpp, name);
+  return LanguageCode(*this, CodeTarget::Cpp, name);
 }
 
 CEString SymExpressionObject::ToCSharp(const CEString& name) const {
-  return LanguageCode(*this, CodeLanguage::CSharp, name);
+  return LanguageCode(*this, CodeTarget::CSharp, name);
 }
 
 CEString SymExpressionObject::ToLua(const CEString& name) const {
-  return LanguageCode(*this, CodeLanguage::Lua, name);
+  return LanguageCode(*this, CodeTarget::Lua, name);
 }
 
 CEString SymExpressionObject::ToVB(const CEString& name, int dialect) const {
-  return LanguageCode(*this, dialect == 1 ? CodeLanguage::VBA : CodeLanguage::VB, name);
+  return LanguageCode(*this, dialect == 1 ? CodeTarget::VBA : CodeTarget::VB, name);
 }
 
 CEString SymExpressionObject::ToJavaScript(const CEString& name) const {
-  return LanguageCode(*this, CodeLanguage::JavaScript, name);
+  return LanguageCode(*this, CodeTarget::JavaScript, name);
 }
 
 CEString SymExpressionObject::ToActionScript(const CEString& name) const {
-  return LanguageCode(*this, CodeLanguage::ActionScript, name);
+  return LanguageCode(*this, CodeTarget::ActionScript, name);
 }
 
 CEString SymExpressionObject::ToMatlab(const CEString& name) const {
-  return LanguageCode(*this, CodeLanguage::Matlab, name);
+  return LanguageCode(*this, CodeTarget::Matlab, name);
 }
 
 CEString SymExpressionObject::AsString(int digits) const {

@@ -44,19 +44,17 @@ struct VectorCase {
   const wchar_t* program;  // (w, u) named p, u = a+1 (first #), w = u+3 (second #)
 };
 
-TEST(CodeGeneratorVectors, EachTargetWritesAssignmentsOrTheProgram) {
+// The base layouts over a target's definition line: the component variables, or the program
+// that defines the intermediate variables ahead of the components.
+TEST(CodeGeneratorVectors, EachTargetWritesTheComponentsOrTheProgram) {
   const SymScalar a = VectorVar(L"a");
   const SymScalar u(new RVIntermediateVariable(L"u", a + SymScalar(1)));
   const SymScalar w(new RVIntermediateVariable(L"w", u + SymScalar(3)));
   const VectorCase cases[] = {
-      {T::C, L"*p_x_=a;\n*p_y_=b;\n", L"u=#;\nw=#;\n*p_x_=w;\n*p_y_=u;\n"},
-      {T::Cpp, L"p_x_=a;\np_y_=b;\n", L"u=#;\nw=#;\np_x_=w;\np_y_=u;\n"},
-      {T::CSharp, L"p_x_=a;\np_y_=b;\n", L"u=#;\nw=#;\np_x_=w;\np_y_=u;\n"},
+      {T::C, L"p_x=a;\np_y=b;\n", L"u=#;\nw=#;\np_x=w;\np_y=u;\n"},
       {T::Java, L"p_x=a;\np_y=b;\n", L"u=#;\nw=#;\np_x=w;\np_y=u;\n"},
-      {T::Matlab, L"p_x=a;\np_y=b;\n", L"u=#;\nw=#;\np_x=w;\np_y=u;\n"},
       {T::VB, L"p_x=a\np_y=b\n", L"u=#\nw=#\np_x=w\np_y=u\n"},
       {T::Lua, L"p_x=a\np_y=b\n", L"u=#\nw=#\np_x=w\np_y=u\n"},
-      {T::Mathematica, L"{a,b}", L"u=#;\nw=#;\n{w,u}"},
   };
   for (const VectorCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.target));
@@ -71,29 +69,17 @@ TEST(CodeGeneratorVectors, EachTargetWritesAssignmentsOrTheProgram) {
   }
 }
 
-TEST(CodeGeneratorVectors, TheProgramRecordHoldsTheWholeText) {
+TEST(CodeGeneratorVectors, TheProgramDefinesLocalsThenComponents) {
   const SymScalar a = VectorVar(L"a");
   const SymScalar u(new RVIntermediateVariable(L"u", a * a));
   TargetCodeGenerator generator(T::Java);
-  CodeProgram program;
-  generator.WriteProgram(L"", a, u + SymScalar(1), program);
-  EXPECT_EQ(program.text, Fill(L"u=#;\n_x=a;\n_y=#;\n",
-                               {Gen(generator, a * a), Gen(generator, u + SymScalar(1))}));
-  // Without intermediate variables the program is the value alone.
+  CodeIndent writer;
+  EXPECT_EQ(generator.WriteProgram(L"", a, u + SymScalar(1), writer), 0);
+  EXPECT_EQ(writer.text, Fill(L"u=#;\n_x=a;\n_y=#;\n",
+                              {Gen(generator, a * a), Gen(generator, u + SymScalar(1))}));
+  // Helper text written while printing stands in front of the vector's own text.
   TargetCodeGenerator bare(T::Java);
-  bare.WriteProgram(L"q", a, a, program);
-  EXPECT_EQ(program.text, L"q_x=a;\nq_y=a;\n");
-}
-
-TEST(CodeGeneratorVectors, OutputVariablesOfTheFunctionBodies) {
-  const struct {
-    T target;
-    const wchar_t* reference;
-  } cases[] = {{T::C, L"*r_"}, {T::Cpp, L"r_"}, {T::CSharp, L"r_"}, {T::Java, L"r"}, {T::VB, L"r"}};
-  for (const auto& c : cases) {
-    TargetCodeGenerator generator(c.target);
-    EXPECT_EQ(generator.OutputVariableReference(L"r"), c.reference);
-  }
+  EXPECT_EQ(bare.WriteVectorExpression(L"q", a, a), L"q_x=a;\nq_y=a;\n");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/nodes/SymScalarList.h"
 #include "engine/nodes/tests/support/TestNodes.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 class PlainGenerator : public CodeGenerator {
  public:
   CEString FunctionName(const UnaryRValue&) override { return L"f"; }
+  void WriteIntermediateDefinition(const RVIntermediateVariable&, CodeIndent&) override {}
 };
 
 // Spells two names otherwise; the constructs built from them follow.
@@ -29,9 +31,9 @@ TEST(CodeGeneratorBase, SpellingsOfTheBase) {
   EXPECT_EQ(g.AndOperator(), L"&&");
   EXPECT_EQ(g.OrOperator(), L"||");
   EXPECT_EQ(g.NotOperator(), L"!");
-  EXPECT_FALSE(g.SupportsInverseHyperbolic());
-  EXPECT_TRUE(g.SupportsHyperbolic());
-  EXPECT_TRUE(g.SupportsArcSinCos());
+  EXPECT_FALSE(g.HasInverseHyperbolicFunctions());
+  EXPECT_TRUE(g.HasHyperbolicFunctions());
+  EXPECT_TRUE(g.HasInverseTrigFunctions());
 }
 
 TEST(CodeGeneratorBase, ConstructsUseTheTargetsNames) {
@@ -41,9 +43,10 @@ TEST(CodeGeneratorBase, ConstructsUseTheTargetsNames) {
   EXPECT_EQ(other.WritePowCall(L"x", L"2"), L"Math.pow(x,2)");
   EXPECT_EQ(plain.WriteAtan2Call(L"y", L"x"), L"atan2(y,x)");
   EXPECT_EQ(other.WriteAtan2Call(L"y", L"x"), L"Math.atan2(y,x)");
-  EXPECT_EQ(plain.WriteNearZeroSelect(L"t", L"a", L"b"), L"abs(t)<1.0e-7 ? a : b");
-  EXPECT_EQ(other.WriteNearZeroSelect(L"t", L"a", L"b"), L"Math.abs(t)<1.0e-7 ? a : b");
-  EXPECT_EQ(plain.WriteIfZero(L"c", L"v"), L"c?v:");
+  // The engine's threshold, and enclosed: x+abs(t)<... would compare the whole sum.
+  EXPECT_EQ(plain.WriteNearZeroSelect(L"t", L"a", L"b"), L"(abs(t)<1e-08 ? a : b)");
+  EXPECT_EQ(other.WriteNearZeroSelect(L"t", L"a", L"b"), L"(Math.abs(t)<1e-08 ? a : b)");
+  EXPECT_EQ(plain.WritePiece(L"c", L"v"), L"c?v:");
   // Enclosed, so that 2*sign(x) stays 2*(x<0?-1:1) in C.
   EXPECT_EQ(plain.WriteSign(L"x"), L"(x<0?-1:1)");
 }
@@ -62,13 +65,26 @@ TEST(CodeGeneratorBase, PiecewiseThroughTheGenerator) {
 TEST(CodeGeneratorBase, ExpressionTextAndHelperTexts) {
   PlainGenerator g;
   SymScalar power = Power(Var(L"x"), Var(L"y"));
-  EXPECT_EQ(g.WriteExpressionText(L"result", power), L"pow(x,y)");
+  // Without intermediate variables the base writes the linear syntax.
+  EXPECT_EQ(g.WriteExpressionText(L"result", power), power.Node()->PrintLinear(15));
+  EXPECT_EQ(power.Node()->PrintWith(g), L"pow(x,y)");
   // Sums of series, integrals and function applications fall back to 4 significant digits.
   SymScalar third = Real(1.0 / 3.0);
-  EXPECT_EQ(g.WriteSum(*third.Node()), L"0.3333");
+  EXPECT_EQ(g.WriteUnevaluatedSum(*third.Node()), L"0.3333");
   EXPECT_EQ(g.WriteIntegral(*third.Node()), L"0.3333");
-  EXPECT_EQ(g.WriteFunctionCall(*third.Node()), L"0.3333");
-  EXPECT_EQ(g.WriteBody(*third.Node(), L"ODEFunction", L"ODEY", L"ODEX"), L"");
+  EXPECT_EQ(g.WriteFunctionApplication(*third.Node()), L"0.3333");
+  EXPECT_EQ(g.WriteODEFunction(*third.Node(), L"ODEFunction", L"ODEY", L"ODEX"), L"");
+}
+
+TEST(CodeGeneratorBase, ListsAndIndexedNames) {
+  PlainGenerator g;
+  SymScalarList items;
+  EXPECT_EQ(g.ListLiteral(items), L"[]");
+  items.Append(Var(L"a"));
+  items.Append(Var(L"b"));
+  EXPECT_EQ(g.ListLiteral(items), L"[a, b]");
+  EXPECT_EQ(g.IndexedName(L"v", 2), L"v[2]");
+  EXPECT_EQ(g.FirstIndex(), 0);
 }
 
 TEST(CodeGeneratorBase, LinesAreIndentedByLevel) {
@@ -83,10 +99,6 @@ TEST(CodeGeneratorBase, LinesAreIndentedByLevel) {
   writer.PrependOutputOf(front);
   EXPECT_EQ(writer.text, L"int f();\na=1;\n        b=2;\n\n");
   EXPECT_EQ(front.text, L"int f();\n");
-
-  PlainGenerator g;
-  g.WriteLine(L"double h0;");
-  EXPECT_EQ(g.Definitions().text, L"double h0;\n");
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ using function_test::Named;
 class CallGenerator : public CodeGenerator {
  public:
   CEString FunctionName(const UnaryRValue&) override { return L"unused"; }
-  CEString WriteFunctionCall(const RValue& application) override {
+  void WriteIntermediateDefinition(const RVIntermediateVariable&, CodeIndent&) override {}
+  CEString WriteFunctionApplication(const RValue& application) override {
     return L"call<" + application.PrintLinear(15) + L">";
   }
 };

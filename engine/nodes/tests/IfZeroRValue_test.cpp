@@ -33,10 +33,11 @@ TEST(IfZeroText, GeneralValueForPeopleRunTimeSelectionForCode) {
   const CEString ga = general.Node()->PrintVB(1);
   TargetCodeGenerator generator(GeneratorTarget::C);
   const CEString gg = general.Node()->PrintWith(generator);
-  ExpectTexts(
-      e, {g, g, g, g, g, g, g, L"Math.abs(x)<1.0e-7 ? 0.0 : " + gj, L"fabs(x)<1.0e-7 ? 0.0 : " + gc,
-          L"Math.Abs(x)<1.0e-7 ? 0.0 : " + gs, L"IIf(abs(x)<1.0e-7 , 0.0 , " + gv + L")",
-          L"IIf(abs(x)<1.0e-7 , 0.0 , " + ga + L")", L"fabs(x)<1.0e-7 ? 0.0 : " + gg});
+  ExpectTexts(e,
+              {g, g, g, g, g, g, g, L"(Math.abs(x)<1e-08 ? 0.0 : " + gj + L")",
+               L"(fabs(x)<1e-08 ? 0.0 : " + gc + L")", L"(Math.Abs(x)<1e-08 ? 0.0 : " + gs + L")",
+               L"IIf(abs(x)<1e-08 , 0.0 , " + gv + L")", L"IIf(abs(x)<1e-08 , 0.0 , " + ga + L")",
+               L"(fabs(x)<1e-08 ? 0.0 : " + gg + L")"});
   const MathMLContentOptions options{};
   EXPECT_EQ(e.ToMathMLContent(options), general.ToMathMLContent(options));
   const MathLayoutOptions layout{};

@@ -42,10 +42,13 @@ const IntegralRValue& AsDefinite(const SymScalar& s) {
 class IntegralGenerator : public CodeGenerator {
  public:
   CEString FunctionName(const UnaryRValue&) override { return L"unused"; }
+  void WriteIntermediateDefinition(const RVIntermediateVariable&, CodeIndent&) override {}
   CEString WriteIntegral(const RValue& integral) override {
     return L"quad<" + integral.PrintLinear(15) + L">";
   }
-  CEString WriteSum(const RValue& sum) override { return L"series<" + sum.PrintLinear(15) + L">"; }
+  CEString WriteUnevaluatedSum(const RValue& sum) override {
+    return L"series<" + sum.PrintLinear(15) + L">";
+  }
 };
 
 class IntegralTest : public ::testing::Test {

@@ -24,8 +24,9 @@ SymScalarList ListOf(std::initializer_list<SymScalar> items) {
 class RecordingGenerator : public CodeGenerator {
  public:
   CEString FunctionName(const UnaryRValue&) override { return L"f"; }
-  CEString WriteBody(const RValue& odeList, const CEString& functionName, const CEString& stateName,
-                     const CEString& variableName) override {
+  void WriteIntermediateDefinition(const RVIntermediateVariable&, CodeIndent&) override {}
+  CEString WriteODEFunction(const RValue& odeList, const CEString& functionName,
+                            const CEString& stateName, const CEString& variableName) override {
     body = &odeList;
     names = functionName + L"|" + stateName + L"|" + variableName;
     return L"routine";

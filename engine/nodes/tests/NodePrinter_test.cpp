@@ -19,6 +19,7 @@ namespace {
 class PlainGenerator : public CodeGenerator {
  public:
   CEString FunctionName(const UnaryRValue&) override { return L"f"; }
+  void WriteIntermediateDefinition(const RVIntermediateVariable&, CodeIndent&) override {}
   CEString PiConstant() override { return L"PI"; }
 };
 

@@ -13,6 +13,7 @@ namespace {
 class PlainGenerator : public CodeGenerator {
  public:
   CEString FunctionName(const UnaryRValue&) override { return L"f"; }
+  void WriteIntermediateDefinition(const RVIntermediateVariable&, CodeIndent&) override {}
 };
 
 // A kind that overrides nothing but its value.

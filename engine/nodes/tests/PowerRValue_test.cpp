@@ -178,6 +178,7 @@ TEST_F(PowerTest, DerivativeOfTheBaseAndOfTheExponent) {
 class PowerGenerator : public CodeGenerator {
  public:
   CEString FunctionName(const UnaryRValue&) override { return L"f"; }
+  void WriteIntermediateDefinition(const RVIntermediateVariable&, CodeIndent&) override {}
 };
 
 TEST_F(PowerTest, PowersAndUnaryMinusInEveryTarget) {

@@ -133,7 +133,7 @@ TEST(RVIntermediateVariable, FunctionExportHandsItsPartsToTheGeneratorsWriter) {
   EXPECT_EQ(generator.writtenName, L"u_2");
   EXPECT_EQ(generator.writtenDefinition, definition.Node());
   EXPECT_EQ(generator.writtenCompanion, companion.Node());
-  EXPECT_EQ(generator.writtenListCount, 0);
+  EXPECT_EQ(generator.writtenLevel, 0);
 
   SymScalar back;
   ASSERT_TRUE(variable_test::ReadBack(variable_test::StreamBytes(e), back));

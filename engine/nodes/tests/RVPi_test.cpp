@@ -12,6 +12,7 @@ namespace {
 class LuaLikeGenerator : public CodeGenerator {
  public:
   CEString FunctionName(const UnaryRValue&) override { return L"f"; }
+  void WriteIntermediateDefinition(const RVIntermediateVariable&, CodeIndent&) override {}
   CEString PiConstant() override { return L"math.pi"; }
 };
 

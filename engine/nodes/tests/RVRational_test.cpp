@@ -44,7 +44,8 @@ TEST(RVRational, PrintsTheFractionOrItsValue) {
     EXPECT_EQ(node.PrintC(), c.c);
     EXPECT_EQ(node.PrintCSharp(), c.c);
     EXPECT_EQ(node.PrintVB(1), c.c);
-    EXPECT_EQ(node.PrintWith(generator), c.c);
+    // Through a generator a negative value is enclosed, so that it stays one operand.
+    EXPECT_EQ(node.PrintWith(generator), c.numerator < 0 ? L"(" + CEString(c.c) + L")" : c.c);
     EXPECT_EQ(node.PrintJava(0), c.java);
     EXPECT_EQ(node.PrintMathMLContent(options), c.mathML);
     EXPECT_EQ(node.PrintMathematica(0), c.linear);

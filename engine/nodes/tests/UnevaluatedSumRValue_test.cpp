@@ -35,7 +35,10 @@ bool Unevaluated(const SymScalar& s) {
 class SeriesGenerator : public CodeGenerator {
  public:
   CEString FunctionName(const UnaryRValue&) override { return L"unused"; }
-  CEString WriteSum(const RValue& sum) override { return L"series<" + sum.PrintLinear(15) + L">"; }
+  void WriteIntermediateDefinition(const RVIntermediateVariable&, CodeIndent&) override {}
+  CEString WriteUnevaluatedSum(const RValue& sum) override {
+    return L"series<" + sum.PrintLinear(15) + L">";
+  }
 };
 
 class UnevaluatedSumTest : public ::testing::Test {

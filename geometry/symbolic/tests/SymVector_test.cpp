@@ -13,9 +13,10 @@
 #include "engine/core/AlgebraException.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/layout/MUIObject.h"
+#include "engine/nodes/CodeGenerator.h"
+#include "engine/nodes/CodeGeneratorFactory.h"
 #include "engine/nodes/MathLayoutOptions.h"
 #include "engine/nodes/NodePrinter.h"
-#include "engine/nodes/NodePrinterCodeGenerator.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/RValueFactory.h"
@@ -406,14 +407,15 @@ TEST(SymVectorPrinting, LanguagesAssignTheComponentsThroughTheirNodePrinters) {
   const struct {
     CEString vector, point, expected;
   } cases[] = {
-      {v.ToC(L"p"), point.ToC(L"p"), Fill(L"*p_x_=#;\n*p_y_=#;\n", {nx.PrintC(), ny.PrintC()})},
-      {v.ToCUnnamed(), point.ToCUnnamed(), Fill(L"*_x_=#;\n*_y_=#;\n", {nx.PrintC(), ny.PrintC()})},
+      {v.ToC(L"p"), point.ToC(L"p"), Fill(L"    p_x=#;\n    p_y=#;\n", {nx.PrintC(), ny.PrintC()})},
+      {v.ToCUnnamed(), point.ToCUnnamed(),
+       Fill(L"    _x=#;\n    _y=#;\n", {nx.PrintC(), ny.PrintC()})},
       {v.ToJava(L"p"), point.ToJava(L"p"),
        Fill(L"p_x=#;\np_y=#;\n", {nx.PrintJava(0), ny.PrintJava(0)})},
       {v.ToJavaUnnamed(), point.ToJavaUnnamed(),
        Fill(L"_x=#;\n_y=#;\n", {nx.PrintJava(0), ny.PrintJava(0)})},
       {v.ToCSharp(L"p"), point.ToCSharp(L"p"),
-       Fill(L"p_x_=#;\np_y_=#;\n", {nx.PrintCSharp(), ny.PrintCSharp()})},
+       Fill(L"p_x=#;\np_y=#;\n", {nx.PrintCSharp(), ny.PrintCSharp()})},
       {v.ToVB(L"p", 0), point.ToVB(L"p", 0),
        Fill(L"p_x=#\np_y=#\n", {nx.PrintVB(0), ny.PrintVB(0)})},
       {v.ToVB(L"p", 1), point.ToVB(L"p", 1),
@@ -492,7 +494,8 @@ TEST(SymVectorPrinting, ATargetWithoutAListOfComponentsIsAnError) {
   const SymScalar a(std::wstring(L"a"), ZQReal(1.0), false);
   const SymVector v(a, sin(a), false);
   const SymExpression held(SymPoint(a, sin(a)));
-  NodePrinterCodeGenerator generator(CodeLanguage::Lua);
+  const std::unique_ptr<CodeGenerator> lua = CodeGenerators().Make(CodeTarget::Lua);
+  CodeGenerator& generator = *lua;
   const struct {
     const char* target;
     std::unique_ptr<NodePrinter> printer;
@@ -524,7 +527,13 @@ TEST(SymVectorPrinting, AnIntermediateVariableSwitchesToTheProgramForm) {
   const SymVector v(sum, u, false);
   ASSERT_TRUE(v.UsesIntermediateVariables());
   const RValue& x = *sum.Node();
-  EXPECT_EQ(v.ToC(L"p"), Fill(L"u=#;\n*p_x_=#;\n*p_y_=u;\n", {d.Node()->PrintC(), x.PrintC()}));
+  // C: a procedure that hands the components back through pointers.
+  EXPECT_EQ(v.ToC(L"p"),
+            Fill(L"void p(\n     double a ,\n     double *p_x_ ,\n     double *p_y_ )\n"
+                 L"{\n    double p_x = 0;\n    double p_y = 0;\n    double u = 0;\n"
+                 L"    u=#;\n    p_x=#;\n    p_y=u;\n    *p_x_ = p_x;\n"
+                 L"    *p_y_ = p_y;\n}\n",
+                 {d.Node()->PrintC(), x.PrintC()}));
   EXPECT_EQ(v.ToJava(L"p"),
             Fill(L"u=#;\np_x=#;\np_y=u;\n", {d.Node()->PrintJava(0), x.PrintJava(0)}));
   // The algebra systems: their own definition statements, then their inline list.

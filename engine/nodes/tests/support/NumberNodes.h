@@ -16,6 +16,7 @@
 class DigitsGenerator : public CodeGenerator {
  public:
   CEString FunctionName(const UnaryRValue&) override { return L"f"; }
+  void WriteIntermediateDefinition(const RVIntermediateVariable&, CodeIndent&) override {}
 };
 
 // An exact power of two numbers and the Shape of its result.

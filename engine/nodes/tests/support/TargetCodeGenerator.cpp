@@ -1,6 +1,8 @@
 // The per-target answers of the stand-in code generator.
 #include "engine/nodes/tests/support/TargetCodeGenerator.h"
 
+#include "engine/nodes/RVIntermediateVariable.h"
+
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/UnaryRValue.h"
@@ -72,15 +74,15 @@ CEString TargetCodeGenerator::WritePowCall(const CEString& base, const CEString&
   return CodeGenerator::WritePowCall(base, exponent);
 }
 
-bool TargetCodeGenerator::SupportsInverseHyperbolic() {
+bool TargetCodeGenerator::HasInverseHyperbolicFunctions() {
   return target_ == T::Matlab || target_ == T::JavaScriptNoMath;
 }
 
-bool TargetCodeGenerator::SupportsHyperbolic() {
+bool TargetCodeGenerator::HasHyperbolicFunctions() {
   return !IsJavaFamily() && target_ != T::VBA;
 }
 
-bool TargetCodeGenerator::SupportsArcSinCos() {
+bool TargetCodeGenerator::HasInverseTrigFunctions() {
   return target_ != T::VBA;
 }
 
@@ -100,27 +102,17 @@ CEString TargetCodeGenerator::WriteAtan2Call(const CEString& y, const CEString& 
   return CodeGenerator::WriteAtan2Call(y, x);
 }
 
-CEString TargetCodeGenerator::OutputVariableReference(const CEString& name) {
-  switch (target_) {
-    case T::C: return L"*" + name + L"_";
-    case T::Cpp:
-    case T::CSharp: return name + L"_";
-    default: return CodeGenerator::OutputVariableReference(name);
-  }
+void TargetCodeGenerator::WriteIntermediateDefinition(const RVIntermediateVariable& variable,
+                                                      CodeIndent& writer) {
+  writer.WriteLine(variable.PrintDefinitionWith(*this) + StatementEnd());
 }
 
-CEString TargetCodeGenerator::StatementEnd() {
+CEString TargetCodeGenerator::StatementEnd() const {
   switch (target_) {
     case T::VB:
     case T::VBA:
     case T::Lua:
     case T::LuaNoPrefix: return CEString();
-    default: return CodeGenerator::StatementEnd();
+    default: return L";";
   }
-}
-
-CEString TargetCodeGenerator::WriteVectorValue(const CEString& name, const SymScalar& x,
-                                               const SymScalar& y) {
-  if (target_ != T::Mathematica) return CodeGenerator::WriteVectorValue(name, x, y);
-  return L"{" + WriteExpressionText(name, x) + L"," + WriteExpressionText(name, y) + L"}";
 }

@@ -36,20 +36,18 @@ class TargetCodeGenerator : public CodeGenerator {
   CEString PowName() override;
   CEString PiConstant() override;
   CEString WritePowCall(const CEString& base, const CEString& exponent) override;
-  bool SupportsInverseHyperbolic() override;
-  bool SupportsHyperbolic() override;
-  bool SupportsArcSinCos() override;
+  bool HasInverseHyperbolicFunctions() override;
+  bool HasHyperbolicFunctions() override;
+  bool HasInverseTrigFunctions() override;
   CEString WriteSign(const CEString& operand) override;
   CEString WriteAtan2Call(const CEString& y, const CEString& x) override;
-  // The output variable as a function body names it: "*" + name + "_" in C, name + "_" in C++
-  // and C#.
-  CEString OutputVariableReference(const CEString& name) override;
-  // VB, VBA and Lua end statements at the line end.
-  CEString StatementEnd() override;
-  // Mathematica ends a vector program with the brace list of the components.
-  CEString WriteVectorValue(const CEString& name, const SymScalar& x, const SymScalar& y) override;
+  // The definition through this generator as one line: name, "=", value, the statement end.
+  void WriteIntermediateDefinition(const RVIntermediateVariable& variable,
+                                   CodeIndent& writer) override;
 
  private:
+  // VB, VBA and Lua end statements at the line end.
+  CEString StatementEnd() const;
   bool IsJavaFamily() const;
   GeneratorTarget target_;
 };

@@ -229,10 +229,10 @@ CEString TestOperator::GeneratorText(CodeGenerator& generator) const {
       return generator.WritePowCall(operands[0].Node()->PrintWith(generator),
                                     operands[1].Node()->PrintWith(generator));
     case 66: return operands[0].Node()->PrintWith(generator);
-    case 67: return generator.WriteOperandList(*this);
+    case 67: return generator.WritePiecewise(*this);
     case 68:
-      return generator.WriteIfZero(operands[1].Node()->PrintWith(generator),
-                                   operands[0].Node()->PrintWith(generator));
+      return generator.WritePiece(operands[1].Node()->PrintWith(generator),
+                                  operands[0].Node()->PrintWith(generator));
     default: return TestNode::GeneratorText(generator);
   }
 }

@@ -47,15 +47,16 @@ CEString RecordingCodeGenerator::EqualsOperator() {
   return equals;
 }
 
-CEString RecordingCodeGenerator::WriteIntermediateVariables(const CEString& name,
-                                                            const SymScalar& definition,
-                                                            const SymScalar& companion,
-                                                            SymScalarList& list) {
+std::int32_t RecordingCodeGenerator::WriteVariableFunction(const CEString& name,
+                                                           const SymScalar& definition,
+                                                           const SymScalar& companion,
+                                                           CodeIndent& writer) {
   writtenName = name;
   writtenDefinition = definition.Node();
   writtenCompanion = companion.Node();
-  writtenListCount = list.Count();
-  return L"written " + name;
+  writtenLevel = writer.level;
+  writer.text += L"written " + name;
+  return 0;
 }
 
 std::vector<std::uint8_t> StreamBytes(const SymScalar& handle) {

@@ -51,14 +51,15 @@ class RecordingCodeGenerator : public CodeGenerator {
  public:
   CEString FunctionName(const UnaryRValue& node) override;
   CEString EqualsOperator() override;
-  CEString WriteIntermediateVariables(const CEString& name, const SymScalar& definition,
-                                      const SymScalar& companion, SymScalarList& list) override;
+  void WriteIntermediateDefinition(const RVIntermediateVariable&, CodeIndent&) override {}
+  std::int32_t WriteVariableFunction(const CEString& name, const SymScalar& definition,
+                                     const SymScalar& companion, CodeIndent& writer) override;
 
   CEString equals = L"=";
   CEString writtenName;
   mutable const RValue* writtenDefinition = nullptr;
   mutable const RValue* writtenCompanion = nullptr;
-  std::int32_t writtenListCount = -1;
+  std::int32_t writtenLevel = -1;
 };
 
 // The object stream of the handle, as SymScalar::DeepCopy writes it: the scalar blob kind, then

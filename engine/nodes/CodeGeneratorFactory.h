@@ -1,0 +1,35 @@
+// The factory through which the engine's values build the code generator of a target; the
+// export library installs it.
+#pragma once
+
+#include <memory>
+
+class CodeGenerator;
+
+// The programming-language targets of the held values' code texts.
+enum class CodeTarget {
+  C,
+  Cpp,
+  CSharp,
+  Java,
+  JavaScript,
+  ActionScript,
+  Lua,
+  VB,
+  VBA,
+  Matlab,
+};
+
+class CodeGeneratorFactory {
+ public:
+  virtual ~CodeGeneratorFactory() = default;
+  // A new generator of the target for one job.
+  virtual std::unique_ptr<CodeGenerator> Make(CodeTarget target) const = 0;
+};
+
+// The installed factory; AlgebraException(AlgebraException::kNoCodeGenerators) when the program
+// links no code generators.
+const CodeGeneratorFactory& CodeGenerators();
+bool HasCodeGenerators();
+// Installs the factory, which must live as long as the program; the export library calls it.
+void InstallCodeGeneratorFactory(const CodeGeneratorFactory* factory);

@@ -1,0 +1,30 @@
+// The factory of the export library's code generators, installed while the program's static
+// objects are made.
+#include <memory>
+
+#include "engine/nodes/CodeGeneratorFactory.h"
+#include "export/CCodeGenerator.h"
+#include "export/PrinterCodeGenerator.h"
+
+namespace {
+
+class ExportGenerators : public CodeGeneratorFactory {
+ public:
+  std::unique_ptr<CodeGenerator> Make(CodeTarget target) const override {
+    if (target == CodeTarget::C) return std::make_unique<CCodeGenerator>();
+    return std::make_unique<PrinterCodeGenerator>(target);
+  }
+};
+
+const ExportGenerators generators;
+
+struct Installer {
+  Installer() { InstallCodeGeneratorFactory(&generators); }
+};
+const Installer installer;
+
+}  // namespace
+
+// Named by the export library's link option, so that every program that links the library
+// links this file, whose static objects install the factory.
+extern "C" const int quirelle_code_generators_installed = 1;

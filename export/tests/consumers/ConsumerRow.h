@@ -1,0 +1,62 @@
+// The outside programs that read generated code back: one row per target, with its wrapper,
+// build and run commands and how a printed number is read.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// One generated text to run: a plain expression, wrapped into a function of the parameters, or
+// a whole generated function, called with the arguments in its own parameter order.
+struct ConsumerCase {
+  std::string function;
+  // Helper functions written ahead of the text (empty for a whole text).
+  std::string helpers;
+  std::string text;
+  bool wholeFunction = false;
+  std::vector<std::string> parameters;
+  std::vector<double> arguments;
+};
+
+struct ConsumerRow {
+  std::string target;
+  std::string sourceName;
+  // One program holding every case, printing one number per line in case order.
+  std::function<std::string(const std::vector<ConsumerCase>&)> program;
+  std::function<std::vector<std::string>(const std::string& source, const std::string& binary)>
+      build;
+  std::function<std::vector<std::string>(const std::string& binary)> run;
+  std::function<double(const std::string& line)> read;
+};
+
+struct ConsumerResult {
+  // False when the consumer is missing, the build fails or the run fails.
+  bool ok = false;
+  std::string log;
+  std::string source;
+  std::vector<double> values;
+};
+
+// The C row: math.h, gcc -std=c99 -Wall, "%.17g".
+const ConsumerRow& CConsumer();
+// One build and one run of the row over every case.
+ConsumerResult RunConsumer(const ConsumerRow& row, const std::vector<ConsumerCase>& cases);
+// The parameter names of a generated C function head, in order.
+std::vector<std::string> CParameterNames(const std::string& text, const std::string& function);
+
+class SymScalar;
+
+// A variable of a case with the value it is run at.
+struct CaseVariable {
+  std::string name;
+  const SymScalar* variable;
+  double value;
+};
+
+// The scalar through a fresh C generator named function: a plain expression with its helper
+// text, or a whole function called in its own parameter order.
+ConsumerCase CCase(const SymScalar& expression, const std::string& function,
+                   const std::vector<CaseVariable>& point);
+// The engine's value of the expression at the point (SymScalar::ValueAtMany).
+double EngineValue(const SymScalar& expression, const std::vector<CaseVariable>& point);
+std::string Narrow(const std::wstring& text);
