@@ -27,6 +27,7 @@
 #include "app/znUpdateChecker.h"
 #include "app/znWorkspaceTemplate.h"
 #include "dialogs/znOutputWindow.h"
+#include "dialogs/znPlotBoxPainter.h"
 #include "dialogs/znProgramPropertiesDialogs.h"
 #include "dialogs/znPropertyEditors.h"
 #include "dialogs/znVisibilityConditionDialog.h"
@@ -323,6 +324,7 @@ bool znApp::OnInit() {
   znCursorTable::Get();
   znOutputWindow::Install();
   znVisibilityConditionDialog::Install();
+  znBoxPainter::Install(std::make_unique<znPlotBoxPainter>());
   // 17. The frame's size.
   const wxSize screen = wxGetDisplaySize();
   int width = screen.x;
@@ -389,6 +391,8 @@ int znApp::OnExit() {
   znLineStyleProperty::ClearChoices();
   znLineThicknessProperty::ClearChoices();
   znPropertiesDialogs::Install(nullptr);
+  // The plot boxes' hidden windows go while the toolkit is still there.
+  znBoxPainter::Install(nullptr);
   wxConfigBase::DontCreateOnDemand();
   delete wxConfigEx::Set(nullptr);
   // 7, 8. The cursor table and the resource loader.
