@@ -44,7 +44,7 @@ class PlotBoxPixels : public RendererFigure {
     const std::string folder = ArtifactFolderOfCurrentTest();
     std::filesystem::create_directories(folder);
     const std::string png = folder + "/" + name + ".png";
-    EXPECT_TRUE(PaintToPng(png, [&](tqDC& dc) { image.Draw(&dc, &geometry, box); }));
+    EXPECT_TRUE(PaintToPng(png, [&](tqDC& target) { image.Draw(&target, &geometry, box); }));
     std::ofstream rects(folder + "/" + name + ".rects");
     rects << "ink " << area.x << ' ' << area.y << ' ' << area.width << ' ' << area.height << '\n';
     rects << "empty " << beside.x << ' ' << beside.y << ' ' << beside.width << ' ' << beside.height
