@@ -29,6 +29,7 @@
 #include "app/znWorkspaceTemplate.h"
 #include "dialogs/znDisplayPropertiesMenuManager.h"
 #include "dialogs/znOutputWindow.h"
+#include "dialogs/znPlotBoxPainter.h"
 #include "dialogs/znProgramBoxDialogs.h"
 #include "dialogs/znProgramCurveDialogs.h"
 #include "dialogs/znProgramPropertiesDialogs.h"
@@ -358,6 +359,7 @@ bool znApp::OnInit() {
   znCursorTable::Get();
   znOutputWindow::Install();
   znVisibilityConditionDialog::Install();
+  znBoxPainter::Install(std::make_unique<znPlotBoxPainter>());
   // 17. The frame's size.
   const wxSize screen = wxGetDisplaySize();
   int width = screen.x;
@@ -432,6 +434,8 @@ int znApp::OnExit() {
   znSpringDamperActuatorDialog::Install(nullptr);
   znCurveDialogs::Install(nullptr);
   znPropertiesMenu::Install(nullptr);
+  // The plot boxes' hidden windows go while the toolkit is still there.
+  znBoxPainter::Install(nullptr);
   wxConfigBase::DontCreateOnDemand();
   delete wxConfigEx::Set(nullptr);
   // 7, 8. The cursor table and the resource loader.

@@ -1,6 +1,6 @@
 // After a result changed: every plot and table box takes the figure's named results (the
-// measurements first, then the expressions, each in name order); a plot left with nothing it
-// can plot is listed for removal.
+// measurements first, then the expressions, each in name order); results that cannot be plotted
+// or no longer hold the plot's variable leave, and a plot left with none is listed for removal.
 #include "document/znDocUpdatePlotAndTableResultVisitor.h"
 
 #include "document/items/znPlotBox.h"
@@ -14,7 +14,10 @@ znDocUpdatePlotAndTableResultVisitor::znDocUpdatePlotAndTableResultVisitor(znDoc
 void znDocUpdatePlotAndTableResultVisitor::VisitPlotBox(znPlotBox& box, const znItemHandle& self) {
   for (const znOutputMap* map : {&measurements_, &expressions_})
     for (const auto& [name, result] : *map) box.UpdateResult(result);
-  if (box.DropUnplottable()) removals.push_back(self);
+  const bool unplottable = box.DropUnplottable();
+  const std::shared_ptr<znPlotData> data = box.GetPlotData();
+  const bool vanished = data && data->RemoveVanishedResults();
+  if (unplottable || vanished) removals.push_back(self);
 }
 
 void znDocUpdatePlotAndTableResultVisitor::VisitTableBox(znTableBox& box, const znItemHandle&) {

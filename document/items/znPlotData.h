@@ -7,9 +7,11 @@
 #include <map>
 #include <vector>
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include "document/results/znResult.h"
+#include "engine/nodes/SymScalar.h"
 #include "engine/nodes/variable_array.h"
 
 // The plot view's stored region; a width of 0 means none is stored.
@@ -17,6 +19,10 @@ struct znPlotViewRegion {
   double x = 0, y = 0, width = 0, height = 0;
   bool operator==(const znPlotViewRegion&) const = default;
 };
+
+// Finds, depth first and operands in order, the first variable node of the name in the
+// expression, the definitions of intermediate variables included; out is left alone when none.
+bool FindNamedVariable(SymScalar expression, const wxString& name, SymScalar& out);
 
 class znPlotData {
  public:
@@ -37,9 +43,29 @@ class znPlotData {
   znPlotData() = default;
   explicit znPlotData(const wxString& variableName) : variable(variableName) {}
 
+  // The result list by index; an index past the end gives an empty name, result, value or scalar.
+  bool AddResult(const znResult& result);
+  bool HasResultNamed(const wxString& name) const;
+  wxString GetResultName(std::size_t index) const;
+  znResult GetResult(std::size_t index) const;
+  znValuePtr GetResultValue(std::size_t index) const;
+  // The scalar of the value the result started from; the integer 0 when it holds none.
+  SymScalar GetResultScalar(std::size_t index) const;
+  void RemoveResultAt(std::size_t index);
+  // No results, the view and range as a new plot has them; the variable stays.
+  void Clear();
+  // Results whose expression no longer holds the variable leave; whether none is left.
+  bool RemoveVanishedResults();
+
+  // Stores the region and the centre and scales that show it in an area of the size. A region
+  // or size without extent would give a scale of zero or infinity: the view is left as it was.
+  void SetViewRegion(const znPlotViewRegion& region, const wxSize& size);
+  // The region the centre and scales show in an area of the size (zero extent on a zero scale).
+  znPlotViewRegion GetViewRegion(const wxSize& size) const;
+
   // Whether the variable is one of the array's.
   bool UsesAnyOf(const variable_array& variables) const;
-  // The samples follow the variables' new values.
+  // The results' expressions take the variables' new values.
   void UpdateForVariables(const variable_array& variables);
   // Every entry of the result's name takes it.
   void UpdateResult(const znResult& result);
@@ -50,7 +76,7 @@ class znPlotData {
   bool DropUnplottable();
   // The entry of the name, or null.
   const Entry* Find(const wxString& name) const;
-  // The stored title, or one made from the plotted names when none is stored.
+  // The stored title, or "Plot of" the plotted names "vs" the variable when none is stored.
   wxString Title(const wxString& storedTitle) const;
 
   // A width or height at its default leaves the map: the default is never stored.

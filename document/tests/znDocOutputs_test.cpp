@@ -93,8 +93,14 @@ TEST_F(OutputsTest, PlotsAndTablesFollowTheirVariableAndTakeTheResults) {
   ASSERT_EQ(variables.count(), 1);
   const wxString t = wxString(variables.name_at(0).ToString());
   ASSERT_EQ(t, "s");
+  // A plot keeps only results that hold its variable.
+  ASSERT_NE(Named(document.AddExpression(s_point(0, 0), MUIObjectPtr(CEString(L"2*s")), 0, nullptr,
+                                         nullptr),
+                  L"g"),
+            nullptr);
+  SolveAndUpdate();
   const auto over = std::make_shared<znPlotData>(t);
-  over->entries.push_back({"d", znResult()});
+  over->entries.push_back({"g", znResult()});
   const auto table = std::make_shared<znPlotData>(t);
   table->entries.push_back({"f", znResult()});
   znBoxSettings box;
@@ -113,7 +119,7 @@ TEST_F(OutputsTest, PlotsAndTablesFollowTheirVariableAndTakeTheResults) {
   EXPECT_EQ(document.GetSelection().front().lock(), other);
   // Results reach the entries of their names; a plot left with nothing to plot goes.
   document.UpdatePlotAndTableResults();
-  EXPECT_EQ(over->entries[0].result.name.ToString(), L"d");
+  EXPECT_EQ(over->entries[0].result.name.ToString(), L"g");
   EXPECT_EQ(table->entries[0].result.name.ToString(), L"f");
   // A vector result cannot be plotted.
   Finished(dynamic_cast<znItemSymbolicResult&>(*P));

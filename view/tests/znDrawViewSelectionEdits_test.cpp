@@ -221,7 +221,7 @@ TEST_F(SelectionEditsTest, DetailsOpenTheOneSelectedBoxsOwnEditor) {
     std::vector<std::string> asked;
   };
   const Case cases[] = {
-      {{text}, true, {"text"}},  {{plot}, true, {"plot d"}},
+      {{text}, true, {"text"}},  {{plot}, true, {"plot Plot of d vs s"}},
       {{plot, text}, false, {}}, {{point}, false, {}},
       {{}, false, {}},
   };
@@ -242,13 +242,15 @@ TEST_F(SelectionEditsTest, PlotBoxFirstThenOneDialogForBothPointsAndCancelStores
   ForgetSteps();
   dialogs.ok = false;
   SendCommand("EDIT_PROPERTIES");
-  EXPECT_EQ(TakeAsked(), (std::vector<std::string>{"plot Properties of d", "properties 0"}));
+  EXPECT_EQ(TakeAsked(),
+            (std::vector<std::string>{"plot Properties of Plot of d vs s", "properties 0"}));
   EXPECT_TRUE(TakeSteps().empty());
   dialogs.ok = true;
   // Mixed categories disable the command; the loop itself still serves each kind.
   EXPECT_FALSE(StateOf("EDIT_PROPERTIES", true).enabled);
   SendCommand("EDIT_PROPERTIES");
-  EXPECT_EQ(TakeAsked(), (std::vector<std::string>{"plot Properties of d", "properties 0"}));
+  EXPECT_EQ(TakeAsked(),
+            (std::vector<std::string>{"plot Properties of Plot of d vs s", "properties 0"}));
   EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Set Properties"}));
   EXPECT_EQ(plot->GetDisplayProperties()->GetPlotProperties(30).titleText, L"edited");
   for (const auto& point : {a, b})

@@ -29,6 +29,7 @@
 #include "app/tests/startup/StartupSession.h"
 #include "app/znApp.h"
 #include "app/znFrame.h"
+#include "dialogs/znPlotBoxPainter.h"
 #include "document/znDoc.h"
 #include "engine/core/tests/support/MissingConsumer.h"
 #include "fileformat/znDocIOOptions.h"
@@ -80,6 +81,8 @@ TEST_F(Startup, TheWindowOpensWithItsMenusPanesAndOneEmptyFigure) {
   YieldUntil([this] { return frame->GetSize() == wxSize(1024, 768); }, 5000);
   EXPECT_EQ(frame->GetTitle(), L"Quirelle");
   EXPECT_EQ(wxTheApp->GetTopWindow(), frame);
+  // Plot boxes are drawn by the plots' painter.
+  EXPECT_TRUE(dynamic_cast<znPlotBoxPainter*>(znBoxPainter::Get()));
   EXPECT_EQ(frame->GetSize(), wxSize(1024, 768));
   EXPECT_EQ(frame->GetMinSize(), wxSize(400, 300));
   EXPECT_FALSE(frame->IsMaximized());
