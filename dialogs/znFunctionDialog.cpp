@@ -7,13 +7,13 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
+#include "document/edit/znFunctionRequest.h"
 #include "document/items/znFunction.h"
 #include "document/items/znFunctionEquationConstraint.h"
 #include "document/items/znItemCast.h"
 #include "document/model/znDocUndo.h"
 #include "document/znAngleMode.h"
 #include "document/znDoc.h"
-#include "document/znFunctionRequest.h"
 #include "engine/nodes/BinaryRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"

@@ -15,6 +15,7 @@
 #include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/xml/xml.h>
+#include <wx/xrc/xmlres.h>
 
 #include "app/tests/support/PanelRoadSession.h"
 #include "app/znToolPanelDrawing.h"
@@ -186,7 +187,11 @@ TEST_F(TextEditorRoadTest, TypedBoldTextIsOneStepDrawnInItsBoxAndKeptInTheFile) 
   const wxString xml = Text()->GetText();
   EXPECT_NE(Tree(xml).find("'Hello'"), std::string::npos) << xml;
   EXPECT_NE(Tree(xml).find("fontweight=700"), std::string::npos) << xml;
-  // The box spans (200, 200) to (400, 280); the rectangles keep off the grid's lines.
+  // The box spans (200, 200) to (400, 280). Without the grid, ink on the canvas is the figure's
+  // own, wherever the page lies.
+  wxCommandEvent grid(wxEVT_MENU, wxXmlResource::GetXRCID("VIEW_GRID"));
+  grid.SetEventObject(frame);
+  frame->ProcessWindowEvent(grid);
   CheckedCanvas("text-box", wxRect(213, 201, 28, 14), wxRect(450, 325, 50, 50));
 
   // Saved and opened again, the text is the same XML.

@@ -520,7 +520,7 @@ std::int32_t CodeGenerator::CollectIntermediateVariables(SymScalarList& values,
   OrderedSymScalarList collected;
   SymScalarListIterator each(values);
   for (const SymScalar* value = each.First(); value; value = each.Next())
-    value->CollectDeepVariables(collected, true);
+    Simplifier().CollectDeepVariables(*value, collected, true);
   BoundVariables bound;
   SymScalarListIterator again(values);
   for (const SymScalar* value = again.First(); value; value = again.Next())

@@ -11,6 +11,7 @@
 
 // The simplifier library builds above the nodes and installs its implementation when it is
 // linked (engine/simplify/SimplifierInstallation.cpp), before any node operation runs.
+class OrderedSymScalarList;
 class SymScalarList;
 
 class SimplifierHooks {
@@ -47,6 +48,10 @@ class SimplifierHooks {
   // Makes equal user variables of the values one shared instance (VariableConsolidationFunctional
   // with one lookup map over all of them), so that code writers list each once.
   virtual void ConsolidateVariables(SymScalarList& values) const = 0;
+  // The variables of the value and of every definition it reaches (DeepVarListFunctional), for
+  // the code writers' parameter lists.
+  virtual void CollectDeepVariables(const SymScalar& value, OrderedSymScalarList& list,
+                                    bool allKinds) const = 0;
 };
 
 // The installed hooks; AlgebraException(AlgebraException::kNoSimplifier) when the program links

@@ -79,6 +79,11 @@ class SimplifierAlgorithms : public SimplifierHooks {
     for (SymScalar* value = values.Rewind(); value; value = values.Next())
       VariableConsolidationFunctional(map).Visit(*value);
   }
+
+  void CollectDeepVariables(const SymScalar& value, OrderedSymScalarList& list,
+                            bool allKinds) const override {
+    value.CollectDeepVariables(list, allKinds);
+  }
 };
 
 const SimplifierAlgorithms algorithms;

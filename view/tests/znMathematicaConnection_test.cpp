@@ -100,11 +100,15 @@ TEST(MathLinkReply, ReadsAtomsAndFunctionsAndRefusesUnknownOrTooDeepReplies) {
     disowned = 0;
     std::string text;
     EXPECT_EQ(ReadMathLinkReply(library, nullptr, text), c.ok) << c.name;
-    if (c.ok || !c.text.empty()) EXPECT_EQ(text, c.text) << c.name;
+    if (c.ok || !c.text.empty()) {
+      EXPECT_EQ(text, c.text) << c.name;
+    }
     // Every string the library gave is given back.
     int atoms = 0;
     for (const Token& token : c.tokens) atoms += token.kind != 70;
-    if (c.ok) EXPECT_EQ(disowned, atoms) << c.name;
+    if (c.ok) {
+      EXPECT_EQ(disowned, atoms) << c.name;
+    }
   }
   // A reply past 1 MiB of text is a failure too, not a reply.
   script = {Function(2), Atom(35, "List"),
