@@ -36,7 +36,7 @@
 #include "view/tests/support/FigureViewTest.h"
 #include "view/tests/support/YieldUntil.h"
 
-namespace {
+namespace znCurveDialogs_test {
 
 // Checks one refusal's text and title and answers OK.
 class ExpectError : public wxExpectModalBase<wxMessageDialog, ExpectError> {
@@ -539,4 +539,4 @@ TEST_F(CurveDialogsTest, EditDomainOpensTheRealDialogOfTheSelectedCurve) {
   znCurveDialogs::Install(std::move(previous));
 }
 
-}  // namespace
+}  // namespace znCurveDialogs_test

@@ -15,7 +15,7 @@
 #include "toolkit/tests/support/RecordingScreenServices.h"
 #include "view/tests/support/YieldUntil.h"
 
-namespace {
+namespace znSpringDamperActuatorParamsDialog_test {
 
 SymScalar Parsed(const wchar_t* text) {
   AlgebraParser parser(1);
@@ -161,4 +161,4 @@ TEST_F(SpringDialogTest, ARowThatIsNoExpressionIsRefusedOnOk) {
   EXPECT_EQ(Text(params.springLength), L"4");
 }
 
-}  // namespace
+}  // namespace znSpringDamperActuatorParamsDialog_test
