@@ -540,28 +540,15 @@ BENCHMARK(BM_DeflateFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_OpenFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InflateAndParseFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// `measures` distance measures between free points, the first side held by the variable a, and
-// over them `plots` plot boxes of `layers` layers each and `tables` table boxes of `columns`
+// About `measures` measures (distances and angles of the strip of triangles above), and over
+// them `plots` plot boxes of `layers` layers each and `tables` table boxes of `columns`
 // columns each; a layer or column names the measure at its place in name order. Names past the
 // measures name nothing.
 std::unique_ptr<znDoc> MakePlotTableFigure(int measures, int plots, int layers, int tables,
                                            int columns, const wchar_t* variable) {
-  auto document = std::make_unique<znDoc>();
-  document->GetEngine();
-  {
-    znDocResolveConstraints lock(document.get());
-    std::shared_ptr<znItem> previous;
-    for (int i = 0; i <= measures; ++i) {
-      auto point = document->AddPoint(s_point(0.5 * i, (i % 3) * 0.25), 0, ZQReal(1e-9));
-      if (previous) document->AddDistanceMeasure(previous, point, 1, nullptr, nullptr, false);
-      if (i == 1)
-        document->AddDistanceConstraint(
-            previous, point,
-            MakeValueObject(SymExpression(SymScalar(std::wstring(L"a"), ZQReal(0.5), false))));
-      previous = point;
-    }
-  }
-  document->Resolve();
+  // The strip of triangles held by the variable a: each step adds seven items, two of them
+  // measures, whose exact values are cheap to derive.
+  auto document = MakeMixedFigure(measures * 7 / 2 + 4);
   znOutputMap measurements, expressions;
   document->GetMeasurementsAndExpressions(measurements, expressions);
   std::vector<wxString> names;

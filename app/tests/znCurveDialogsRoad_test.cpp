@@ -3,6 +3,8 @@
 // belongs, Cancel changes nothing, and a chosen line thickness is one step that undo takes back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -113,6 +115,10 @@ class CurveRoadSession : public FrameFigureSession {
     for (const CheckedRect& check : checks) {
       rects << check.kind << ' ' << check.rect.x << ' ' << check.rect.y << ' ' << check.rect.width
             << ' ' << check.rect.height << '\n';
+      // A rectangle off the picture would read as ink through the toolkit's out-of-range answer.
+      EXPECT_TRUE(wxRect(image.GetSize()).Contains(check.rect))
+          << check.kind << " off the picture at " << check.rect.x << "," << check.rect.y;
+      if (!wxRect(image.GetSize()).Contains(check.rect)) continue;
       bool ink = false;
       for (int y = check.rect.y; y <= check.rect.GetBottom(); ++y)
         for (int x = check.rect.x; x <= check.rect.GetRight(); ++x)
@@ -134,7 +140,7 @@ class FunctionDialogRoadTest : public CurveRoadSession {
     if (HasFatalFailure()) return;
     // The model's origin in the middle of the canvas, and a point in a corner so that the
     // figure's first step is already behind it.
-    view->SetModelOrigin(s_point(500, 380), true);
+    view->SetModelOrigin(view->GetGeometry()->DeviceToPage(wxPoint(500, 380)), true);
     PointAt({950, 700});
     // Without the grid, ink on the canvas is the figure's own.
     wxCommandEvent grid(wxEVT_MENU, wxXmlResource::GetXRCID("VIEW_GRID"));
@@ -165,16 +171,22 @@ TEST_F(FunctionDialogRoadTest, ATypedFunctionIsOneStepDrawnThroughItsPoints) {
   ASSERT_TRUE(document->variables.FindVariable("b", b));
   const double ka = a.value.Value().value, kb = b.value.Value().value;
   // Three points of y = a x^2 + b on the canvas, and a place the curve stays away from.
+  // The three x stay within 120 pixels of the vertex, whatever the page's scale.
+  const znViewGeometry& geometry = *view->GetGeometry();
+  const wxPoint vertex = geometry.ModelToDevice(s_point(0, kb));
+  const double perUnit = std::abs(geometry.ModelToDevice(s_point(1, kb)).x - vertex.x);
+  const double reach = perUnit > 0 ? std::min(3.0, 120.0 / perUnit) : 3.0;
   std::vector<CheckedRect> checks;
-  for (const double x : {-3.0, 0.0, 3.0}) {
-    const wxPoint at = view->GetGeometry()->ModelToDevice(s_point(x, ka * x * x + kb));
+  for (const double x : {-reach, 0.0, reach}) {
+    const wxPoint at = geometry.ModelToDevice(s_point(x, ka * x * x + kb));
     checks.push_back({"ink", wxRect(at.x - 3, at.y - 3, 7, 7)});
   }
   // Drawn once the canvas has painted it for real.
   YieldUntil([] { return false; }, 1000);
   ScreenScreenshot("parabola");
-  // Below the vertex.
-  checks.push_back({"empty", wxRect(520, 455, 40, 40)});
+  // Below the vertex, where an upward parabola never goes.
+  const wxPoint below = geometry.ModelToDevice(s_point(0, kb - (ka > 0 ? 1 : -1) * 60 / perUnit));
+  checks.push_back({"empty", wxRect(below.x - 20, below.y - 20, 40, 40)});
   CheckedScreenshot("parabola", checks);
 }
 
@@ -236,6 +248,10 @@ class PropertiesMenuRoadTest : public CurveRoadSession {
     lower = document->AddLineSegment(PointAt({300, 450}), PointAt({500, 450}));
     upper = document->AddLineSegment(PointAt({300, 250}), PointAt({500, 250}));
     ASSERT_TRUE(lower && upper);
+    // Without the grid, ink on the canvas is the figure's own.
+    wxCommandEvent grid(wxEVT_MENU, wxXmlResource::GetXRCID("VIEW_GRID"));
+    grid.SetEventObject(frame);
+    frame->ProcessWindowEvent(grid);
     Paint();
   }
   static std::vector<std::string> Labels(wxMenu& menu) {

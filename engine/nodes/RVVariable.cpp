@@ -144,8 +144,7 @@ SymScalar RVVariable::Substitute(const SymScalar& variable, const SymScalar& rep
 ZQReal RVVariable::Evaluate(const SymScalar& variable, const ZQReal& value) const {
   if (bound_) return boundValue_.Node()->ComputeValue();
   if (IsThisVariable(variable)) return value;
-  // The cache, so that a value given for this variable by ValueAt holds inside the walk too.
-  return CurrentValue();
+  return ComputeValue();
 }
 
 SymScalar RVVariable::Normalize() const {
