@@ -33,6 +33,7 @@ class znMechanicsMeasure;
 class znSpringDamperActuator;
 class gobject;
 class znResult;
+class znResizeableBox;
 
 // One visitor serves one write. Ids are item numbers: an item's 0-based place in the drawing
 // order plus one, so that 0 stays "no item" and a reread figure, whose drawing order comes back
@@ -281,6 +282,9 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   // A reflection's or translation's element, its defining item under the attribute.
   void WriteParentTransform(znTransform& item, const znItemHandle& self, const wchar_t* tag,
                             const wchar_t* parent);
+  // A plot's or table's element begun with the attributes they share (the table's have the
+  // plot's names).
+  void BeginResultDataBox(const wchar_t* tag, znResizeableBox& item, const znItemHandle& self);
   // The plot and table records: only when the item's own record sets them.
   void WritePlotProperties(const znDisplayProperties& properties, int category);
   void WriteTableProperties(const znDisplayProperties& properties, int category);

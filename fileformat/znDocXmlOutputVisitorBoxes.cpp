@@ -73,6 +73,20 @@ double Stored(double value, double reset) {
 
 using namespace znDocXmlOutputVisitorBoxesParts;
 
+void znDocXmlOutputVisitor::BeginResultDataBox(const wchar_t* tag, znResizeableBox& item,
+                                               const znItemHandle& self) {
+  using e = znDocXml::plot;
+  const wxRealRect& r = item.GetRect();
+  stream_.BeginElement(tag);
+  stream_.WriteAttribute(e::id, GetItemId(self));
+  stream_.WriteAttribute(e::x, r.x);
+  stream_.WriteAttribute(e::y, r.y);
+  stream_.WriteAttribute(e::width, r.width);
+  stream_.WriteAttribute(e::height, r.height);
+  // Without it an undone step or a reopened file would put the box below every item.
+  stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
+}
+
 void znDocXmlOutputVisitor::VisitPlotBox(znPlotBox& item, const znItemHandle& self) {
   if (phase_ == kMarking) {
     MarkItem(item, self);
@@ -81,15 +95,7 @@ void znDocXmlOutputVisitor::VisitPlotBox(znPlotBox& item, const znItemHandle& se
   if (!Writes(self, kPlotsAndTables)) return;
   using e = znDocXml::plot;
   const znPlotData& data = *item.GetPlotData();
-  const wxRealRect& r = item.GetRect();
-  stream_.BeginElement(e::tag);
-  stream_.WriteAttribute(e::id, GetItemId(self));
-  stream_.WriteAttribute(e::x, r.x);
-  stream_.WriteAttribute(e::y, r.y);
-  stream_.WriteAttribute(e::width, r.width);
-  stream_.WriteAttribute(e::height, r.height);
-  // Without it an undone step or a reopened file would put the box below every item.
-  stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
+  BeginResultDataBox(e::tag, item, self);
   stream_.WriteAttribute(e::x_scale, Stored(data.xScale, 1));
   stream_.WriteAttribute(e::y_scale, Stored(data.yScale, 1));
   stream_.WriteAttribute(e::x_pan, Stored(data.xPan, 0));
@@ -119,15 +125,7 @@ void znDocXmlOutputVisitor::VisitTableBox(znTableBox& item, const znItemHandle& 
   if (!Writes(self, kPlotsAndTables)) return;
   using e = znDocXml::table;
   const znPlotData& data = *item.GetTableData();
-  const wxRealRect& r = item.GetRect();
-  stream_.BeginElement(e::tag);
-  stream_.WriteAttribute(e::id, GetItemId(self));
-  stream_.WriteAttribute(e::x, r.x);
-  stream_.WriteAttribute(e::y, r.y);
-  stream_.WriteAttribute(e::width, r.width);
-  stream_.WriteAttribute(e::height, r.height);
-  // Without it an undone step or a reopened file would put the box below every item.
-  stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
+  BeginResultDataBox(e::tag, item, self);
   stream_.WriteAttribute(e::var, data.variable);
   stream_.WriteAttribute(e::max, Stored(data.maximum, znPlotData::kTableMaximum));
   stream_.WriteAttribute(e::min, Stored(data.minimum, znPlotData::kTableMinimum));
