@@ -25,19 +25,22 @@
 #include "document/model/znDocSelectionList.h"
 #include "document/model/znFunctionContainer.h"
 #include "document/model/znModelDocument.h"
+#include "document/model/znOutputMap.h"
 #include "document/model/znVariableContainer.h"
 #include "document/results/znResult.h"
 #include "document/results/znResultRegistry.h"
 #include "document/znAppletSettings.h"
 #include "document/znDocBackgroundEvaluateHandler.h"
 #include "document/znHtmlSettings.h"
-#include "document/znOutputMap.h"
 #include "document/znSelectionCapabilities.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "toolkit/wxPageSetupDialogDataEx.h"
 
 class znDocEditContext;
+class znDocGetAllPotentialAppOutputsVisitor;
+class znDocGetMeasurementsAndExpressionsVisitor;
 class znEditAddContext;
+class znEditOutputContext;
 class znEditRelaxationContext;
 class znEditRemovalContext;
 class znEditValueContext;
@@ -388,18 +391,19 @@ class znDoc : public wxDocument, public znModelDocument {
   // empty condition leaves the object without one.
   bool ApplyVisibilityCondition(const znItemHandle& item);
 
-  // ---- The figure's named results (znDocOutputs.cpp). Mode 0 all, 1 all as numbers, 2 vector,
-  // 3 vector as numbers, 4 scalar, 5 scalar as numbers, 6 complete; both maps emptied first.
-  class GetMeasurementsAndExpressionsVisitor;
-  // The outputs an exported app can show (znDocAppExports.cpp): the names of the measurements'
-  // and expressions' results, computed now, and the looks of the item of each name (the last
-  // one visited of a name wins); a hidden resultant acceleration and equations offer none.
-  class GetAllPotentialAppOutputsVisitor;
+  // ---- The figure's named results (znDocOutputEntries.cpp, each forwarding to znDocOutputs).
+  // Mode 0 all, 1 all as numbers, 2 vector, 3 vector as numbers, 4 scalar, 5 scalar as numbers,
+  // 6 complete; both maps emptied first.
+  using GetMeasurementsAndExpressionsVisitor = znDocGetMeasurementsAndExpressionsVisitor;
+  // The outputs an exported app can show: the names of the measurements' and expressions'
+  // results, computed now, and the looks of the item of each name (the last one visited of a
+  // name wins); a hidden resultant acceleration and equations offer none.
+  using GetAllPotentialAppOutputsVisitor = znDocGetAllPotentialAppOutputsVisitor;
   void GetAllPotentialAppOutputs(std::set<wxString>& measurements, std::set<wxString>& expressions,
                                  std::map<wxString, znDisplayProperties>& properties);
-  // The app exports, each through its generator over the figure with the app settings: the
-  // JavaScript page's three texts, the Lua program, the Java applet's text (these three mark
-  // the document modified) and the Mathematica applet's (which does not).
+  // The app exports (znDocAppExports.cpp), each through its generator over the figure with the
+  // app settings: the JavaScript page's three texts, the Lua program, the Java applet's text
+  // (these three mark the document modified) and the Mathematica applet's (which does not).
   void ExportJavaScriptApp(wxString& first, wxString& second, wxString& third,
                            std::int32_t firstOption, const wxString& text,
                            std::int32_t secondOption);
@@ -1096,6 +1100,7 @@ class znDoc : public wxDocument, public znModelDocument {
   znEditRemovalContext& RemovalEditContext();
   znEditRelaxationContext& RelaxationEditContext();
   znEditAddContext& AddEditContext();
+  znEditOutputContext& OutputEditContext();
 
   // The names of the steps stored, oldest first, and how often the figure was solved.
   std::vector<wxString> storedSteps;

@@ -1,23 +1,6 @@
-// The outputs an exported app can show and the app exports, each through its generator.
-#include <map>
-#include <set>
-
+// The app exports, each through its generator.
 #include "document/znAppGeneratorVisitors.h"
 #include "document/znDoc.h"
-#include "document/znDocGetAllPotentialAppOutputsVisitor.h"
-
-void znDoc::GetAllPotentialAppOutputs(std::set<wxString>& measurements,
-                                      std::set<wxString>& expressions,
-                                      std::map<wxString, znDisplayProperties>& properties) {
-  measurements.clear();
-  expressions.clear();
-  properties.clear();
-  znOutputMap measured, expressed;
-  GetAllPotentialAppOutputsVisitor visitor(&measured, &expressed, &properties, this);
-  Accept(visitor, false);
-  for (const auto& [name, result] : measured) measurements.insert(name);
-  for (const auto& [name, result] : expressed) expressions.insert(name);
-}
 
 void znDoc::ExportJavaScriptApp(wxString& first, wxString& second, wxString& third,
                                 std::int32_t firstOption, const wxString& text,

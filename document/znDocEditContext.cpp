@@ -1,6 +1,7 @@
 // The document as its edit operations see it.
 #include "document/znDocEditContext.h"
 
+#include "document/edit/znDocOutputs.h"
 #include "document/znAngleMode.h"
 #include "document/znCongruenceConstraintManager.h"
 #include "document/znDoc.h"
@@ -83,11 +84,11 @@ void znDocEditContext::MarkModified() {
 }
 
 bool znDocEditContext::ExpressionNamesOutput(const SymExpression& value) {
-  return document_.ExpressionNamesOutput(value);
+  return znDocOutputs(*this).NamesOutput(value);
 }
 
 bool znDocEditContext::ExpressionNamesVectorOutput(const SymExpression& value) {
-  return document_.ExpressionNamesVectorOutput(value);
+  return znDocOutputs(*this).NamesVectorOutput(value);
 }
 
 void znDocEditContext::SetAngleVariableRange(const SymScalar& value) {
@@ -183,6 +184,26 @@ void znDocEditContext::RemoveAlone(const std::shared_ptr<znItem>& item) {
 void znDocEditContext::AddEquivalentMeasurement(znItem& constraint, const znItemHandle& self) {
   znDoc::AddEquivalentMeasurementVisitor visitor(&document_);
   constraint.Accept(visitor, self);
+}
+
+// ---- The outputs.
+bool znDocEditContext::HoldsPlotsOrTables() const {
+  return document_.HoldsAny({znItemVisitCounts::kPlotBox, znItemVisitCounts::kTableBox});
+}
+void znDocEditContext::VariableValues(variable_array& values) {
+  document_.GetVariableValues(values);
+}
+znItemHandle znDocEditContext::SingleSelectedItem() {
+  return document_.GetFirstSelectedItem();
+}
+void znDocEditContext::SelectOnly(const std::list<znItemHandle>& items) {
+  document_.SetItemsSelected(items, true, true);
+}
+void znDocEditContext::RemoveSelectedItems() {
+  document_.RemoveSelectedItems();
+}
+void znDocEditContext::SetResultSizeLimit(std::int32_t level) {
+  document_.SetResultSizeLimit(level);
 }
 
 void znDocEditContext::BeginAdd() {
@@ -394,5 +415,8 @@ znEditRelaxationContext& znDoc::RelaxationEditContext() {
   return EditContext();
 }
 znEditAddContext& znDoc::AddEditContext() {
+  return EditContext();
+}
+znEditOutputContext& znDoc::OutputEditContext() {
   return EditContext();
 }

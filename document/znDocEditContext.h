@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document/edit/znEditAddContext.h"
+#include "document/edit/znEditOutputContext.h"
 #include "document/edit/znEditRelaxationContext.h"
 #include "document/edit/znEditRemovalContext.h"
 #include "document/edit/znEditValueContext.h"
@@ -12,7 +13,8 @@ class znDoc;
 class znDocEditContext final : public znEditValueContext,
                                public znEditRemovalContext,
                                public znEditRelaxationContext,
-                               public znEditAddContext {
+                               public znEditAddContext,
+                               public znEditOutputContext {
  public:
   explicit znDocEditContext(znDoc& document) : document_(document) {}
 
@@ -53,6 +55,14 @@ class znDocEditContext final : public znEditValueContext,
   void VisitItems(znItemVisitor& visitor) override;
   void RemoveAlone(const std::shared_ptr<znItem>& item) override;
   void AddEquivalentMeasurement(znItem& constraint, const znItemHandle& self) override;
+
+  // The outputs' (Selection() is the removal's).
+  bool HoldsPlotsOrTables() const override;
+  void VariableValues(variable_array& values) override;
+  znItemHandle SingleSelectedItem() override;
+  void SelectOnly(const std::list<znItemHandle>& items) override;
+  void RemoveSelectedItems() override;
+  void SetResultSizeLimit(std::int32_t level) override;
 
   void BeginAdd() override;
   bool EndAdd() override;

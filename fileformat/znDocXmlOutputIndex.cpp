@@ -1,8 +1,8 @@
 // The figure's outputs by name for one read.
 #include "fileformat/znDocXmlOutputIndex.h"
 
+#include "document/edit/znDocGetMeasurementsAndExpressionsVisitor.h"
 #include "document/znDoc.h"
-#include "document/znDocGetMeasurementsAndExpressionsVisitor.h"
 
 znDocXmlOutputIndex::znDocXmlOutputIndex(znDoc& document) : document_(document) {
   document_.GetMeasurementsAndExpressions(measurements_, expressions_);

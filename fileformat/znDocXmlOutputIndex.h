@@ -8,7 +8,7 @@
 #include <wx/string.h>
 
 #include "document/items/znItem.h"
-#include "document/znOutputMap.h"
+#include "document/model/znOutputMap.h"
 
 class znDoc;
 

@@ -10,11 +10,11 @@
 #include "document/items/znExpression.h"
 #include "document/items/znPlotBox.h"
 #include "document/items/znTableBox.h"
+#include "document/model/znOutputMap.h"
 #include "document/results/znResultSizeLimit.h"
 #include "document/tests/support/FakeItem.h"
 #include "document/tests/support/QuantityFigure.h"
 #include "document/znBoxSettings.h"
-#include "document/znOutputMap.h"
 #include "engine/parser/AlgebraParser.h"
 
 namespace znDocOutputs_test {

@@ -19,5 +19,9 @@ class znDocUpdatePlotsAndTablesVisitor : public znItemVisitor {
   int updated = 0;
 
  private:
+  // A plot and a table box follow alike.
+  template <class Box>
+  void Follow(Box& box, const znItemHandle& self);
+
   const variable_array& variables_;
 };

@@ -1,11 +1,12 @@
 // After the figure's variables changed: plot and table boxes over one of them follow the new
 // values; those over none are listed for removal.
-#include "document/znDocUpdatePlotsAndTablesVisitor.h"
+#include "document/edit/znDocUpdatePlotsAndTablesVisitor.h"
 
 #include "document/items/znPlotBox.h"
 #include "document/items/znTableBox.h"
 
-void znDocUpdatePlotsAndTablesVisitor::VisitPlotBox(znPlotBox& box, const znItemHandle& self) {
+template <class Box>
+void znDocUpdatePlotsAndTablesVisitor::Follow(Box& box, const znItemHandle& self) {
   if (!box.UsesAnyOf(variables_)) {
     removals.push_back(self);
     return;
@@ -14,11 +15,10 @@ void znDocUpdatePlotsAndTablesVisitor::VisitPlotBox(znPlotBox& box, const znItem
   ++updated;
 }
 
+void znDocUpdatePlotsAndTablesVisitor::VisitPlotBox(znPlotBox& box, const znItemHandle& self) {
+  Follow(box, self);
+}
+
 void znDocUpdatePlotsAndTablesVisitor::VisitTableBox(znTableBox& box, const znItemHandle& self) {
-  if (!box.UsesAnyOf(variables_)) {
-    removals.push_back(self);
-    return;
-  }
-  box.UpdateForVariables(variables_);
-  ++updated;
+  Follow(box, self);
 }

@@ -4,15 +4,16 @@
 #pragma once
 
 #include <list>
+#include <utility>
 
 #include "document/items/znItemVisitor.h"
-#include "document/znOutputMap.h"
-
-class znDoc;
+#include "document/model/znOutputMap.h"
 
 class znDocUpdatePlotAndTableResultVisitor : public znItemVisitor {
  public:
-  explicit znDocUpdatePlotAndTableResultVisitor(znDoc& document);
+  // The figure's named results, as collected in mode 0.
+  znDocUpdatePlotAndTableResultVisitor(znOutputMap measurements, znOutputMap expressions)
+      : measurements_(std::move(measurements)), expressions_(std::move(expressions)) {}
 
   void VisitPlotBox(znPlotBox& box, const znItemHandle& self) override;
   void VisitTableBox(znTableBox& box, const znItemHandle& self) override;
@@ -20,6 +21,10 @@ class znDocUpdatePlotAndTableResultVisitor : public znItemVisitor {
   std::list<znItemHandle> removals;
 
  private:
+  // The measurements first, then the expressions.
+  template <class Box>
+  void TakeResults(Box& box) const;
+
   znOutputMap measurements_;
   znOutputMap expressions_;
 };

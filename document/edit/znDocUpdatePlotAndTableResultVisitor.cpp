@@ -1,19 +1,19 @@
 // After a result changed: every plot and table box takes the figure's named results (the
 // measurements first, then the expressions, each in name order); results that cannot be plotted
 // or no longer hold the plot's variable leave, and a plot left with none is listed for removal.
-#include "document/znDocUpdatePlotAndTableResultVisitor.h"
+#include "document/edit/znDocUpdatePlotAndTableResultVisitor.h"
 
 #include "document/items/znPlotBox.h"
 #include "document/items/znTableBox.h"
-#include "document/znDoc.h"
 
-znDocUpdatePlotAndTableResultVisitor::znDocUpdatePlotAndTableResultVisitor(znDoc& document) {
-  document.GetMeasurementsAndExpressions(measurements_, expressions_);
+template <class Box>
+void znDocUpdatePlotAndTableResultVisitor::TakeResults(Box& box) const {
+  for (const znOutputMap* map : {&measurements_, &expressions_})
+    for (const auto& [name, result] : *map) box.UpdateResult(result);
 }
 
 void znDocUpdatePlotAndTableResultVisitor::VisitPlotBox(znPlotBox& box, const znItemHandle& self) {
-  for (const znOutputMap* map : {&measurements_, &expressions_})
-    for (const auto& [name, result] : *map) box.UpdateResult(result);
+  TakeResults(box);
   const bool unplottable = box.DropUnplottable();
   const std::shared_ptr<znPlotData> data = box.GetPlotData();
   const bool vanished = data && data->RemoveVanishedResults();
@@ -21,6 +21,5 @@ void znDocUpdatePlotAndTableResultVisitor::VisitPlotBox(znPlotBox& box, const zn
 }
 
 void znDocUpdatePlotAndTableResultVisitor::VisitTableBox(znTableBox& box, const znItemHandle&) {
-  for (const znOutputMap* map : {&measurements_, &expressions_})
-    for (const auto& [name, result] : *map) box.UpdateResult(result);
+  TakeResults(box);
 }

@@ -3,10 +3,9 @@
 #pragma once
 
 #include "document/items/znItemVisitor.h"
-#include "document/znDoc.h"
-#include "document/znOutputMap.h"
+#include "document/model/znOutputMap.h"
 
-class znItemSymbolicResult;
+class znEditOutputContext;
 
 // The result kinds as data: X(visit, map, vector). A kind whose results are collected plugs in
 // with its one row (the mechanics kinds' rows are here before their classes: their visits reach
@@ -27,19 +26,20 @@ class znItemSymbolicResult;
   X(ResultantAcceleration, measurements, false) \
   X(VectorCoefficientMeasure, measurements, true)
 
-class znDoc::GetMeasurementsAndExpressionsVisitor : public znItemVisitor {
+class znDocGetMeasurementsAndExpressionsVisitor : public znItemVisitor {
  public:
   // 0 all, 1 all as numbers, 2 vector, 3 vector as numbers, 4 scalar, 5 scalar as numbers,
   // 6 complete results; any other mode collects nothing. With compute now, each result is
   // computed afresh through the document's engine.
-  GetMeasurementsAndExpressionsVisitor(znOutputMap* measurements, znOutputMap* expressions,
-                                       int mode, bool computeNow, znDoc* document)
+  znDocGetMeasurementsAndExpressionsVisitor(znOutputMap* measurements, znOutputMap* expressions,
+                                            int mode, bool computeNow,
+                                            znEditOutputContext* document)
       : measurements_(measurements),
         expressions_(expressions),
         mode_(mode),
         computeNow_(computeNow),
         document_(document) {}
-  virtual ~GetMeasurementsAndExpressionsVisitor() = default;
+  virtual ~znDocGetMeasurementsAndExpressionsVisitor() = default;
 
 #define QUIRELLE_OUTPUT_VISIT_DECLARATION(visit, map, vector) \
   void Visit##visit(zn##visit& item, const znItemHandle& self) override;
@@ -65,5 +65,5 @@ class znDoc::GetMeasurementsAndExpressionsVisitor : public znItemVisitor {
   znOutputMap* expressions_;
   int mode_;
   bool computeNow_;
-  znDoc* document_;
+  znEditOutputContext* document_;
 };

@@ -1,6 +1,8 @@
 // Collects the named results of a figure's measurements and expressions into two maps, filtered
 // by mode: all, vector or scalar results, each as shown or as numbers, or the complete ones.
-#include "document/znDocGetMeasurementsAndExpressionsVisitor.h"
+#include "document/edit/znDocGetMeasurementsAndExpressionsVisitor.h"
+
+#include "document/edit/znEditOutputContext.h"
 
 #include "document/items/znAreaPerimeterMeasure.h"
 #include "document/items/znExpression.h"
@@ -8,6 +10,7 @@
 #include "document/items/znItemCast.h"
 #include "document/items/znItemSymbolicResult.h"
 #include "document/items/znQuantityItem.h"
+#include "geometry/symbolic/SymFigureEngine.h"
 
 namespace znDocGetMeasurementsAndExpressionsVisitorFile {
 
@@ -36,16 +39,15 @@ class NumericMode {
 
 }  // namespace znDocGetMeasurementsAndExpressionsVisitorFile
 
-#define QUIRELLE_OUTPUT_VISIT_DEFINITION(visit, map, vector)                                 \
-  void znDoc::GetMeasurementsAndExpressionsVisitor::Visit##visit(zn##visit&,                 \
-                                                                 const znItemHandle& self) { \
-    Take(self, map##_, vector);                                                              \
+#define QUIRELLE_OUTPUT_VISIT_DEFINITION(visit, map, vector)                               \
+  void znDocGetMeasurementsAndExpressionsVisitor::Visit##visit(zn##visit&,                 \
+                                                               const znItemHandle& self) { \
+    Take(self, map##_, vector);                                                            \
   }
 QUIRELLE_OUTPUT_VISITS(QUIRELLE_OUTPUT_VISIT_DEFINITION)
 #undef QUIRELLE_OUTPUT_VISIT_DEFINITION
 
-bool znDoc::GetMeasurementsAndExpressionsVisitor::Admits(const znResult& result,
-                                                         bool vector) const {
+bool znDocGetMeasurementsAndExpressionsVisitor::Admits(const znResult& result, bool vector) const {
   switch (mode_) {
     case 0:
     case 1: return true;
@@ -58,8 +60,8 @@ bool znDoc::GetMeasurementsAndExpressionsVisitor::Admits(const znResult& result,
   }
 }
 
-void znDoc::GetMeasurementsAndExpressionsVisitor::Take(const znItemHandle& self, znOutputMap* map,
-                                                       bool vector) {
+void znDocGetMeasurementsAndExpressionsVisitor::Take(const znItemHandle& self, znOutputMap* map,
+                                                     bool vector) {
   using namespace znDocGetMeasurementsAndExpressionsVisitorFile;
   const std::shared_ptr<znItem> item = self.lock();
   auto* results = AsPtr<znItemSymbolicResult>(item.get());
@@ -67,12 +69,12 @@ void znDoc::GetMeasurementsAndExpressionsVisitor::Take(const znItemHandle& self,
   const wxString name = results->GetValue().name.ToString();
   if (name.empty()) return;
   NumericMode numeric(*item, RealMode());
-  figure_engine* figure = document_ && computeNow_ ? document_->GetEngine() : nullptr;
+  figure_engine* figure = document_ && computeNow_ ? document_->FigureEngine() : nullptr;
   (*map)[name] = figure ? results->GetResultNow(figure, 0, true) : results->GetValue();
   OnResultStored(*item, name);
 }
 
-void znDoc::GetMeasurementsAndExpressionsVisitor::VisitVelocityAccelerationMeasure(
+void znDocGetMeasurementsAndExpressionsVisitor::VisitVelocityAccelerationMeasure(
     znVelocityAccelerationMeasure&, const znItemHandle& self) {
   using namespace znDocGetMeasurementsAndExpressionsVisitorFile;
   const std::shared_ptr<znItem> item = self.lock();

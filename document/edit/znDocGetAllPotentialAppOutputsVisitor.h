@@ -4,15 +4,16 @@
 
 #include <map>
 
+#include "document/edit/znDocGetMeasurementsAndExpressionsVisitor.h"
 #include "document/items/znDisplayProperties.h"
-#include "document/znDocGetMeasurementsAndExpressionsVisitor.h"
 
-class znDoc::GetAllPotentialAppOutputsVisitor final : public GetMeasurementsAndExpressionsVisitor {
+class znDocGetAllPotentialAppOutputsVisitor final
+    : public znDocGetMeasurementsAndExpressionsVisitor {
  public:
-  GetAllPotentialAppOutputsVisitor(znOutputMap* measurements, znOutputMap* expressions,
-                                   std::map<wxString, znDisplayProperties>* properties,
-                                   znDoc* document)
-      : GetMeasurementsAndExpressionsVisitor(measurements, expressions, 0, true, document),
+  znDocGetAllPotentialAppOutputsVisitor(znOutputMap* measurements, znOutputMap* expressions,
+                                        std::map<wxString, znDisplayProperties>* properties,
+                                        znEditOutputContext* document)
+      : znDocGetMeasurementsAndExpressionsVisitor(measurements, expressions, 0, true, document),
         properties_(properties) {}
 
   // Only a visible one is an output.
