@@ -3,7 +3,6 @@
 #include "document/edit/znDocGetMeasurementsAndExpressionsVisitor.h"
 
 #include "document/edit/znEditOutputContext.h"
-
 #include "document/items/znAreaPerimeterMeasure.h"
 #include "document/items/znExpression.h"
 #include "document/items/znItem.h"
