@@ -27,10 +27,14 @@ class znProgramBoxEditors : public znBoxEditors {
  public:
   bool EditText(const wxRealRect& page, const wxRect& device, const wxString& xml,
                 const wxRichTextAttr& style, wxString& edited) override;
-  bool EditPlot(znDoc*, const std::shared_ptr<znPlotData>&, const wxSize&, const wxString&,
-                std::shared_ptr<znPlotData>&, znPlotDisplayProperties&) override {
-    return false;
-  }
+  // The plot's edit and properties dialogs (dialogs/znPlotBoxEditors.cpp).
+  bool EditPlot(znDoc* document, const std::shared_ptr<znPlotData>& data, const wxSize& device,
+                const wxString& title, std::shared_ptr<znPlotData>& edited,
+                znPlotDisplayProperties& properties) override;
+  bool EditPlotProperties(znDoc* document, const std::shared_ptr<znPlotData>& data,
+                          const wxSize& device, const wxString& title,
+                          std::shared_ptr<znPlotData>& edited,
+                          znPlotDisplayProperties& properties) override;
   bool EditTable(znDoc*, const std::shared_ptr<znPlotData>&, const wxString&,
                  std::shared_ptr<znPlotData>&, znTableDisplayProperties&) override {
     return false;

@@ -1,0 +1,211 @@
+// A plot box's dialogs in the program's own frame, reached with the real pointer and keys: the
+// properties command's title typed into its grid is one step that undo takes back, and Cancel
+// leaves the figure and its history as they were.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <wx/button.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/timer.h>
+#include <wx/xrc/xmlres.h>
+
+#include "app/tests/support/FrameFigureSession.h"
+#include "dialogs/znPlotBoxPainter.h"
+#include "dialogs/znPlotPropertiesDialog.h"
+#include "dialogs/znProgramBoxDialogs.h"
+#include "dialogs/znPropertyEditors.h"
+#include "document/items/znItemSymbolicResult.h"
+#include "document/items/znPlotBox.h"
+#include "document/znBoxSettings.h"
+#include "render/geometry/znViewGeometry.h"
+#include "render/renderers/znBoxEditors.h"
+#include "render/renderers/znBoxPainter.h"
+#include "render/renderers/znPlotBoxImage.h"
+#include "render/renderers/znResizeableBoxImage.h"
+#include "view/tests/support/YieldUntil.h"
+
+namespace znPlotEditRoad_test {
+
+// The dialog of the class while it runs modal, found among the top windows.
+template <class Dialog>
+Dialog* ShownDialog() {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* dialog = dynamic_cast<Dialog*>(window); dialog && dialog->IsModal()) return dialog;
+  return nullptr;
+}
+
+class PlotEditRoadTest : public FrameFigureSession {
+ protected:
+  void SetUp() override {
+    previousEditors = znBoxEditors::Install(std::make_unique<znProgramBoxEditors>());
+    znBoxPainter::Install(std::make_unique<znPlotBoxPainter>());
+    znLineStyleProperty::BuildChoices();
+    znLineThicknessProperty::BuildChoices();
+    FrameFigureSession::SetUp();
+    if (HasFatalFailure()) return;
+    Command("VIEW_GRID");
+    MakeFigure();
+  }
+  void TearDown() override {
+    FrameFigureSession::TearDown();
+    znLineStyleProperty::ClearChoices();
+    znLineThicknessProperty::ClearChoices();
+    znBoxPainter::Install(nullptr);
+    znBoxEditors::Install(std::move(previousEditors));
+  }
+  void Command(const char* name) {
+    wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID(name));
+    command.SetEventObject(frame);
+    frame->ProcessWindowEvent(command);
+  }
+  // A side of the variable a, the expression d = a² and a 300 by 200 plot box of d over a.
+  void MakeFigure() {
+    const auto p = PointAt({100, 600}), q = PointAt({220, 600});
+    document->AddLineSegment(p, q);
+    const SymScalar a(std::wstring(L"a"), ZQReal(120.0), true);
+    ASSERT_TRUE(document->AddDistanceConstraint(p, q, MakeValueObject(SymExpression(a))));
+    const auto expression = document->AddExpression(
+        s_point(ZQReal(0.0), ZQReal(0.0)), MUIObjectPtr(CEString(L"a^2")), 0, nullptr, nullptr);
+    auto* result = dynamic_cast<znItemSymbolicResult*>(expression.get());
+    ASSERT_NE(result, nullptr);
+    result->generator.SetName(ZQName(CEString(L"d")));
+    YieldPending();
+    auto data = std::make_shared<znPlotData>(L"a");
+    znResult d;
+    ASSERT_TRUE(YieldUntil([&] { return document->FindExpressionResult("d", d); }));
+    data->AddResult(d);
+    data->minimum = -3;
+    data->maximum = 3;
+    data->viewRegion = {-2, -0.5, 4, 5};
+    znBoxSettings settings;
+    const znViewGeometry* geometry = view->GetGeometry();
+    const s_point a0 = geometry->DeviceToPage(wxPoint(350, 60));
+    const s_point a1 = geometry->DeviceToPage(wxPoint(650, 260));
+    settings.rectangle =
+        wxRealRect(std::min(a0.x.value, a1.x.value), std::min(a0.y.value, a1.y.value),
+                   std::abs(a1.x.value - a0.x.value), std::abs(a1.y.value - a0.y.value));
+    ASSERT_TRUE(document->AddPlotBox(settings, 0, data, 0));
+    YieldPending();
+    Paint();
+  }
+  std::shared_ptr<znPlotBox> Box() { return Find<znPlotBox>(); }
+  znPlotDisplayProperties Record() {
+    const auto box = Box();
+    return box ? box->GetDisplayProperties()->GetPlotProperties(box->GetDisplayCategory())
+               : znPlotDisplayProperties();
+  }
+  bool PointerAt(const wxPoint& screen) {
+    simulator.MouseMove(screen);
+    return YieldUntil([&] { return wxGetMousePosition() == screen; });
+  }
+  void ClickAt(wxWindow* window, const wxPoint& client) {
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(PointerAt(window->ClientToScreen(client)));
+    simulator.MouseClick(wxMOUSE_BTN_LEFT);
+    YieldPending();
+  }
+  void Click(wxWindow* window) {
+    ASSERT_NE(window, nullptr);
+    const wxSize size = window->GetClientSize();
+    ClickAt(window, wxPoint(size.x / 2, size.y / 2));
+  }
+  // `act` runs on the dialog of the class once `open` has brought it up; a dialog left open
+  // after a minute is cancelled, so a failure never hangs.
+  template <class Dialog>
+  bool WithDialog(const std::function<void()>& open, const std::function<void(Dialog&)>& act) {
+    bool acted = false;
+    wxTimer poll;
+    int waited = 0;
+    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+      Dialog* dialog = ShownDialog<Dialog>();
+      if (!dialog) {
+        if (++waited > 600) poll.Stop();
+        return;
+      }
+      poll.Stop();
+      if (!YieldUntil([&] { return dialog->IsShownOnScreen(); }) || !YieldUntilActive(dialog)) {
+        ADD_FAILURE() << "the dialog never came up";
+        dialog->EndModal(wxID_CANCEL);
+        return;
+      }
+      acted = true;
+      act(*dialog);
+      if (ShownDialog<Dialog>() == dialog && !YieldUntil([&] { return !dialog->IsModal(); })) {
+        ADD_FAILURE() << "the dialog stayed open";
+        dialog->EndModal(wxID_CANCEL);
+      }
+    });
+    poll.Start(100);
+    open();
+    const bool ended = YieldUntil([&] { return acted && !ShownDialog<Dialog>(); }, 60000);
+    poll.Stop();
+    YieldPending();
+    return ended;
+  }
+  // The grid's text row clicked in its value column, the text typed and taken with Enter.
+  void TypeIntoRow(wxPropertyGrid* grid, const char* name, const char* text) {
+    ASSERT_NE(grid, nullptr);
+    wxPGProperty* row = grid->GetPropertyByName(name);
+    ASSERT_NE(row, nullptr);
+    const wxRect rect = grid->GetPropertyRect(row, row);
+    const wxPoint at(grid->GetSplitterPosition() + 30, rect.y + rect.height / 2);
+    ClickAt(grid->GetPanel(), at);
+    ASSERT_TRUE(YieldUntil([&] { return grid->GetEditorControl() != nullptr; }));
+    YieldPending();
+    simulator.Text(text);
+    YieldPending();
+    simulator.Char(WXK_RETURN);
+    ASSERT_TRUE(YieldUntil([&] { return grid->GetPropertyValueAsString(name) == text; }))
+        << grid->GetPropertyValueAsString(name);
+  }
+  // The box selected and its properties asked for from the Edit menu's command.
+  void OpenProperties() {
+    SelectOnly({Box()});
+    Command("EDIT_PROPERTIES");
+  }
+
+  std::unique_ptr<znBoxEditors> previousEditors;
+};
+
+TEST_F(PlotEditRoadTest, APropertiesTitleTypedInTheGridIsOneStepThatUndoTakesBack) {
+  const std::size_t steps = Steps();
+  ASSERT_TRUE(WithDialog<znPlotPropertiesDialog>(
+      [&] { OpenProperties(); },
+      [&](znPlotPropertiesDialog& dialog) {
+        EXPECT_EQ(dialog.GetTitle(), "Properties of Plot of d vs a");
+        TypeIntoRow(dialog.GetGrid(), "GraphTitle", "Height");
+        ScreenScreenshot("properties-typed");
+        Click(dialog.FindWindow(wxID_OK));
+      }));
+  EXPECT_EQ(Record().titleText, "Height");
+  EXPECT_EQ(Steps(), steps + 1);
+  // The box keeps its view.
+  EXPECT_EQ(Box()->GetPlotData()->viewRegion, (znPlotViewRegion{-2, -0.5, 4, 5}));
+  canvas->Refresh();
+  canvas->Update();
+  ScreenScreenshot("properties-done");
+  document->GetCommandProcessor()->Undo();
+  YieldPending();
+  EXPECT_EQ(Record().titleText, "");
+}
+
+TEST_F(PlotEditRoadTest, PropertiesCancelledLeaveTheFigureAndItsHistoryAsTheyWere) {
+  const std::size_t steps = Steps();
+  const wxString last = LastStep();
+  ASSERT_TRUE(WithDialog<znPlotPropertiesDialog>([&] { OpenProperties(); },
+                                                 [&](znPlotPropertiesDialog& dialog) {
+                                                   TypeIntoRow(dialog.GetGrid(), "GraphTitle",
+                                                               "Height");
+                                                   Click(dialog.FindWindow(wxID_CANCEL));
+                                                 }));
+  EXPECT_EQ(Record().titleText, "");
+  EXPECT_EQ(Steps(), steps);
+  EXPECT_EQ(LastStep(), last);
+}
+
+}  // namespace znPlotEditRoad_test
