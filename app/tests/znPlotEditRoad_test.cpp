@@ -1,6 +1,6 @@
 // A plot box's dialogs in the program's own frame, reached with the real pointer and keys: the
-// properties command's title typed into its grid is one step that undo takes back, and Cancel
-// leaves the figure and its history as they were.
+// edit dialog's zooms and the properties command's title typed into its grid are each one step
+// that undo takes back, and Cancel leaves the figure and its history as they were.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,10 +12,12 @@
 #include <wx/button.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/timer.h>
+#include <wx/toolbar.h>
 #include <wx/xrc/xmlres.h>
 
 #include "app/tests/support/FrameFigureSession.h"
 #include "dialogs/znPlotBoxPainter.h"
+#include "dialogs/znPlotEditDialog.h"
 #include "dialogs/znPlotPropertiesDialog.h"
 #include "dialogs/znProgramBoxDialogs.h"
 #include "dialogs/znPropertyEditors.h"
@@ -48,8 +50,11 @@ class PlotEditRoadTest : public FrameFigureSession {
     znLineThicknessProperty::BuildChoices();
     FrameFigureSession::SetUp();
     if (HasFatalFailure()) return;
-    Command("VIEW_GRID");
     MakeFigure();
+    // Without the grid, ink on the canvas is the figure's own. Its step keeps the figure as
+    // made, which undo comes back to.
+    Command("VIEW_GRID");
+    YieldPending();
   }
   void TearDown() override {
     FrameFigureSession::TearDown();
@@ -169,8 +174,94 @@ class PlotEditRoadTest : public FrameFigureSession {
     Command("EDIT_PROPERTIES");
   }
 
+  // The toolbar's tool pressed with the real pointer. The toolkit finds no tool by position
+  // here; its tools are all of one width, side by side, in the toolbar's order.
+  void ClickTool(wxToolBar* toolbar, const char* name) {
+    ASSERT_NE(toolbar, nullptr);
+    const int index = toolbar->GetToolPos(wxXmlResource::GetXRCID(name));
+    ASSERT_GE(index, 0) << name;
+    const int count = static_cast<int>(toolbar->GetToolsCount());
+    const int width = toolbar->GetBestSize().x / count;
+    ClickAt(toolbar, wxPoint(width * index + width / 2, toolbar->GetClientSize().y / 2));
+    // Two presses at one spot within a moment would be a double click.
+    YieldUntil([] { return false; }, 800);
+  }
+  // A double click inside the box with the real pointer.
+  void OpenEditor() {
+    const wxRect device =
+        znResizeableBoxImage::DeviceRect(*Box(), *view->GetGeometry(), nullptr, nullptr);
+    ASSERT_TRUE(PointerAt(canvas->ClientToScreen(
+        wxPoint(device.x + device.width / 4, device.y + device.height / 4))));
+    simulator.MouseDblClick(wxMOUSE_BTN_LEFT);
+  }
+
   std::unique_ptr<znBoxEditors> previousEditors;
 };
+
+TEST_F(PlotEditRoadTest, TwoZoomsInTheEditDialogAndATitleAreOneStepEachThatUndoTakesBack) {
+  const std::size_t steps = Steps();
+  const znPlotViewRegion before = Box()->GetPlotData()->viewRegion;
+  ASSERT_TRUE(WithDialog<znPlotEditDialog>([&] { OpenEditor(); },
+                                           [&](znPlotEditDialog& dialog) {
+                                             EXPECT_EQ(dialog.GetTitle(), "Plot of d vs a");
+                                             ClickTool(dialog.GetToolBar(), "PE_ZOOM_IN");
+                                             ClickTool(dialog.GetToolBar(), "PE_ZOOM_IN");
+                                             ScreenScreenshot("edit-zoomed");
+                                             Click(dialog.FindWindow(wxID_OK));
+                                           }));
+  EXPECT_EQ(Steps(), steps + 1);
+  EXPECT_EQ(LastStep(), "Edit Plot");
+  const znPlotViewRegion zoomed = Box()->GetPlotData()->viewRegion;
+  EXPECT_NEAR(zoomed.width, before.width / 4, 1e-9 * before.width);
+  EXPECT_NEAR(zoomed.height, before.height / 4, 1e-9 * before.height);
+  EXPECT_NEAR(zoomed.x + zoomed.width / 2, before.x + before.width / 2, 1e-9);
+  canvas->Refresh();
+  canvas->Update();
+  ScreenScreenshot("edit-done");
+
+  ASSERT_TRUE(WithDialog<znPlotPropertiesDialog>([&] { OpenProperties(); },
+                                                 [&](znPlotPropertiesDialog& dialog) {
+                                                   TypeIntoRow(dialog.GetGrid(), "GraphTitle",
+                                                               "Height");
+                                                   Click(dialog.FindWindow(wxID_OK));
+                                                 }));
+  EXPECT_EQ(Record().titleText, "Height");
+  EXPECT_EQ(Steps(), steps + 2);
+  canvas->Refresh();
+  canvas->Update();
+  ScreenScreenshot("titled");
+  ASSERT_TRUE(document->OnSaveDocument(ArtifactFolder() + "/plot-edited.vq"));
+
+  document->GetCommandProcessor()->Undo();
+  YieldPending();
+  ASSERT_TRUE(Box());
+  EXPECT_EQ(Record().titleText, "");
+  EXPECT_EQ(Box()->GetPlotData()->viewRegion, zoomed);
+  document->GetCommandProcessor()->Undo();
+  YieldPending();
+  ASSERT_TRUE(Box());
+  const znPlotViewRegion undone = Box()->GetPlotData()->viewRegion;
+  EXPECT_NEAR(undone.width, before.width, 1e-9);
+  EXPECT_NEAR(undone.x, before.x, 1e-9);
+}
+
+TEST_F(PlotEditRoadTest, ZoomsCancelledInTheEditDialogLeaveThePlotAndItsHistoryAsTheyWere) {
+  const std::size_t steps = Steps();
+  const wxString last = LastStep();
+  const znPlotData before = *Box()->GetPlotData();
+  ASSERT_TRUE(WithDialog<znPlotEditDialog>([&] { OpenEditor(); },
+                                           [&](znPlotEditDialog& dialog) {
+                                             ClickTool(dialog.GetToolBar(), "PE_ZOOM_IN");
+                                             ClickTool(dialog.GetToolBar(), "PE_ZOOM_IN");
+                                             Click(dialog.FindWindow(wxID_CANCEL));
+                                           }));
+  const znPlotData& after = *Box()->GetPlotData();
+  EXPECT_EQ(after.viewRegion, before.viewRegion);
+  EXPECT_EQ(after.xScale, before.xScale);
+  EXPECT_EQ(after.xPan, before.xPan);
+  EXPECT_EQ(Steps(), steps);
+  EXPECT_EQ(LastStep(), last);
+}
 
 TEST_F(PlotEditRoadTest, APropertiesTitleTypedInTheGridIsOneStepThatUndoTakesBack) {
   const std::size_t steps = Steps();
@@ -191,6 +282,7 @@ TEST_F(PlotEditRoadTest, APropertiesTitleTypedInTheGridIsOneStepThatUndoTakesBac
   ScreenScreenshot("properties-done");
   document->GetCommandProcessor()->Undo();
   YieldPending();
+  ASSERT_TRUE(Box());
   EXPECT_EQ(Record().titleText, "");
 }
 
