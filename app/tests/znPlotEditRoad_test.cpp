@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/propgrid/propgrid.h>
@@ -23,6 +24,7 @@
 #include "dialogs/znPropertyEditors.h"
 #include "document/items/znItemSymbolicResult.h"
 #include "document/items/znPlotBox.h"
+#include "document/items/znTableBox.h"
 #include "document/znBoxSettings.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znBoxEditors.h"
@@ -74,8 +76,8 @@ class PlotEditRoadTest : public FrameFigureSession {
     document->AddLineSegment(p, q);
     const SymScalar a(std::wstring(L"a"), ZQReal(120.0), true);
     ASSERT_TRUE(document->AddDistanceConstraint(p, q, MakeValueObject(SymExpression(a))));
-    const auto expression = document->AddExpression(
-        s_point(ZQReal(0.0), ZQReal(0.0)), MUIObjectPtr(CEString(L"a^2")), 0, nullptr, nullptr);
+    expression = document->AddExpression(s_point(ZQReal(0.0), ZQReal(0.0)),
+                                         MUIObjectPtr(CEString(L"a^2")), 0, nullptr, nullptr);
     auto* result = dynamic_cast<znItemSymbolicResult*>(expression.get());
     ASSERT_NE(result, nullptr);
     result->generator.SetName(ZQName(CEString(L"d")));
@@ -196,6 +198,7 @@ class PlotEditRoadTest : public FrameFigureSession {
   }
 
   std::unique_ptr<znBoxEditors> previousEditors;
+  std::shared_ptr<znItem> expression;
 };
 
 TEST_F(PlotEditRoadTest, TwoZoomsInTheEditDialogAndATitleAreOneStepEachThatUndoTakesBack) {
@@ -298,6 +301,70 @@ TEST_F(PlotEditRoadTest, PropertiesCancelledLeaveTheFigureAndItsHistoryAsTheyWer
   EXPECT_EQ(Record().titleText, "");
   EXPECT_EQ(Steps(), steps);
   EXPECT_EQ(LastStep(), last);
+}
+
+// The expression d deleted from the Edit menu while a second plot shows it and a table shows it
+// beside e = a + 1: the plot of d alone goes with it, the table keeps e, and one undo brings
+// back the expression, both plots and the table's column.
+TEST_F(PlotEditRoadTest, ADeletedOutputLeavesItsBoxesAndABoxLeftEmptyGoesInTheSameStep) {
+  const auto e = document->AddExpression(s_point(ZQReal(0.0), ZQReal(0.0)),
+                                         MUIObjectPtr(CEString(L"a+1")), 0, nullptr, nullptr);
+  auto* named = dynamic_cast<znItemSymbolicResult*>(e.get());
+  ASSERT_NE(named, nullptr);
+  named->generator.SetName(ZQName(CEString(L"e")));
+  znResult d, plus;
+  ASSERT_TRUE(YieldUntil([&] {
+    return document->FindExpressionResult("d", d) && document->FindExpressionResult("e", plus);
+  }));
+  const auto both = std::make_shared<znPlotData>(L"a");
+  both->AddResult(d);
+  both->AddResult(plus);
+  const auto table = std::make_shared<znPlotData>(L"a");
+  table->AddResult(plus);
+  table->AddResult(d);
+  znBoxSettings settings;
+  settings.rectangle = wxRealRect(10, 150, 60, 40);
+  ASSERT_TRUE(document->AddPlotBox(settings, 0, both, 0));
+  settings.rectangle = wxRealRect(80, 150, 60, 40);
+  ASSERT_TRUE(document->AddTableBox(settings, 0, table));
+  // The figure as made is a step of its own, which undo comes back to.
+  Command("VIEW_GRID");
+  Command("VIEW_GRID");
+  YieldPending();
+  const std::size_t steps = Steps();
+  const auto count = [&] {
+    struct Count : znItemVisitor {
+      void VisitPlotBox(znPlotBox& box, const znItemHandle&) override {
+        plots.push_back(box.GetPlotData()->entries.size());
+      }
+      void VisitTableBox(znTableBox& box, const znItemHandle&) override {
+        tables.push_back(box.GetTableData()->entries.size());
+      }
+      std::vector<std::size_t> plots, tables;
+    } census;
+    document->Accept(census, false);
+    return census;
+  };
+  ASSERT_EQ(count().plots.size(), 2u);
+  SelectOnly({expression});
+  Command("EDIT_DELETE");
+  YieldPending();
+  EXPECT_EQ(Steps(), steps + 1);
+  znResult gone;
+  EXPECT_FALSE(document->FindExpressionResult("d", gone));
+  const auto after = count();
+  // The plot of d alone went; the other plot and the table keep e.
+  EXPECT_EQ(after.plots, (std::vector<std::size_t>{1}));
+  EXPECT_EQ(after.tables, (std::vector<std::size_t>{1}));
+  canvas->Refresh();
+  canvas->Update();
+  ScreenScreenshot("deleted");
+  document->GetCommandProcessor()->Undo();
+  YieldPending();
+  EXPECT_TRUE(document->FindExpressionResult("d", gone));
+  const auto back = count();
+  EXPECT_EQ(back.plots.size(), 2u);
+  EXPECT_EQ(back.tables, (std::vector<std::size_t>{2}));
 }
 
 }  // namespace znPlotEditRoad_test
