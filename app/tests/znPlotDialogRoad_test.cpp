@@ -16,7 +16,8 @@
 #include <wx/timer.h>
 #include <wx/xrc/xmlres.h>
 
-#include "app/tests/support/FrameFigureSession.h"
+#include "app/tests/support/PanelRoadSession.h"
+#include "app/znToolPanelDrawing.h"
 #include "dialogs/znPlotBoxPainter.h"
 #include "dialogs/znPlotDialog.h"
 #include "dialogs/znProgramBoxDialogs.h"
@@ -25,16 +26,17 @@
 #include "render/renderers/znBoxPainter.h"
 #include "render/renderers/znResizeableBoxImage.h"
 #include "view/modes/znBoxContentDialogs.h"
+#include "view/modes/znModeId.h"
 #include "view/tests/support/YieldUntil.h"
 
 namespace znPlotDialogRoad_test {
 
-class PlotDialogRoadTest : public FrameFigureSession {
+class PlotDialogRoadTest : public PanelRoadSession {
  protected:
   void SetUp() override {
     previousDialogs = znBoxContentDialogs::Install(std::make_unique<znProgramBoxContentDialogs>());
     znBoxPainter::Install(std::make_unique<znPlotBoxPainter>());
-    FrameFigureSession::SetUp();
+    PanelRoadSession::SetUp();
     if (HasFatalFailure()) return;
     // Without the grid, ink on the canvas is the figure's own.
     Command("VIEW_GRID");
@@ -58,7 +60,7 @@ class PlotDialogRoadTest : public FrameFigureSession {
     Paint();
   }
   void TearDown() override {
-    FrameFigureSession::TearDown();
+    PanelRoadSession::TearDown();
     znBoxPainter::Install(nullptr);
     znBoxContentDialogs::Install(std::move(previousDialogs));
   }
@@ -84,11 +86,15 @@ class PlotDialogRoadTest : public FrameFigureSession {
     const wxSize size = window->GetClientSize();
     ClickAt(window, wxPoint(size.x / 2, size.y / 2));
   }
-  // The plot tool's box dragged from one canvas point to another; `act` runs on the dialog the
-  // drag opens. A dialog left open after a minute is cancelled, so a failure never hangs.
+  // The plot tool taken from the Draw panel and its box dragged from one canvas point to
+  // another; `act` runs on the dialog the drag opens. A dialog left open after a minute is
+  // cancelled, so a failure never hangs.
   bool DragPlotBox(const wxPoint& from, const wxPoint& to,
                    const std::function<void(znPlotDialog&)>& act) {
-    Command("DRAW_PLOT_MODE");
+    auto* drawing = PanelOf<znToolPanelDrawing>("Draw");
+    if (!drawing || !ClickWindow(drawing->FindWindow(Id("DRAW_PLOT_MODE")))) return false;
+    if (!YieldUntil([&] { return view->GetCurrentModeId() == kPlotModeId; })) return false;
+    if (!YieldUntilActive(frame)) return false;
     bool acted = false;
     wxTimer poll;
     int waited = 0;
