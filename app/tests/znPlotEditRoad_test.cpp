@@ -11,13 +11,17 @@
 #include <vector>
 
 #include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/xrc/xmlres.h>
 
 #include "app/tests/support/FrameFigureSession.h"
 #include "dialogs/znPlotBoxPainter.h"
+#include "dialogs/znPlotDialog.h"
 #include "dialogs/znPlotEditDialog.h"
 #include "dialogs/znPlotPropertiesDialog.h"
 #include "dialogs/znProgramBoxDialogs.h"
@@ -301,6 +305,38 @@ TEST_F(PlotEditRoadTest, PropertiesCancelledLeaveTheFigureAndItsHistoryAsTheyWer
   EXPECT_EQ(Record().titleText, "");
   EXPECT_EQ(Steps(), steps);
   EXPECT_EQ(LastStep(), last);
+}
+
+// The plot dialog reopened from the edit dialog's toolbar over the plot's own choices, its
+// variable fixed: a new end of the range is kept when both dialogs end with OK, in one step.
+TEST_F(PlotEditRoadTest, ThePlotDialogFromTheEditDialogChangesTheRangeInTheSameStep) {
+  const std::size_t steps = Steps();
+  ASSERT_TRUE(WithDialog<znPlotEditDialog>(
+      [&] { OpenEditor(); },
+      [&](znPlotEditDialog& edit) {
+        ASSERT_TRUE(WithDialog<znPlotDialog>(
+            [&] { ClickTool(edit.GetToolBar(), "PE_EDIT_PLOT"); },
+            [&](znPlotDialog& dialog) {
+              EXPECT_EQ(dialog.GetTitle(), "Edit Plot");
+              EXPECT_FALSE(dialog.variables->IsEnabled());
+              wxArrayInt chosen;
+              ASSERT_EQ(dialog.expressions->GetSelections(chosen), 1);
+              EXPECT_EQ(dialog.expressions->GetString(chosen[0]), "d");
+              Click(dialog.end);
+              ASSERT_TRUE(YieldUntilKeysReach(dialog.end));
+              dialog.end->SelectAll();
+              simulator.Text("2");
+              ASSERT_TRUE(YieldUntil([&] { return dialog.end->GetValue() == "2"; }));
+              ScreenScreenshot("edit-plot-dialog");
+              Click(dialog.ok);
+            }));
+        EXPECT_EQ(edit.GetPlotData()->maximum, 2);
+        Click(edit.FindWindow(wxID_OK));
+      }));
+  EXPECT_EQ(Box()->GetPlotData()->maximum, 2);
+  EXPECT_EQ(Box()->GetPlotData()->minimum, -3);
+  EXPECT_EQ(Steps(), steps + 1);
+  EXPECT_EQ(LastStep(), "Edit Plot");
 }
 
 // The expression d deleted from the Edit menu while a second plot shows it and a table shows it
