@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <memory>
 #include <string>
 
+#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/testing.h>
@@ -36,6 +38,20 @@ class ExpectBoundsError : public wxExpectModalBase<wxMessageDialog, ExpectBounds
     EXPECT_EQ(dialog->GetTitle(), "Error in bounds");
     return wxID_OK;
   }
+};
+
+// Fails the test when any modal dialog or message box opens while it lives.
+class NoDialog : public wxModalDialogHook {
+ public:
+  NoDialog() { Register(); }
+  ~NoDialog() override { Unregister(); }
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    ADD_FAILURE() << "unexpected dialog " << dialog->GetTitle();
+    return wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
 };
 
 class Cancels : public wxExpectModalBase<znPlotPropertiesDialog, Cancels> {
@@ -82,6 +98,22 @@ TEST_F(PlotPropertiesTest, AcceptedBoundsBecomeTheViewRegion) {
   EXPECT_TRUE(dialog->Validate());
   dialog->ReadBack();
   EXPECT_EQ(data->viewRegion, (znPlotViewRegion{-1, 0, 4, 10}));
+}
+
+TEST_F(PlotPropertiesTest, BoundsAreReadWithADecimalPointInAGermanLocale) {
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.utf8"), nullptr);
+  const auto dialog = Make(1);
+  Bounds(*dialog, "-1.5", "2.5", "0.25", "1.75");
+  bool valid = false;
+  {
+    NoDialog none;
+    valid = dialog->Validate();
+  }
+  dialog->ReadBack();
+  std::setlocale(LC_NUMERIC, before.c_str());
+  EXPECT_TRUE(valid);
+  EXPECT_EQ(data->viewRegion, (znPlotViewRegion{-1.5, 0.25, 4, 1.5}));
 }
 
 struct BoundsCase {
