@@ -73,6 +73,7 @@ constexpr const wchar_t* kResourceFiles[] = {
     L"zn_choose_function_dialog.xrc",
     L"zn_image_export_dialog.xrc",
     L"zn_plot_dialog.xrc",
+    L"zn_plot_edit_toolbar.xrc",
     L"zn_resolve_constraint_conflict_dialog.xrc",
     L"zn_resolve_constraint_conflict_qual_dialog.xrc",
     L"zn_resolve_constraint_conflict_dialog_draw.xrc",

@@ -192,6 +192,9 @@ void znPlot::ZoomToRect(const wxRect& r) {
   const double newScaleY = sy * boxFrame.height / r.height;
   const double newCx = (r.x + r.width / 2 - GetScrX() / 2) / sx + GetPosX();
   const double newCy = (GetScrY() / 2 - (r.y + r.height / 2)) / sy + GetPosY();
+  // A zero scale is ignored below; any other stays within the bounds zooms keep.
+  const auto outside = [](double scale) { return scale != 0 && !ScalesWithinBounds(scale, scale); };
+  if (outside(newScaleX) || outside(newScaleY)) return;
   SetScaleX(newScaleX);
   SetScaleY(newScaleY);
   SetPosX(newCx);

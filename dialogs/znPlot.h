@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <wx/cursor.h>
+#include <wx/event.h>
 #include <wx/frame.h>
 #include <wx/gdicmn.h>
 
@@ -94,11 +95,18 @@ class znPlot : public mpWindow {
   wxDECLARE_DYNAMIC_CLASS(znPlot);
 };
 
-// The tools of the edit window; what they do with the mouse comes with that window.
+// Posted to the plot window by its tools, never sent from inside the mouse event: a zoom box
+// done, and a traced point whose text the event carries. The window leaves both to its parent.
+wxDECLARE_EVENT(znEVT_PLOT_ZOOM_BOX_DONE, wxCommandEvent);
+wxDECLARE_EVENT(znEVT_PLOT_TRACE_POSITION, wxCommandEvent);
+
+// The tools of the edit window (dialogs/znPlotTools.cpp).
 class znPlotPanMode : public znPlot::PlotMode {
  public:
   using PlotMode::PlotMode;
   wxCursor GetCursor() override;
+  // The picture follows the pointer while the left button is down.
+  void OnMouse(wxMouseEvent& event) override;
   int lastX = 0, lastY = 0;
   bool dragging = false;
 };
@@ -107,6 +115,9 @@ class znPlotZoomBoxMode : public znPlot::PlotMode {
  public:
   using PlotMode::PlotMode;
   wxCursor GetCursor() override;
+  // The dragged box, both end pixels included, is zoomed to on release.
+  void OnMouse(wxMouseEvent& event) override;
+  void DrawOver(wxDC& dc) override;
   bool active = false;
   wxPoint start, end, current;
 };
@@ -115,6 +126,11 @@ class znPlotTraceMode : public znPlot::PlotMode {
  public:
   using PlotMode::PlotMode;
   wxCursor GetCursor() override;
+  // A cross at the pointer, or at the nearest curve point within 6 pixels with that curve
+  // highlighted beneath the layers.
+  void OnMouse(wxMouseEvent& event) override;
+  void DrawUnder(wxDC& dc) override;
+  void DrawOver(wxDC& dc) override;
   int x = 0, y = 0;
   bool active = false, found = false;
   znVariablePlot curve;

@@ -180,12 +180,18 @@ void mpWindow::SetScr(int width, int height) {
   scrY_ = std::max(0, height);
 }
 
+bool mpWindow::ScalesWithinBounds(double x, double y) {
+  return x >= kMinScale && x <= kMaxScale && y >= kMinScale && y <= kMaxScale;
+}
+
 void mpWindow::ZoomIn() {
+  if (!ScalesWithinBounds(scaleX_ * 2, scaleY_ * 2)) return;
   SetScaleX(scaleX_ * 2);
   SetScaleY(scaleY_ * 2);
 }
 
 void mpWindow::ZoomOut() {
+  if (!ScalesWithinBounds(scaleX_ / 2, scaleY_ / 2)) return;
   SetScaleX(scaleX_ / 2);
   SetScaleY(scaleY_ / 2);
 }

@@ -111,7 +111,10 @@ class mpWindow : public wxWindow {
   int GetScrY() const { return scrY_; }
   void SetScr(int width, int height);
 
-  // Scales twice as large, or half as large, about the centre.
+  // Scales twice as large, or half as large, about the centre; a zoom that would take a scale
+  // past the bounds does nothing, so that no view divides by an infinite or zero scale.
+  static constexpr double kMinScale = 1e-12, kMaxScale = 1e12;
+  static bool ScalesWithinBounds(double x, double y);
   void ZoomIn();
   void ZoomOut();
   // The centre and scales that show the union of the layers' boxes in the client area.

@@ -1,5 +1,5 @@
 // The box dialogs the program installs: the rich-text editor for a new text box and for an
-// existing one. Plot and table boxes have no editor here.
+// existing one, and the plot dialogs. Table boxes have no editor here.
 #pragma once
 
 #include "render/renderers/znBoxEditors.h"
@@ -18,7 +18,8 @@ znTextEditor* ShownTextEditor();
 class znProgramBoxContentDialogs : public znBoxContentDialogs {
  public:
   bool EditNewText(const wxRealRect& page, const wxRect& device, wxString& xml) override;
-  bool RunForNewPlot(znDoc&, znPlotData&) override { return false; }
+  // "Create Plot" (dialogs/znPlotDialog.cpp).
+  bool RunForNewPlot(znDoc& document, znPlotData& data) override;
   bool RunForNewTable(znDoc&, znPlotData&) override { return false; }
 };
 
@@ -26,10 +27,14 @@ class znProgramBoxEditors : public znBoxEditors {
  public:
   bool EditText(const wxRealRect& page, const wxRect& device, const wxString& xml,
                 const wxRichTextAttr& style, wxString& edited) override;
-  bool EditPlot(znDoc*, const std::shared_ptr<znPlotData>&, const wxSize&, const wxString&,
-                std::shared_ptr<znPlotData>&, znPlotDisplayProperties&) override {
-    return false;
-  }
+  // The plot's edit and properties dialogs (dialogs/znPlotBoxEditors.cpp).
+  bool EditPlot(znDoc* document, const std::shared_ptr<znPlotData>& data, const wxSize& device,
+                const wxString& title, std::shared_ptr<znPlotData>& edited,
+                znPlotDisplayProperties& properties) override;
+  bool EditPlotProperties(znDoc* document, const std::shared_ptr<znPlotData>& data,
+                          const wxSize& device, const wxString& title,
+                          std::shared_ptr<znPlotData>& edited,
+                          znPlotDisplayProperties& properties) override;
   bool EditTable(znDoc*, const std::shared_ptr<znPlotData>&, const wxString&,
                  std::shared_ptr<znPlotData>&, znTableDisplayProperties&) override {
     return false;

@@ -1,9 +1,14 @@
 // The managers that make a removal take or release what belongs to the removed items: the
 // curve of a function equation goes with it, a removed point trace switches its point's trace
-// off, a resultant acceleration is hidden or frees its constraint; and the one whose kinds
-// (plots and tables) come later.
+// off, a resultant acceleration is hidden or frees its constraint, and the plots and tables
+// drop the removed results.
 #pragma once
 
+#include <list>
+#include <utility>
+
+#include "document/items/znItemVisitor.h"
+#include "document/results/znResult.h"
 #include "document/znItemManager.h"
 
 // The common no-op answers of the managers that only look at the removal's start.
@@ -37,9 +42,21 @@ class znResultantAccelerationManager : public znBeforeRemovalManager {
   void OnItemRemoved(znDoc& document, const std::shared_ptr<znItem>& item) override;
 };
 
-// Plots and tables are not built yet: no output shows a removed result.
+// The plot and table boxes drop the results of the items about to go; a box left without
+// outputs is selected, so that the same removal takes it.
 class znVisualOutputManager : public znBeforeRemovalManager {
  public:
-  void BeforeRemoveItems(znDoc&, const std::list<znItemHandle>&,
-                         const std::shared_ptr<znDocUndo>&) override {}
+  void BeforeRemoveItems(znDoc& document, const std::list<znItemHandle>& selection,
+                         const std::shared_ptr<znDocUndo>& undo) override;
+};
+
+class znVisualOutputRemoverVisitor : public znItemVisitor {
+ public:
+  explicit znVisualOutputRemoverVisitor(std::list<znResult> removed)
+      : removedResults(std::move(removed)) {}
+  void VisitPlotBox(znPlotBox& box, const znItemHandle& self) override;
+  void VisitTableBox(znTableBox& box, const znItemHandle& self) override;
+
+  std::list<znResult> removedResults;
+  std::list<znItemHandle> emptiedBoxes;
 };

@@ -51,8 +51,9 @@ bool znDrawView::EditBoxProperties(const std::shared_ptr<znItem>& item) {
     wxSize device;
     if (const znViewGeometry* geometry = GetGeometry())
       device = znResizeableBoxImage::DeviceRect(*plot, *geometry, nullptr, nullptr).GetSize();
-    if (!editors->EditPlot(document, std::make_shared<znPlotData>(*data), device,
-                           prefix + data->Title(properties.titleText), edited, properties) ||
+    if (!editors->EditPlotProperties(document, std::make_shared<znPlotData>(*data), device,
+                                     prefix + data->Title(properties.titleText), edited,
+                                     properties) ||
         !edited)
       return false;
     plot->SetPlotData(edited);

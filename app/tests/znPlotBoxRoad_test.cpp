@@ -1,5 +1,6 @@
 // A plot box in the program's own window: the figure's d = a² over its variable a draws its
-// curve inside the box on the screen, and another stored view draws something else there.
+// curve inside the box on the screen, another stored view draws something else there, and the
+// figure saved and opened again draws the same curve.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,10 @@
 #include <memory>
 #include <string>
 
+#include <wx/dcmemory.h>
+#include <wx/filefn.h>
+#include <wx/xrc/xmlres.h>
+
 #include "app/tests/support/FrameFigureSession.h"
 #include "dialogs/znPlotBoxPainter.h"
 #include "document/items/znItemSymbolicResult.h"
@@ -17,7 +22,9 @@
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znBoxPainter.h"
+#include "render/renderers/znPlotBoxImage.h"
 #include "render/renderers/znResizeableBoxImage.h"
+#include "toolkit/wxGCDCEx.h"
 #include "view/tests/support/YieldUntil.h"
 
 namespace znPlotBoxRoad_test {
@@ -63,9 +70,10 @@ class PlotBoxRoadTest : public FrameFigureSession {
     ASSERT_TRUE(box);
   }
   // The screen once the canvas painted, as shot-<step>.png with its rectangles beside it.
-  wxImage Shot(const std::string& step) {
-    canvas->Refresh();
-    canvas->Update();
+  wxImage Shot(const std::string& step) { return Shot(canvas, step); }
+  wxImage Shot(znCanvas* shown, const std::string& step) {
+    shown->Refresh();
+    shown->Update();
     YieldUntil([] { return false; }, 500);
     const std::string base = ArtifactFolder() + "/shot-" + step;
     const std::string command = "import -window root '" + base + ".png' 2>/dev/null";
@@ -121,6 +129,88 @@ TEST_F(PlotBoxRoadTest, APlotBoxDrawsItsCurveInTheProgramsWindowAtItsStoredView)
       differ += Dark(first, x, y) != Dark(second, x, y);
   EXPECT_GT(differ, 200);
   EXPECT_GT(DarkIn(second, inside), 300);
+}
+
+// The figure saved, then opened by the program as a file: the box read back draws its curve
+// through the device points of the parabola at the stored view.
+TEST_F(PlotBoxRoadTest, APlotBoxReadFromAFileDrawsItsCurve) {
+  MakeFigure();
+  ASSERT_TRUE(box);
+  Paint();
+  const std::string path = ArtifactFolder() + "/plot-box.vq";
+  ASSERT_TRUE(document->OnSaveDocument(path));
+  document->Modify(false);
+  // A copy: the manager would hand back the open figure for its own file.
+  const std::string copy = ArtifactFolder() + "/plot-box-copy.vq";
+  ASSERT_TRUE(wxCopyFile(path, copy));
+  auto* opened = dynamic_cast<znDoc*>(manager->CreateDocument(copy, wxDOC_SILENT));
+  ASSERT_NE(opened, nullptr);
+  ASSERT_NE(opened, document);
+  // The box read holds its output's value as soon as the open is over, before any event.
+  std::shared_ptr<znPlotBox> read;
+  struct Search : znItemVisitor {
+    void VisitPlotBox(znPlotBox&, const znItemHandle& self) override {
+      found = std::dynamic_pointer_cast<znPlotBox>(self.lock());
+    }
+    std::shared_ptr<znPlotBox> found;
+  } search;
+  opened->Accept(search, false);
+  read = search.found;
+  ASSERT_TRUE(read);
+  const std::shared_ptr<znPlotData> readData = read->GetPlotData();
+  ASSERT_TRUE(readData);
+  ASSERT_EQ(readData->entries.size(), 1u);
+  const SymScalar held = readData->GetResultScalar(0);
+  SymScalar a;
+  ASSERT_TRUE(FindNamedVariable(held, L"a", a));
+  EXPECT_DOUBLE_EQ(held.ValueAt(a, ZQReal(3.0)).value, 9.0);
+  EXPECT_EQ(readData->viewRegion, data->viewRegion);
+  auto* shownView = dynamic_cast<znDrawView*>(opened->GetFirstView());
+  ASSERT_NE(shownView, nullptr);
+  znCanvas* shown = shownView->GetCanvas();
+  ASSERT_NE(shown, nullptr);
+  YieldUntil([&] { return shown->IsShownOnScreen(); });
+  YieldPending();
+  // Without the grid, ink on the canvas is the figure's own.
+  wxCommandEvent grid(wxEVT_MENU, wxXmlResource::GetXRCID("VIEW_GRID"));
+  grid.SetEventObject(frame);
+  frame->ProcessWindowEvent(grid);
+  YieldPending();
+  // Painted once so that the view knows where the box lies.
+  {
+    wxBitmap bitmap(shown->GetClientSize().x, shown->GetClientSize().y, 24);
+    wxMemoryDC memory(bitmap);
+    wxGCDCEx context(memory);
+    shown->Draw(context, true, true);
+  }
+  const wxRect device =
+      znResizeableBoxImage::DeviceRect(*read, *shownView->GetGeometry(), nullptr, nullptr);
+  const wxRect area = znPlotBoxImage::FramedArea(device);
+  const wxPoint corner = shown->ClientToScreen(area.GetTopLeft());
+  inside = wxRect(corner.x, corner.y, area.width, area.height);
+  const wxImage image = Shot(shown, "opened");
+  ASSERT_TRUE(image.IsOk());
+  ASSERT_TRUE(wxRect(0, 0, image.GetWidth(), image.GetHeight()).Contains(inside));
+  // The parabola's screen points at the stored view (-2, -0.5, 4, 5), away from the axes.
+  const znPlotViewRegion& r = data->viewRegion;
+  int met = 0;
+  for (double u : {-1.6, -1.3, -1.0, 1.0, 1.3, 1.6}) {
+    const int x = inside.x + static_cast<int>((u - r.x) * inside.width / r.width);
+    const int y = inside.y + static_cast<int>((r.y + r.height - u * u) * inside.height / r.height);
+    bool near = false;
+    for (int dy = -3; dy <= 3 && !near; ++dy)
+      for (int dx = -3; dx <= 3 && !near; ++dx) near = Dark(image, x + dx, y + dy);
+    EXPECT_TRUE(near) << "no ink at a = " << u << " (" << x << ", " << y << ")";
+    met += near;
+    // A point a unit above the curve is clear.
+    const int above =
+        inside.y + static_cast<int>((r.y + r.height - u * u - 1) * inside.height / r.height);
+    EXPECT_FALSE(Dark(image, x, above)) << "ink above the curve at a = " << u;
+  }
+  EXPECT_EQ(met, 6);
+  opened->Modify(false);
+  opened->Close();
+  manager->CloseDocument(opened, true);
 }
 
 }  // namespace znPlotBoxRoad_test

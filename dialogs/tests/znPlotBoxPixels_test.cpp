@@ -69,16 +69,17 @@ TEST_F(PlotBoxPixels, TheParabolasInkLiesOnItAndNothingIsDrawnBesideTheBox) {
   const wxRect inner(area.x + 2, area.y + 2, area.width - 4, area.height - 4);
   for (const auto& [x, y] : ink.pixels) {
     if (!inner.Contains(wxPoint(x, y))) continue;
-    // The axes with their ticks and numbers, and the label at the right end; the dark ink of a
-    // pen 2 wide lies within half a pen and the sampled chords within a pixel and a half.
+    // The axes with their ticks and numbers, and the label at the right end are left out. A
+    // pixel's ink stands for its centre: the dark ink of a pen 2 wide lies within half a pen of
+    // the chords, whose ends are rounded to whole pixels, so within 2 pixels of the curve.
     if (std::abs(y - origin.y) <= 24 || std::abs(x - origin.x) <= 40 || x > area.GetRight() - 60)
       continue;
     double nearest = 1e9;
     for (double u = -2; u <= 2; u += 0.0005) {
       const wxRealPoint p = Device(u, u * u);
-      nearest = std::min(nearest, std::hypot(p.x - x, p.y - y));
+      nearest = std::min(nearest, std::hypot(p.x - (x + 0.5), p.y - (y + 0.5)));
     }
-    EXPECT_LE(nearest, 2.5) << x << "," << y;
+    EXPECT_LE(nearest, 2.0) << x << "," << y;
     ++onCurve;
   }
   EXPECT_GT(onCurve, 200);

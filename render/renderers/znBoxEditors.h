@@ -31,6 +31,12 @@ class znBoxEditors : public znInstalled<znBoxEditors> {
                         const wxSize& device, const wxString& title,
                         std::shared_ptr<znPlotData>& edited,
                         znPlotDisplayProperties& properties) = 0;
+  // The plot's properties over a copy of the plot data, as EditPlot: its title, axes, pens and
+  // bounds.
+  virtual bool EditPlotProperties(znDoc* document, const std::shared_ptr<znPlotData>& data,
+                                  const wxSize& device, const wxString& title,
+                                  std::shared_ptr<znPlotData>& edited,
+                                  znPlotDisplayProperties& properties) = 0;
   // The table editor over a copy of the table data, titled `title`. On OK (true) `edited` is the
   // new data and `properties` its display properties.
   virtual bool EditTable(znDoc* document, const std::shared_ptr<znPlotData>& data,

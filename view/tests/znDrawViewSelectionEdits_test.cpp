@@ -84,6 +84,15 @@ class FakeBoxes final : public znBoxEditors {
     properties.titleText = L"edited";
     return true;
   }
+  bool EditPlotProperties(znDoc*, const std::shared_ptr<znPlotData>& data, const wxSize&,
+                          const wxString& title, std::shared_ptr<znPlotData>& edited,
+                          znPlotDisplayProperties& properties) override {
+    log_.asked.push_back("plot properties " + title.ToStdString());
+    if (!log_.ok) return false;
+    edited = data;
+    properties.titleText = L"edited";
+    return true;
+  }
   bool EditTable(znDoc*, const std::shared_ptr<znPlotData>&, const wxString& title,
                  std::shared_ptr<znPlotData>&, znTableDisplayProperties&) override {
     log_.asked.push_back("table " + title.ToStdString());
@@ -242,15 +251,15 @@ TEST_F(SelectionEditsTest, PlotBoxFirstThenOneDialogForBothPointsAndCancelStores
   ForgetSteps();
   dialogs.ok = false;
   SendCommand("EDIT_PROPERTIES");
-  EXPECT_EQ(TakeAsked(),
-            (std::vector<std::string>{"plot Properties of Plot of d vs s", "properties 0"}));
+  EXPECT_EQ(TakeAsked(), (std::vector<std::string>{"plot properties Properties of Plot of d vs s",
+                                                   "properties 0"}));
   EXPECT_TRUE(TakeSteps().empty());
   dialogs.ok = true;
   // Mixed categories disable the command; the loop itself still serves each kind.
   EXPECT_FALSE(StateOf("EDIT_PROPERTIES", true).enabled);
   SendCommand("EDIT_PROPERTIES");
-  EXPECT_EQ(TakeAsked(),
-            (std::vector<std::string>{"plot Properties of Plot of d vs s", "properties 0"}));
+  EXPECT_EQ(TakeAsked(), (std::vector<std::string>{"plot properties Properties of Plot of d vs s",
+                                                   "properties 0"}));
   EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Set Properties"}));
   EXPECT_EQ(plot->GetDisplayProperties()->GetPlotProperties(30).titleText, L"edited");
   for (const auto& point : {a, b})

@@ -29,6 +29,12 @@ class FakeBoxEditors : public znBoxEditors {
     if (ok) properties = plotProperties;
     return ok;
   }
+  bool EditPlotProperties(znDoc* document, const std::shared_ptr<znPlotData>& data,
+                          const wxSize& device, const wxString& title,
+                          std::shared_ptr<znPlotData>& edited,
+                          znPlotDisplayProperties& properties) override {
+    return EditPlot(document, data, device, title, edited, properties);
+  }
   bool EditTable(znDoc*, const std::shared_ptr<znPlotData>& data, const wxString& title,
                  std::shared_ptr<znPlotData>& edited,
                  znTableDisplayProperties& properties) override {
