@@ -1,5 +1,6 @@
 // The document's add entry points whose operations live in the edit layer: each forwards to its
 // operation, given the document's add context.
+#include "document/edit/znDocAddAngle.h"
 #include "document/edit/znDocAddAnnotation.h"
 #include "document/edit/znDocAddArc.h"
 #include "document/edit/znDocAddConstraint.h"
@@ -9,6 +10,7 @@
 #include "document/edit/znDocAddFormula.h"
 #include "document/edit/znDocAddFunctionEquation.h"
 #include "document/edit/znDocAddIntersection.h"
+#include "document/edit/znDocAddLocus.h"
 #include "document/edit/znDocAddMeasure.h"
 #include "document/edit/znDocAddPerpendicularAnnotation.h"
 #include "document/edit/znDocAddPoint.h"
@@ -397,4 +399,33 @@ std::shared_ptr<znItem> znDoc::AddTwoIntersections(const s_point& p1, const s_po
 
 bool znDoc::CanAddIntersection(const gobject_ptr& a, const gobject_ptr& b) {
   return znDocAddIntersection(AddEditContext()).CanAdd(a, b);
+}
+
+std::shared_ptr<znItem> znDoc::AddAngleConstraint(const znValuePtr& value, const znItemHandle& a,
+                                                  const znItemHandle& b,
+                                                  const tqAngleQuadrant& quadrant) {
+  return znDocAddAngle(AddEditContext()).AddConstraint(value, a, b, quadrant);
+}
+
+std::shared_ptr<znItem> znDoc::AddAngleBisectorConstraint(const znItemHandle& a,
+                                                          const znItemHandle& b,
+                                                          const znItemHandle& bisector,
+                                                          const tqAngleQuadrant& quadrant) {
+  return znDocAddAngle(AddEditContext()).AddBisectorConstraint(a, b, bisector, quadrant);
+}
+
+std::shared_ptr<znItem> znDoc::AddAngleBisector(const znItemHandle& a, const znItemHandle& b,
+                                                const tqAngleQuadrant& quadrant) {
+  return znDocAddAngle(AddEditContext()).AddBisector(a, b, quadrant);
+}
+
+std::shared_ptr<znItem> znDoc::AddLocus(const znItemHandle& traced, const SymScalar& variable,
+                                        const ZQReal& start, const ZQReal& end, bool adjustRange) {
+  return znDocAddLocus(AddEditContext()).Add(traced, variable, start, end, adjustRange);
+}
+
+std::shared_ptr<znItem> znDoc::AddLocusCurve(const znItemHandle& traced, const SymScalar& variable,
+                                             std::int32_t branch, const ZQReal& start,
+                                             const ZQReal& end, bool update) {
+  return znDocAddLocus(AddEditContext()).AddCurve(traced, variable, branch, start, end, update);
 }

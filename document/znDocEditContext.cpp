@@ -5,6 +5,7 @@
 #include "document/znCongruenceConstraintManager.h"
 #include "document/znDoc.h"
 #include "document/znDocAddEquivalentMeasurementVisitor.h"
+#include "document/znDocFindEquivalentAngleBisectorConstraintVisitor.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
 #include "document/znDocFindEquivalentArcDistanceVisitor.h"
 #include "document/znDocFindEquivalentCircleRadiusVisitor.h"
@@ -17,6 +18,7 @@
 #include "document/znDocFindEquivalentGroupVisitor.h"
 #include "document/znDocFindEquivalentIncidenceVisitor.h"
 #include "document/znDocFindEquivalentIntersectionVisitor.h"
+#include "document/znDocFindEquivalentLocusVisitor.h"
 #include "document/znDocFindEquivalentRelationVisitor.h"
 #include "document/znDocFindEquivalentTransformVisitor.h"
 #include "document/znDocFindEquivalentVectorVisitor.h"
@@ -129,8 +131,8 @@ std::list<znItemHandle> znDocEditContext::Selection() {
   return document_.GetSelection();
 }
 
-void znDocEditContext::SetItemHidden(const znItemHandle& item, bool hide) {
-  document_.SetItemHidden(item, hide);
+int znDocEditContext::SetItemHidden(const znItemHandle& item, bool hide) {
+  return document_.SetItemHidden(item, hide);
 }
 
 bool znDocEditContext::RemoveMechanicsObject(const gobject_ptr& object) {
@@ -267,6 +269,26 @@ znItemHandle znDocEditContext::FindEquivalentQuantity(znEditQuantity quantity, z
                         znDoc::FindEquivalentVectorConstraintVisitor>(document_, role, a);
   }
   return {};
+}
+
+znItemHandle znDocEditContext::FindEquivalentAngleBisector(const tqAngleQuadrant& quadrant,
+                                                           const gobject_ptr& a,
+                                                           const gobject_ptr& b,
+                                                           const gobject_ptr& bisector) {
+  return FindFirst<znDoc::FindEquivalentAngleBisectorConstraintVisitor>(document_, a, b, quadrant,
+                                                                        bisector);
+}
+
+znItemHandle znDocEditContext::FindEquivalentLocus(const gobject* traced, const SymScalar& variable,
+                                                   std::int32_t branch, bool* otherBranch) {
+  znDoc::FindEquivalentLocusVisitor search(traced, variable, branch);
+  document_.Accept(search, false);
+  if (otherBranch) *otherBranch = search.SawOtherBranch();
+  return search.GetFound();
+}
+
+znVariableContainer& znDocEditContext::Variables() {
+  return document_.variables;
 }
 
 znItemHandle znDocEditContext::FindHiddenPoint(const s_point& position, const ZQReal& tolerance) {

@@ -38,7 +38,7 @@ class znDocEditContext final : public znEditValueContext,
   void Resolve() override;
 
   std::list<znItemHandle> Selection() override;
-  void SetItemHidden(const znItemHandle& item, bool hide) override;
+  int SetItemHidden(const znItemHandle& item, bool hide) override;
   bool RemoveMechanicsObject(const gobject_ptr& object) override;
   void NotifyManagersItemRemoved(const std::shared_ptr<znItem>& item) override;
   void RemoveFromItemSet(const std::shared_ptr<znItem>& item) override;
@@ -76,6 +76,12 @@ class znDocEditContext final : public znEditValueContext,
                                       const gobject_ptr& a, const gobject_ptr& b) override;
   znItemHandle FindEquivalentAngle(znQuantityRole role, const tqAngleQuadrant& quadrant,
                                    const gobject_ptr& a, const gobject_ptr& b) override;
+  znItemHandle FindEquivalentAngleBisector(const tqAngleQuadrant& quadrant, const gobject_ptr& a,
+                                           const gobject_ptr& b,
+                                           const gobject_ptr& bisector) override;
+  znItemHandle FindEquivalentLocus(const gobject* traced, const SymScalar& variable,
+                                   std::int32_t branch, bool* otherBranch) override;
+  znVariableContainer& Variables() override;
   znItemHandle FindHiddenPoint(const s_point& position, const ZQReal& tolerance) override;
   void UpdatePointTrace(const znItemHandle& point) override;
   std::vector<gobject_ptr> MarkedIntersections(const gobject_ptr& a, const gobject_ptr& b) override;

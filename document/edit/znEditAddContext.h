@@ -3,6 +3,7 @@
 // there and the transforms' images.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -12,12 +13,14 @@
 #include "document/items/znResultGenerator.h"
 #include "document/results/znBackgroundEvaluate.h"
 
+class SymScalar;
 class ZQReal;
 class s_point;
 class tqAngleQuadrant;
 class znDocConstraintAddedReport;
 class znItemDocument;
 class znTransform;
+class znVariableContainer;
 
 // The quantities whose equal items the adds look up: a distance between two objects, the
 // others on one (a point's coordinates, a circle's radius, a line's direction, an arc's length,
@@ -66,8 +69,8 @@ class znEditAddContext : public virtual znEditAngleRangeContext {
   virtual int AngleMode() const = 0;
   // The document as its items see it, which an equation measure is made with.
   virtual znItemDocument& ItemDocument() = 0;
-  // A found item shown again, or an item hidden.
-  virtual void SetItemHidden(const znItemHandle& item, bool hide) = 0;
+  // A found item shown again, or an item hidden; 1 when it changed, else 0.
+  virtual int SetItemHidden(const znItemHandle& item, bool hide) = 0;
   // How many items the item set holds.
   virtual std::size_t ItemCount() const = 0;
   // Whether the document holds an item set to add to (it does but while it is cleared).
@@ -94,6 +97,18 @@ class znEditAddContext : public virtual znEditAngleRangeContext {
   // The first angle item of the role between the two lines' objects on the quadrant.
   virtual znItemHandle FindEquivalentAngle(znQuantityRole role, const tqAngleQuadrant& quadrant,
                                            const gobject_ptr& a, const gobject_ptr& b) = 0;
+  // The first angle bisector constraint of the two lines' objects on the quadrant (or its
+  // opposite) with the bisector line's object.
+  virtual znItemHandle FindEquivalentAngleBisector(const tqAngleQuadrant& quadrant,
+                                                   const gobject_ptr& a, const gobject_ptr& b,
+                                                   const gobject_ptr& bisector) = 0;
+  // The first locus traced by the object over the variable, of the branch (-1 for a point's
+  // locus or a line's envelope); otherBranch, when given, tells whether the walk met the
+  // circle's other branch too.
+  virtual znItemHandle FindEquivalentLocus(const gobject* traced, const SymScalar& variable,
+                                           std::int32_t branch, bool* otherBranch = nullptr) = 0;
+  // The records of the figure's variables, which hold the sliders' ranges.
+  virtual znVariableContainer& Variables() = 0;
   // The last hidden point, in priority order, strictly within the tolerance of the position
   // along both axes.
   virtual znItemHandle FindHiddenPoint(const s_point& position, const ZQReal& tolerance) = 0;
