@@ -12,8 +12,10 @@
 #include "document/edit/znDocAddIntersection.h"
 #include "document/edit/znDocAddLocus.h"
 #include "document/edit/znDocAddMeasure.h"
+#include "document/edit/znDocAddMechanics.h"
 #include "document/edit/znDocAddPerpendicularAnnotation.h"
 #include "document/edit/znDocAddPoint.h"
+#include "document/edit/znDocAddPolygon.h"
 #include "document/edit/znDocAddRelation.h"
 #include "document/edit/znDocAddShape.h"
 #include "document/edit/znDocAddShapeMeasure.h"
@@ -429,3 +431,95 @@ std::shared_ptr<znItem> znDoc::AddLocusCurve(const znItemHandle& traced, const S
                                              const ZQReal& end, bool update) {
   return znDocAddLocus(AddEditContext()).AddCurve(traced, variable, branch, start, end, update);
 }
+
+std::shared_ptr<znItem> znDoc::LoadPolygon(const std::vector<gobject_ptr>& vertices,
+                                           const std::vector<std::shared_ptr<znItem>>& neighbours,
+                                           int* skipped) {
+  return znDocAddPolygon(AddEditContext()).Load(vertices, neighbours, skipped);
+}
+
+std::shared_ptr<znItem> znDoc::LoadPolygonWithSegments(
+    const std::vector<znPolygonSideRecord>& sides,
+    const std::vector<std::shared_ptr<znItem>>& neighbours, int* skipped) {
+  return znDocAddPolygon(AddEditContext()).LoadWithSegments(sides, neighbours, skipped);
+}
+
+std::shared_ptr<znItem> znDoc::AddPolygon(const std::vector<znItemHandle>& items) {
+  return znDocAddPolygon(AddEditContext()).AddFromFlagged(items);
+}
+
+std::shared_ptr<znItem> znDoc::AddNGon(const znItemHandle& centre, const znItemHandle& radiusPoint,
+                                       const SymScalar& count,
+                                       const std::vector<znItemHandle>& vertices,
+                                       std::int32_t maxIndex, std::int32_t /*maxVertex*/,
+                                       bool lastSegment) {
+  return znDocAddPolygon(AddEditContext())
+      .AddNGon(centre, radiusPoint, count, vertices, maxIndex, lastSegment);
+}
+
+std::shared_ptr<znItem> znDoc::AddMass(const znItemHandle& point, const znValuePtr& value) {
+  return znDocAddMechanics(AddEditContext()).AddMass(point, value);
+}
+
+std::shared_ptr<znItem> znDoc::AddMoment(const znItemHandle& line, const znValuePtr& value) {
+  return znDocAddMechanics(AddEditContext()).AddMoment(line, value);
+}
+
+std::shared_ptr<znItem> znDoc::AddVelocityAcceleration(const znItemHandle& constraint,
+                                                       const znValuePtr& velocity,
+                                                       const znValuePtr& acceleration) {
+  return znDocAddMechanics(AddEditContext())
+      .AddVelocityAcceleration(constraint, velocity, acceleration);
+}
+
+std::shared_ptr<znItem> znDoc::AddAppliedForce(const znItemHandle& item, const znValuePtr& value) {
+  return znDocAddMechanics(AddEditContext()).AddAppliedForce(item, value);
+}
+
+std::shared_ptr<znItem> znDoc::AddFrictionForce(const znItemHandle& point,
+                                                const znValuePtr& value) {
+  return znDocAddMechanics(AddEditContext()).AddFrictionForce(point, value);
+}
+
+std::shared_ptr<znItem> znDoc::AddAppliedTorque(const znItemHandle& line, const znValuePtr& value) {
+  return znDocAddMechanics(AddEditContext()).AddAppliedTorque(line, value);
+}
+
+std::shared_ptr<znItem> znDoc::AddSpringDamperActuator(const znItemHandle& a, const znItemHandle& b,
+                                                       const znSpringDamperActuatorParams& params) {
+  return znDocAddMechanics(AddEditContext()).AddSpringDamperActuator(a, b, params);
+}
+
+std::shared_ptr<znItem> znDoc::AddDifferentialEquation(double x, double y, std::int32_t order,
+                                                       const znValuePtr* saved,
+                                                       const znResultSettings* settings,
+                                                       bool stale) {
+  return znDocAddMechanics(AddEditContext())
+      .AddDifferentialEquation(x, y, order, saved, settings, stale);
+}
+
+std::shared_ptr<znItem> znDoc::AddPinReactionMeasure(const znItemHandle& pin,
+                                                     const znItemHandle& body, int mode,
+                                                     const znValuePtr* saved,
+                                                     const znResultSettings* settings, bool stale) {
+  return znDocAddMechanics(AddEditContext())
+      .AddPinReactionMeasure(pin, body, {mode, saved, settings, stale});
+}
+
+std::shared_ptr<znItem> znDoc::AddReactionForceMeasure(const znItemHandle& constraint, int mode,
+                                                       const znValuePtr* saved,
+                                                       const znResultSettings* settings,
+                                                       bool stale) {
+  return znDocAddMechanics(AddEditContext())
+      .AddReactionForceMeasure(constraint, {mode, saved, settings, stale});
+}
+
+std::shared_ptr<znItem> znDoc::AddVelocityAccelerationMeasure(const znItemHandle& item, int mode,
+                                                              const znValuePtr* saved,
+                                                              const znResultSettings* settings,
+                                                              bool stale,
+                                                              const znValuePtr* savedSecond) {
+  return znDocAddMechanics(AddEditContext())
+      .AddVelocityAccelerationMeasure(item, {mode, saved, settings, stale}, savedSecond);
+}
+

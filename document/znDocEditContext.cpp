@@ -19,6 +19,7 @@
 #include "document/znDocFindEquivalentIncidenceVisitor.h"
 #include "document/znDocFindEquivalentIntersectionVisitor.h"
 #include "document/znDocFindEquivalentLocusVisitor.h"
+#include "document/znDocFindEquivalentNgonVisitor.h"
 #include "document/znDocFindEquivalentRelationVisitor.h"
 #include "document/znDocFindEquivalentTransformVisitor.h"
 #include "document/znDocFindEquivalentVectorVisitor.h"
@@ -203,8 +204,8 @@ std::shared_ptr<znResultGenerator::Manager> znDocEditContext::ResultRegistry() c
 std::shared_ptr<znBackgroundEvaluate::Handler> znDocEditContext::EvaluateHandler() const {
   return document_.evaluateHandler;
 }
-void znDocEditContext::EnsureMechanicsModel() {
-  document_.EnsureMechanicsModel();
+MechanicsModel* znDocEditContext::EnsureMechanicsModel() {
+  return document_.EnsureMechanicsModel();
 }
 int znDocEditContext::AngleMode() const {
   return GetAngleMode();
@@ -235,6 +236,10 @@ void znDocEditContext::AddItemBeforeAny(const std::shared_ptr<znItem>& item,
 
 void znDocEditContext::BringToFront(const znItemHandle& item) {
   document_.itemSet->Arrange({item}, 0);
+}
+
+void znDocEditContext::BringForward(const znItemHandle& item) {
+  document_.itemSet->Arrange({item}, 1);
 }
 
 void znDocEditContext::CaptureCreations(
@@ -291,6 +296,31 @@ znVariableContainer& znDocEditContext::Variables() {
   return document_.variables;
 }
 
+znItemHandle znDocEditContext::FindPinReaction(const gobject_ptr& pin, const gobject_ptr& body) {
+  if (!document_.itemSet) return {};
+  return document_.itemSet->measures.FindPinReaction(pin, body, document_.itemSet->priorityMap);
+}
+
+znItemHandle znDocEditContext::FindReactionForce(const gobject_ptr& relation) {
+  if (!document_.itemSet) return {};
+  return document_.itemSet->measures.FindReactionForce(relation, document_.itemSet->priorityMap);
+}
+
+znItemHandle znDocEditContext::FindVelocityAccelerationMeasure(
+    const std::shared_ptr<znItem>& item) {
+  if (!document_.itemSet) return {};
+  return document_.itemSet->measures.FindVelocityAcceleration(item, document_.itemSet->priorityMap);
+}
+
+void znDocEditContext::ChooseAngleSenseAtPointer(const znItemHandle& a, const znItemHandle& b,
+                                                 tqAngleQuadrant& quadrant) {
+  document_.ChooseAngleSense(a, b, quadrant, document_.mousePosition, true);
+}
+
+void znDocEditContext::ClearSelection() {
+  document_.ClearSelection();
+}
+
 znItemHandle znDocEditContext::FindHiddenPoint(const s_point& position, const ZQReal& tolerance) {
   return document_.FindHiddenPoint(position, tolerance);
 }
@@ -337,6 +367,7 @@ znItemHandle znDocEditContext::FindEquivalentShape(znEditShape shape, const gobj
       return FindFirst<znDoc::FindEquivalentConicVisitor>(document_, a, b, c, std::int32_t(1));
     case znEditShape::parabola:
       return FindFirst<znDoc::FindEquivalentConicVisitor>(document_, a, b);
+    case znEditShape::ngon: return FindFirst<znDoc::FindEquivalentNgonVisitor>(document_, a, b);
   }
   return {};
 }
