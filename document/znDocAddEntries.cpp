@@ -3,6 +3,7 @@
 #include "document/edit/znDocAddAngle.h"
 #include "document/edit/znDocAddAnnotation.h"
 #include "document/edit/znDocAddArc.h"
+#include "document/edit/znDocAddBox.h"
 #include "document/edit/znDocAddConstraint.h"
 #include "document/edit/znDocAddConstruction.h"
 #include "document/edit/znDocAddCurveApproximation.h"
@@ -15,6 +16,7 @@
 #include "document/edit/znDocAddMechanics.h"
 #include "document/edit/znDocAddPerpendicularAnnotation.h"
 #include "document/edit/znDocAddPoint.h"
+#include "document/edit/znDocAddPointOnObjects.h"
 #include "document/edit/znDocAddPolygon.h"
 #include "document/edit/znDocAddRelation.h"
 #include "document/edit/znDocAddShape.h"
@@ -523,3 +525,50 @@ std::shared_ptr<znItem> znDoc::AddVelocityAccelerationMeasure(const znItemHandle
       .AddVelocityAccelerationMeasure(item, {mode, saved, settings, stale}, savedSecond);
 }
 
+std::shared_ptr<znItem> znDoc::AddPointOnObjects(const s_point& position, const gobject_ptr& first,
+                                                 const gobject_ptr& second, const ZQReal& tolerance,
+                                                 bool* made) {
+  return znDocAddPointOnObjects(AddEditContext()).Add(position, first, second, tolerance, made);
+}
+
+void znDoc::AddPointLabel(const std::shared_ptr<znItem>& point) {
+  znDocAddPointOnObjects(AddEditContext()).AddLabel(point);
+}
+
+std::shared_ptr<znItem> znDoc::MakeTempIncidence(const znItemHandle& a, const znItemHandle& b,
+                                                 const s_line& line) {
+  return znDocAddPointOnObjects::MakeTempIncidence(a, b, line);
+}
+
+znItemHandle znDoc::FindPointInRegion(const s_region& region) {
+  return znDocAddPointOnObjects(AddEditContext()).FindPointInRegion(region);
+}
+
+std::shared_ptr<znItem> znDoc::AddPicture(const znPictureSettings& settings, wxString* reason) {
+  return znDocAddBox(AddEditContext()).AddPicture(settings, reason);
+}
+
+std::shared_ptr<znItem> znDoc::AddPastedPicture(const znPictureSettings& settings,
+                                                const wxImage& image) {
+  return znDocAddBox(AddEditContext()).AddPastedPicture(settings, image);
+}
+
+std::shared_ptr<znItem> znDoc::AddPictureFromFile(const znPictureSettings& settings,
+                                                  const wxString& file) {
+  return znDocAddBox(AddEditContext()).AddPictureFromFile(settings, file);
+}
+
+std::shared_ptr<znItem> znDoc::AddPlotBox(const znBoxSettings& settings, std::int32_t kind,
+                                          const std::shared_ptr<znPlotData>& data,
+                                          std::int32_t options) {
+  return znDocAddBox(AddEditContext()).AddPlotBox(settings, kind, data, options);
+}
+
+std::shared_ptr<znItem> znDoc::AddTableBox(const znBoxSettings& settings, std::int32_t kind,
+                                           const std::shared_ptr<znPlotData>& data) {
+  return znDocAddBox(AddEditContext()).AddTableBox(settings, kind, data);
+}
+
+std::shared_ptr<znItem> znDoc::AddText(const znTextSettings& settings, bool* converted) {
+  return znDocAddBox(AddEditContext()).AddText(settings, converted);
+}

@@ -123,6 +123,10 @@ class znEditAddContext : public virtual znEditAngleRangeContext {
                                          tqAngleQuadrant& quadrant) = 0;
   // No item stays selected.
   virtual void ClearSelection() = 0;
+  // The item bound to the object, the managers not asked; empty without an item set.
+  virtual znItemHandle FindOwnItem(const gobject* object) const = 0;
+  // The name label hanging on the point; empty when it has none.
+  virtual znItemHandle FindLabelForPoint(const std::shared_ptr<znItem>& point) = 0;
   // The last hidden point, in priority order, strictly within the tolerance of the position
   // along both axes.
   virtual znItemHandle FindHiddenPoint(const s_point& position, const ZQReal& tolerance) = 0;
