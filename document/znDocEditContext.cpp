@@ -1,10 +1,10 @@
 // The document as its edit operations see it.
 #include "document/znDocEditContext.h"
 
+#include "document/edit/znDocAddEquivalentMeasurementVisitor.h"
 #include "document/znAngleMode.h"
 #include "document/znCongruenceConstraintManager.h"
 #include "document/znDoc.h"
-#include "document/znDocAddEquivalentMeasurementVisitor.h"
 #include "document/znDocFindEquivalentAngleBisectorConstraintVisitor.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
 #include "document/znDocFindEquivalentArcDistanceVisitor.h"
@@ -184,7 +184,7 @@ void znDocEditContext::RemoveAlone(const std::shared_ptr<znItem>& item) {
 }
 
 void znDocEditContext::AddEquivalentMeasurement(znItem& constraint, const znItemHandle& self) {
-  znDoc::AddEquivalentMeasurementVisitor visitor(&document_);
+  znDocAddEquivalentMeasurementVisitor visitor(*this);
   constraint.Accept(visitor, self);
 }
 
@@ -319,6 +319,14 @@ void znDocEditContext::ChooseAngleSenseAtPointer(const znItemHandle& a, const zn
 
 void znDocEditContext::ClearSelection() {
   document_.ClearSelection();
+}
+
+SymScalar znDocEditContext::EquationTemplate(int kind, const znItemHandle& curve) {
+  return document_.GetEquationTemplate(kind, curve);
+}
+
+void znDocEditContext::UpdateSymbolicResult(const znItemHandle& item) {
+  document_.UpdateSymbolicResult(item, false);
 }
 
 znItemHandle znDocEditContext::FindHiddenPoint(const s_point& position, const ZQReal& tolerance) {

@@ -89,6 +89,8 @@ class znDocEditContext final : public znEditValueContext,
   void ChooseAngleSenseAtPointer(const znItemHandle& a, const znItemHandle& b,
                                  tqAngleQuadrant& quadrant) override;
   void ClearSelection() override;
+  SymScalar EquationTemplate(int kind, const znItemHandle& curve) override;
+  void UpdateSymbolicResult(const znItemHandle& item) override;
   znItemHandle FindHiddenPoint(const s_point& position, const ZQReal& tolerance) override;
   void UpdatePointTrace(const znItemHandle& point) override;
   std::vector<gobject_ptr> MarkedIntersections(const gobject_ptr& a, const gobject_ptr& b) override;

@@ -12,6 +12,7 @@
 #include "document/edit/znDocAddShape.h"
 #include "document/edit/znEditAddContext.h"
 #include "document/edit/znEditSolveLock.h"
+#include "document/edit/znEditSuspendResults.h"
 #include "document/edit/znSelectionTypeTests.h"
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znAngleBisectorConstraint.h"
@@ -34,22 +35,6 @@ bool NumericLines(const znItemHandle& a, const znItemHandle& b, s_line& first, s
   second = lineB->GetLineGeometry();
   return true;
 }
-
-// Keeps the document's result updates suspended for the scope and restores the flag after.
-class SuspendResults {
- public:
-  explicit SuspendResults(znEditAddContext& context)
-      : context_(context), saved_(context.ResultsSuspended()) {
-    context_.SetResultsSuspended(true);
-  }
-  ~SuspendResults() { context_.SetResultsSuspended(saved_); }
-  SuspendResults(const SuspendResults&) = delete;
-  SuspendResults& operator=(const SuspendResults&) = delete;
-
- private:
-  znEditAddContext& context_;
-  bool saved_;
-};
 
 // The relation the engine makes between the two lines' objects on the quadrant's sides, made an
 // item and reported inside its own add scope.
@@ -129,7 +114,7 @@ std::shared_ptr<znItem> znDocAddAngle::AddBisector(const znItemHandle& a, const 
   if (!context_.HasItemSet() || !context_.FigureEngine()) return nullptr;
   znDocUndo undo(context_.StepDocument(), wxGetTranslation("Add Angle Bisector"));
   znEditSolveLock lock(&context_);
-  SuspendResults suspend(context_);
+  znEditSuspendResults suspend(context_);
 
   // The start line only seeds the solver: through the crossing, along the chosen sector.
   s_line start;

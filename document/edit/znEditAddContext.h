@@ -127,6 +127,11 @@ class znEditAddContext : public virtual znEditAngleRangeContext {
   virtual znItemHandle FindOwnItem(const gobject* object) const = 0;
   // The name label hanging on the point; empty when it has none.
   virtual znItemHandle FindLabelForPoint(const std::shared_ptr<znItem>& point) = 0;
+  // The general equation of geometry kind 1 (circle), 2 (line) or 3 (conic) in fresh
+  // coefficient names, starting at the curve's own values when it is of the kind.
+  virtual SymScalar EquationTemplate(int kind, const znItemHandle& curve) = 0;
+  // The item's result computed again at once.
+  virtual void UpdateSymbolicResult(const znItemHandle& item) = 0;
   // The last hidden point, in priority order, strictly within the tolerance of the position
   // along both axes.
   virtual znItemHandle FindHiddenPoint(const s_point& position, const ZQReal& tolerance) = 0;
