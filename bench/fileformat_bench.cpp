@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/edit/znFunctionRequest.h"
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znFunction.h"
@@ -36,7 +37,6 @@
 #include "document/model/znOutputMap.h"
 #include "document/results/znBackgroundEvaluate.h"
 #include "document/results/znValueObject.h"
-#include "document/znBoxSettings.h"
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocSuspendUpdates.h"

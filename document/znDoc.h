@@ -36,6 +36,8 @@
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "toolkit/wxPageSetupDialogDataEx.h"
 
+class znDocAddEquivalentConstraintVisitor;
+class znDocAddEquivalentMeasurementVisitor;
 class znDocEditContext;
 class znDocGetAllPotentialAppOutputsVisitor;
 class znDocGetMeasurementsAndExpressionsVisitor;
@@ -544,9 +546,10 @@ class znDoc : public wxDocument, public znModelDocument {
   class FindEquivalentDirectionConstraintVisitor;
   class FindEquivalentArcDistanceVisitor;
   class FindEquivalentAngleBisectorConstraintVisitor;
-  // A measure turned into the equal constraint on a new symbol (znDocAddEquivalentConstraint*).
-  class AddEquivalentConstraintVisitor;
-  class AddEquivalentMeasurementVisitor;
+  // A measure turned into the equal constraint on a new symbol, and a relaxed constraint into
+  // its measure (znDocAddEquivalent*).
+  using AddEquivalentConstraintVisitor = znDocAddEquivalentConstraintVisitor;
+  using AddEquivalentMeasurementVisitor = znDocAddEquivalentMeasurementVisitor;
   class FindEquivalentCircleVisitor;
   class FindEquivalentConicVisitor;
   class FindEquivalentHiddenPointVisitor;

@@ -1,7 +1,9 @@
 // The document's add entry points whose operations live in the edit layer: each forwards to its
 // operation, given the document's add context.
+#include "document/edit/znDocAddAngle.h"
 #include "document/edit/znDocAddAnnotation.h"
 #include "document/edit/znDocAddArc.h"
+#include "document/edit/znDocAddBox.h"
 #include "document/edit/znDocAddConstraint.h"
 #include "document/edit/znDocAddConstruction.h"
 #include "document/edit/znDocAddCurveApproximation.h"
@@ -9,9 +11,13 @@
 #include "document/edit/znDocAddFormula.h"
 #include "document/edit/znDocAddFunctionEquation.h"
 #include "document/edit/znDocAddIntersection.h"
+#include "document/edit/znDocAddLocus.h"
 #include "document/edit/znDocAddMeasure.h"
+#include "document/edit/znDocAddMechanics.h"
 #include "document/edit/znDocAddPerpendicularAnnotation.h"
 #include "document/edit/znDocAddPoint.h"
+#include "document/edit/znDocAddPointOnObjects.h"
+#include "document/edit/znDocAddPolygon.h"
 #include "document/edit/znDocAddRelation.h"
 #include "document/edit/znDocAddShape.h"
 #include "document/edit/znDocAddShapeMeasure.h"
@@ -397,4 +403,172 @@ std::shared_ptr<znItem> znDoc::AddTwoIntersections(const s_point& p1, const s_po
 
 bool znDoc::CanAddIntersection(const gobject_ptr& a, const gobject_ptr& b) {
   return znDocAddIntersection(AddEditContext()).CanAdd(a, b);
+}
+
+std::shared_ptr<znItem> znDoc::AddAngleConstraint(const znValuePtr& value, const znItemHandle& a,
+                                                  const znItemHandle& b,
+                                                  const tqAngleQuadrant& quadrant) {
+  return znDocAddAngle(AddEditContext()).AddConstraint(value, a, b, quadrant);
+}
+
+std::shared_ptr<znItem> znDoc::AddAngleBisectorConstraint(const znItemHandle& a,
+                                                          const znItemHandle& b,
+                                                          const znItemHandle& bisector,
+                                                          const tqAngleQuadrant& quadrant) {
+  return znDocAddAngle(AddEditContext()).AddBisectorConstraint(a, b, bisector, quadrant);
+}
+
+std::shared_ptr<znItem> znDoc::AddAngleBisector(const znItemHandle& a, const znItemHandle& b,
+                                                const tqAngleQuadrant& quadrant) {
+  return znDocAddAngle(AddEditContext()).AddBisector(a, b, quadrant);
+}
+
+std::shared_ptr<znItem> znDoc::AddLocus(const znItemHandle& traced, const SymScalar& variable,
+                                        const ZQReal& start, const ZQReal& end, bool adjustRange) {
+  return znDocAddLocus(AddEditContext()).Add(traced, variable, start, end, adjustRange);
+}
+
+std::shared_ptr<znItem> znDoc::AddLocusCurve(const znItemHandle& traced, const SymScalar& variable,
+                                             std::int32_t branch, const ZQReal& start,
+                                             const ZQReal& end, bool update) {
+  return znDocAddLocus(AddEditContext()).AddCurve(traced, variable, branch, start, end, update);
+}
+
+std::shared_ptr<znItem> znDoc::LoadPolygon(const std::vector<gobject_ptr>& vertices,
+                                           const std::vector<std::shared_ptr<znItem>>& neighbours,
+                                           int* skipped) {
+  return znDocAddPolygon(AddEditContext()).Load(vertices, neighbours, skipped);
+}
+
+std::shared_ptr<znItem> znDoc::LoadPolygonWithSegments(
+    const std::vector<znPolygonSideRecord>& sides,
+    const std::vector<std::shared_ptr<znItem>>& neighbours, int* skipped) {
+  return znDocAddPolygon(AddEditContext()).LoadWithSegments(sides, neighbours, skipped);
+}
+
+std::shared_ptr<znItem> znDoc::AddPolygon(const std::vector<znItemHandle>& items) {
+  return znDocAddPolygon(AddEditContext()).AddFromFlagged(items);
+}
+
+std::shared_ptr<znItem> znDoc::AddNGon(const znItemHandle& centre, const znItemHandle& radiusPoint,
+                                       const SymScalar& count,
+                                       const std::vector<znItemHandle>& vertices,
+                                       std::int32_t maxIndex, std::int32_t /*maxVertex*/,
+                                       bool lastSegment) {
+  return znDocAddPolygon(AddEditContext())
+      .AddNGon(centre, radiusPoint, count, vertices, maxIndex, lastSegment);
+}
+
+std::shared_ptr<znItem> znDoc::AddMass(const znItemHandle& point, const znValuePtr& value) {
+  return znDocAddMechanics(AddEditContext()).AddMass(point, value);
+}
+
+std::shared_ptr<znItem> znDoc::AddMoment(const znItemHandle& line, const znValuePtr& value) {
+  return znDocAddMechanics(AddEditContext()).AddMoment(line, value);
+}
+
+std::shared_ptr<znItem> znDoc::AddVelocityAcceleration(const znItemHandle& constraint,
+                                                       const znValuePtr& velocity,
+                                                       const znValuePtr& acceleration) {
+  return znDocAddMechanics(AddEditContext())
+      .AddVelocityAcceleration(constraint, velocity, acceleration);
+}
+
+std::shared_ptr<znItem> znDoc::AddAppliedForce(const znItemHandle& item, const znValuePtr& value) {
+  return znDocAddMechanics(AddEditContext()).AddAppliedForce(item, value);
+}
+
+std::shared_ptr<znItem> znDoc::AddFrictionForce(const znItemHandle& point,
+                                                const znValuePtr& value) {
+  return znDocAddMechanics(AddEditContext()).AddFrictionForce(point, value);
+}
+
+std::shared_ptr<znItem> znDoc::AddAppliedTorque(const znItemHandle& line, const znValuePtr& value) {
+  return znDocAddMechanics(AddEditContext()).AddAppliedTorque(line, value);
+}
+
+std::shared_ptr<znItem> znDoc::AddSpringDamperActuator(const znItemHandle& a, const znItemHandle& b,
+                                                       const znSpringDamperActuatorParams& params) {
+  return znDocAddMechanics(AddEditContext()).AddSpringDamperActuator(a, b, params);
+}
+
+std::shared_ptr<znItem> znDoc::AddDifferentialEquation(double x, double y, std::int32_t order,
+                                                       const znValuePtr* saved,
+                                                       const znResultSettings* settings,
+                                                       bool stale) {
+  return znDocAddMechanics(AddEditContext())
+      .AddDifferentialEquation(x, y, order, saved, settings, stale);
+}
+
+std::shared_ptr<znItem> znDoc::AddPinReactionMeasure(const znItemHandle& pin,
+                                                     const znItemHandle& body, int mode,
+                                                     const znValuePtr* saved,
+                                                     const znResultSettings* settings, bool stale) {
+  return znDocAddMechanics(AddEditContext())
+      .AddPinReactionMeasure(pin, body, {mode, saved, settings, stale});
+}
+
+std::shared_ptr<znItem> znDoc::AddReactionForceMeasure(const znItemHandle& constraint, int mode,
+                                                       const znValuePtr* saved,
+                                                       const znResultSettings* settings,
+                                                       bool stale) {
+  return znDocAddMechanics(AddEditContext())
+      .AddReactionForceMeasure(constraint, {mode, saved, settings, stale});
+}
+
+std::shared_ptr<znItem> znDoc::AddVelocityAccelerationMeasure(const znItemHandle& item, int mode,
+                                                              const znValuePtr* saved,
+                                                              const znResultSettings* settings,
+                                                              bool stale,
+                                                              const znValuePtr* savedSecond) {
+  return znDocAddMechanics(AddEditContext())
+      .AddVelocityAccelerationMeasure(item, {mode, saved, settings, stale}, savedSecond);
+}
+
+std::shared_ptr<znItem> znDoc::AddPointOnObjects(const s_point& position, const gobject_ptr& first,
+                                                 const gobject_ptr& second, const ZQReal& tolerance,
+                                                 bool* made) {
+  return znDocAddPointOnObjects(AddEditContext()).Add(position, first, second, tolerance, made);
+}
+
+void znDoc::AddPointLabel(const std::shared_ptr<znItem>& point) {
+  znDocAddPointOnObjects(AddEditContext()).AddLabel(point);
+}
+
+std::shared_ptr<znItem> znDoc::MakeTempIncidence(const znItemHandle& a, const znItemHandle& b,
+                                                 const s_line& line) {
+  return znDocAddPointOnObjects::MakeTempIncidence(a, b, line);
+}
+
+znItemHandle znDoc::FindPointInRegion(const s_region& region) {
+  return znDocAddPointOnObjects(AddEditContext()).FindPointInRegion(region);
+}
+
+std::shared_ptr<znItem> znDoc::AddPicture(const znPictureSettings& settings, wxString* reason) {
+  return znDocAddBox(AddEditContext()).AddPicture(settings, reason);
+}
+
+std::shared_ptr<znItem> znDoc::AddPastedPicture(const znPictureSettings& settings,
+                                                const wxImage& image) {
+  return znDocAddBox(AddEditContext()).AddPastedPicture(settings, image);
+}
+
+std::shared_ptr<znItem> znDoc::AddPictureFromFile(const znPictureSettings& settings,
+                                                  const wxString& file) {
+  return znDocAddBox(AddEditContext()).AddPictureFromFile(settings, file);
+}
+
+std::shared_ptr<znItem> znDoc::AddPlotBox(const znBoxSettings& settings, std::int32_t kind,
+                                          const std::shared_ptr<znPlotData>& data,
+                                          std::int32_t options) {
+  return znDocAddBox(AddEditContext()).AddPlotBox(settings, kind, data, options);
+}
+
+std::shared_ptr<znItem> znDoc::AddTableBox(const znBoxSettings& settings, std::int32_t kind,
+                                           const std::shared_ptr<znPlotData>& data) {
+  return znDocAddBox(AddEditContext()).AddTableBox(settings, kind, data);
+}
+
+std::shared_ptr<znItem> znDoc::AddText(const znTextSettings& settings, bool* converted) {
+  return znDocAddBox(AddEditContext()).AddText(settings, converted);
 }

@@ -6,6 +6,8 @@
 
 #include <wx/intl.h>
 
+#include "document/edit/znDocAddEquivalentConstraintVisitor.h"
+#include "document/edit/znDocAddEquivalentMeasurementVisitor.h"
 #include "document/edit/znDocAddScope.h"
 #include "document/items/znAttachedItem.h"
 #include "document/items/znItem.h"
@@ -13,8 +15,6 @@
 #include "document/model/znDocItemSet.h"
 #include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
-#include "document/znDocAddEquivalentConstraintVisitor.h"
-#include "document/znDocAddEquivalentMeasurementVisitor.h"
 #include "document/znDocConvertMeasurementVisitor.h"
 #include "document/znDocResolveConstraints.h"
 
@@ -42,7 +42,7 @@ bool znDoc::ConvertConstraintToMeasurement(const znItemHandle& handle) {
     ClearSelection();
     item->SetSelected(true);
     RemoveSelectedItems();
-    AddEquivalentMeasurementVisitor visitor(this);
+    AddEquivalentMeasurementVisitor visitor(AddEditContext());
     item->Accept(visitor, handle);
     made = visitor.added;
     if (!visitor.done || !made) {
@@ -63,7 +63,7 @@ bool znDoc::ConvertMeasurementToConstraint(const znItemHandle& handle) {
   ClearSelection();
   item->SetSelected(true);
   RemoveSelectedItems();
-  AddEquivalentConstraintVisitor visitor(this);
+  AddEquivalentConstraintVisitor visitor(AddEditContext());
   item->Accept(visitor, handle);
   const std::shared_ptr<znItem> made = visitor.GetConstraint();
   if (!made || !itemSet || !itemSet->FindShared(made.get())) {

@@ -1,11 +1,12 @@
 // The document as its edit operations see it.
 #include "document/znDocEditContext.h"
 
+#include "document/edit/znDocAddEquivalentMeasurementVisitor.h"
 #include "document/edit/znDocOutputs.h"
 #include "document/znAngleMode.h"
 #include "document/znCongruenceConstraintManager.h"
 #include "document/znDoc.h"
-#include "document/znDocAddEquivalentMeasurementVisitor.h"
+#include "document/znDocFindEquivalentAngleBisectorConstraintVisitor.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
 #include "document/znDocFindEquivalentArcDistanceVisitor.h"
 #include "document/znDocFindEquivalentCircleRadiusVisitor.h"
@@ -18,6 +19,8 @@
 #include "document/znDocFindEquivalentGroupVisitor.h"
 #include "document/znDocFindEquivalentIncidenceVisitor.h"
 #include "document/znDocFindEquivalentIntersectionVisitor.h"
+#include "document/znDocFindEquivalentLocusVisitor.h"
+#include "document/znDocFindEquivalentNgonVisitor.h"
 #include "document/znDocFindEquivalentRelationVisitor.h"
 #include "document/znDocFindEquivalentTransformVisitor.h"
 #include "document/znDocFindEquivalentVectorVisitor.h"
@@ -130,8 +133,8 @@ std::list<znItemHandle> znDocEditContext::Selection() {
   return document_.GetSelection();
 }
 
-void znDocEditContext::SetItemHidden(const znItemHandle& item, bool hide) {
-  document_.SetItemHidden(item, hide);
+int znDocEditContext::SetItemHidden(const znItemHandle& item, bool hide) {
+  return document_.SetItemHidden(item, hide);
 }
 
 bool znDocEditContext::RemoveMechanicsObject(const gobject_ptr& object) {
@@ -182,7 +185,7 @@ void znDocEditContext::RemoveAlone(const std::shared_ptr<znItem>& item) {
 }
 
 void znDocEditContext::AddEquivalentMeasurement(znItem& constraint, const znItemHandle& self) {
-  znDoc::AddEquivalentMeasurementVisitor visitor(&document_);
+  znDocAddEquivalentMeasurementVisitor visitor(*this);
   constraint.Accept(visitor, self);
 }
 
@@ -222,8 +225,8 @@ std::shared_ptr<znResultGenerator::Manager> znDocEditContext::ResultRegistry() c
 std::shared_ptr<znBackgroundEvaluate::Handler> znDocEditContext::EvaluateHandler() const {
   return document_.evaluateHandler;
 }
-void znDocEditContext::EnsureMechanicsModel() {
-  document_.EnsureMechanicsModel();
+MechanicsModel* znDocEditContext::EnsureMechanicsModel() {
+  return document_.EnsureMechanicsModel();
 }
 int znDocEditContext::AngleMode() const {
   return GetAngleMode();
@@ -254,6 +257,10 @@ void znDocEditContext::AddItemBeforeAny(const std::shared_ptr<znItem>& item,
 
 void znDocEditContext::BringToFront(const znItemHandle& item) {
   document_.itemSet->Arrange({item}, 0);
+}
+
+void znDocEditContext::BringForward(const znItemHandle& item) {
+  document_.itemSet->Arrange({item}, 1);
 }
 
 void znDocEditContext::CaptureCreations(
@@ -288,6 +295,59 @@ znItemHandle znDocEditContext::FindEquivalentQuantity(znEditQuantity quantity, z
                         znDoc::FindEquivalentVectorConstraintVisitor>(document_, role, a);
   }
   return {};
+}
+
+znItemHandle znDocEditContext::FindEquivalentAngleBisector(const tqAngleQuadrant& quadrant,
+                                                           const gobject_ptr& a,
+                                                           const gobject_ptr& b,
+                                                           const gobject_ptr& bisector) {
+  return FindFirst<znDoc::FindEquivalentAngleBisectorConstraintVisitor>(document_, a, b, quadrant,
+                                                                        bisector);
+}
+
+znItemHandle znDocEditContext::FindEquivalentLocus(const gobject* traced, const SymScalar& variable,
+                                                   std::int32_t branch, bool* otherBranch) {
+  znDoc::FindEquivalentLocusVisitor search(traced, variable, branch);
+  document_.Accept(search, false);
+  if (otherBranch) *otherBranch = search.SawOtherBranch();
+  return search.GetFound();
+}
+
+znVariableContainer& znDocEditContext::Variables() {
+  return document_.variables;
+}
+
+znItemHandle znDocEditContext::FindPinReaction(const gobject_ptr& pin, const gobject_ptr& body) {
+  if (!document_.itemSet) return {};
+  return document_.itemSet->measures.FindPinReaction(pin, body, document_.itemSet->priorityMap);
+}
+
+znItemHandle znDocEditContext::FindReactionForce(const gobject_ptr& relation) {
+  if (!document_.itemSet) return {};
+  return document_.itemSet->measures.FindReactionForce(relation, document_.itemSet->priorityMap);
+}
+
+znItemHandle znDocEditContext::FindVelocityAccelerationMeasure(
+    const std::shared_ptr<znItem>& item) {
+  if (!document_.itemSet) return {};
+  return document_.itemSet->measures.FindVelocityAcceleration(item, document_.itemSet->priorityMap);
+}
+
+void znDocEditContext::ChooseAngleSenseAtPointer(const znItemHandle& a, const znItemHandle& b,
+                                                 tqAngleQuadrant& quadrant) {
+  document_.ChooseAngleSense(a, b, quadrant, document_.mousePosition, true);
+}
+
+void znDocEditContext::ClearSelection() {
+  document_.ClearSelection();
+}
+
+SymScalar znDocEditContext::EquationTemplate(int kind, const znItemHandle& curve) {
+  return document_.GetEquationTemplate(kind, curve);
+}
+
+void znDocEditContext::UpdateSymbolicResult(const znItemHandle& item) {
+  document_.UpdateSymbolicResult(item, false);
 }
 
 znItemHandle znDocEditContext::FindHiddenPoint(const s_point& position, const ZQReal& tolerance) {
@@ -336,6 +396,7 @@ znItemHandle znDocEditContext::FindEquivalentShape(znEditShape shape, const gobj
       return FindFirst<znDoc::FindEquivalentConicVisitor>(document_, a, b, c, std::int32_t(1));
     case znEditShape::parabola:
       return FindFirst<znDoc::FindEquivalentConicVisitor>(document_, a, b);
+    case znEditShape::ngon: return FindFirst<znDoc::FindEquivalentNgonVisitor>(document_, a, b);
   }
   return {};
 }

@@ -40,7 +40,7 @@ class znDocEditContext final : public znEditValueContext,
   void Resolve() override;
 
   std::list<znItemHandle> Selection() override;
-  void SetItemHidden(const znItemHandle& item, bool hide) override;
+  int SetItemHidden(const znItemHandle& item, bool hide) override;
   bool RemoveMechanicsObject(const gobject_ptr& object) override;
   void NotifyManagersItemRemoved(const std::shared_ptr<znItem>& item) override;
   void RemoveFromItemSet(const std::shared_ptr<znItem>& item) override;
@@ -69,7 +69,7 @@ class znDocEditContext final : public znEditValueContext,
   void SetPendingReport(const std::shared_ptr<znDocConstraintAddedReport>& report) override;
   std::shared_ptr<znResultGenerator::Manager> ResultRegistry() const override;
   std::shared_ptr<znBackgroundEvaluate::Handler> EvaluateHandler() const override;
-  void EnsureMechanicsModel() override;
+  MechanicsModel* EnsureMechanicsModel() override;
   int AngleMode() const override;
   znItemDocument& ItemDocument() override;
   std::size_t ItemCount() const override;
@@ -80,12 +80,27 @@ class znDocEditContext final : public znEditValueContext,
   void AddItemBeforeAny(const std::shared_ptr<znItem>& item,
                         const std::vector<const znItem*>& anchors) override;
   void BringToFront(const znItemHandle& item) override;
+  void BringForward(const znItemHandle& item) override;
   void CaptureCreations(
       std::function<void(const gobject_ptr& owner, const gobject_ptr& created)> capture) override;
   znItemHandle FindEquivalentQuantity(znEditQuantity quantity, znQuantityRole role,
                                       const gobject_ptr& a, const gobject_ptr& b) override;
   znItemHandle FindEquivalentAngle(znQuantityRole role, const tqAngleQuadrant& quadrant,
                                    const gobject_ptr& a, const gobject_ptr& b) override;
+  znItemHandle FindEquivalentAngleBisector(const tqAngleQuadrant& quadrant, const gobject_ptr& a,
+                                           const gobject_ptr& b,
+                                           const gobject_ptr& bisector) override;
+  znItemHandle FindEquivalentLocus(const gobject* traced, const SymScalar& variable,
+                                   std::int32_t branch, bool* otherBranch) override;
+  znVariableContainer& Variables() override;
+  znItemHandle FindPinReaction(const gobject_ptr& pin, const gobject_ptr& body) override;
+  znItemHandle FindReactionForce(const gobject_ptr& relation) override;
+  znItemHandle FindVelocityAccelerationMeasure(const std::shared_ptr<znItem>& item) override;
+  void ChooseAngleSenseAtPointer(const znItemHandle& a, const znItemHandle& b,
+                                 tqAngleQuadrant& quadrant) override;
+  void ClearSelection() override;
+  SymScalar EquationTemplate(int kind, const znItemHandle& curve) override;
+  void UpdateSymbolicResult(const znItemHandle& item) override;
   znItemHandle FindHiddenPoint(const s_point& position, const ZQReal& tolerance) override;
   void UpdatePointTrace(const znItemHandle& point) override;
   std::vector<gobject_ptr> MarkedIntersections(const gobject_ptr& a, const gobject_ptr& b) override;

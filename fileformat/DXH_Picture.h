@@ -7,7 +7,7 @@
 
 #include <wx/colour.h>
 
-#include "document/znBoxSettings.h"
+#include "document/edit/znBoxSettings.h"
 #include "fileformat/znDocXmlHandler.h"
 
 // The path the element names is never opened: a figure file may come from anyone and name any

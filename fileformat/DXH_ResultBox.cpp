@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cwctype>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/items/znPlotBox.h"
 #include "document/items/znTableBox.h"
-#include "document/znBoxSettings.h"
 #include "document/znDoc.h"
 #include "engine/nodes/variable_array.h"
 #include "fileformat/znDocXmlOutputIndex.h"

@@ -1,9 +1,9 @@
 // The reader of a text box element.
 #include "fileformat/DXH_Text.h"
 
+#include "document/edit/znBoxSettings.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znText.h"
-#include "document/znBoxSettings.h"
 #include "document/znDoc.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 

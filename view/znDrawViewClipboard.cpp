@@ -10,13 +10,13 @@
 #include <wx/translation.h>
 #include <zlib.h>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/items/znAttachedItem.h"
 #include "document/items/znAttachedItemBehavior.h"
 #include "document/items/znItem.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znResizeableBox.h"
 #include "document/model/znDocUndo.h"
-#include "document/znBoxSettings.h"
 #include "document/znDoc.h"
 #include "fileformat/znDocIO.h"
 #include "render/drawing/znCustomDataClipboard.h"

@@ -16,9 +16,9 @@
 
 #include "app/tests/support/FrameFigureSession.h"
 #include "dialogs/znPlotBoxPainter.h"
+#include "document/edit/znBoxSettings.h"
 #include "document/items/znItemSymbolicResult.h"
 #include "document/items/znPlotBox.h"
-#include "document/znBoxSettings.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 #include "render/geometry/znViewGeometry.h"
 #include "render/renderers/znBoxPainter.h"

@@ -21,8 +21,8 @@
 #include "app/znToolPanelDrawing.h"
 #include "dialogs/znProgramBoxDialogs.h"
 #include "dialogs/znTextEditor.h"
+#include "document/edit/znBoxSettings.h"
 #include "document/items/znText.h"
-#include "document/znBoxSettings.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "view/modes/znModeId.h"
 

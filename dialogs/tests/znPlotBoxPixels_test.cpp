@@ -10,8 +10,8 @@
 #include <string>
 
 #include "dialogs/znPlotBoxPainter.h"
+#include "document/edit/znBoxSettings.h"
 #include "document/items/znPlotBox.h"
-#include "document/znBoxSettings.h"
 #include "render/renderers/tests/support/OffscreenPng.h"
 #include "render/renderers/tests/support/PilInk.h"
 #include "render/renderers/tests/support/RendererFigure.h"

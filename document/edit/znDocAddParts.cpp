@@ -56,6 +56,13 @@ void znDocAddParts::Place(znEditAddContext& context, const std::shared_ptr<znIte
   context.MarkModified();
 }
 
+bool znDocAddParts::Hold(znEditAddContext& context, const std::shared_ptr<znItem>& item) {
+  if (!item || !context.HasItemSet()) return false;
+  context.AddItem(item);
+  context.MarkModified();
+  return true;
+}
+
 void znDocAddParts::RemoveAuxiliary(znEditAddContext& context,
                                     const std::shared_ptr<znItem>& auxiliary) {
   const gobject_ptr object = auxiliary ? auxiliary->GetGeometry() : gobject_ptr();

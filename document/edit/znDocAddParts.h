@@ -37,6 +37,10 @@ std::shared_ptr<znItem> ShowFound(znEditAddContext& context, const znItemHandle&
 void Place(znEditAddContext& context, const std::shared_ptr<znItem>& item,
            const std::vector<std::shared_ptr<znItem>>& neighbours);
 
+// The item joins the item set on top and the document is modified; without an item set (while
+// it is cleared) the item is held nowhere. False then.
+bool Hold(znEditAddContext& context, const std::shared_ptr<znItem>& item);
+
 // The auxiliary item's object leaves the engine with everything tied to it; the engine's notices
 // take its items out.
 void RemoveAuxiliary(znEditAddContext& context, const std::shared_ptr<znItem>& auxiliary);

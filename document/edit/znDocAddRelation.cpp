@@ -11,6 +11,7 @@
 #include "document/edit/znDocAddPoint.h"
 #include "document/edit/znDocAddScope.h"
 #include "document/edit/znEditAddContext.h"
+#include "document/edit/znEditSuspendResults.h"
 #include "document/edit/znSelectionTypeTests.h"
 #include "document/items/znIncidence.h"
 #include "document/items/znItemCast.h"
@@ -66,22 +67,6 @@ std::shared_ptr<znItem> Relate(znEditAddContext& context, const znItemHandle& eq
 bool IsCurveKind(const gobject& object) {
   return InFamily(object, graph_family::curve);
 }
-
-// Results wait for the add's life; the caller's setting comes back on every path.
-class SuspendResults {
- public:
-  explicit SuspendResults(znEditAddContext& context)
-      : context_(context), saved_(context.ResultsSuspended()) {
-    context_.SetResultsSuspended(true);
-  }
-  ~SuspendResults() { context_.SetResultsSuspended(saved_); }
-  SuspendResults(const SuspendResults&) = delete;
-  SuspendResults& operator=(const SuspendResults&) = delete;
-
- private:
-  znEditAddContext& context_;
-  bool saved_;
-};
 
 }  // namespace
 
@@ -152,7 +137,7 @@ std::shared_ptr<znItem> znDocAddRelation::AddPerpendicularConstraint(const znIte
 
 std::shared_ptr<znItem> znDocAddRelation::AddTangency(const znItemHandle& a, const znItemHandle& b,
                                                       const znItemHandle& tangencyPoint) {
-  SuspendResults suspended(context_);
+  znEditSuspendResults suspended(context_);
   znSelectionType type;
   ClassifyItems(type, a, b);
   if (!HasAnyCode(type, {24, 14})) return nullptr;

@@ -3,6 +3,7 @@
 // there and the transforms' images.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -12,12 +13,15 @@
 #include "document/items/znResultGenerator.h"
 #include "document/results/znBackgroundEvaluate.h"
 
+class MechanicsModel;
+class SymScalar;
 class ZQReal;
 class s_point;
 class tqAngleQuadrant;
 class znDocConstraintAddedReport;
 class znItemDocument;
 class znTransform;
+class znVariableContainer;
 
 // The quantities whose equal items the adds look up: a distance between two objects, the
 // others on one (a point's coordinates, a circle's radius, a line's direction, an arc's length,
@@ -44,8 +48,8 @@ enum class znEditRelation {
 
 // The shapes made from points whose equal items the adds look up: a segment or vector between
 // two points (either way round), a circle by centre and point, a central conic by three points,
-// a parabola by two.
-enum class znEditShape { line_segment, circle, ellipse, hyperbola, parabola };
+// a parabola by two, a regular polygon by centre and radius point.
+enum class znEditShape { line_segment, circle, ellipse, hyperbola, parabola, ngon };
 
 // The groups an item joins with its equals: congruent segments and parallel lines.
 enum class znEditGroup { congruence, parallel };
@@ -58,16 +62,17 @@ class znEditAddContext : public virtual znEditAngleRangeContext {
   // The report of the outermost add, handed to the views once the figure is solved.
   virtual void SetPendingReport(const std::shared_ptr<znDocConstraintAddedReport>& report) = 0;
   // What a new measure is made with: the registry of results and the handler that evaluates
-  // them; and the mechanics model a reaction measure reads, made empty when there is none.
+  // them; and the mechanics model a reaction measure reads, made empty when there is none (null
+  // only without an engine).
   virtual std::shared_ptr<znResultGenerator::Manager> ResultRegistry() const = 0;
   virtual std::shared_ptr<znBackgroundEvaluate::Handler> EvaluateHandler() const = 0;
-  virtual void EnsureMechanicsModel() = 0;
+  virtual MechanicsModel* EnsureMechanicsModel() = 0;
   // The program-wide angle mode: 0 radians, 1 degrees.
   virtual int AngleMode() const = 0;
   // The document as its items see it, which an equation measure is made with.
   virtual znItemDocument& ItemDocument() = 0;
-  // A found item shown again, or an item hidden.
-  virtual void SetItemHidden(const znItemHandle& item, bool hide) = 0;
+  // A found item shown again, or an item hidden; 1 when it changed, else 0.
+  virtual int SetItemHidden(const znItemHandle& item, bool hide) = 0;
   // How many items the item set holds.
   virtual std::size_t ItemCount() const = 0;
   // Whether the document holds an item set to add to (it does but while it is cleared).
@@ -82,6 +87,8 @@ class znEditAddContext : public virtual znEditAngleRangeContext {
                                 const std::vector<const znItem*>& anchors) = 0;
   // The item drawn above every other.
   virtual void BringToFront(const znItemHandle& item) = 0;
+  // The item drawn one step higher.
+  virtual void BringForward(const znItemHandle& item) = 0;
   // While set, the capture hears of every object the engine makes for another (an owner's
   // control points and sides); null ends it.
   virtual void CaptureCreations(
@@ -94,6 +101,37 @@ class znEditAddContext : public virtual znEditAngleRangeContext {
   // The first angle item of the role between the two lines' objects on the quadrant.
   virtual znItemHandle FindEquivalentAngle(znQuantityRole role, const tqAngleQuadrant& quadrant,
                                            const gobject_ptr& a, const gobject_ptr& b) = 0;
+  // The first angle bisector constraint of the two lines' objects on the quadrant (or its
+  // opposite) with the bisector line's object.
+  virtual znItemHandle FindEquivalentAngleBisector(const tqAngleQuadrant& quadrant,
+                                                   const gobject_ptr& a, const gobject_ptr& b,
+                                                   const gobject_ptr& bisector) = 0;
+  // The first locus traced by the object over the variable, of the branch (-1 for a point's
+  // locus or a line's envelope); otherBranch, when given, tells whether the walk met the
+  // circle's other branch too.
+  virtual znItemHandle FindEquivalentLocus(const gobject* traced, const SymScalar& variable,
+                                           std::int32_t branch, bool* otherBranch = nullptr) = 0;
+  // The records of the figure's variables, which hold the sliders' ranges.
+  virtual znVariableContainer& Variables() = 0;
+  // The mechanics measures already on the pin and body, on the constraint's relation and on
+  // the item, as the figure's index of them answers.
+  virtual znItemHandle FindPinReaction(const gobject_ptr& pin, const gobject_ptr& body) = 0;
+  virtual znItemHandle FindReactionForce(const gobject_ptr& relation) = 0;
+  virtual znItemHandle FindVelocityAccelerationMeasure(const std::shared_ptr<znItem>& item) = 0;
+  // Of the four angles between two lines, the one whose sector lies nearest the pointer.
+  virtual void ChooseAngleSenseAtPointer(const znItemHandle& a, const znItemHandle& b,
+                                         tqAngleQuadrant& quadrant) = 0;
+  // No item stays selected.
+  virtual void ClearSelection() = 0;
+  // The item bound to the object, the managers not asked; empty without an item set.
+  virtual znItemHandle FindOwnItem(const gobject* object) const = 0;
+  // The name label hanging on the point; empty when it has none.
+  virtual znItemHandle FindLabelForPoint(const std::shared_ptr<znItem>& point) = 0;
+  // The general equation of geometry kind 1 (circle), 2 (line) or 3 (conic) in fresh
+  // coefficient names, starting at the curve's own values when it is of the kind.
+  virtual SymScalar EquationTemplate(int kind, const znItemHandle& curve) = 0;
+  // The item's result computed again at once.
+  virtual void UpdateSymbolicResult(const znItemHandle& item) = 0;
   // The last hidden point, in priority order, strictly within the tolerance of the position
   // along both axes.
   virtual znItemHandle FindHiddenPoint(const s_point& position, const ZQReal& tolerance) = 0;

@@ -11,7 +11,7 @@
 class znEditRemovalContext : public virtual znEditContext {
  public:
   virtual std::list<znItemHandle> Selection() = 0;
-  virtual void SetItemHidden(const znItemHandle& item, bool hide) = 0;
+  virtual int SetItemHidden(const znItemHandle& item, bool hide) = 0;
   // Takes a mechanics object out of the model, which alone holds it; false for an engine object.
   virtual bool RemoveMechanicsObject(const gobject_ptr& object) = 0;
   // The item managers hear that the item goes.

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "document/edit/znDocAddEquivalentConstraintVisitor.h"
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znAngleConstraint.h"
 #include "document/items/znAngleMeasure.h"
 #include "document/tests/support/DefaultsTable.h"
 #include "document/tests/support/QuantityFigure.h"
 #include "document/znAngleMode.h"
-#include "document/znDocAddEquivalentConstraintVisitor.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/simplify/SymExpressionScalar.h"
@@ -130,7 +130,7 @@ TEST_F(AddAngleTest, AMeasureBecomesAConstraintOnANewSymbolThatLooksLikeIt) {
   measure->SetDisplayProperties(look);
   const double before = MeasuredAngle(q, l, m);
 
-  znDoc::AddEquivalentConstraintVisitor convert(&document);
+  znDoc::AddEquivalentConstraintVisitor convert(document.AddEditContext());
   measure->Accept(convert, measure);
   const auto constraint = std::dynamic_pointer_cast<znAngleConstraint>(convert.GetConstraint());
   ASSERT_NE(constraint, nullptr);

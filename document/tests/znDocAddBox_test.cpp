@@ -2,13 +2,13 @@
 // document modified; a refused pasted or file picture adds nothing and tells the user why.
 #include <gtest/gtest.h>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/items/znImageManager.h"
 #include "document/items/znPicture.h"
 #include "document/items/znPlotBox.h"
 #include "document/items/znTableBox.h"
 #include "document/items/znText.h"
 #include "document/tests/support/DocFigure.h"
-#include "document/znBoxSettings.h"
 #include "geometry/solver/gobject_kind.h"
 #include "toolkit/tests/support/RecordingScreenServices.h"
 #include "toolkit/tests/support/TemporaryFolder.h"

@@ -5,6 +5,7 @@
 #include <climits>
 #include <set>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/items/znCoordinateMeasure.h"
 #include "document/items/znDistanceMeasure.h"
 #include "document/items/znExpression.h"
@@ -14,7 +15,6 @@
 #include "document/results/znResultSizeLimit.h"
 #include "document/tests/support/FakeItem.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znBoxSettings.h"
 #include "engine/parser/AlgebraParser.h"
 
 namespace znDocOutputs_test {

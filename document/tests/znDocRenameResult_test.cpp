@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/items/znDistanceMeasure.h"
 #include "document/items/znExpression.h"
 #include "document/items/znPlotBox.h"
 #include "document/items/znPlotData.h"
 #include "document/items/znTableBox.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znBoxSettings.h"
 #include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/SymExpressionObject.h"
 

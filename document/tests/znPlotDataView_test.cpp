@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/items/znPlotBox.h"
 #include "document/items/znPlotData.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znBoxSettings.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/parser/AlgebraParser.h"
 

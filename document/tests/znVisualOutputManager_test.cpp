@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/items/znPlotBox.h"
 #include "document/items/znTableBox.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znBoxSettings.h"
 #include "document/znRemovalFollowersManager.h"
 #include "engine/parser/AlgebraParser.h"
 

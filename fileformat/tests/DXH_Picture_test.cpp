@@ -10,12 +10,12 @@
 
 #include <wx/mstream.h>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/items/znDisplayDefaults.h"
 #include "document/items/znImageManager.h"
 #include "document/items/znPicture.h"
 #include "document/items/znText.h"
 #include "document/model/znDocUndo.h"
-#include "document/znBoxSettings.h"
 #include "fileformat/tests/support/RoundTrip.h"
 #include "fileformat/tests/support/StoredFigure.h"
 #include "fileformat/znDocIO.h"

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znDisplayDefaults.h"
 #include "document/items/znPlotBox.h"
 #include "document/items/znTableBox.h"
 #include "document/model/znDocUndo.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znBoxSettings.h"
 #include "engine/parser/AlgebraParser.h"
 #include "fileformat/tests/support/RoundTrip.h"
 #include "fileformat/tests/support/StoredFigure.h"

@@ -8,9 +8,9 @@
 #include <wx/richtext/richtextxml.h>
 #include <wx/sstream.h>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/items/znPoint.h"
 #include "document/items/znText.h"
-#include "document/znBoxSettings.h"
 #include "fileformat/tests/support/RoundTrip.h"
 
 namespace DXH_Text_test {

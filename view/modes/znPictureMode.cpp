@@ -5,8 +5,8 @@
 #include <wx/intl.h>
 #include <wx/window.h>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/model/znDocUndo.h"
-#include "document/znBoxSettings.h"
 #include "document/znDoc.h"
 #include "view/modes/znCursorTable.h"
 #include "view/modes/znModeHost.h"

@@ -5,9 +5,9 @@
 
 #include <wx/intl.h>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/items/znPlotData.h"
 #include "document/model/znDocUndo.h"
-#include "document/znBoxSettings.h"
 #include "document/znDoc.h"
 #include "view/modes/znBoxContentDialogs.h"
 #include "view/modes/znCursorTable.h"

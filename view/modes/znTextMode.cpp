@@ -6,8 +6,8 @@
 
 #include <wx/intl.h>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/model/znDocUndo.h"
-#include "document/znBoxSettings.h"
 #include "document/znDoc.h"
 #include "render/geometry/znViewGeometry.h"
 #include "view/modes/znBoxContentDialogs.h"

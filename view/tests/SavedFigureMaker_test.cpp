@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/edit/znFunctionRequest.h"
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znItem.h"
 #include "document/items/znLine.h"
-#include "document/znBoxSettings.h"
 #include "document/znDoc.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"

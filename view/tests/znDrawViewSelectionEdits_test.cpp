@@ -11,13 +11,13 @@
 
 #include <wx/xrc/xmlres.h>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/edit/znFunctionRequest.h"
 #include "document/items/znPlotData.h"
 #include "document/items/znSpringDamperActuator.h"
 #include "document/items/znText.h"
 #include "document/results/znResultSizeLimit.h"
 #include "document/results/znValueObject.h"
-#include "document/znBoxSettings.h"
 #include "document/znDocResolveConstraints.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"

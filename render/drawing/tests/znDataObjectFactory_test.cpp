@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znAppliedForce.h"
 #include "document/items/znDisplayProperties.h"
@@ -25,7 +26,6 @@
 #include "document/items/znVelocityAcceleration.h"
 #include "document/tests/support/QuantityFigure.h"
 #include "document/znAngleMode.h"
-#include "document/znBoxSettings.h"
 #include "engine/core/ZQBufObject.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "fileformat/znDocIO.h"

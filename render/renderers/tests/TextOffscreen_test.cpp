@@ -10,9 +10,9 @@
 #include <wx/richtext/richtextxml.h>
 #include <wx/sstream.h>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/items/znDisplayProperties.h"
 #include "document/items/znText.h"
-#include "document/znBoxSettings.h"
 #include "document/znDoc.h"
 #include "engine/core/tests/support/MissingConsumer.h"
 #include "render/drawing/tqDC.h"

@@ -7,11 +7,11 @@
 
 #include <wx/dcmemory.h>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/items/znDisplayProperties.h"
 #include "document/items/znImageManager.h"
 #include "document/items/znPicture.h"
 #include "document/model/znDocUndo.h"
-#include "document/znBoxSettings.h"
 #include "document/znDoc.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/tests/support/RendererFigure.h"

@@ -7,10 +7,10 @@
 
 #include <string>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/items/znDisplayProperties.h"
 #include "document/items/znResizeableBox.h"
 #include "document/model/znDocUndo.h"
-#include "document/znBoxSettings.h"
 #include "document/znDoc.h"
 #include "render/renderers/tests/support/RendererFigure.h"
 #include "render/renderers/znItemIcons.h"

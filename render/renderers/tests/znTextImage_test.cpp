@@ -13,10 +13,10 @@
 #include <wx/richtext/richtextxml.h>
 #include <wx/sstream.h>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/items/znDisplayProperties.h"
 #include "document/items/znText.h"
 #include "document/model/znDocUndo.h"
-#include "document/znBoxSettings.h"
 #include "document/znDoc.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/tests/support/FakeBoxEditors.h"

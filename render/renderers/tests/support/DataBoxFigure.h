@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/model/znDocUndo.h"
-#include "document/znBoxSettings.h"
 #include "document/znDoc.h"
 #include "render/drawing/tqDC.h"
 #include "render/renderers/tests/support/BoxRecordingDC.h"

@@ -1,10 +1,18 @@
 // The point a drawing tool places: at a position, on the objects under the pointer, with its
 // name label; the temporary incidence of the hover preview; the shown point inside a region.
+#include "document/edit/znDocAddPointOnObjects.h"
+
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <wx/intl.h>
 
+#include "document/edit/znDocAddPoint.h"
+#include "document/edit/znDocAddRelation.h"
+#include "document/edit/znEditAddContext.h"
+#include "document/edit/znEditSolveLock.h"
+#include "document/items/znItemLookup.h"
 #include "document/items/znItemVisitor.h"
 #include "document/items/znLabel.h"
 #include "document/items/znPoint.h"
@@ -12,8 +20,6 @@
 #include "document/items/znTempIncidence.h"
 #include "document/model/znDocUndo.h"
 #include "document/model/znFindSelectionTypeVisitor.h"
-#include "document/znDoc.h"
-#include "document/znDocResolveConstraints.h"
 #include "geometry/numeric/line_kernels.h"
 #include "geometry/numeric/s_circle.h"
 #include "geometry/numeric/s_region.h"
@@ -84,86 +90,79 @@ bool NearestCrossing(const gobject_ptr& a, const gobject_ptr& b, const s_point& 
   return NearestRoundCrossing(a->as_circle(), b->as_circle(), near, out);
 }
 
-class ShownPointAtVisitor final : public znItemVisitor {
+// The first shown point whose position passes the test.
+class ShownPointVisitor final : public znItemVisitor {
  public:
-  ShownPointAtVisitor(const s_point& at, double tolerance, const znItemLookup* lookup)
-      : at_(at), tolerance_(tolerance), lookup_(lookup) {}
+  ShownPointVisitor(std::function<bool(const s_point&)> test, const znItemLookup* lookup)
+      : test_(std::move(test)), lookup_(lookup) {}
   void VisitPoint(znPoint& item, const znItemHandle& self) override {
     if (!found.expired() || !item.IsShown(lookup_, false)) return;
     s_vector p(0, 0);
-    if (!item.GetNumericPosition(p)) return;
-    if ((s_point(p.x, p.y) - at_).length().value <= tolerance_) found = self;
+    if (item.GetNumericPosition(p) && test_(s_point(p.x, p.y))) found = self;
   }
   znItemHandle found;
 
  private:
-  s_point at_;
-  double tolerance_;
+  std::function<bool(const s_point&)> test_;
   const znItemLookup* lookup_;
 };
 
-class ShownPointInRegionVisitor final : public znItemVisitor {
- public:
-  ShownPointInRegionVisitor(const s_region& region, const znItemLookup* lookup)
-      : region_(region), lookup_(lookup) {}
-  void VisitPoint(znPoint& item, const znItemHandle& self) override {
-    if (!found.expired() || !item.IsShown(lookup_, false)) return;
-    s_vector p(0, 0);
-    if (item.GetNumericPosition(p) && region_.contains(s_point(p.x, p.y))) found = self;
-  }
-  znItemHandle found;
-
- private:
-  s_region region_;
-  const znItemLookup* lookup_;
-};
+// The first shown point in the document that passes the test.
+znItemHandle FindShownPoint(znEditAddContext& context, std::function<bool(const s_point&)> test) {
+  znItemLookup lookup(&context.ItemDocument());
+  ShownPointVisitor search(std::move(test), &lookup);
+  context.VisitItems(search);
+  return search.found;
+}
 
 }  // namespace znDocAddPointOnObjectsFile
 
-void znDoc::AddPointLabel(const std::shared_ptr<znItem>& point) {
-  if (!itemSet || !point || !FindLabelForPoint(point).expired()) return;
+void znDocAddPointOnObjects::AddLabel(const std::shared_ptr<znItem>& point) {
+  if (!context_.HasItemSet() || !point || !context_.FindLabelForPoint(point).expired()) return;
   auto label = std::make_shared<znLabel>();
-  itemSet->Add(label);
+  context_.AddItem(label);
   label->SetParent(point, 0);
   label->SetAttachment(std::make_shared<znPointAttachment>());
 }
 
-std::shared_ptr<znItem> znDoc::AddPointOnObjects(const s_point& position, const gobject_ptr& first,
-                                                 const gobject_ptr& second, const ZQReal& tolerance,
-                                                 bool* made) {
+std::shared_ptr<znItem> znDocAddPointOnObjects::Add(const s_point& position,
+                                                    const gobject_ptr& first,
+                                                    const gobject_ptr& second,
+                                                    const ZQReal& tolerance, bool* made) {
   using namespace znDocAddPointOnObjectsFile;
   if (made) *made = false;
-  if (!itemSet || !GetEngine()) return nullptr;
-  const znItemHandle firstItem = first ? FindItem(first.Get(), false) : znItemHandle();
-  const znItemHandle secondItem = second ? FindItem(second.Get(), false) : znItemHandle();
+  if (!context_.HasItemSet() || !context_.FigureEngine()) return nullptr;
+  const znItemHandle firstItem = first ? context_.FindOwnItem(first.Get()) : znItemHandle();
+  const znItemHandle secondItem = second ? context_.FindOwnItem(second.Get()) : znItemHandle();
   const bool crossing = first && second && IsCrossable(first) && IsCrossable(second);
   s_point at = position;
   if (crossing && NearestCrossing(first, second, position, at)) {
     // Where the two already meet in a shown point, that point is the answer.
-    const auto lookup = CreateItemLookup();
-    ShownPointAtVisitor search(at, 1e-6, lookup.get());
-    Accept(search, false);
-    if (const auto existing = search.found.lock()) return existing;
+    const znItemHandle existing =
+        FindShownPoint(context_, [&](const s_point& p) { return (p - at).length().value <= 1e-6; });
+    if (const auto shown = existing.lock()) return shown;
   }
-  znDocUndo undo(this, wxGetTranslation("Add Point"));
-  znDocResolveConstraints lock(this);
-  const std::size_t before = itemSet->Size();
+  znDocUndo undo(context_.StepDocument(), wxGetTranslation("Add Point"));
+  znEditSolveLock lock(&context_);
+  const std::size_t before = context_.ItemCount();
   // Made where it already lies on both, so the solve moves neither of them.
-  const std::shared_ptr<znItem> point = AddPoint(at, 0, tolerance);
+  const std::shared_ptr<znItem> point = znDocAddPoint(context_).Add(at, 0, tolerance);
   if (!point) return nullptr;
   // A reused hidden point is shown again; a new one grows the item set.
-  if (made) *made = itemSet->Size() > before;
-  AddPointLabel(point);
-  if (!firstItem.expired()) AddIncidence(point, firstItem);
+  if (made) *made = context_.ItemCount() > before;
+  AddLabel(point);
+  znDocAddRelation relations(context_);
+  if (!firstItem.expired()) relations.AddIncidence(point, firstItem);
   if (!secondItem.expired() && !(crossing && AreParallel(first, second)))
-    AddIncidence(point, secondItem);
-  Modify(true);
+    relations.AddIncidence(point, secondItem);
+  context_.MarkModified();
   undo.discard = 0;
   return point;
 }
 
-std::shared_ptr<znItem> znDoc::MakeTempIncidence(const znItemHandle& a, const znItemHandle& b,
-                                                 const s_line& line) {
+std::shared_ptr<znItem> znDocAddPointOnObjects::MakeTempIncidence(const znItemHandle& a,
+                                                                  const znItemHandle& b,
+                                                                  const s_line& line) {
   const auto first = a.lock(), second = b.lock();
   if (!first || !second) return nullptr;
   znSelectionType type;
@@ -175,10 +174,7 @@ std::shared_ptr<znItem> znDoc::MakeTempIncidence(const znItemHandle& a, const zn
   return std::make_shared<znTempIncidence>(relation, line);
 }
 
-znItemHandle znDoc::FindPointInRegion(const s_region& region) {
-  using namespace znDocAddPointOnObjectsFile;
-  const auto lookup = CreateItemLookup();
-  ShownPointInRegionVisitor search(region, lookup.get());
-  Accept(search, false);
-  return search.found;
+znItemHandle znDocAddPointOnObjects::FindPointInRegion(const s_region& region) {
+  return znDocAddPointOnObjectsFile::FindShownPoint(
+      context_, [&](const s_point& p) { return region.contains(p); });
 }

@@ -2,13 +2,18 @@
 // run on one item; the constraint looks like the measure.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "document/items/znItemVisitor.h"
-#include "document/znDoc.h"
+#include "document/results/znValueObject.h"
 #include "engine/core/ZQReal.h"
 
-class znDoc::AddEquivalentConstraintVisitor final : public znItemVisitor {
+class znEditAddContext;
+
+class znDocAddEquivalentConstraintVisitor final : public znItemVisitor {
  public:
-  explicit AddEquivalentConstraintVisitor(znDoc* document) : document_(document) {}
+  explicit znDocAddEquivalentConstraintVisitor(znEditAddContext& context) : context_(context) {}
   // The new constraint, or the equal one that was there; empty when none was made.
   const std::shared_ptr<znItem>& GetConstraint() const { return constraint_; }
 
@@ -24,8 +29,10 @@ class znDoc::AddEquivalentConstraintVisitor final : public znItemVisitor {
  private:
   // A fresh name of the kind starting at the measured value, so the figure stays as it is.
   znValuePtr NewValue(std::int32_t kind, const ZQReal& start);
+  // Two fresh names of the kind starting at the pair, as one vector value.
+  znValuePtr NewPair(std::int32_t kind, const ZQReal& x, const ZQReal& y);
   void Finish(const std::shared_ptr<znItem>& constraint, const znItemHandle& measure);
 
-  znDoc* document_;
+  znEditAddContext& context_;
   std::shared_ptr<znItem> constraint_;
 };

@@ -2,15 +2,18 @@
 // when the constraint is relaxed; it looks like the constraint and keeps its value's name.
 #pragma once
 
-#include "document/items/znItemVisitor.h"
-#include "document/znDoc.h"
+#include <memory>
 
-class znQuantityItem;
+#include "document/edit/znDocAddMeasureStep.h"
+#include "document/items/znItemVisitor.h"
+
+class znEditAddContext;
+class znResult;
 class znResultSettings;
 
-class znDoc::AddEquivalentMeasurementVisitor final : public znItemVisitor {
+class znDocAddEquivalentMeasurementVisitor final : public znItemVisitor {
  public:
-  explicit AddEquivalentMeasurementVisitor(znDoc* document) : document_(document) {}
+  explicit znDocAddEquivalentMeasurementVisitor(znEditAddContext& context) : context_(context) {}
   // Whether a visit added (or found) the measure, and which it is.
   bool done = false;
   std::shared_ptr<znItem> added;
@@ -31,7 +34,9 @@ class znDoc::AddEquivalentMeasurementVisitor final : public znItemVisitor {
   // Shown on the figure with its name, not in the output window; named after the constraint's
   // value when that is a bare variable.
   static znResultSettings MakeResultSettings(const znResult& result);
-  void Finish(const std::shared_ptr<znItem>& measure, const znItemHandle& constraint);
+  // The measure the add makes from the start its settings give, in the constraint's place.
+  template <class Add>
+  void Replace(const znResult& result, const znItemHandle& constraint, Add add);
 
-  znDoc* document_;
+  znEditAddContext& context_;
 };
