@@ -1,0 +1,109 @@
+// The menu bar driven with the real keys.
+#include "app/tests/support/MenuKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/menuitem.h>
+
+#include "view/tests/support/YieldUntil.h"
+
+namespace MenuKeys_cpp {
+
+// The underlined letter of a menu label, in lower case; 0 without one.
+int Mnemonic(const wxString& label) {
+  for (std::size_t i = 0; i + 1 < label.size(); ++i) {
+    if (label[i] != '&') continue;
+    if (label[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return static_cast<int>(wxTolower(label[i + 1]));
+  }
+  return 0;
+}
+
+}  // namespace MenuKeys_cpp
+
+MenuKeys::MenuKeys(wxFrame& frame, wxUIActionSimulator& simulator)
+    : frame_(frame), simulator_(simulator) {
+  frame_.Bind(wxEVT_MENU_OPEN, &MenuKeys::OnOpen, this);
+  frame_.Bind(wxEVT_MENU_CLOSE, &MenuKeys::OnClose, this);
+  frame_.Bind(wxEVT_MENU_HIGHLIGHT, &MenuKeys::OnHighlight, this);
+}
+
+MenuKeys::~MenuKeys() {
+  frame_.Unbind(wxEVT_MENU_OPEN, &MenuKeys::OnOpen, this);
+  frame_.Unbind(wxEVT_MENU_CLOSE, &MenuKeys::OnClose, this);
+  frame_.Unbind(wxEVT_MENU_HIGHLIGHT, &MenuKeys::OnHighlight, this);
+}
+
+void MenuKeys::OnOpen(wxMenuEvent& event) {
+  // A submenu opening inside the shown one does not replace it.
+  if (!shown_ || !event.GetMenu() || !event.GetMenu()->GetParent()) shown_ = event.GetMenu();
+  event.Skip();
+}
+
+void MenuKeys::OnClose(wxMenuEvent& event) {
+  if (event.GetMenu() == shown_) shown_ = nullptr;
+  event.Skip();
+}
+
+void MenuKeys::OnHighlight(wxMenuEvent& event) {
+  highlighted_ = event.GetMenuId();
+  ++highlights_;
+  event.Skip();
+}
+
+bool MenuKeys::Open(std::size_t index) {
+  wxMenuBar* bar = frame_.GetMenuBar();
+  if (!bar || index >= bar->GetMenuCount()) return false;
+  const int key = MenuKeys_cpp::Mnemonic(bar->GetMenuLabel(index));
+  if (!key) {
+    ADD_FAILURE() << "the menu " << bar->GetMenuLabel(index).utf8_str().data()
+                  << " has no underlined letter";
+    return false;
+  }
+  // Keys go to the window the window manager keeps active.
+  if (!YieldUntilActive(&frame_)) return false;
+  wxMenu* wanted = bar->GetMenu(index);
+  highlighted_ = wxID_NONE;
+  simulator_.Char(key, wxMOD_ALT);
+  return YieldUntil([&] { return shown_ == wanted; }, 10000);
+}
+
+bool MenuKeys::Close() {
+  if (!shown_) return true;
+  simulator_.Char(WXK_ESCAPE);
+  return YieldUntil([&] { return shown_ == nullptr; }, 10000);
+}
+
+bool MenuKeys::Choose(int id) {
+  wxMenuBar* bar = frame_.GetMenuBar();
+  wxMenu* holder = nullptr;
+  if (!bar || !bar->FindItem(id, &holder) || !holder) return false;
+  std::size_t index = 0;
+  while (index < bar->GetMenuCount() && bar->GetMenu(index) != holder) ++index;
+  if (index == bar->GetMenuCount()) {
+    ADD_FAILURE() << "the entry " << id << " is in a submenu: walk there first";
+    return false;
+  }
+  if (!Open(index)) return false;
+  // The keyboard opens the menu on its first entry; each Down moves to the next one that can
+  // be chosen, so a disabled entry is never reached.
+  YieldUntil([&] { return highlighted_ != wxID_NONE; }, 1000);
+  for (std::size_t step = 0; highlighted_ != id; ++step) {
+    if (step > holder->GetMenuItemCount()) {
+      ADD_FAILURE() << "the entry " << id << " was never highlighted: is it enabled?";
+      Close();
+      return false;
+    }
+    const int seen = highlights_;
+    simulator_.Char(WXK_DOWN);
+    if (!YieldUntil([&] { return highlights_ != seen; }, 5000)) {
+      Close();
+      return false;
+    }
+  }
+  simulator_.Char(WXK_RETURN);
+  return true;
+}
