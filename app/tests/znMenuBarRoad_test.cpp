@@ -1,5 +1,5 @@
-// The menu bar opened with the real keys in the program's own frame: every menu opens without
-// a toolkit assertion, and the Draw menu ticks the tool in use and no other.
+// The menu bar opened with the real keys in the program's own frame: every menu opens on its
+// own letter without a toolkit assertion, and the Draw menu ticks the tool in use and no other.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -42,7 +42,9 @@ TEST_F(MenuBarRoadTest, EveryMenuOpensWithoutAToolkitAssertion) {
   wxMenuBar* bar = frame->GetMenuBar();
   ASSERT_NE(bar, nullptr);
   ASSERT_GT(bar->GetMenuCount(), 5u);
-  for (std::size_t i = 0; i < bar->GetMenuCount(); ++i) {
+  // From the last menu back, so that a letter two menus share opens the wrong one: the
+  // keyboard goes to the first of them.
+  for (std::size_t i = bar->GetMenuCount(); i-- > 0;) {
     const std::string label = bar->GetMenuLabelText(i).ToStdString();
     ASSERT_TRUE(keys.Open(i)) << label << " did not open";
     ScreenScreenshot(std::to_string(i) + "-" + label);

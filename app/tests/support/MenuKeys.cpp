@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include <wx/menuitem.h>
 
 #include "view/tests/support/YieldUntil.h"
@@ -77,28 +80,46 @@ bool MenuKeys::Close() {
   return YieldUntil([&] { return shown_ == nullptr; }, 10000);
 }
 
-bool MenuKeys::Choose(int id) {
-  wxMenuBar* bar = frame_.GetMenuBar();
-  wxMenu* holder = nullptr;
-  if (!bar || !bar->FindItem(id, &holder) || !holder) return false;
-  std::size_t index = 0;
-  while (index < bar->GetMenuCount() && bar->GetMenu(index) != holder) ++index;
-  if (index == bar->GetMenuCount()) {
-    ADD_FAILURE() << "the entry " << id << " is in a submenu: walk there first";
-    return false;
-  }
-  if (!Open(index)) return false;
-  // The keyboard opens the menu on its first entry; each Down moves to the next one that can
-  // be chosen, so a disabled entry is never reached.
-  YieldUntil([&] { return highlighted_ != wxID_NONE; }, 1000);
+bool MenuKeys::WalkTo(const wxMenu& menu, int id) {
+  // Each Down moves to the next entry that can be chosen, so a disabled entry is never reached.
   for (std::size_t step = 0; highlighted_ != id; ++step) {
-    if (step > holder->GetMenuItemCount()) {
+    if (step > menu.GetMenuItemCount()) {
       ADD_FAILURE() << "the entry " << id << " was never highlighted: is it enabled?";
-      Close();
       return false;
     }
     const int seen = highlights_;
     simulator_.Char(WXK_DOWN);
+    if (!YieldUntil([&] { return highlights_ != seen; }, 5000)) return false;
+  }
+  return true;
+}
+
+bool MenuKeys::Choose(int id) {
+  wxMenuBar* bar = frame_.GetMenuBar();
+  wxMenu* holder = nullptr;
+  if (!bar || !bar->FindItem(id, &holder) || !holder) return false;
+  // The menus from the menu bar's down to the one holding the entry, and what to walk to in
+  // each: the entry that opens the next one, and the entry itself in the last.
+  std::vector<std::pair<wxMenu*, int>> path{{holder, id}};
+  while (wxMenu* parent = path.front().first->GetParent()) {
+    int opener = wxID_NONE;
+    for (const wxMenuItem* item : parent->GetMenuItems())
+      if (item->GetSubMenu() == path.front().first) opener = item->GetId();
+    path.insert(path.begin(), {parent, opener});
+  }
+  std::size_t index = 0;
+  while (index < bar->GetMenuCount() && bar->GetMenu(index) != path.front().first) ++index;
+  if (!Open(index)) return false;
+  // The keyboard opens a menu on its first entry.
+  YieldUntil([&] { return highlighted_ != wxID_NONE; }, 1000);
+  for (std::size_t level = 0; level < path.size(); ++level) {
+    if (!WalkTo(*path[level].first, path[level].second)) {
+      Close();
+      return false;
+    }
+    if (level + 1 == path.size()) break;
+    const int seen = highlights_;
+    simulator_.Char(WXK_RIGHT);
     if (!YieldUntil([&] { return highlights_ != seen; }, 5000)) {
       Close();
       return false;

@@ -21,7 +21,8 @@ class MenuKeys {
   // The open menu closed with Escape; true once it is closed.
   bool Close();
   // The entry chosen from the menu that holds it: opened, walked down to with the arrow keys
-  // and activated with Enter. The command runs inside the key press; true once it was sent.
+  // (Right into a submenu) and activated with Enter. The command runs inside the key press; true
+  // once it was sent.
   bool Choose(int id);
   // The menu open now, or null.
   wxMenu* Shown() const { return shown_; }
@@ -30,6 +31,8 @@ class MenuKeys {
   void OnOpen(wxMenuEvent& event);
   void OnClose(wxMenuEvent& event);
   void OnHighlight(wxMenuEvent& event);
+  // Down pressed until the entry of the open menu is highlighted.
+  bool WalkTo(const wxMenu& menu, int id);
 
   wxFrame& frame_;
   wxUIActionSimulator& simulator_;
