@@ -37,13 +37,16 @@
 #include "document/items/znDisplayDefaults.h"
 #include "document/items/znSpringDamperActuator.h"
 #include "document/results/znValueObject.h"
+#include "document/znAngleMode.h"
 #include "document/znBoxSettings.h"
+#include "engine/nodes/ZQName.h"
 #include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "fileformat/znDocIO.h"
+#include "geometry/solver/figure_engine.h"
+#include "geometry/symbolic/SymVector.h"
 #include "render/geometry/znViewGeometry.h"
 #include "toolkit/wxColorChoiceDialog.h"
-#include "view/generators/znGeneratorValues.h"
 #include "view/modes/znModeId.h"
 #include "view/modes/znVisibilityConditionAsker.h"
 #include "view/tests/support/YieldUntil.h"
@@ -64,6 +67,17 @@ wxDialog* ShownModal() {
         dialog && dialog->IsModal() && dialog->IsShownOnScreen())
       return dialog;
   return nullptr;
+}
+
+// A point's coordinates as two new variables of the figure, at the values given.
+znValuePtr NewVariablePair(znDoc& document, double x, double y) {
+  std::vector<ZQName> names(2);
+  document.GetEngine()->name_array(4, names);
+  if (names.size() < 2) return nullptr;
+  const SymVector pair(SymScalar(names[0], ZQReal(x), false), SymScalar(names[1], ZQReal(y), false),
+                       false);
+  return MakeValueObject(SymExpression(static_cast<const SymExpressionObject&>(pair)),
+                         GetAngleMode());
 }
 
 template <class Dialog>
@@ -119,7 +133,7 @@ class DialogCancelRoadTest : public FrameFigureSession {
     d = PointAt({360, 620});
     traced = PointAt({600, 250});
     const s_point at = view->GetGeometry()->DeviceToModel(wxPoint(600, 250));
-    const znValuePtr where = NewNamedPairValue(*document, 4, at.x.value, at.y.value);
+    const znValuePtr where = NewVariablePair(*document, at.x.value, at.y.value);
     ASSERT_NE(document->AddCoordinateConstraint(traced, where), nullptr);
     SymScalar x, y;
     ASSERT_TRUE(GetValueExpression(where, 0).Object()->Components(x, y));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <wx/menuitem.h>
+#include <wx/xrc/xmlres.h>
 
 #include "view/tests/support/YieldUntil.h"
 
@@ -67,11 +68,19 @@ bool MenuKeys::Open(std::size_t index) {
     return false;
   }
   // Keys go to the window the window manager keeps active.
-  if (!YieldUntilActive(&frame_)) return false;
+  if (!YieldUntilActive(&frame_)) {
+    ADD_FAILURE() << "the frame never became active";
+    return false;
+  }
   wxMenu* wanted = bar->GetMenu(index);
   highlighted_ = wxID_NONE;
   simulator_.Char(key, wxMOD_ALT);
-  return YieldUntil([&] { return shown_ == wanted; }, 10000);
+  if (YieldUntil([&] { return shown_ == wanted; }, 10000)) return true;
+  ADD_FAILURE() << "Alt+" << static_cast<char>(key) << " did not open the menu "
+                << bar->GetMenuLabelText(index).utf8_str().data();
+  // Another menu that opened instead is closed, so that later keys reach the frame.
+  Close();
+  return false;
 }
 
 bool MenuKeys::Close() {
@@ -89,7 +98,10 @@ bool MenuKeys::WalkTo(const wxMenu& menu, int id) {
     }
     const int seen = highlights_;
     simulator_.Char(WXK_DOWN);
-    if (!YieldUntil([&] { return highlights_ != seen; }, 5000)) return false;
+    if (!YieldUntil([&] { return highlights_ != seen; }, 5000)) {
+      ADD_FAILURE() << "Down moved nowhere: is the entry " << id << " enabled?";
+      return false;
+    }
   }
   return true;
 }
@@ -110,6 +122,13 @@ bool MenuKeys::Choose(int id) {
   std::size_t index = 0;
   while (index < bar->GetMenuCount() && bar->GetMenu(index) != path.front().first) ++index;
   if (!Open(index)) return false;
+  // The menu asked the view which entries are enabled as it opened.
+  if (!holder->IsEnabled(id)) {
+    ADD_FAILURE() << "the entry " << wxXmlResource::FindXRCIDById(id).utf8_str().data()
+                  << " is disabled";
+    Close();
+    return false;
+  }
   // The keyboard opens a menu on its first entry.
   YieldUntil([&] { return highlighted_ != wxID_NONE; }, 1000);
   for (std::size_t level = 0; level < path.size(); ++level) {
