@@ -1,6 +1,8 @@
 // The function dialog and the context menu's property submenus in the program's own frame,
 // reached with the real pointer and keys: a typed function is one step and drawn where it
 // belongs, Cancel changes nothing, and a chosen line thickness is one step that undo takes back.
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/tests/support/FrameFigureSession.h"
+#include "app/tests/support/MenuKeys.h"
 #include "dialogs/znDisplayPropertiesMenuManager.h"
 #include "dialogs/znEnvelopeDialog.h"
 #include "dialogs/znFunctionDialog.h"
@@ -69,8 +72,8 @@ class CurveRoadSession : public FrameFigureSession {
     simulator.MouseClick(wxMOUSE_BTN_LEFT);
   }
 
-  // Draw > Function; `act` runs once the dialog is on screen. A dialog still open
-  // after a minute is cancelled, so a failure never hangs the run.
+  // Draw > Function chosen with the keys; `act` runs once the dialog is on screen. A dialog still
+  // open after a minute is cancelled, so a failure never hangs the run.
   bool ChooseFunction(const std::function<void(znFunctionDialog&)>& act) {
     return ChooseCommand<znFunctionDialog>("DRAW_FUNCTION", act);
   }
@@ -95,10 +98,13 @@ class CurveRoadSession : public FrameFigureSession {
       act(*dialog);
     });
     poll.Start(100);
-    // The menu command as the Draw menu sends it; the modal dialog runs inside it.
-    wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID(name));
-    command.SetEventObject(frame);
-    frame->ProcessWindowEvent(command);
+    // Chosen from its menu with the keys, as a person does; the modal dialog runs inside the
+    // key press.
+    MenuKeys keys(*frame, simulator);
+    if (!keys.Choose(wxXmlResource::GetXRCID(name))) {
+      poll.Stop();
+      return false;
+    }
     const bool ended = YieldUntil([&] { return acted && !ShownDialog<Dialog>(); }, 60000);
     poll.Stop();
     return ended;
@@ -201,6 +207,37 @@ TEST_F(FunctionDialogRoadTest, CancelLeavesTheFigureAndTheNamesAsTheyWere) {
   EXPECT_EQ(Find<znFunction>(), nullptr);
   EXPECT_EQ(wxString(document->GetEngine()->next_name(0, false).ToString()), "a");
   CheckedScreenshot("nothing", {{"empty", wxRect(392, 265, 40, 40)}});
+}
+
+// A refused equation shows its box inside the dialog: the box a test expects is answered, one it
+// does not expect fails the test with its text, and neither holds the run in its modal loop.
+TEST_F(FunctionDialogRoadTest, ABoxInsideTheDialogIsAnsweredAndAnUnexpectedOneFailsTheTest) {
+  const std::size_t steps = Steps();
+  ::testing::TestPartResultArray failures;
+  bool openAfterExpected = false, openAfterUnexpected = false;
+  ASSERT_TRUE(ChooseFunction([&](znFunctionDialog& dialog) {
+    dialog.firstField->ChangeValue("a*X^");
+    messageBoxes.Expect("Please enter a valid equation.");
+    Click(dialog.FindWindow(wxID_OK));
+    YieldUntil([&] { return messageBoxes.Seen().size() == 1; }, 10000);
+    openAfterExpected = dialog.IsModal();
+    {
+      const ::testing::ScopedFakeTestPartResultReporter capture(
+          ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+      Click(dialog.FindWindow(wxID_OK));
+      YieldUntil([&] { return failures.size() > 0; }, 10000);
+    }
+    openAfterUnexpected = dialog.IsModal();
+    Click(dialog.FindWindow(wxID_CANCEL));
+  }));
+  ASSERT_EQ(messageBoxes.Seen().size(), 2u);
+  EXPECT_EQ(messageBoxes.Seen()[0], "Error in equation: Please enter a valid equation.");
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_THAT(failures.GetTestPartResult(0).message(),
+              ::testing::HasSubstr("Error in equation: Please enter a valid equation."));
+  EXPECT_TRUE(openAfterExpected);
+  EXPECT_TRUE(openAfterUnexpected);
+  EXPECT_EQ(Steps(), steps);
 }
 
 // A trace of the parabola y = a x^2 + b as a runs, asked for and then edited in the real dialog.

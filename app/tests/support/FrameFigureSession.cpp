@@ -19,6 +19,7 @@
 #include "view/tests/support/YieldUntil.h"
 
 void FrameFigureSession::SetUp() {
+  messageBoxes.Watch();
   RegisterSymbolicGeometryKinds();
   XMLLibrary::Initialize();
   previousStorage = znDocFileStorage::InstallForProgram();

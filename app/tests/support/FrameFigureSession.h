@@ -12,6 +12,7 @@
 #include <wx/uiaction.h>
 
 #include "app/tests/support/AppTestSession.h"
+#include "app/tests/support/MessageBoxGuard.h"
 #include "app/znFrame.h"
 #include "document/items/znDistanceConstraint.h"
 #include "document/znDoc.h"
@@ -81,6 +82,8 @@ class FrameFigureSession : public AppTestSession {
   znDrawView* view = nullptr;
   znCanvas* canvas = nullptr;
   wxUIActionSimulator simulator;
+  // Every test of a figure in the frame: a message box no test answers fails it, never hangs it.
+  MessageBoxGuard messageBoxes;
   // A failed step must not leave the button held for the next test.
   bool leftHeld = false;
   int shots = 0;
