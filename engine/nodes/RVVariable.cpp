@@ -1,10 +1,13 @@
 // Variable nodes: value, binding, calculus, order, printing and stream bodies of variables.
 #include "engine/nodes/RVVariable.h"
 
+#include <vector>
+
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/WriteStamp.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
+#include "engine/nodes/BoundVariable.h"
 #include "engine/nodes/NodeCast.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinter.h"
@@ -144,6 +147,13 @@ SymScalar RVVariable::Substitute(const SymScalar& variable, const SymScalar& rep
 ZQReal RVVariable::Evaluate(const SymScalar& variable, const ZQReal& value) const {
   if (bound_) return boundValue_.Node()->ComputeValue();
   if (IsThisVariable(variable)) return value;
+  // Inside a node that binds a variable, the point its own evaluation was at.
+  const std::vector<EvaluationBinding::Frame>& frames = EvaluationBinding::Frames();
+  for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) {
+    if (!frame->variable)
+      return frame->outer == EvaluationBinding::Outer::Cached ? CurrentValue() : ComputeValue();
+    if (IsThisVariable(*frame->variable)) return frame->value;
+  }
   return ComputeValue();
 }
 

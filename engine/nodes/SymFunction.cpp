@@ -4,6 +4,7 @@
 #include "engine/core/AlgebraException.h"
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
+#include "engine/nodes/BoundVariable.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RValue.h"
@@ -203,6 +204,8 @@ SymScalar SymFunctionBody::Apply(const SymScalar& argument) const {
 ZQReal SymFunctionBody::Evaluate(const ZQReal& x) const {
   // A definition that applies itself recurses through here without end; the guard stops it.
   const WalkDepthGuard depth;
+  // The body at its argument alone: the point of a sum around the application is the caller's.
+  const EvaluationBinding own(EvaluationBinding::Outer::Own);
   return expression_.Node()->Evaluate(variable_, x);
 }
 

@@ -230,6 +230,16 @@ ZQReal Sum::ApplyNumeric(const ZQReal&, const ZQReal&, const ZQReal& lower,
   return total;
 }
 
+ZQReal Sum::Evaluate(const SymScalar& variable, const ZQReal& value) const {
+  const EvaluationBinding point(variable, value);
+  return QuaternaryRValue::Evaluate(variable, value);
+}
+
+void Sum::RefreshCachedValue() const {
+  const EvaluationBinding cached(EvaluationBinding::Outer::Cached);
+  QuaternaryRValue::RefreshCachedValue();
+}
+
 CEString Sum::MathMLName() const {
   return L"sum";
 }

@@ -61,6 +61,10 @@ class UnevaluatedSumRValue : public QuaternaryRValue {
   // not evaluated.
   ZQReal ApplyNumeric(const ZQReal& summand, const ZQReal& index, const ZQReal& lower,
                       const ZQReal& upper) const override;
+  // The summand sees the whole point of the evaluation the sum is part of, its index apart:
+  // a value given for another variable, an outer sum's index, an integral's variable.
+  ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override;
+  void RefreshCachedValue() const override;
   CEString MathMLName() const override;
 
   // The numeric value at a point keeps its name beside the symbolic evaluation.

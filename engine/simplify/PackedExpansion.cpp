@@ -367,9 +367,9 @@ bool PackedExpand(const SymScalar& expression, SymScalar& out) {
   }
   PolynomialAtoms atoms;
   if (functionAtoms)
-    atoms.TakeFunctionAtoms(kMaxExpandedTerms);
+    atoms.TakeFunctionAtoms(kMaxExpandedTerms, kMaxExpansionWork);
   else
-    atoms.TakeOnlyVariables(kMaxExpandedTerms);
+    atoms.TakeOnlyVariables(kMaxExpandedTerms, kMaxExpansionWork);
   SparsePolynomial p;
   ZQBigInteger d;
   if (!functionAtoms) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/core/ZQBigInteger.h"
 #include "engine/nodes/SymScalar.h"
@@ -10,6 +11,11 @@
 
 // Expansion refuses results with more terms than this as runaway computations.
 constexpr std::size_t kMaxExpandedTerms = 20000;
+// And readings that would do more work than this in all, in products of terms weighted by the
+// words of their coefficients: squaring ((y+z+1)^42 - x), a sum of 947 terms with coefficients
+// of two words, takes some three and a half million, and the next factor tens of millions,
+// whatever terms the results keep.
+constexpr std::int64_t kMaxExpansionWork = 1 << 17;
 
 // The expression multiplied out as a polynomial with exact rational coefficients over its
 // variables, built as the canonical tree that expansion and normalisation give, term by term.

@@ -1,6 +1,7 @@
 // Reading expressions as rational polynomials over atoms, and writing them back.
 #include "engine/simplify/PolynomialAtoms.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -36,6 +37,15 @@ bool IsStoredArithmetic(std::int32_t code) {
 }
 // Deeper trees are left to the general route, whose walks guard their own depth.
 constexpr int kMaxDepth = 2000;
+
+// The 64-bit words of the largest coefficient: a product of two coefficients costs about the
+// product of their words.
+std::int64_t CoefficientWords(const SparsePolynomial& p) {
+  std::int64_t most = 1;
+  for (const SparsePolynomial::Term& t : p.Terms())
+    most = std::max(most, t.coefficient.WordCount());
+  return most;
+}
 
 bool IsOneInteger(const ZQBigInteger& n) {
   return n.Compare(1) == CompareResult::Equal;
@@ -124,6 +134,9 @@ bool PolynomialAtoms::ReadNode(const SymScalar& expression, int depth, SparsePol
       parts.emplace_back(std::move(q), std::move(e));
     }
     std::vector<SparsePolynomial::Term> terms;
+    std::int64_t gathered = 0;
+    for (const auto& part : parts) gathered += static_cast<std::int64_t>(part.first.Terms().size());
+    Spend(gathered);
     for (const auto& [q, e] : parts) {
       const SparsePolynomial scaled = IsOneInteger(e) && IsOneInteger(d) ? q : q.Scaled(d / e);
       terms.insert(terms.end(), scaled.Terms().begin(), scaled.Terms().end());
@@ -141,6 +154,7 @@ bool PolynomialAtoms::ReadNode(const SymScalar& expression, int depth, SparsePol
       SparsePolynomial q;
       ZQBigInteger e;
       if (!ReadNode(*operand, depth + 1, q, e)) return false;
+      SpendOnProduct(p, q);
       p = p * q;
       d = d * e;
       Reduce(p, d);
@@ -198,8 +212,10 @@ bool PolynomialAtoms::ReadNode(const SymScalar& expression, int depth, SparsePol
     }
     if (independentTerms > 0) {
       // Each step of the multinomial theorem is a term of the result.
+      Spend(static_cast<std::int64_t>(independentTerms));
       p = MultinomialPower(base, k);
-    } else if (termLimit_ > 0 && UnivariatePower(base, k, termLimit_, p)) {
+    } else if (termLimit_ > 0 && SpendOnUnivariatePower(base, k) &&
+               UnivariatePower(base, k, termLimit_, p)) {
       // Within the guard by its degree span, as every lower power is: the guard would not stop
       // the factor-by-factor route either.
     } else if (termLimit_ == 0 || n == 0 || base.Terms().size() <= 1) {
@@ -208,6 +224,7 @@ bool PolynomialAtoms::ReadNode(const SymScalar& expression, int depth, SparsePol
       // One factor at a time, so that a runaway power stops at the guard.
       p = base;
       for (int step = 1; step < n; ++step) {
+        SpendOnProduct(p, base);
         p = p * base;
         CheckSize(p);
       }
@@ -225,6 +242,26 @@ bool PolynomialAtoms::ReadNode(const SymScalar& expression, int depth, SparsePol
 void PolynomialAtoms::CheckSize(const SparsePolynomial& p) const {
   if (termLimit_ > 0 && p.Terms().size() > termLimit_)
     throw AlgebraException(AlgebraException::kTooLarge);
+}
+
+void PolynomialAtoms::Spend(std::int64_t units) {
+  if (termLimit_ > 0 && units > workLeft_) throw AlgebraException(AlgebraException::kTooLarge);
+  workLeft_ -= units;
+  workSpent_ += units;
+}
+
+void PolynomialAtoms::SpendOnProduct(const SparsePolynomial& a, const SparsePolynomial& b) {
+  Spend(static_cast<std::int64_t>(a.Terms().size()) * static_cast<std::int64_t>(b.Terms().size()) *
+        CoefficientWords(a) * CoefficientWords(b));
+}
+
+bool PolynomialAtoms::SpendOnUnivariatePower(const SparsePolynomial& base, std::uint32_t k) {
+  // Each term of the power takes a product per term of the base; a power past the term guard
+  // does not take that route.
+  const std::size_t terms = UnivariateTermCount(base, k);
+  if (k < 2 || base.Terms().size() < 2 || terms == 0 || terms > termLimit_) return true;
+  Spend(static_cast<std::int64_t>(terms) * static_cast<std::int64_t>(base.Terms().size()));
+  return true;
 }
 
 SymScalar PolynomialAtoms::Write(const SparsePolynomial& p, const ZQBigInteger& denominator) const {

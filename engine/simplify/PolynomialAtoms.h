@@ -2,6 +2,8 @@
 // numbered atoms, and polynomials written back as expressions.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/ZQBigInteger.h"
@@ -22,18 +24,27 @@ class PolynomialAtoms {
 
   // Expansion's reading: atoms other than variables are refused (powers and products of
   // functions have rules of their own), and a sum, product or power of more than limit terms
-  // throws AlgebraException, the runaway guard of expansion.
-  void TakeOnlyVariables(std::size_t limit) {
+  // throws AlgebraException, the runaway guard of expansion. So does a reading that would form
+  // more than work products of terms in all: results within the term guard can take far more
+  // (a power of a sum of many terms, multiplied out factor by factor), and the check comes
+  // before each product, so the refused one is never formed.
+  void TakeOnlyVariables(std::size_t limit, std::int64_t work) {
     onlyVariables_ = true;
     termLimit_ = limit;
+    workLeft_ = work;
   }
 
   // Expansion's reading over function atoms (sin(y), f(x), pi) as well: the caller checks that
-  // the result is what the literal route builds. The same guard.
-  void TakeFunctionAtoms(std::size_t limit) {
+  // the result is what the literal route builds. The same guards.
+  void TakeFunctionAtoms(std::size_t limit, std::int64_t work) {
     onlyVariables_ = false;
     termLimit_ = limit;
+    workLeft_ = work;
   }
+
+  // The products of terms the readings under the guards have formed, and the terms they have
+  // gathered into sums and written as powers.
+  std::int64_t WorkSpent() const { return workSpent_; }
 
   int Count() const { return static_cast<int>(atoms_.size()); }
   const SymScalar& At(int index) const { return atoms_[static_cast<std::size_t>(index)]; }
@@ -55,10 +66,19 @@ class PolynomialAtoms {
   int Add(const SymScalar& atom);
 
   void CheckSize(const SparsePolynomial& p) const;
+  // Takes units of work from what the guards allow, throwing before the work when too few are
+  // left; without the guards only counts them.
+  void Spend(std::int64_t units);
+  // The products of multiplying the two, spent.
+  void SpendOnProduct(const SparsePolynomial& a, const SparsePolynomial& b);
+  // The work of the power by its one-atom recurrence, spent when that route is taken; true.
+  bool SpendOnUnivariatePower(const SparsePolynomial& base, std::uint32_t k);
 
   std::vector<SymScalar> atoms_;
   bool onlyVariables_ = false;
   std::size_t termLimit_ = 0;
+  std::int64_t workLeft_ = 0;
+  std::int64_t workSpent_ = 0;
 };
 
 // Both expressions read over one table. False when either is no polynomial.

@@ -24,6 +24,8 @@ class SparseCoefficient {
   // Whether the value is held in the word, and the word then.
   bool IsWord() const { return !big_; }
   std::int64_t Word() const { return small_; }
+  // The 64-bit words the value takes: 1 in the word.
+  std::int64_t WordCount() const { return big_ ? (big_->LimbCount() + 3) / 4 : 1; }
 
   friend bool operator==(const SparseCoefficient& a, const SparseCoefficient& b);
   friend SparseCoefficient operator+(const SparseCoefficient& a, const SparseCoefficient& b);

@@ -173,11 +173,9 @@ TEST_F(CConsumerTest, HelpersComputeIntegralsDerivativesAndUserFunctions) {
   CompileAndCompare(checks);
 }
 
-// The engine's numeric value of a sum passes only the sum's own index down to the summand, so a
-// value given for an outer variable (ValueAt, an integral's variable) is not seen inside it. A
-// walk that read each variable's cache instead gave stale numbers everywhere else (a figure's
-// angles among them), so the fault waits for a sum that passes every binding down.
-TEST_F(CConsumerTest, DISABLED_AValueGivenForAnOuterVariableReachesInsideASum) {
+// A value given for an outer variable (ValueAt, an integral's variable) reaches inside a sum in
+// the engine as in the compiled code.
+TEST_F(CConsumerTest, AValueGivenForAnOuterVariableReachesInsideASum) {
   const SymScalar i = Var(L"i", 0.0), s = Var(L"s", 0.0);
   EXPECT_DOUBLE_EQ(Sum(a * i, i, 1, 10).ValueAt(a, ZQReal(3.0)).value, 165.0);
   CompileAndCompare(

@@ -9,11 +9,13 @@
 
 #include "engine/core/EvaluationStamp.h"
 #include "engine/nodes/CodeGenerator.h"
+#include "engine/nodes/IntegralRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinting.h"
 #include "engine/nodes/RVInfiniteNumber.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
+#include "engine/nodes/tests/support/FunctionTestSupport.h"
 
 namespace {
 
@@ -128,6 +130,49 @@ TEST_F(UnevaluatedSumTest, NumericValues) {
     EvaluationStamp::Advance();
     EXPECT_NEAR(node.Node()->CurrentValue().value, c.want, 1e-12) << c.a << ".." << c.b;
   }
+}
+
+// The summand sees every value of the evaluation the sum is part of, not only its index: a
+// value given for an outer variable, the variable of an integral around it, the index of an
+// outer sum; as a value given at a point and as a point evaluation alike. Each variable's own
+// value (a is 1) differs from the one given (a is 3), so a summand that read it is caught.
+TEST_F(UnevaluatedSumTest, TheSummandSeesTheWholePointOfTheEvaluation) {
+  const SymScalar a = V(L"a", 1.0), i = V(L"i", 0.0), j = V(L"j", 0.0), s = V(L"s", 0.0);
+  const struct {
+    const char* name;
+    SymScalar expression;
+    double want;
+  } cases[] = {
+      {"sum of a i", Series(a * i, i, Int(1), Int(10)), 165.0},
+      {"integral of a sum",
+       SymScalar(new IntegralRValue(Series(s * i, i, Int(1), Int(3)), s, Int(0), a)), 27.0},
+      {"sum in a sum", Series(i * Series(j * a + i, j, Int(1), Int(3)), i, Int(1), Int(4)), 270.0},
+      {"outer index only", Series(Series(i * j, j, Int(1), Int(3)), i, Int(1), Int(4)), 60.0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(c.expression.ValueAt(a, ZQReal(3.0)).value, c.want, 1e-9) << c.name;
+    EXPECT_NEAR(c.expression.Node()->Evaluate(a, ZQReal(3.0)).value, c.want, 1e-9) << c.name;
+    // Afterwards a has its own value again.
+    EvaluationStamp::Advance();
+    const ZQReal own = c.expression.Node()->CurrentValue();
+    EXPECT_NEAR(own.value, c.expression.ValueAt(a, ZQReal(1.0)).value, 1e-9) << c.name;
+  }
+}
+
+// A function's body is evaluated at its argument: a sum in it sees the argument, and the point
+// of a sum around an application does not reach into the body, which values the same inside a
+// sum as outside.
+TEST_F(UnevaluatedSumTest, AFunctionBodyIsEvaluatedAtItsArgument) {
+  const SymScalar a = V(L"a", 1.0), i = V(L"i", 0.0), x = V(L"x", 0.0);
+  const SymFunction series = function_test::Body(Series(x * i, i, Int(1), Int(3)), x);
+  EXPECT_NEAR(series->Evaluate(ZQReal(2.0)).value, 12.0, 1e-12);
+  const SymFunction shifted = function_test::Body(x + a, x);
+  const SymScalar inside = Series(function_test::Applied(shifted, i), i, Int(1), Int(2));
+  const SymScalar outside =
+      function_test::Applied(shifted, Int(1)) + function_test::Applied(shifted, Int(2));
+  EXPECT_NEAR(inside.ValueAt(a, ZQReal(3.0)).value, outside.ValueAt(a, ZQReal(3.0)).value, 1e-12);
+  EXPECT_NEAR(inside.Node()->Evaluate(a, ZQReal(3.0)).value,
+              outside.Node()->Evaluate(a, ZQReal(3.0)).value, 1e-12);
 }
 
 TEST_F(UnevaluatedSumTest, UnboundedOrHugeRangesAreNotEvaluated) {

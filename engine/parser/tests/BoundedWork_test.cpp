@@ -64,6 +64,13 @@ const Input kInputs[] = {
     {"diff of sin nested 200 deep", long_inputs::NestedSineDerivative(200), Optimised(8.0)},
     // The optimised build took 3.9 s: each pass put the 5456 terms over 1 and expanded them.
     {"expand((x+y+z+1)^30)", L"expand((x+y+z+1)^30)", Optimised(3.0)},
+    // Multiplying out formed tens of millions of products of terms, whatever the results kept:
+    // minutes each, also in the optimised build.
+    {"expadn+((y+z+1)^42-(x+y+z+1))^4", L"expadn+((y+z+1)^42-(x+y+z+1))^4", Optimised(2.0)},
+    {"expand((a+b+c+1)^12*(a+b+c+2)^12*(a+b+c+3)^12)",
+     L"expand((a+b+c+1)^12*(a+b+c+2)^12*(a+b+c+3)^12)", Optimised(2.0)},
+    {"expand((a*b+b*c+c*a+a+b+c+d+1)^30)", L"expand((a*b+b*c+c*a+a+b+c+d+1)^30)", Optimised(2.0)},
+    {"expand(((a+b+1)^30-(c+1))^3*(d+1))", L"expand(((a+b+1)^30-(c+1))^3*(d+1))", Optimised(2.0)},
 };
 
 constexpr double kWallLimitSeconds = 900.0;

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "engine/core/AlgebraException.h"
+#include "engine/core/ZQBigInteger.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/tests/support/FunctionTestSupport.h"
 #include "engine/nodes/tests/support/NumberNodes.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
+#include "engine/simplify/PolynomialAtoms.h"
 #include "engine/simplify/tests/support/UnsharedStream.h"
 
 namespace {
@@ -319,6 +321,72 @@ TEST(PackedExpansion, RefusesFloatsAndIndeterminatesAndKeepsTheTermGuard) {
   EXPECT_THROW(runaway.Expand(), AlgebraException);
   EXPECT_TRUE(PackedExpand(pow(x + y + SymScalar(1), SymScalar(20)), out));
   EXPECT_EQ(out.Node()->OperandCount(), 231);
+}
+
+// Inputs whose multiplying out forms far more products of terms than any result within the
+// term guard needs: a power of a long sum whose monomials are not independent, a product of
+// powers, and such powers nested. Each is refused before the work that would pass the bound.
+TEST(PackedExpansion, RefusesExpansionsWhoseWorkPassesItsBound) {
+  const SymScalar one(1);
+  const auto p = [](const SymScalar& base, int k) { return pow(base, SymScalar(k)); };
+  const struct {
+    const char* name;
+    SymScalar input;
+  } cases[] = {
+      {"((y+z+1)^42-(x+y+z+1))^4", p(p(y + z + one, 42) - (x + y + z + one), 4)},
+      {"((x+y+z+1)^12)^3", p(p(x + y + z + one, 12), 3)},
+      {"(x+y+z+1)^12 (x+y+z+2)^12 (x+y+z+3)^12",
+       p(x + y + z + one, 12) * p(x + y + z + SymScalar(2), 12) * p(x + y + z + SymScalar(3), 12)},
+      {"(xy+yz+zx+x+y+z+w+1)^30", p(x * y + y * z + z * x + x + y + z + w + one, 30)},
+      {"((x+y+1)^30-(z+1))^3 (w+1)", p(p(x + y + one, 30) - (z + one), 3) * (w + one)},
+  };
+  for (const auto& c : cases) {
+    SymScalar out;
+    try {
+      PackedExpand(c.input, out);
+      ADD_FAILURE() << c.name << " was expanded";
+    } catch (const AlgebraException& refused) {
+      EXPECT_EQ(refused.Code(), AlgebraException::kTooLarge) << c.name;
+    }
+    PolynomialAtoms atoms;
+    atoms.TakeOnlyVariables(kMaxExpandedTerms, kMaxExpansionWork);
+    SparsePolynomial polynomial;
+    ZQBigInteger denominator;
+    EXPECT_THROW(atoms.Read(c.input, polynomial, denominator), AlgebraException) << c.name;
+    EXPECT_LE(atoms.WorkSpent(), kMaxExpansionWork) << c.name;
+  }
+}
+
+// Within the bound the guarded reading builds what the reading without guards builds.
+TEST(PackedExpansion, ExpandsAsBeforeWithinTheWorkBound) {
+  const SymScalar one(1);
+  const auto p = [](const SymScalar& base, int k) { return pow(base, SymScalar(k)); };
+  const auto cases = [&] {
+    return std::vector<SymScalar>{
+        p(x + y + z + one, 6) * p(x + y + z + SymScalar(2), 6),
+        p(p(y + z + one, 8) - (x + y + z + one), 2),
+        p(x * x + x * y + y * y + one, 20),
+        p(x + y, 40) * p(z - w, 40),
+        p(p(x + one, 3) - y, 5) * (z + one),
+    };
+  };
+  const std::vector<SymScalar> packedInputs = cases();
+  const std::vector<SymScalar> plainInputs = cases();
+  for (std::size_t i = 0; i < packedInputs.size(); ++i) {
+    const std::wstring text = packedInputs[i].AsString(15);
+    PolynomialAtoms atoms;
+    atoms.TakeOnlyVariables(kMaxExpandedTerms, kMaxExpansionWork);
+    SparsePolynomial polynomial;
+    ZQBigInteger denominator;
+    ASSERT_TRUE(atoms.Read(packedInputs[i], polynomial, denominator)) << text;
+    // Each multiplies long polynomials, work that the bound counts.
+    EXPECT_GT(atoms.WorkSpent(), 500) << text;
+    SymScalar packed, plain;
+    ASSERT_TRUE(PackedExpand(packedInputs[i], packed)) << text;
+    ASSERT_TRUE(ExpandAsPolynomial(plainInputs[i], plain)) << text;
+    EXPECT_EQ(packed.Compare(plain, CanonicalComparison()), CompareResult::Equal)
+        << text << "\n packed " << packed.AsString(15) << "\n plain  " << plain.AsString(15);
+  }
 }
 
 }  // namespace
