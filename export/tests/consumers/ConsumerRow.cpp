@@ -75,8 +75,8 @@ const ConsumerRow& CConsumer() {
       CProgram,
       [](const std::string& source, const std::string& binary) {
         return std::vector<std::string>{
-            "gcc", "-std=c99", "-Wall", "-Werror=implicit-function-declaration",
-            "-o",  binary,     source,  "-lm"};
+            "gcc", "-std=c99", "-O2",  "-Wall", "-Werror=implicit-function-declaration",
+            "-o",  binary,     source, "-lm"};
       },
       [](const std::string& binary) { return std::vector<std::string>{binary}; },
       ReadCNumber,

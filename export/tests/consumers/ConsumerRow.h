@@ -37,7 +37,7 @@ struct ConsumerResult {
   std::vector<double> values;
 };
 
-// The C row: math.h, gcc -std=c99 -Wall, "%.17g".
+// The C row: math.h, gcc -std=c99 -O2 -Wall, "%.17g".
 const ConsumerRow& CConsumer();
 // One build and one run of the row over every case.
 ConsumerResult RunConsumer(const ConsumerRow& row, const std::vector<ConsumerCase>& cases);
