@@ -13,12 +13,15 @@
 #include "engine/nodes/IntegralRValue.h"
 #include "engine/nodes/ListRValue.h"
 #include "engine/nodes/RVIntermediateVariable.h"
+#include "engine/nodes/RVPi.h"
 #include "engine/nodes/SymDerivativeFunction.h"
 #include "engine/nodes/SymFunction.h"
 #include "engine/nodes/SymGenericFunction.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/ZQName.h"
+#include "export/JavaCodeGenerator.h"
+#include "export/tests/consumers/ConsumerRow.h"
 
 namespace c_family_texts_test {
 
@@ -120,6 +123,79 @@ TEST(CFamilyTexts, TheODEHeadsHaveTheFixedSignature) {
   for (const auto& c : cases) {
     const std::unique_ptr<CodeGenerator> generator = Make(c.target);
     EXPECT_EQ(system.Node()->PrintWith(*generator).find(c.head), 0u);
+  }
+}
+
+TEST(JavaFamilyTexts, HeadsCloseOnceAndEachLanguageSpellsItsOwn) {
+  const SymScalar a = Var(L"a"), b = Var(L"b"), x = Var(L"x");
+  const SymScalar t1 = IV(L"t1", sin(a));
+  JavaScriptCodeGenerator script;
+  EXPECT_EQ(script.WriteExpressionText(L"f", sin(t1)),
+            L"function f(\n     a )\n{\n    var t1 = 0;\n    t1=Math.sin(a);\n"
+            L"    return Math.sin(t1);\n}\n");
+  // Without inputs the head closes itself.
+  JavaScriptCodeGenerator noInputs;
+  EXPECT_EQ(
+      noInputs.WriteExpressionText(
+          L"f", IV(L"t2", SymScalar(new RVIntermediateVariable(L"t3", SymScalar(ZQReal(2.5)))))),
+      L"function f()\n{\n    var t2 = 0;\n    var t3 = 0;\n    t3=2.5;\n    t2=t3;\n"
+      L"    return t2;\n}\n");
+  JavaCodeGenerator java;
+  const CEString program =
+      java.WriteVectorExpression(L"n", IV(L"t4", SymScalar(ZQReal(1.5))), SymScalar(ZQReal(2.5)));
+  EXPECT_EQ(program.find(L"void n(\n     double[] n_v )\n{\n"), 0u) << program;
+  // App mode: the runtime's power, in the generator as in the Java printer.
+  JavaAppletCodeGenerator app;
+  EXPECT_EQ(app.WriteExpressionText(L"f", pow(x, b)), L"safePow(x,b)");
+  EXPECT_EQ(pow(x, b).Node()->PrintJava(1), L"safePow(x,b)");
+  JavaScriptNoMathCodeGenerator plain;
+  EXPECT_EQ(plain
+                .WriteExpressionText(
+                    L"f", sin(x) + atan2(x, b) + pow(x, b) + abs(b) + SymScalar(new RVPi()))
+                .find(L"Math.sin"),
+            CEString::npos);
+  for (const CEString& part : {L"sin(x)", L"atan2(x,b)", L"pow(x,b)", L"abs(b)", L"Math.PI"}) {
+    JavaScriptNoMathCodeGenerator each;
+    EXPECT_NE(each.WriteExpressionText(
+                      L"f", sin(x) + atan2(x, b) + pow(x, b) + abs(b) + SymScalar(new RVPi()))
+                  .find(part),
+              CEString::npos)
+        << Narrow(part);
+  }
+  // Hyperbolic functions through other functions, except where the flags say otherwise.
+  JavaScriptCodeGenerator hyperbolicScript;
+  EXPECT_EQ(hyperbolicScript.WriteExpressionText(L"f", sinh(x)).find(L"sinh"), CEString::npos);
+  JavaScriptNoMathCodeGenerator hyperbolicPlain;
+  EXPECT_EQ(hyperbolicPlain.WriteExpressionText(L"f", sinh(x)), L"sinh(x)");
+  ActionScriptCodeGenerator action;
+  EXPECT_EQ(action.WriteExpressionText(L"f", sin(t1)),
+            L"public function f(\n     a:Number )\n    :Number\n{\n    var t1:Number = 0;\n"
+            L"    t1=Math.sin(a);\n    return Math.sin(t1);\n}\n");
+  ActionScriptCodeGenerator actionVector;
+  EXPECT_NE(actionVector.WriteVectorExpression(L"v", t1, b).find(L"     v_v:Array)\n:void\n{\n"),
+            CEString::npos);
+}
+
+TEST(JavaFamilyTexts, AnAppProcedureIsClosedByItsParameterList) {
+  const SymScalar a = Var(L"a");
+  for (const bool script : {true, false}) {
+    std::unique_ptr<JavaCodeGenerator> generator;
+    if (script)
+      generator = std::make_unique<JavaScriptAppletCodeGenerator>();
+    else
+      generator = std::make_unique<JavaAppletCodeGenerator>();
+    SymScalarList outputs;
+    outputs.Append(IV(L"out", a * a));
+    CodeIndent writer;
+    generator->WriteProcedure(L"recalcGeometry", outputs, writer);
+    const CEString head =
+        script ? L"function recalcGeometry(\n){\n" : L"void recalcGeometry(\n){\n";
+    EXPECT_EQ(writer.text.find(head), 0u) << Narrow(writer.text);
+    // Without inputs or outputs the head is still closed once.
+    CodeIndent empty;
+    SymScalarList none;
+    generator->WriteProcedure(L"draw", none, empty);
+    EXPECT_EQ(empty.text, (script ? L"function draw(\n){\n}\n" : L"void draw(\n){\n}\n"));
   }
 }
 
