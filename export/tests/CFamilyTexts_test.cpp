@@ -154,7 +154,7 @@ TEST(JavaFamilyTexts, HeadsCloseOnceAndEachLanguageSpellsItsOwn) {
                     L"f", sin(x) + atan2(x, b) + pow(x, b) + abs(b) + SymScalar(new RVPi()))
                 .find(L"Math.sin"),
             CEString::npos);
-  for (const CEString& part : {L"sin(x)", L"atan2(x,b)", L"pow(x,b)", L"abs(b)", L"Math.PI"}) {
+  for (const wchar_t* part : {L"sin(x)", L"atan2(x,b)", L"pow(x,b)", L"abs(b)", L"Math.PI"}) {
     JavaScriptNoMathCodeGenerator each;
     EXPECT_NE(each.WriteExpressionText(
                       L"f", sin(x) + atan2(x, b) + pow(x, b) + abs(b) + SymScalar(new RVPi()))
