@@ -1,6 +1,7 @@
 // The Java family's code generators.
 #include "export/JavaCodeGenerator.h"
 
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalar.h"
@@ -76,6 +77,11 @@ void JavaCodeGenerator::OpenProcedureBody(const SymScalarList& outputs, const Sy
   // The outputs are the app's own variables.
   OpenBlock(writer);
   DeclareLocals(locals, writer);
+}
+
+void JavaCodeGenerator::WriteFunctionHead(const CEString& name, CodeIndent& writer,
+                                          bool singleWithoutInputs, std::int32_t) {
+  writer.WriteLine(ScalarType() + name + (singleWithoutInputs && !AppProcedure() ? L"()" : L"("));
 }
 
 void JavaCodeGenerator::WriteArrayProcedureHead(const CEString& name, CodeIndent& writer,
@@ -220,6 +226,11 @@ CEString JavaScriptNoMathCodeGenerator::AbsName() {
 }
 
 CEString JavaScriptNoMathCodeGenerator::FunctionName(const UnaryRValue& node) {
+  // The Math object's names of the inverse hyperbolic functions, which this target calls.
+  const std::int32_t code = node.TypeCode();
+  if (code == CodeOf(NodeKind::ASinh)) return L"asinh";
+  if (code == CodeOf(NodeKind::ACosh)) return L"acosh";
+  if (code == CodeOf(NodeKind::ATanh)) return L"atanh";
   const CEString name = node.JavaName();
   return name.compare(0, kMathPrefix.size(), kMathPrefix) == 0 ? name.substr(kMathPrefix.size())
                                                                : name;

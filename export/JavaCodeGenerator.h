@@ -22,6 +22,8 @@ class JavaCodeGenerator : public CCodeGenerator {
                           std::int32_t flag) override;
   void OpenProcedureBody(const SymScalarList& outputs, const SymScalarList& locals,
                          CodeIndent& writer) override;
+  void WriteFunctionHead(const CEString& name, CodeIndent& writer, bool singleWithoutInputs,
+                         std::int32_t flag) override;
   void WriteArrayProcedureHead(const CEString& name, CodeIndent& writer,
                                bool noParameters) override;
   CEString PiConstant() override;

@@ -331,8 +331,26 @@ TEST_P(LanguageRowTest, EveryRandomTreeCompilesCleanlyToTheEnginesValue) {
   CompileAndCompare(checks, "seed " + std::to_string(kSeed) + ", ", Row());
 }
 
-const ConsumerRow* const kRows[] = {&CConsumer(), &CppConsumer(), &CSharpConsumer(),
-                                    &JavaConsumer(), &JavaScriptConsumer()};
+// App-mode powers through the runtime's safePow, judged by javac and java.
+TEST(JavaAppConsumer, PowersGoThroughSafePowAndGiveTheEnginesValue) {
+  const SymScalar x = Var(L"x", 1.25), a = Var(L"a", 2.0);
+  const std::vector<CaseVariable> at{{"x", &x, 1.25}, {"a", &a, 2.0}};
+  const std::vector<Checked> checks = {
+      {"power", pow(x, a) + pow(a, SymScalar(-2)), at},
+      {"root", sqrt(x * a) - pow(x, SymScalar(new RVRational(2, 3))), at},
+      {"nested", pow(pow(a, x) + SymScalar(1), SymScalar(new RVRational(1, 3))), at},
+  };
+  for (const Checked& c : checks) {
+    const std::unique_ptr<CodeGenerator> app = JavaAppConsumer().make();
+    EXPECT_NE(app->WriteExpressionText(L"f", c.expression).find(L"safePow("), CEString::npos)
+        << c.label;
+  }
+  CompileAndCompare(checks, "", JavaAppConsumer());
+}
+
+const ConsumerRow* const kRows[] = {&CConsumer(),          &CppConsumer(),
+                                    &CSharpConsumer(),     &JavaConsumer(),
+                                    &JavaScriptConsumer(), &JavaScriptNoMathConsumer()};
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageConsumerTest, ::testing::ValuesIn(kRows), RowName);
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageRowTest, ::testing::ValuesIn(kRows), RowName);
 

@@ -196,6 +196,11 @@ TEST(JavaFamilyTexts, AnAppProcedureIsClosedByItsParameterList) {
     SymScalarList none;
     generator->WriteProcedure(L"draw", none, empty);
     EXPECT_EQ(empty.text, (script ? L"function draw(\n){\n}\n" : L"void draw(\n){\n}\n"));
+    // A function of app code without inputs, likewise.
+    CodeIndent function;
+    generator->WriteScalar(L"g", IV(L"t1", SymScalar(ZQReal(2.5))), function);
+    EXPECT_EQ(function.text.find(script ? L"function g(\n){\n" : L"double g(\n){\n"), 0u)
+        << Narrow(function.text);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/SymScalar.h"
+#include "export/JavaCodeGenerator.h"
 #include "export/tests/support/ProgramRunner.h"
 
 namespace {
@@ -97,6 +98,32 @@ std::string JavaProgram(const std::vector<ConsumerCase>& cases) {
   return out.str();
 }
 
+// The engine's power rule (ZQReal's pow): a non-finite operand gives the base, an overflow is
+// indeterminate unless the base vanishes.
+const char* const kJavaSafePow = R"(static double safePow(double b, double e)
+{
+    if (Double.isNaN(b) || Double.isInfinite(b) || Double.isNaN(e) || Double.isInfinite(e)) return b;
+    double r = Math.pow(b, e);
+    if (!Double.isNaN(r) && !Double.isInfinite(r)) return r;
+    if (Math.abs(b) < 1e-12 && e > 0) return 0;
+    return Double.NaN;
+}
+)";
+
+std::string JavaAppProgram(const std::vector<ConsumerCase>& cases) {
+  std::string program = JavaProgram(cases);
+  return program.insert(program.find('{') + 2, kJavaSafePow);
+}
+
+std::string JavaScriptNoMathProgram(const std::vector<ConsumerCase>& cases) {
+  std::ostringstream out;
+  // Sloppy mode: strict code has no with statement.
+  out << "with (Math) {\n" << CaseTexts(cases, "function ", "");
+  for (const ConsumerCase& c : cases) out << "console.log(String(" << Call(c, "") << "));\n";
+  out << "}\n";
+  return out.str();
+}
+
 std::string JavaScriptProgram(const std::vector<ConsumerCase>& cases) {
   std::ostringstream out;
   out << "\"use strict\";\n" << CaseTexts(cases, "function ", "");
@@ -131,6 +158,7 @@ const ConsumerRow& CConsumer() {
       },
       RunBinary,
       ReadNumber,
+      nullptr,
   };
   return row;
 }
@@ -148,6 +176,7 @@ const ConsumerRow& CppConsumer() {
       },
       RunBinary,
       ReadNumber,
+      nullptr,
   };
   return row;
 }
@@ -169,6 +198,7 @@ const ConsumerRow& CSharpConsumer() {
         return std::vector<std::string>{"mono", binary + ".exe"};
       },
       ReadNumber,
+      nullptr,
   };
   return row;
 }
@@ -190,6 +220,7 @@ const ConsumerRow& JavaConsumer() {
         return std::vector<std::string>{"java", "-cp", folder, "Cases"};
       },
       ReadNumber,
+      nullptr,
   };
   return row;
 }
@@ -209,6 +240,39 @@ const ConsumerRow& JavaScriptConsumer() {
         return std::vector<std::string>{"node", source};
       },
       ReadNumber,
+      nullptr,
+  };
+  return row;
+}
+
+const ConsumerRow& JavaScriptNoMathConsumer() {
+  static const ConsumerRow row{
+      "JavaScriptNoMath",
+      CodeTarget::JavaScript,
+      "function ",
+      "",
+      "cases.js",
+      JavaScriptNoMathProgram,
+      JavaScriptConsumer().build,
+      JavaScriptConsumer().run,
+      ReadNumber,
+      [] { return std::make_unique<JavaScriptNoMathCodeGenerator>(); },
+  };
+  return row;
+}
+
+const ConsumerRow& JavaAppConsumer() {
+  static const ConsumerRow row{
+      "JavaApp",
+      CodeTarget::Java,
+      "double ",
+      "double ",
+      "Cases.java",
+      JavaAppProgram,
+      JavaConsumer().build,
+      JavaConsumer().run,
+      ReadNumber,
+      [] { return std::make_unique<JavaAppletCodeGenerator>(); },
   };
   return row;
 }
@@ -262,7 +326,8 @@ std::string Narrow(const std::wstring& text) {
 
 ConsumerCase MakeCase(const ConsumerRow& row, const SymScalar& expression,
                       const std::string& function, const std::vector<CaseVariable>& point) {
-  const std::unique_ptr<CodeGenerator> generator = CodeGenerators().Make(row.language);
+  const std::unique_ptr<CodeGenerator> generator =
+      row.make ? row.make() : CodeGenerators().Make(row.language);
   const CEString text =
       generator->WriteExpressionText(CEString(function.begin(), function.end()), expression);
   ConsumerCase c;

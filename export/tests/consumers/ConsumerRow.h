@@ -3,9 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/CodeGeneratorFactory.h"
 
 // One generated text to run: a plain expression, wrapped into a function of the parameters, or
@@ -33,6 +35,8 @@ struct ConsumerRow {
       build;
   std::function<std::vector<std::string>(const std::string& source, const std::string& binary)> run;
   std::function<double(const std::string& line)> read;
+  // The generator of the row's texts; the installed factory's of the language when empty.
+  std::function<std::unique_ptr<CodeGenerator>()> make;
 };
 
 struct ConsumerResult {
@@ -54,6 +58,10 @@ const ConsumerRow& CSharpConsumer();
 const ConsumerRow& JavaConsumer();
 // node --check, then node; the number's own text.
 const ConsumerRow& JavaScriptConsumer();
+// The no-Math generator's texts, run inside with (Math) as the function input runs them.
+const ConsumerRow& JavaScriptNoMathConsumer();
+// The Java app generator's texts, with a safePow that follows the engine's power rule.
+const ConsumerRow& JavaAppConsumer();
 // One build and one run of the row over every case.
 ConsumerResult RunConsumer(const ConsumerRow& row, const std::vector<ConsumerCase>& cases);
 // The parameter names of a generated function head of the row, in order.
