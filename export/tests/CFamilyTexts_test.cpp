@@ -204,4 +204,29 @@ TEST(JavaFamilyTexts, AnAppProcedureIsClosedByItsParameterList) {
   }
 }
 
+// The scalar handle's code texts are those of the installed generator of each language.
+TEST(CFamilyTexts, TheScalarsCodeTextsComeFromTheInstalledGenerators) {
+  const SymScalar a = Var(L"a");
+  const SymScalar value = sin(IV(L"t1", a * a)) + a;
+  const struct {
+    CodeTarget target;
+    CEString text;
+  } cases[] = {
+      {CodeTarget::C, value.AsC(L"f")},
+      {CodeTarget::Cpp, value.AsCpp(L"f")},
+      {CodeTarget::CSharp, value.AsCSharp(L"f")},
+      {CodeTarget::Java, value.AsJava(L"f")},
+      {CodeTarget::JavaScript, value.AsJavaScript(L"f")},
+      {CodeTarget::ActionScript, value.AsActionScript(L"f")},
+      {CodeTarget::Lua, value.AsLua(L"f")},
+      {CodeTarget::VB, value.AsVB(L"f", 0)},
+      {CodeTarget::VBA, value.AsVB(L"f", 1)},
+      {CodeTarget::Matlab, value.AsMatlab(L"f")},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.text, Make(c.target)->WriteExpressionText(L"f", value))
+        << static_cast<int>(c.target);
+  EXPECT_NE(value.AsJavaScript(L"f").find(L"function f("), CEString::npos);
+}
+
 }  // namespace c_family_texts_test
