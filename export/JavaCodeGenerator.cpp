@@ -46,16 +46,13 @@ void JavaCodeGenerator::WriteParameterList(const SymScalarList& inputs,
 
 void JavaCodeGenerator::EndProcedure(const CEString& name, const SymScalarList& outputs,
                                      CodeIndent& writer) {
+  // An app procedure's outputs are the app's own variables, which the procedure layout has
+  // defined after the locals: nothing is copied back.
   if (appMode) {
     CloseBlock(writer);
     return;
   }
   CCodeGenerator::EndProcedure(name, outputs, writer);
-}
-
-void JavaCodeGenerator::DefineOutputs(const SymScalarList& outputs, CodeIndent& writer) {
-  WriteIntermediateDefinitions(outputs, writer);
-  CloseBlock(writer);
 }
 
 void JavaCodeGenerator::WriteArrayParameter(const CEString& arrayName, CodeIndent& writer) {
@@ -131,11 +128,6 @@ CEString JavaCodeGenerator::ArrayType() {
   return L"double[] ";
 }
 
-void JavaAppletCodeGenerator::EndProcedure(const CEString&, const SymScalarList& outputs,
-                                           CodeIndent& writer) {
-  DefineOutputs(outputs, writer);
-}
-
 void JavaScriptCodeGenerator::WriteInputParameter(const RValue& node, CodeIndent& writer,
                                                   bool isLast, bool outputsFollow) {
   writer.WriteLine(parameterIndent + Text(node) + (isLast && !outputsFollow ? L" )" : L" ,"));
@@ -206,11 +198,6 @@ CEString JavaScriptCodeGenerator::ArrayType() {
 
 CEString JavaScriptCodeGenerator::ScalarType() {
   return L" ";
-}
-
-void JavaScriptAppletCodeGenerator::EndProcedure(const CEString&, const SymScalarList& outputs,
-                                                 CodeIndent& writer) {
-  DefineOutputs(outputs, writer);
 }
 
 CEString JavaScriptNoMathCodeGenerator::Atan2Name() {

@@ -43,15 +43,11 @@ class JavaCodeGenerator : public CCodeGenerator {
  protected:
   // An app procedure's parameter list is the ")" that closes its head.
   bool AppProcedure() const { return appMode && !insideHelper; }
-  // The app forms' end of a procedure: each output's definition, then "}".
-  void DefineOutputs(const SymScalarList& outputs, CodeIndent& writer);
 };
 
 class JavaAppletCodeGenerator : public JavaCodeGenerator {
  public:
   JavaAppletCodeGenerator() : JavaCodeGenerator(true) {}
-  void EndProcedure(const CEString& name, const SymScalarList& outputs,
-                    CodeIndent& writer) override;
 };
 
 class JavaScriptCodeGenerator : public JavaCodeGenerator {
@@ -84,8 +80,6 @@ class JavaScriptCodeGenerator : public JavaCodeGenerator {
 class JavaScriptAppletCodeGenerator : public JavaScriptCodeGenerator {
  public:
   JavaScriptAppletCodeGenerator() : JavaScriptCodeGenerator(true) {}
-  void EndProcedure(const CEString& name, const SymScalarList& outputs,
-                    CodeIndent& writer) override;
 };
 
 // The plain names of the Math object, for text that runs inside with (Math).

@@ -188,9 +188,10 @@ TEST(JavaFamilyTexts, AnAppProcedureIsClosedByItsParameterList) {
     outputs.Append(IV(L"out", a * a));
     CodeIndent writer;
     generator->WriteProcedure(L"recalcGeometry", outputs, writer);
+    // Each output is defined once, after the locals; the outputs are the app's own variables.
     const CEString head =
         script ? L"function recalcGeometry(\n){\n" : L"void recalcGeometry(\n){\n";
-    EXPECT_EQ(writer.text.find(head), 0u) << Narrow(writer.text);
+    EXPECT_EQ(writer.text, head + L"    out=" + (a * a).Node()->PrintWith(*generator) + L";\n}\n");
     // Without inputs or outputs the head is still closed once.
     CodeIndent empty;
     SymScalarList none;
