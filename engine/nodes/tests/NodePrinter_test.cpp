@@ -123,7 +123,9 @@ TEST(CFamilyPrinters, ConstantsAreExactAndNonFiniteValuesTheLanguagesOwn) {
     const RValue& node = *c.node.Node();
     EXPECT_EQ(node.PrintC(), c.c) << c.label;
     EXPECT_EQ(node.PrintCSharp(), c.cSharp) << c.label;
-    if (c.java) EXPECT_EQ(node.PrintJava(0), c.java) << c.label;
+    if (c.java) {
+      EXPECT_EQ(node.PrintJava(0), c.java) << c.label;
+    }
   }
 }
 
