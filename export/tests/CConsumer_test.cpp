@@ -331,6 +331,20 @@ TEST_P(LanguageRowTest, EveryRandomTreeCompilesCleanlyToTheEnginesValue) {
   CompileAndCompare(checks, "seed " + std::to_string(kSeed) + ", ", Row());
 }
 
+// A consumer that is not installed fails the run; it is never skipped.
+TEST(MissingConsumer, FailsTheRun) {
+  ConsumerRow missing = CConsumer();
+  missing.build = [](const std::string& source, const std::string& binary) {
+    return std::vector<std::string>{"quirelle-no-such-compiler", "-o", binary, source};
+  };
+  const SymScalar x = Var(L"x", 1.0);
+  const ConsumerResult result =
+      RunConsumer(missing, {MakeCase(missing, x + SymScalar(1), "f0", {{"x", &x, 1.0}})});
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.log.find("quirelle-no-such-compiler is missing"), std::string::npos)
+      << result.log;
+}
+
 // App-mode powers through the runtime's safePow, judged by javac and java.
 TEST(JavaAppConsumer, PowersGoThroughSafePowAndGiveTheEnginesValue) {
   const SymScalar x = Var(L"x", 1.25), a = Var(L"a", 2.0);

@@ -19,6 +19,7 @@
 #include "engine/nodes/SymGenericFunction.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/nodes/UnevaluatedSumRValue.h"
 #include "engine/nodes/ZQName.h"
 #include "export/JavaCodeGenerator.h"
 #include "export/tests/consumers/ConsumerRow.h"
@@ -140,6 +141,12 @@ TEST(JavaFamilyTexts, HeadsCloseOnceAndEachLanguageSpellsItsOwn) {
           L"f", IV(L"t2", SymScalar(new RVIntermediateVariable(L"t3", SymScalar(ZQReal(2.5)))))),
       L"function f()\n{\n    var t2 = 0;\n    var t3 = 0;\n    t3=2.5;\n    t2=t3;\n"
       L"    return t2;\n}\n");
+  // A helper without parameters: the sum of a summand that uses only its index.
+  const SymScalar i = Var(L"i");
+  JavaScriptCodeGenerator helper;
+  const CEString sum = helper.WriteExpressionText(
+      L"f", SymScalar(new UnevaluatedSumRValue(i * i, i, SymScalar(1), SymScalar(3))));
+  EXPECT_NE(sum.find(L"function F__f0Sum()\n{\n"), CEString::npos) << Narrow(sum);
   JavaCodeGenerator java;
   const CEString program =
       java.WriteVectorExpression(L"n", IV(L"t4", SymScalar(ZQReal(1.5))), SymScalar(ZQReal(2.5)));
