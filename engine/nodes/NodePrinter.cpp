@@ -794,7 +794,27 @@ CEString GeneratorPrinter::PrintReal(const RVReal& node) const {
     case ZQReal::Indeterminate: return generator_.IndeterminateConstant();
     case ZQReal::Finite: break;
   }
-  return LinearPrinter(generator_.SignificantDigits()).Print(node);
+  CEString text = LinearPrinter(generator_.SignificantDigits()).Print(node);
+  // "2" would divide as an integer in the C family.
+  if (text.find_first_of(L".e") == CEString::npos) {
+    const bool enclosed = !text.empty() && text.back() == L')';
+    if (enclosed) text.pop_back();
+    text += enclosed ? L".0)" : L".0";
+  }
+  return text;
+}
+
+CEString GeneratorPrinter::PrintArithmetic(const BinaryRValue& node) const {
+  const WalkDepthGuard depth;
+  const CEString first = Parenthesize(Print(*node.Operand1().Node()));
+  const CEString second = Parenthesize(Print(*node.Operand2().Node()));
+  switch (static_cast<NodeKind>(node.TypeCode())) {
+    case NodeKind::BinarySum: return L"(" + first + L"+" + second + L")";
+    case NodeKind::BinaryProduct: return L"(" + first + L"*" + second + L")";
+    case NodeKind::Difference: return L"(" + first + L"-" + second + L")";
+    case NodeKind::Divide: return L"(" + first + L"/" + second + L")";
+    default: return NodePrinter::PrintArithmetic(node);
+  }
 }
 
 CEString GeneratorPrinter::PrintRational(const RVRational& node) const {

@@ -690,8 +690,8 @@ class GeneratorPrinter : public CFallbackPrinter {
  public:
   explicit GeneratorPrinter(CodeGenerator& generator) : generator_(generator) {}
   CodeGenerator& Generator() const { return generator_; }
-  // Reals and rationals with the generator's digits; the generator's own infinities and
-  // indeterminate.
+  // Reals and rationals with the generator's digits, a real always as a real literal; the
+  // generator's own infinities and indeterminate.
   CEString PrintReal(const RVReal& node) const override;
   CEString PrintRational(const RVRational& node) const override;
   CEString PrintInfinite(const RVInfiniteNumber& node) const override;
@@ -699,6 +699,8 @@ class GeneratorPrinter : public CFallbackPrinter {
   CEString PrintPi(const RVPi& node) const override;
   CEString PrintList(const ListRValue& node) const override;
   CEString PrintODEList(const ODEListRValue& node) const override;
+  // The stored two-operand kinds, operands through the generator, the whole enclosed.
+  CEString PrintArithmetic(const BinaryRValue& node) const override;
   // The generator's power call over the operands' texts.
   CEString PrintPower(const PowerRValue& node) const override;
   // The generator's function name of the node.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/nodes/ArithmeticRValue.h"
 #include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/IfZeroRValue.h"
 #include "engine/nodes/InequalityRValue.h"
@@ -170,6 +171,14 @@ TEST_P(LanguageConsumerTest, ExpressionsAndFunctionsGiveTheEnginesValue) {
            Piecewise({{x, Less(a, y)}}, &a),
        point},
       {"near zero", SymScalar(new IfZeroRValue(x - x * one, y, a, false)) + x, point},
+      // The kinds a stored figure may hold, over reals of integral value: 1/2 is no integer
+      // division.
+      {"stored arithmetic",
+       SymScalar(new BinarySumRValue(
+           SymScalar(new DivideRValue(SymScalar(ZQReal(1.0)), SymScalar(ZQReal(2.0)))),
+           SymScalar(new DifferenceRValue(
+               SymScalar(new BinaryProductRValue(x, SymScalar(ZQReal(-3.0)))), sin(y))))),
+       point},
   };
   CompileAndCompare(checks, "", Row());
 }
