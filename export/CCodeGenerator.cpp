@@ -4,19 +4,24 @@
 
 #include <string>
 
+#include "engine/core/AlgebraException.h"
 #include "engine/core/ZQReal.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/FunctionApplication.h"
+#include "engine/nodes/ListRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/RValue.h"
+#include "engine/nodes/SimplifierHooks.h"
 #include "engine/nodes/SymDerivativeFunction.h"
 #include "engine/nodes/SymFunction.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/nodes/SymScalarFunctional.h"
 #include "engine/nodes/UnaryRValue.h"
+#include "engine/nodes/ZQName.h"
 
 namespace {
 
@@ -54,6 +59,35 @@ SymScalarList Without(const SymScalarList& list, const SymScalar& item) {
       rest.Append(*scalar);
   return rest;
 }
+
+bool Equal(const SymScalar& a, const SymScalar& b) {
+  return CanonicalComparison().compare(*a.Node(), *b.Node()) == CompareResult::Equal;
+}
+
+// Replaces each occurrence of a state's y(t) by the variable that reads the state array.
+class StateReader : public SymScalarFunctional {
+ public:
+  StateReader(const SymScalarList& states, const SymScalarList& readers)
+      : states_(states), readers_(readers) {}
+
+  void Apply(SymScalar& operand) override {
+    SymScalarListIterator state(states_);
+    SymScalarListIterator reader(readers_);
+    for (const SymScalar *s = state.First(), *r = reader.First(); s && r;
+         s = state.Next(), r = reader.Next()) {
+      if (Equal(operand, *s)) {
+        operand = *r;
+        return;
+      }
+    }
+    const WalkDepthGuard depth;
+    operand.ForEachOperand(*this);
+  }
+
+ private:
+  const SymScalarList& states_;
+  const SymScalarList& readers_;
+};
 
 }  // namespace
 
@@ -154,6 +188,91 @@ void CCodeGenerator::WriteVectorReturn(const CEString&, const SymScalar& x, cons
 void CCodeGenerator::WriteReturn(const CEString& name, const SymScalar& scalar,
                                  CodeIndent& writer) {
   WriteReturnValue(name, Text(*scalar.Node()), writer);
+}
+
+CEString CCodeGenerator::WriteODEFunction(const RValue& odeList, const CEString& functionName,
+                                          const CEString& derivativeArray,
+                                          const CEString& stateArray) {
+  CodeIndent writer;
+  SymScalarList derivatives;
+  SymScalarList states;
+  SymScalarList readers;
+  // Without an equation the time parameter still needs a name.
+  SymScalar time = Variable(L"t");
+  // One index for the state and derivative of an equation, counting only the equations
+  // written, so that the copies below read the derivatives they name.
+  std::int32_t k = FirstIndex();
+  const SymScalar equations = ODEListToScalarList(odeList);
+  SymScalarListIterator items(static_cast<const ListRValue&>(*equations.Node()).Operands());
+  for (const SymScalar* item = items.First(); item; item = items.Next()) {
+    const SymScalar left = item->Node()->Operand1();
+    const auto& application = static_cast<const FunctionApplication&>(*left.Node());
+    time = application.Operand1();
+    const SymFunction& function = application.Function();
+    if (function->Kind() != SymBaseFunction::kDerivative) continue;
+    const SymFunction& y = static_cast<const SymDerivativeFunction&>(*function.Body()).Function();
+    states.Append(SymScalar(new FunctionApplication(y, time)));
+    // Taken whole, so that the name is not read as a subscripted one.
+    readers.Append(
+        SymScalar(ZQName(new StringName(IndexedName(stateArray, k))), ZQReal(0.0), false));
+    derivatives.Append(SymScalar(new RVIntermediateVariable(derivativeArray + std::to_wstring(k),
+                                                            item->Node()->Operand2())));
+    ++k;
+  }
+  SymScalarList inputs;
+  SymScalarList locals;
+  if (CollectIntermediateVariables(derivatives, inputs, locals) != 0) return writer.text;
+  inputs = Without(inputs, time);
+  // The right sides read the state array.
+  SymScalarList reading;
+  SymScalarListIterator each(derivatives);
+  for (const SymScalar* derivative = each.First(); derivative; derivative = each.Next()) {
+    const auto& variable = static_cast<const RVIntermediateVariable&>(*derivative->Node());
+    SymScalar definition = variable.Definition();
+    definition.CopyTree();
+    StateReader reader(states, readers);
+    reader.Apply(definition);
+    reading.Append(
+        SymScalar(new RVIntermediateVariable(Text(*variable.NameVariable().Node()), definition)));
+  }
+  WriteODEHead(derivativeArray, functionName, stateArray, Text(*time.Node()), writer);
+  DeclareLocals(inputs, writer);
+  DeclareLocals(locals, writer);
+  DeclareLocals(reading, writer);
+  WriteIntermediateDefinitions(locals, writer);
+  WriteIntermediateDefinitions(reading, writer);
+  std::int32_t j = FirstIndex();
+  SymScalarListIterator copies(reading);
+  for (const SymScalar* derivative = copies.First(); derivative; derivative = copies.Next())
+    WriteAssignment(IndexedName(derivativeArray, j++), Text(*derivative->Node()), writer);
+  CloseBlock(writer);
+  return writer.text;
+}
+
+std::int32_t CCodeGenerator::WriteVariableFunction(const CEString& name, const SymScalar& value,
+                                                   const SymScalar& variable, CodeIndent& writer) {
+  const InsideHelper inside(insideHelper);
+  SymScalarList inputs;
+  SymScalarList locals;
+  SymScalar result = value;
+  if (Equal(value, variable)) {
+    inputs.Append(value);
+  } else {
+    inputs.Append(variable);
+    SymScalarList values;
+    values.Append(value);
+    Simplifier().ConsolidateVariables(values);
+    result = *values.First();
+    OrderedSymScalarList collected;
+    Simplifier().CollectDeepVariables(result, collected, true);
+    SymScalarListIterator each(collected);
+    for (const SymScalar* item = each.First(); item; item = each.Next())
+      if (!Equal(*item, variable) && item->Contains(variable, true)) locals.Append(*item);
+  }
+  WriteScalarFunctionHeader(name, SymScalarList(), inputs, locals, writer, 1);
+  WriteIntermediateDefinitions(locals, writer);
+  WriteReturn(name, result, writer);
+  return 0;
 }
 
 CEString CCodeGenerator::AbsName() {

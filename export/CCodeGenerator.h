@@ -35,10 +35,18 @@ class CCodeGenerator : public CodeGenerator {
   void WriteVectorReturn(const CEString& name, const SymScalar& x, const SymScalar& y,
                          CodeIndent& writer) override;
   void WriteReturn(const CEString& name, const SymScalar& scalar, CodeIndent& writer) override;
+  // The right-hand sides of the system's equations dy_k/dt = r_k, the states read from the
+  // state array and the derivatives written into the derivative array.
+  CEString WriteODEFunction(const RValue& odeList, const CEString& functionName,
+                            const CEString& derivativeArray, const CEString& stateArray) override;
   CEString AbsName() override;
   CEString WriteUnevaluatedSum(const RValue& sum) override;
   CEString WriteIntegral(const RValue& integral) override;
   CEString WriteFunctionApplication(const RValue& application) override;
+  // The function of the one variable; only the locals that depend on it are written, the code
+  // around the function provides the others.
+  std::int32_t WriteVariableFunction(const CEString& name, const SymScalar& value,
+                                     const SymScalar& variable, CodeIndent& writer) override;
   // INFINITY, -INFINITY and NAN of math.h.
   CEString InfinityConstant(bool negative) override;
   CEString IndeterminateConstant() override;

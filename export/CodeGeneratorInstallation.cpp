@@ -4,6 +4,9 @@
 
 #include "engine/nodes/CodeGeneratorFactory.h"
 #include "export/CCodeGenerator.h"
+#include "export/CSharpCodeGenerator.h"
+#include "export/CppCodeGenerator.h"
+#include "export/JavaCodeGenerator.h"
 #include "export/PrinterCodeGenerator.h"
 
 namespace {
@@ -11,7 +14,15 @@ namespace {
 class ExportGenerators : public CodeGeneratorFactory {
  public:
   std::unique_ptr<CodeGenerator> Make(CodeTarget target) const override {
-    if (target == CodeTarget::C) return std::make_unique<CCodeGenerator>();
+    switch (target) {
+      case CodeTarget::C: return std::make_unique<CCodeGenerator>();
+      case CodeTarget::Cpp: return std::make_unique<CppCodeGenerator>();
+      case CodeTarget::CSharp: return std::make_unique<CSharpCodeGenerator>();
+      case CodeTarget::Java: return std::make_unique<JavaCodeGenerator>();
+      case CodeTarget::JavaScript: return std::make_unique<JavaScriptCodeGenerator>();
+      case CodeTarget::ActionScript: return std::make_unique<ActionScriptCodeGenerator>();
+      default: break;
+    }
     return std::make_unique<PrinterCodeGenerator>(target);
   }
 };

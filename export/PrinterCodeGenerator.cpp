@@ -1,4 +1,5 @@
-// The generator of the languages without a generator class of their own yet.
+// The generator of the languages without a generator class of their own yet: Lua, Visual Basic,
+// VBA and Matlab.
 #include "export/PrinterCodeGenerator.h"
 
 #include "engine/nodes/RVIntermediateVariable.h"
@@ -16,18 +17,8 @@ void PrinterCodeGenerator::WriteIntermediateDefinition(const RVIntermediateVaria
 
 CEString PrinterCodeGenerator::WriteExpressionWith(const SymScalar& scalar) {
   const RValue& node = *scalar.Node();
-  switch (target_) {
-    case T::C:
-    case T::Cpp: return node.PrintC();
-    case T::CSharp: return node.PrintCSharp();
-    case T::Java:
-    case T::JavaScript:
-    case T::ActionScript: return node.PrintJava(0);
-    case T::VB: return node.PrintVB(0);
-    case T::VBA: return node.PrintVB(1);
-    case T::Lua:
-    case T::Matlab: break;
-  }
+  if (target_ == T::VB) return node.PrintVB(0);
+  if (target_ == T::VBA) return node.PrintVB(1);
   return node.PrintWith(*this);
 }
 

@@ -1,5 +1,6 @@
-// The generator of the languages that have no generator class of their own yet: expressions are
-// the texts of the nodes' printer of the language, definitions plain assignments.
+// The generator of the languages that have no generator class of their own yet (Lua, Visual
+// Basic, VBA, Matlab): expressions are the texts of the nodes' printer of the language,
+// definitions plain assignments.
 #pragma once
 
 #include "engine/core/CEString.h"

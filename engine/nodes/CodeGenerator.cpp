@@ -4,6 +4,8 @@
 
 #include "engine/core/AlgebraException.h"
 #include "engine/nodes/CanonicalComparison.h"
+#include "engine/nodes/FunctionApplication.h"
+#include "engine/nodes/ListRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/RVIntermediateVariable.h"
@@ -425,6 +427,20 @@ CEString CodeGenerator::IndeterminateConstant() {
 
 CEString CodeGenerator::NoBranchValue() {
   return L"0";
+}
+
+SymScalar CodeGenerator::ODEListToScalarList(const RValue& odeList) {
+  SymScalarList equations;
+  const auto& list = static_cast<const ListRValue&>(odeList);
+  SymScalarListIterator items(list.Operands());
+  for (const SymScalar* item = items.First(); item; item = items.Next()) {
+    const RValue& node = *item->Node();
+    if (node.TypeCode() != CodeOf(NodeKind::Equal)) continue;
+    const SymScalar left = node.Operand1();
+    if (left.Node()->TypeCode() != CodeOf(NodeKind::FunctionApplication)) continue;
+    if (left.Node()->Operand1().Node()->IsVariable()) equations.Append(*item);
+  }
+  return SymScalar(new ListRValue(equations));
 }
 
 CEString CodeGenerator::WriteExpressionText(const CEString& name, const SymScalar& scalar) {

@@ -172,6 +172,10 @@ class CodeGenerator {
   std::int32_t CollectIntermediateVariables(SymScalarList& values, SymScalarList& inputs,
                                             SymScalarList& locals);
 
+  // A new list node of the system's equations whose left side applies a function to a
+  // variable, in system order.
+  static SymScalar ODEListToScalarList(const RValue& odeList);
+
   // Digits of the real numbers printed through this generator.
   std::int32_t SignificantDigits() const { return significantDigits; }
   void SetSignificantDigits(std::int32_t digits) { significantDigits = digits; }

@@ -63,6 +63,40 @@ CEString InfinityWord(const RValue& node, const wchar_t* plus, const wchar_t* mi
   return CEString();
 }
 
+// Every real and rational constant of the C family carries the digits that give the double
+// back exactly.
+constexpr int kExactDigits = 17;
+
+// The spellings of a language's non-finite numbers.
+struct NonFiniteWords {
+  const wchar_t* plus;
+  const wchar_t* minus;
+  const wchar_t* indeterminate;
+};
+
+constexpr NonFiniteWords kCWords{L"INFINITY", L"(-INFINITY)", L"NAN"};
+constexpr NonFiniteWords kCSharpWords{L"double.PositiveInfinity", L"(double.NegativeInfinity)",
+                                      L"double.NaN"};
+constexpr NonFiniteWords kJavaWords{L"Double.POSITIVE_INFINITY", L"(Double.NEGATIVE_INFINITY)",
+                                    L"Double.NaN"};
+
+// A value in the language's own words, a finite one with the exact digits, enclosed when
+// negative.
+CEString ExactNumber(const ZQReal& value, const NonFiniteWords& words) {
+  switch (value.kind) {
+    case ZQReal::PlusInfinity: return words.plus;
+    case ZQReal::MinusInfinity: return words.minus;
+    case ZQReal::Indeterminate: return words.indeterminate;
+    case ZQReal::Finite: break;
+  }
+  const CEString text = value.ToString(kExactDigits);
+  return value.value < 0 ? L"(" + text + L")" : text;
+}
+
+CEString InfiniteWord(const RVInfiniteNumber& node, const NonFiniteWords& words) {
+  return node.Sign() > 0 ? words.plus : words.minus;
+}
+
 bool IsInverseCircular(NodeKind kind) {
   return kind == NodeKind::ASin || kind == NodeKind::ACos || kind == NodeKind::ATan;
 }
@@ -557,6 +591,19 @@ CEString JavaPrinter::PrintRational(const RVRational& node) const {
   return node.ComputeValue().ToString(18);
 }
 
+CEString JavaPrinter::PrintReal(const RVReal& node) const {
+  if (node.Value().kind == ZQReal::Finite) return PrintNode(node);
+  return ExactNumber(node.Value(), kJavaWords);
+}
+
+CEString JavaPrinter::PrintInfinite(const RVInfiniteNumber& node) const {
+  return InfiniteWord(node, kJavaWords);
+}
+
+CEString JavaPrinter::PrintIndeterminate(const RVIndeterminate&) const {
+  return kJavaWords.indeterminate;
+}
+
 CEString JavaPrinter::PrintPi(const RVPi&) const {
   return L"Math.PI";
 }
@@ -595,11 +642,19 @@ CEString CPrinter::PrintInteger(const RVInteger& node) const {
 }
 
 CEString CPrinter::PrintRational(const RVRational& node) const {
-  return node.ComputeValue().ToString(15);
+  return ExactNumber(node.ComputeValue(), kCWords);
+}
+
+CEString CPrinter::PrintReal(const RVReal& node) const {
+  return ExactNumber(node.Value(), kCWords);
 }
 
 CEString CPrinter::PrintInfinite(const RVInfiniteNumber& node) const {
-  return node.Sign() > 0 ? L"1e99" : L"-1e99";
+  return InfiniteWord(node, kCWords);
+}
+
+CEString CPrinter::PrintIndeterminate(const RVIndeterminate&) const {
+  return kCWords.indeterminate;
 }
 
 CEString CPrinter::PrintPi(const RVPi&) const {
@@ -636,6 +691,22 @@ CEString CFallbackPrinter::PrintIntermediateVariable(const RVIntermediateVariabl
   return PrintNode(node);
 }
 
+CEString CSharpPrinter::PrintReal(const RVReal& node) const {
+  return ExactNumber(node.Value(), kCSharpWords);
+}
+
+CEString CSharpPrinter::PrintRational(const RVRational& node) const {
+  return ExactNumber(node.ComputeValue(), kCSharpWords);
+}
+
+CEString CSharpPrinter::PrintInfinite(const RVInfiniteNumber& node) const {
+  return InfiniteWord(node, kCSharpWords);
+}
+
+CEString CSharpPrinter::PrintIndeterminate(const RVIndeterminate&) const {
+  return kCSharpWords.indeterminate;
+}
+
 CEString CSharpPrinter::PrintPi(const RVPi&) const {
   return L"Math.PI";
 }
@@ -659,6 +730,22 @@ CEString CSharpPrinter::PrintATan2(const ATan2RValue& node) const {
 CEString CSharpPrinter::FunctionName(NodeKind kind) const {
   if (kind == NodeKind::Fabs) return L"Math.Abs";
   return L"Math." + UpperFirst(NodePrinter::FunctionName(kind));
+}
+
+CEString VBPrinter::PrintReal(const RVReal& node) const {
+  return LinearPrinter(15).Print(node);
+}
+
+CEString VBPrinter::PrintRational(const RVRational& node) const {
+  return node.ComputeValue().ToString(15);
+}
+
+CEString VBPrinter::PrintInfinite(const RVInfiniteNumber& node) const {
+  return node.Sign() > 0 ? L"1e99" : L"-1e99";
+}
+
+CEString VBPrinter::PrintIndeterminate(const RVIndeterminate& node) const {
+  return LinearPrinter(15).Print(node);
 }
 
 CEString VBPrinter::PrintPi(const RVPi& node) const {
@@ -707,7 +794,27 @@ CEString GeneratorPrinter::PrintReal(const RVReal& node) const {
     case ZQReal::Indeterminate: return generator_.IndeterminateConstant();
     case ZQReal::Finite: break;
   }
-  return LinearPrinter(generator_.SignificantDigits()).Print(node);
+  CEString text = LinearPrinter(generator_.SignificantDigits()).Print(node);
+  // "2" would divide as an integer in the C family.
+  if (text.find_first_of(L".e") == CEString::npos) {
+    const bool enclosed = !text.empty() && text.back() == L')';
+    if (enclosed) text.pop_back();
+    text += enclosed ? L".0)" : L".0";
+  }
+  return text;
+}
+
+CEString GeneratorPrinter::PrintArithmetic(const BinaryRValue& node) const {
+  const WalkDepthGuard depth;
+  const CEString first = Parenthesize(Print(*node.Operand1().Node()));
+  const CEString second = Parenthesize(Print(*node.Operand2().Node()));
+  switch (static_cast<NodeKind>(node.TypeCode())) {
+    case NodeKind::BinarySum: return L"(" + first + L"+" + second + L")";
+    case NodeKind::BinaryProduct: return L"(" + first + L"*" + second + L")";
+    case NodeKind::Difference: return L"(" + first + L"-" + second + L")";
+    case NodeKind::Divide: return L"(" + first + L"/" + second + L")";
+    default: return NodePrinter::PrintArithmetic(node);
+  }
 }
 
 CEString GeneratorPrinter::PrintRational(const RVRational& node) const {

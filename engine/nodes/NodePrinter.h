@@ -535,6 +535,10 @@ class JavaPrinter : public LinearFallbackPrinter {
   int SafePower() const { return safePower_; }
   CEString PrintInteger(const RVInteger& node) const override;
   CEString PrintRational(const RVRational& node) const override;
+  // Double.POSITIVE_INFINITY, (Double.NEGATIVE_INFINITY) and Double.NaN.
+  CEString PrintReal(const RVReal& node) const override;
+  CEString PrintInfinite(const RVInfiniteNumber& node) const override;
+  CEString PrintIndeterminate(const RVIndeterminate& node) const override;
   CEString PrintPi(const RVPi& node) const override;
   CEString PrintName(const AbstractName& name) const override;
   CEString PrintSubscriptName(const SubscriptName& name) const override;
@@ -572,8 +576,12 @@ class CPrinter : public LinearFallbackPrinter {
  public:
   CPrinter() : LinearFallbackPrinter(15) {}
   CEString PrintInteger(const RVInteger& node) const override;
+  // Reals and rationals with the 17 digits that give the double back; the infinities and the
+  // indeterminate as math.h spells them: INFINITY, (-INFINITY) and NAN.
   CEString PrintRational(const RVRational& node) const override;
+  CEString PrintReal(const RVReal& node) const override;
   CEString PrintInfinite(const RVInfiniteNumber& node) const override;
+  CEString PrintIndeterminate(const RVIndeterminate& node) const override;
   CEString PrintPi(const RVPi& node) const override;
   CEString PrintName(const AbstractName& name) const override;
   CEString PrintSubscriptName(const SubscriptName& name) const override;
@@ -611,6 +619,11 @@ class CFallbackPrinter : public NodePrinter {
 
 class CSharpPrinter : public CFallbackPrinter {
  public:
+  // 17 digits; double.PositiveInfinity, (double.NegativeInfinity) and double.NaN.
+  CEString PrintReal(const RVReal& node) const override;
+  CEString PrintRational(const RVRational& node) const override;
+  CEString PrintInfinite(const RVInfiniteNumber& node) const override;
+  CEString PrintIndeterminate(const RVIndeterminate& node) const override;
   CEString PrintPi(const RVPi& node) const override;
   // "Math.Pow(" base "," exponent ")".
   CEString PrintPower(const PowerRValue& node) const override;
@@ -636,6 +649,11 @@ class VBPrinter : public CFallbackPrinter {
  public:
   explicit VBPrinter(int dialect) : dialect_(dialect) {}
   int Dialect() const { return dialect_; }
+  // Visual Basic keeps its 15 digits and 1e99 rather than the C spellings it falls back to.
+  CEString PrintReal(const RVReal& node) const override;
+  CEString PrintRational(const RVRational& node) const override;
+  CEString PrintInfinite(const RVInfiniteNumber& node) const override;
+  CEString PrintIndeterminate(const RVIndeterminate& node) const override;
   CEString PrintPi(const RVPi& node) const override;
   // VBA has neither the hyperbolic functions nor arcsine and arccosine; no dialect has the
   // inverse hyperbolic functions. Those print their explicit forms.
@@ -672,8 +690,8 @@ class GeneratorPrinter : public CFallbackPrinter {
  public:
   explicit GeneratorPrinter(CodeGenerator& generator) : generator_(generator) {}
   CodeGenerator& Generator() const { return generator_; }
-  // Reals and rationals with the generator's digits; the generator's own infinities and
-  // indeterminate.
+  // Reals and rationals with the generator's digits, a real always as a real literal; the
+  // generator's own infinities and indeterminate.
   CEString PrintReal(const RVReal& node) const override;
   CEString PrintRational(const RVRational& node) const override;
   CEString PrintInfinite(const RVInfiniteNumber& node) const override;
@@ -681,6 +699,8 @@ class GeneratorPrinter : public CFallbackPrinter {
   CEString PrintPi(const RVPi& node) const override;
   CEString PrintList(const ListRValue& node) const override;
   CEString PrintODEList(const ODEListRValue& node) const override;
+  // The stored two-operand kinds, operands through the generator, the whole enclosed.
+  CEString PrintArithmetic(const BinaryRValue& node) const override;
   // The generator's power call over the operands' texts.
   CEString PrintPower(const PowerRValue& node) const override;
   // The generator's function name of the node.

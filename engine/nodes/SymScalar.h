@@ -109,6 +109,18 @@ class SymScalar {
 
   // Text and markup.
   CEString AsString(int digits) const;
+  // The expression as code of a language named name, through the installed generator of the
+  // language (CodeGeneratorFactory.h): a plain expression, or a function when it holds an
+  // intermediate variable. VB's flag 1 is VBA.
+  CEString AsC(const CEString& name) const;
+  CEString AsCpp(const CEString& name) const;
+  CEString AsJava(const CEString& name) const;
+  CEString AsCSharp(const CEString& name) const;
+  CEString AsLua(const CEString& name) const;
+  CEString AsVB(const CEString& name, int flag) const;
+  CEString AsJavaScript(const CEString& name) const;
+  CEString AsActionScript(const CEString& name) const;
+  CEString AsMatlab(const CEString& name) const;
   CEString ToMathMLContent(const MathMLContentOptions& options) const;
 
   // Replaces the node by a copy of its tree that shares only the leaves.

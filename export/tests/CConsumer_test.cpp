@@ -1,6 +1,7 @@
-// Tests that compile every generated C text with gcc, run it and compare what it prints with the
-// engine's own value: a table of expressions, the helpers, the constants, the main road's exact
-// angle and seeded random trees.
+// Tests that build every generated text with its language's own compiler or interpreter (gcc,
+// g++, mcs and mono, javac and java, node), run it and compare what it prints with the engine's
+// own value: a table of expressions, the helpers, the constants, the main road's exact angle and
+// seeded random trees.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/nodes/ArithmeticRValue.h"
 #include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/IfZeroRValue.h"
 #include "engine/nodes/InequalityRValue.h"
@@ -88,19 +90,21 @@ struct Checked {
   double expected = 0.0;
 };
 
-// Builds every case into one C program, runs it once and compares each printed number.
-void CompileAndCompare(const std::vector<Checked>& checks, const std::string& context = "") {
+// Builds every case into one program of the row, runs it once and compares each printed number.
+void CompileAndCompare(const std::vector<Checked>& checks, const std::string& context = "",
+                       const ConsumerRow& row = CConsumer()) {
   std::vector<ConsumerCase> cases;
   for (std::size_t i = 0; i < checks.size(); ++i)
-    cases.push_back(CCase(checks[i].expression, "f" + std::to_string(i), checks[i].point));
-  const ConsumerResult result = RunConsumer(CConsumer(), cases);
+    cases.push_back(MakeCase(row, checks[i].expression, "f" + std::to_string(i), checks[i].point));
+  const ConsumerResult result = RunConsumer(row, cases);
   ASSERT_TRUE(result.ok) << context << "\n" << result.log << "\n" << result.source;
   EXPECT_EQ(result.log.find("warning"), std::string::npos) << result.log;
   for (std::size_t i = 0; i < checks.size(); ++i) {
     const Checked& c = checks[i];
     const double want = c.hasExpected ? c.expected : EngineValue(c.expression, c.point);
     EXPECT_TRUE(Agree(result.values[i], want, c.tolerance))
-        << context << c.label << ": printed " << result.values[i] << ", expected " << want << "\n"
+        << row.target << ", " << context << c.label << ": printed " << result.values[i]
+        << ", expected " << want << "\n"
         << Narrow(c.expression.AsString(15)) << "\n"
         << cases[i].helpers << cases[i].text;
   }
@@ -114,7 +118,38 @@ class CConsumerTest : public ::testing::Test {
   std::vector<CaseVariable> point{{"x", &x, 1.25}, {"y", &y, 0.75}, {"a", &a, 2.0}};
 };
 
-TEST_F(CConsumerTest, ExpressionsAndFunctionsGiveTheEnginesValue) {
+// The same cases in every language of the C family, each judged by its own consumer.
+class LanguageConsumerTest : public CConsumerTest,
+                             public ::testing::WithParamInterface<const ConsumerRow*> {
+ protected:
+  const ConsumerRow& Row() const { return *GetParam(); }
+};
+
+// The same, without the fixture's variables.
+class LanguageRowTest : public ::testing::TestWithParam<const ConsumerRow*> {
+ protected:
+  const ConsumerRow& Row() const { return *GetParam(); }
+};
+
+std::string RowName(const ::testing::TestParamInfo<const ConsumerRow*>& info) {
+  std::string name;
+  for (const char c : info.param->target)
+    name += c == '+' ? "p" : c == '#' ? "Sharp" : std::string(1, c);
+  return name;
+}
+
+// The holder's text operation of the row's language, as the clipboard takes it.
+CEString HolderText(const ConsumerRow& row, const SymExpressionObject& held, const CEString& name) {
+  switch (row.language) {
+    case CodeTarget::Cpp: return held.ToCpp(name);
+    case CodeTarget::CSharp: return held.ToCSharp(name);
+    case CodeTarget::Java: return held.ToJava(name);
+    case CodeTarget::JavaScript: return held.ToJavaScript(name);
+    default: return held.ToC(name);
+  }
+}
+
+TEST_P(LanguageConsumerTest, ExpressionsAndFunctionsGiveTheEnginesValue) {
   const SymScalar t = IV(L"t1", x * y + a);
   const SymScalar u = IV(L"u1", sin(t) / t);
   const SymScalar one = SymScalar(1);
@@ -136,21 +171,29 @@ TEST_F(CConsumerTest, ExpressionsAndFunctionsGiveTheEnginesValue) {
            Piecewise({{x, Less(a, y)}}, &a),
        point},
       {"near zero", SymScalar(new IfZeroRValue(x - x * one, y, a, false)) + x, point},
+      // The kinds a stored figure may hold, over reals of integral value: 1/2 is no integer
+      // division.
+      {"stored arithmetic",
+       SymScalar(new BinarySumRValue(
+           SymScalar(new DivideRValue(SymScalar(ZQReal(1.0)), SymScalar(ZQReal(2.0)))),
+           SymScalar(new DifferenceRValue(
+               SymScalar(new BinaryProductRValue(x, SymScalar(ZQReal(-3.0)))), sin(y))))),
+       point},
   };
-  CompileAndCompare(checks);
+  CompileAndCompare(checks, "", Row());
 }
 
 // a*i for i = 1..10 is 55 a.
-TEST_F(CConsumerTest, SumsTakeTheValuesGiven) {
+TEST_P(LanguageConsumerTest, SumsTakeTheValuesGiven) {
   const SymScalar i = Var(L"i", 0.0);
   const SymScalar s = Sum(a * i, i, 1, 10);
   CCodeGenerator generator;
   const CEString text = generator.WriteExpressionText(L"f", s);
   EXPECT_EQ(text, generator.Definitions().text + L"F__f0Sum(a)");
-  CompileAndCompare({{"sum", s, point, 1e-12, true, 110.0}});
+  CompileAndCompare({{"sum", s, point, 1e-12, true, 110.0}}, "", Row());
 }
 
-TEST_F(CConsumerTest, HelpersComputeIntegralsDerivativesAndUserFunctions) {
+TEST_P(LanguageConsumerTest, HelpersComputeIntegralsDerivativesAndUserFunctions) {
   const SymScalar i = Var(L"i", 0.0), j = Var(L"j", 0.0), s = Var(L"s", 0.0);
   const SymScalar zero = SymScalar(0), one = SymScalar(1);
   const SymFunction g = UserFunction(L"g");
@@ -170,7 +213,7 @@ TEST_F(CConsumerTest, HelpersComputeIntegralsDerivativesAndUserFunctions) {
       {"sum in a sum", Sum(i * Sum(j * a + x, j, 1, 3), i, 1, 4), point},
       {"helper in an intermediate variable", IV(L"t2", Sum(a * i, i, 1, 4)) * x, point},
   };
-  CompileAndCompare(checks);
+  CompileAndCompare(checks, "", Row());
 }
 
 // A value given for an outer variable (ValueAt, an integral's variable) reaches inside a sum in
@@ -182,7 +225,7 @@ TEST_F(CConsumerTest, AValueGivenForAnOuterVariableReachesInsideASum) {
       {{"integral of a sum", Integral(Sum(s * i, i, 1, 3), s, SymScalar(0), a), point, 1e-6}});
 }
 
-TEST_F(CConsumerTest, ConstantsAreExactAndTheTargetsOwn) {
+TEST_P(LanguageConsumerTest, ConstantsAreExactAndTheTargetsOwn) {
   const SymScalar big = Var(L"x", 1e12);
   const std::vector<CaseVariable> far{{"x", &big, 1e12}};
   const SymScalar infinite = SymScalar(ZQReal(ZQReal::PlusInfinity));
@@ -191,11 +234,12 @@ TEST_F(CConsumerTest, ConstantsAreExactAndTheTargetsOwn) {
       {"infinite branch", Piecewise({{infinite, Less(x, a)}}, &y), point, 0.0, true, HUGE_VAL},
       {"no branch holds", Piecewise({{x, Less(a, x)}}, nullptr), point, 0.0, true, NAN},
   };
-  CompileAndCompare(checks);
+  CompileAndCompare(checks, "", Row());
 }
 
 // The main road's exact angle at A of the triangle with sides a, b, c = 4, 5, 6.
-TEST(CConsumerMainRoad, TheExactAngleCompilesToTheFiguresAngle) {
+TEST_P(LanguageRowTest, TheExactAngleCompilesToTheFiguresAngle) {
+  const ConsumerRow& row = Row();
   const SymScalar a = Var(L"a", 4.0), b = Var(L"b", 5.0), c = Var(L"c", 6.0);
   const std::vector<CaseVariable> sides{{"a", &a, 4.0}, {"b", &b, 5.0}, {"c", &c, 6.0}};
   const SymScalar cosine = (b * b + c * c - a * a) / (SymScalar(2) * b * c);
@@ -206,13 +250,14 @@ TEST(CConsumerMainRoad, TheExactAngleCompilesToTheFiguresAngle) {
   const SymExpression held(angle);
   ConsumerCase plain;
   plain.function = "A";
-  plain.text = Narrow(held.Object()->ToC(L"A"));
+  plain.text = Narrow(HolderText(row, *held.Object(), L"A"));
   plain.parameters = {"a", "b", "c"};
   plain.arguments = {4.0, 5.0, 6.0};
-  std::vector<ConsumerCase> cases = {plain, CCase(acos(IV(L"t1", cosine)), "B", sides)};
+  std::vector<ConsumerCase> cases = {plain, MakeCase(row, acos(IV(L"t1", cosine)), "B", sides)};
   ASSERT_TRUE(cases[1].wholeFunction);
-  const ConsumerResult result = RunConsumer(CConsumer(), cases);
+  const ConsumerResult result = RunConsumer(row, cases);
   ASSERT_TRUE(result.ok) << result.log << "\n" << result.source;
+  EXPECT_EQ(result.log.find("warning"), std::string::npos) << result.log;
   for (const double value : result.values) {
     EXPECT_NEAR(value, 0.72273424781341566, 1e-15) << result.source;
     EXPECT_NEAR(value, EngineValue(angle, sides), 1e-15);
@@ -277,7 +322,7 @@ class RandomTrees {
   int names_ = 0;
 };
 
-TEST(CConsumerRandomTrees, EveryTreeCompilesCleanlyToTheEnginesValue) {
+TEST_P(LanguageRowTest, EveryRandomTreeCompilesCleanlyToTheEnginesValue) {
   constexpr unsigned kSeed = 20261230;
   constexpr int kTrees = 300;
   const SymScalar x = Var(L"x", 0.8), y = Var(L"y", 1.3), a = Var(L"a", 1.7);
@@ -290,7 +335,44 @@ TEST(CConsumerRandomTrees, EveryTreeCompilesCleanlyToTheEnginesValue) {
     const bool integral = tree.ContainsType(CodeOf(NodeKind::Integral));
     checks.push_back({"tree " + std::to_string(n), tree, point, integral ? 1e-6 : 1e-12});
   }
-  CompileAndCompare(checks, "seed " + std::to_string(kSeed) + ", ");
+  CompileAndCompare(checks, "seed " + std::to_string(kSeed) + ", ", Row());
 }
+
+// A consumer that is not installed fails the run; it is never skipped.
+TEST(MissingConsumer, FailsTheRun) {
+  ConsumerRow missing = CConsumer();
+  missing.build = [](const std::string& source, const std::string& binary) {
+    return std::vector<std::string>{"quirelle-no-such-compiler", "-o", binary, source};
+  };
+  const SymScalar x = Var(L"x", 1.0);
+  const ConsumerResult result =
+      RunConsumer(missing, {MakeCase(missing, x + SymScalar(1), "f0", {{"x", &x, 1.0}})});
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.log.find("quirelle-no-such-compiler is missing"), std::string::npos)
+      << result.log;
+}
+
+// App-mode powers through the runtime's safePow, judged by javac and java.
+TEST(JavaAppConsumer, PowersGoThroughSafePowAndGiveTheEnginesValue) {
+  const SymScalar x = Var(L"x", 1.25), a = Var(L"a", 2.0);
+  const std::vector<CaseVariable> at{{"x", &x, 1.25}, {"a", &a, 2.0}};
+  const std::vector<Checked> checks = {
+      {"power", pow(x, a) + pow(a, SymScalar(-2)), at},
+      {"root", sqrt(x * a) - pow(x, SymScalar(new RVRational(2, 3))), at},
+      {"nested", pow(pow(a, x) + SymScalar(1), SymScalar(new RVRational(1, 3))), at},
+  };
+  for (const Checked& c : checks) {
+    const std::unique_ptr<CodeGenerator> app = JavaAppConsumer().make();
+    EXPECT_NE(app->WriteExpressionText(L"f", c.expression).find(L"safePow("), CEString::npos)
+        << c.label;
+  }
+  CompileAndCompare(checks, "", JavaAppConsumer());
+}
+
+const ConsumerRow* const kRows[] = {&CConsumer(),          &CppConsumer(),
+                                    &CSharpConsumer(),     &JavaConsumer(),
+                                    &JavaScriptConsumer(), &JavaScriptNoMathConsumer()};
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageConsumerTest, ::testing::ValuesIn(kRows), RowName);
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageRowTest, ::testing::ValuesIn(kRows), RowName);
 
 }  // namespace c_consumer_test

@@ -98,6 +98,37 @@ TEST(NodePrinterChain, OperandsPrintInTheTargetThatSpellsTheNode) {
   EXPECT_EQ(list.Node()->PrintMaxima(0), L"[%pi,%pi]");
 }
 
+// A constant of generated code must read back as the very double the engine holds, and a
+// value that is no finite number must be the language's own: 1e99 passes a finiteness check.
+TEST(CFamilyPrinters, ConstantsAreExactAndNonFiniteValuesTheLanguagesOwn) {
+  const struct {
+    const char* label;
+    SymScalar node;
+    const wchar_t* c;
+    const wchar_t* cSharp;
+    // Java keeps its own 18 digits for finite values.
+    const wchar_t* java;
+  } cases[] = {
+      {"two thirds", RatNode(2, 3), L"0.66666666666666663", L"0.66666666666666663", nullptr},
+      {"minus a third", RatNode(-1, 3), L"(-0.33333333333333331)", L"(-0.33333333333333331)",
+       nullptr},
+      {"a tenth", RealNode(0.1), L"0.10000000000000001", L"0.10000000000000001", nullptr},
+      {"indeterminate", IndeterminateNode(), L"NAN", L"double.NaN", L"Double.NaN"},
+      {"infinite real", SymScalar(ZQReal(ZQReal::PlusInfinity)), L"INFINITY",
+       L"double.PositiveInfinity", L"Double.POSITIVE_INFINITY"},
+      {"minus infinite real", SymScalar(ZQReal(ZQReal::MinusInfinity)), L"(-INFINITY)",
+       L"(double.NegativeInfinity)", L"(Double.NEGATIVE_INFINITY)"},
+  };
+  for (const auto& c : cases) {
+    const RValue& node = *c.node.Node();
+    EXPECT_EQ(node.PrintC(), c.c) << c.label;
+    EXPECT_EQ(node.PrintCSharp(), c.cSharp) << c.label;
+    if (c.java) {
+      EXPECT_EQ(node.PrintJava(0), c.java) << c.label;
+    }
+  }
+}
+
 TEST(ContentMathMLPrinter, PiecewiseDefinitionsAreConstructorsAndRelationsApplications) {
   const SymScalar x = algebra_test::V(L"x");
   const SymScalar a = algebra_test::V(L"a");

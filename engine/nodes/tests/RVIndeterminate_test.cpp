@@ -15,8 +15,8 @@ TEST(RVIndeterminate, TextValueAndNegation) {
   const SymScalar indet = IndeterminateNode();
   const RValue& node = *indet.Node();
   EXPECT_EQ(node.PrintLinear(15), L"indeterminate");
-  EXPECT_EQ(node.PrintC(), L"indeterminate");
-  EXPECT_EQ(node.PrintJava(0), L"indeterminate");
+  EXPECT_EQ(node.PrintC(), L"NAN");
+  EXPECT_EQ(node.PrintJava(0), L"Double.NaN");
   EXPECT_EQ(node.PrintMuPAD(0), L"indeterminate");
   EXPECT_EQ(node.PrintDerive(0), L"indeterminate");
   EXPECT_EQ(node.PrintMathMLContent(MathMLContentOptions()), L"");

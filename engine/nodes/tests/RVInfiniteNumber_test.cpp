@@ -16,6 +16,10 @@ struct TextCase {
   int sign;
   const wchar_t* linear;
   const wchar_t* c;
+  const wchar_t* cSharp;
+  const wchar_t* java;
+  // Visual Basic and the base generator, which have no infinity of their own.
+  const wchar_t* large;
   const wchar_t* mupad;
   const wchar_t* derive;
   const wchar_t* mathML;
@@ -23,10 +27,12 @@ struct TextCase {
 
 TEST(RVInfiniteNumber, BothSignsPrintInEveryTarget) {
   const TextCase cases[] = {
-      {1, L"\u221E", L"1e99", L"infinity", L"inf", L"<cn type = 'constant'>&infin;</cn>"},
+      {1, L"\u221E", L"INFINITY", L"double.PositiveInfinity", L"Double.POSITIVE_INFINITY", L"1e99",
+       L"infinity", L"inf", L"<cn type = 'constant'>&infin;</cn>"},
       // The sign is spelled out wherever a target has a spelling for infinity, so that
       // minus infinity never reads back as plus infinity.
-      {-1, L"(-\u221E)", L"-1e99", L"-infinity", L"-inf",
+      {-1, L"(-\u221E)", L"(-INFINITY)", L"(double.NegativeInfinity)",
+       L"(Double.NEGATIVE_INFINITY)", L"-1e99", L"-infinity", L"-inf",
        L"<apply><minus/><cn type = 'constant'>&infin;</cn></apply>"},
   };
   DigitsGenerator generator;
@@ -37,11 +43,11 @@ TEST(RVInfiniteNumber, BothSignsPrintInEveryTarget) {
     EXPECT_EQ(node.PrintLinear(15), c.linear);
     EXPECT_EQ(node.PrintMathematica(0), c.linear);
     EXPECT_EQ(node.PrintMaple(0), c.linear);
-    EXPECT_EQ(node.PrintJava(0), c.linear);
+    EXPECT_EQ(node.PrintJava(0), c.java);
     EXPECT_EQ(node.PrintC(), c.c);
-    EXPECT_EQ(node.PrintCSharp(), c.c);
-    EXPECT_EQ(node.PrintVB(1), c.c);
-    EXPECT_EQ(node.PrintWith(generator), c.c);
+    EXPECT_EQ(node.PrintCSharp(), c.cSharp);
+    EXPECT_EQ(node.PrintVB(1), c.large);
+    EXPECT_EQ(node.PrintWith(generator), c.large);
     EXPECT_EQ(node.PrintMuPAD(0), c.mupad);
     EXPECT_EQ(node.PrintNSpire(0), c.mupad);
     EXPECT_EQ(node.PrintDerive(0), c.derive);

@@ -22,6 +22,8 @@ const RVRational& Rational(const SymScalar& handle) {
 struct TextCase {
   int numerator, denominator;
   const wchar_t* linear;
+  // C and C#: 17 digits, a negative value enclosed; Visual Basic and the base generator: 15.
+  const wchar_t* cExact;
   const wchar_t* c;
   const wchar_t* java;
   const wchar_t* mathML;
@@ -29,9 +31,9 @@ struct TextCase {
 
 TEST(RVRational, PrintsTheFractionOrItsValue) {
   const TextCase cases[] = {
-      {3, 4, L"3/4", L"0.75", L"0.75", L"<cn type = 'rational'>3<sep/>4</cn>"},
-      {-3, 4, L"(-3/4)", L"-0.75", L"-0.75", L"<cn type = 'rational'>-3<sep/>4</cn>"},
-      {1, 3, L"1/3", L"0.333333333333333", L"0.333333333333333315",
+      {3, 4, L"3/4", L"0.75", L"0.75", L"0.75", L"<cn type = 'rational'>3<sep/>4</cn>"},
+      {-3, 4, L"(-3/4)", L"(-0.75)", L"-0.75", L"-0.75", L"<cn type = 'rational'>-3<sep/>4</cn>"},
+      {1, 3, L"1/3", L"0.33333333333333331", L"0.333333333333333", L"0.333333333333333315",
        L"<cn type = 'rational'>1<sep/>3</cn>"},
   };
   DigitsGenerator generator;
@@ -41,8 +43,8 @@ TEST(RVRational, PrintsTheFractionOrItsValue) {
     const RValue& node = *q.Node();
     EXPECT_EQ(node.PrintLinear(15), c.linear);
     EXPECT_EQ(node.PrintLinear(2), c.linear) << "exact: the digits word is not used";
-    EXPECT_EQ(node.PrintC(), c.c);
-    EXPECT_EQ(node.PrintCSharp(), c.c);
+    EXPECT_EQ(node.PrintC(), c.cExact);
+    EXPECT_EQ(node.PrintCSharp(), c.cExact);
     EXPECT_EQ(node.PrintVB(1), c.c);
     // Through a generator a negative value is enclosed, so that it stays one operand.
     EXPECT_EQ(node.PrintWith(generator), c.numerator < 0 ? L"(" + CEString(c.c) + L")" : c.c);

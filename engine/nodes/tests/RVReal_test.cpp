@@ -44,8 +44,8 @@ TEST(RVReal, LinearTextFollowsTheDigitsWordAndEnclosesNegatives) {
 TEST(RVReal, TargetsTakeTheirOwnDigits) {
   const SymScalar third = RealNode(1.0 / 3.0);
   const RValue& node = *third.Node();
-  EXPECT_EQ(node.PrintC(), L"0.333333333333333");
-  EXPECT_EQ(node.PrintCSharp(), L"0.333333333333333");
+  EXPECT_EQ(node.PrintC(), L"0.33333333333333331");
+  EXPECT_EQ(node.PrintCSharp(), L"0.33333333333333331");
   EXPECT_EQ(node.PrintVB(0), L"0.333333333333333");
   EXPECT_EQ(node.PrintJava(0), L"0.333333333333333315");
   EXPECT_EQ(node.PrintMathematica(0), L"0.333333333333333");

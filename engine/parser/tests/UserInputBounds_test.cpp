@@ -194,8 +194,8 @@ TEST(UserInputBounds, EveryCaseIsAnsweredOrRefusedInTime) {
        "(t*6)"},
       // Values that are no finite number print as the engine's words for them.
       {"1e308*10", [] { return Parsed(L"1e308*10", true); }, "<U+221E>"},
-      {"1e308*10 in C", [] { return PrintedC(L"1e308*10", true); }, "1e99"},
-      {"sin(1e308*10) in C", [] { return PrintedC(L"sin(1e308*10)", true); }, "indeterminate"},
+      {"1e308*10 in C", [] { return PrintedC(L"1e308*10", true); }, "INFINITY"},
+      {"sin(1e308*10) in C", [] { return PrintedC(L"sin(1e308*10)", true); }, "NAN"},
       {"1e308*10 in MuPAD",
        [] {
          return Narrow(ScalarOf(AlgebraParser(1).Parse(L"1e308*10", true)).Node()->PrintMuPAD(0));

@@ -3,13 +3,15 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <regex>
 #include <sstream>
 
 #include "engine/core/ZQReal.h"
+#include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/SymScalar.h"
-#include "export/CCodeGenerator.h"
+#include "export/JavaCodeGenerator.h"
 #include "export/tests/support/ProgramRunner.h"
 
 namespace {
@@ -17,7 +19,10 @@ namespace {
 std::string Number(double value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.17g", value);
-  return buffer;
+  // A real literal in every language: Java reads 1000000000000 as an int that is too large.
+  std::string text = buffer;
+  if (text.find_first_of(".e") == std::string::npos) text += ".0";
+  return text;
 }
 
 // Helper names are numbered per generator; each case gets its own prefix so that the cases
@@ -35,9 +40,11 @@ std::string Separate(const std::string& text, std::size_t index) {
   return out;
 }
 
-std::string CProgram(const std::vector<ConsumerCase>& cases) {
+// The plain expressions wrapped as functions of the parameters, each case's text with its own
+// helper names.
+std::string CaseTexts(const std::vector<ConsumerCase>& cases, const std::string& head,
+                      const std::string& parameterType) {
   std::ostringstream out;
-  out << "#include <math.h>\n#include <stdio.h>\n\n";
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const ConsumerCase& c = cases[i];
     out << Separate(c.helpers, i);
@@ -45,25 +52,93 @@ std::string CProgram(const std::vector<ConsumerCase>& cases) {
       out << Separate(c.text, i) << "\n";
       continue;
     }
-    out << "double " << c.function << "(";
+    out << head << c.function << "(";
     for (std::size_t p = 0; p < c.parameters.size(); ++p)
-      out << (p ? ", " : "") << "double " << c.parameters[p];
+      out << (p ? ", " : "") << parameterType << c.parameters[p];
     out << "){return " << Separate(c.text, i) << ";}\n\n";
   }
+  return out.str();
+}
+
+std::string Call(const ConsumerCase& c, const std::string& object) {
+  std::string call = object + c.function + "(";
+  for (std::size_t a = 0; a < c.arguments.size(); ++a)
+    call += (a ? ", " : "") + Number(c.arguments[a]);
+  return call + ")";
+}
+
+std::string CProgram(const std::vector<ConsumerCase>& cases) {
+  std::ostringstream out;
+  out << "#include <math.h>\n#include <stdio.h>\n\n" << CaseTexts(cases, "double ", "double ");
   out << "int main(void)\n{\n";
-  for (const ConsumerCase& c : cases) {
-    out << "    printf(\"%.17g\\n\", " << c.function << "(";
-    for (std::size_t a = 0; a < c.arguments.size(); ++a)
-      out << (a ? ", " : "") << Number(c.arguments[a]);
-    out << "));\n";
-  }
+  for (const ConsumerCase& c : cases) out << "    printf(\"%.17g\\n\", " << Call(c, "") << ");\n";
   out << "    return 0;\n}\n";
   return out.str();
 }
 
-double ReadCNumber(const std::string& line) {
-  // glibc prints "nan", "-nan", "inf" and "-inf", which strtod reads back.
+std::string CSharpProgram(const std::vector<ConsumerCase>& cases) {
+  std::ostringstream out;
+  out << "using System;\nusing System.Globalization;\n\nclass Cases\n{\n"
+      << CaseTexts(cases, "double ", "double ");
+  out << "static void Main()\n{\n    Cases c = new Cases();\n";
+  for (const ConsumerCase& c : cases)
+    out << "    Console.WriteLine(" << Call(c, "c.")
+        << ".ToString(\"R\", CultureInfo.InvariantCulture));\n";
+  out << "}\n}\n";
+  return out.str();
+}
+
+std::string JavaProgram(const std::vector<ConsumerCase>& cases) {
+  std::ostringstream out;
+  out << "public class Cases\n{\n" << CaseTexts(cases, "double ", "double ");
+  out << "public static void main(String[] args)\n{\n    Cases c = new Cases();\n";
+  for (const ConsumerCase& c : cases)
+    out << "    System.out.println(Double.toString(" << Call(c, "c.") << "));\n";
+  out << "}\n}\n";
+  return out.str();
+}
+
+// The engine's power rule (ZQReal's pow): a non-finite operand gives the base, an overflow is
+// indeterminate unless the base vanishes.
+const char* const kJavaSafePow = R"(static double safePow(double b, double e)
+{
+    if (Double.isNaN(b) || Double.isInfinite(b) || Double.isNaN(e) || Double.isInfinite(e)) return b;
+    double r = Math.pow(b, e);
+    if (!Double.isNaN(r) && !Double.isInfinite(r)) return r;
+    if (Math.abs(b) < 1e-12 && e > 0) return 0;
+    return Double.NaN;
+}
+)";
+
+std::string JavaAppProgram(const std::vector<ConsumerCase>& cases) {
+  std::string program = JavaProgram(cases);
+  return program.insert(program.find('{') + 2, kJavaSafePow);
+}
+
+std::string JavaScriptNoMathProgram(const std::vector<ConsumerCase>& cases) {
+  std::ostringstream out;
+  // Sloppy mode: strict code has no with statement.
+  out << "with (Math) {\n" << CaseTexts(cases, "function ", "");
+  for (const ConsumerCase& c : cases) out << "console.log(String(" << Call(c, "") << "));\n";
+  out << "}\n";
+  return out.str();
+}
+
+std::string JavaScriptProgram(const std::vector<ConsumerCase>& cases) {
+  std::ostringstream out;
+  out << "\"use strict\";\n" << CaseTexts(cases, "function ", "");
+  for (const ConsumerCase& c : cases) out << "console.log(String(" << Call(c, "") << "));\n";
+  return out.str();
+}
+
+// glibc prints "nan", "-nan", "inf" and "-inf", C# and Java "NaN" and "Infinity": strtod reads
+// them all back.
+double ReadNumber(const std::string& line) {
   return std::strtod(line.c_str(), nullptr);
+}
+
+std::vector<std::string> RunBinary(const std::string&, const std::string& binary) {
+  return {binary};
 }
 
 }  // namespace
@@ -71,15 +146,133 @@ double ReadCNumber(const std::string& line) {
 const ConsumerRow& CConsumer() {
   static const ConsumerRow row{
       "C",
+      CodeTarget::C,
+      "double ",
+      "double ",
       "cases.c",
       CProgram,
       [](const std::string& source, const std::string& binary) {
         return std::vector<std::string>{
-            "gcc", "-std=c99", "-Wall", "-Werror=implicit-function-declaration",
-            "-o",  binary,     source,  "-lm"};
+            "gcc", "-std=c99", "-O2",  "-Wall", "-Werror=implicit-function-declaration",
+            "-o",  binary,     source, "-lm"};
       },
-      [](const std::string& binary) { return std::vector<std::string>{binary}; },
-      ReadCNumber,
+      RunBinary,
+      ReadNumber,
+      nullptr,
+  };
+  return row;
+}
+
+const ConsumerRow& CppConsumer() {
+  static const ConsumerRow row{
+      "C++",
+      CodeTarget::Cpp,
+      "double ",
+      "double ",
+      "cases.cpp",
+      CProgram,
+      [](const std::string& source, const std::string& binary) {
+        return std::vector<std::string>{"g++", "-std=c++17", "-O2", "-Wall", "-o", binary, source};
+      },
+      RunBinary,
+      ReadNumber,
+      nullptr,
+  };
+  return row;
+}
+
+const ConsumerRow& CSharpConsumer() {
+  static const ConsumerRow row{
+      "C#",
+      CodeTarget::CSharp,
+      "double ",
+      "double ",
+      "cases.cs",
+      CSharpProgram,
+      [](const std::string& source, const std::string& binary) {
+        // A branch whose condition is a constant of the figure is no fault of the text.
+        return std::vector<std::string>{"mcs", "-warn:4", "-nowarn:429", "-out:" + binary + ".exe",
+                                        source};
+      },
+      [](const std::string&, const std::string& binary) {
+        return std::vector<std::string>{"mono", binary + ".exe"};
+      },
+      ReadNumber,
+      nullptr,
+  };
+  return row;
+}
+
+const ConsumerRow& JavaConsumer() {
+  static const ConsumerRow row{
+      "Java",
+      CodeTarget::Java,
+      "double ",
+      "double ",
+      "Cases.java",
+      JavaProgram,
+      [](const std::string& source, const std::string& binary) {
+        const std::string folder = binary.substr(0, binary.rfind('/'));
+        return std::vector<std::string>{"javac", "-Xlint:all", "-d", folder, source};
+      },
+      [](const std::string&, const std::string& binary) {
+        const std::string folder = binary.substr(0, binary.rfind('/'));
+        return std::vector<std::string>{"java", "-cp", folder, "Cases"};
+      },
+      ReadNumber,
+      nullptr,
+  };
+  return row;
+}
+
+const ConsumerRow& JavaScriptConsumer() {
+  static const ConsumerRow row{
+      "JavaScript",
+      CodeTarget::JavaScript,
+      "function ",
+      "",
+      "cases.js",
+      JavaScriptProgram,
+      [](const std::string& source, const std::string&) {
+        return std::vector<std::string>{"node", "--check", source};
+      },
+      [](const std::string& source, const std::string&) {
+        return std::vector<std::string>{"node", source};
+      },
+      ReadNumber,
+      nullptr,
+  };
+  return row;
+}
+
+const ConsumerRow& JavaScriptNoMathConsumer() {
+  static const ConsumerRow row{
+      "JavaScriptNoMath",
+      CodeTarget::JavaScript,
+      "function ",
+      "",
+      "cases.js",
+      JavaScriptNoMathProgram,
+      JavaScriptConsumer().build,
+      JavaScriptConsumer().run,
+      ReadNumber,
+      [] { return std::make_unique<JavaScriptNoMathCodeGenerator>(); },
+  };
+  return row;
+}
+
+const ConsumerRow& JavaAppConsumer() {
+  static const ConsumerRow row{
+      "JavaApp",
+      CodeTarget::Java,
+      "double ",
+      "double ",
+      "Cases.java",
+      JavaAppProgram,
+      JavaConsumer().build,
+      JavaConsumer().run,
+      ReadNumber,
+      [] { return std::make_unique<JavaAppletCodeGenerator>(); },
   };
   return row;
 }
@@ -94,7 +287,7 @@ ConsumerResult RunConsumer(const ConsumerRow& row, const std::vector<ConsumerCas
   const ProgramRun built = RunProgram(row.build(source, binary));
   result.log = built.output;
   if (built.status == 0) {
-    const ProgramRun ran = RunProgram(row.run(binary));
+    const ProgramRun ran = RunProgram(row.run(source, binary));
     result.log += ran.output;
     if (ran.status == 0) {
       std::istringstream lines(ran.output);
@@ -106,15 +299,16 @@ ConsumerResult RunConsumer(const ConsumerRow& row, const std::vector<ConsumerCas
   return result;
 }
 
-std::vector<std::string> CParameterNames(const std::string& text, const std::string& function) {
+std::vector<std::string> ParameterNames(const ConsumerRow& row, const std::string& text,
+                                        const std::string& function) {
   std::vector<std::string> names;
-  const std::size_t head = text.find("double " + function + "(");
+  const std::size_t head = text.find(row.functionHead + function + "(");
   if (head == std::string::npos) return names;
   std::istringstream lines(text.substr(head));
   std::string line;
   std::getline(lines, line);
   if (line.find(')') != std::string::npos) return names;
-  const std::regex parameter(R"(^\s*double (\w+) ([,)])$)");
+  const std::regex parameter("^\\s*" + row.parameterType + "(\\w+) ([,)])$");
   while (std::getline(lines, line)) {
     std::smatch match;
     if (!std::regex_match(line, match, parameter)) break;
@@ -130,23 +324,24 @@ std::string Narrow(const std::wstring& text) {
   return out;
 }
 
-ConsumerCase CCase(const SymScalar& expression, const std::string& function,
-                   const std::vector<CaseVariable>& point) {
-  CCodeGenerator generator;
+ConsumerCase MakeCase(const ConsumerRow& row, const SymScalar& expression,
+                      const std::string& function, const std::vector<CaseVariable>& point) {
+  const std::unique_ptr<CodeGenerator> generator =
+      row.make ? row.make() : CodeGenerators().Make(row.language);
   const CEString text =
-      generator.WriteExpressionText(CEString(function.begin(), function.end()), expression);
+      generator->WriteExpressionText(CEString(function.begin(), function.end()), expression);
   ConsumerCase c;
   c.function = function;
   if (expression.ContainsType(CodeOf(NodeKind::IntermediateVariable))) {
     c.wholeFunction = true;
     c.text = Narrow(text);
-    c.parameters = CParameterNames(c.text, function);
+    c.parameters = ParameterNames(row, c.text, function);
     for (const std::string& name : c.parameters)
       for (const CaseVariable& v : point)
         if (v.name == name) c.arguments.push_back(v.value);
     return c;
   }
-  const std::size_t helpers = generator.Definitions().text.size();
+  const std::size_t helpers = generator->Definitions().text.size();
   c.helpers = Narrow(text.substr(0, helpers));
   c.text = Narrow(text.substr(helpers));
   for (const CaseVariable& v : point) {
@@ -154,6 +349,11 @@ ConsumerCase CCase(const SymScalar& expression, const std::string& function,
     c.arguments.push_back(v.value);
   }
   return c;
+}
+
+ConsumerCase CCase(const SymScalar& expression, const std::string& function,
+                   const std::vector<CaseVariable>& point) {
+  return MakeCase(CConsumer(), expression, function, point);
 }
 
 double EngineValue(const SymScalar& expression, const std::vector<CaseVariable>& point) {

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/nodes/CodeGenerator.h"
+#include "engine/nodes/CodeGeneratorFactory.h"
 
 // One generated text to run: a plain expression, wrapped into a function of the parameters, or
 // a whole generated function, called with the arguments in its own parameter order.
@@ -20,13 +24,19 @@ struct ConsumerCase {
 
 struct ConsumerRow {
   std::string target;
+  CodeTarget language;
+  // What a generated function's head and each of its parameter lines begin with.
+  std::string functionHead;
+  std::string parameterType;
   std::string sourceName;
   // One program holding every case, printing one number per line in case order.
   std::function<std::string(const std::vector<ConsumerCase>&)> program;
   std::function<std::vector<std::string>(const std::string& source, const std::string& binary)>
       build;
-  std::function<std::vector<std::string>(const std::string& binary)> run;
+  std::function<std::vector<std::string>(const std::string& source, const std::string& binary)> run;
   std::function<double(const std::string& line)> read;
+  // The generator of the row's texts; the installed factory's of the language when empty.
+  std::function<std::unique_ptr<CodeGenerator>()> make;
 };
 
 struct ConsumerResult {
@@ -37,12 +47,26 @@ struct ConsumerResult {
   std::vector<double> values;
 };
 
-// The C row: math.h, gcc -std=c99 -Wall, "%.17g".
+// The C row: math.h, gcc -std=c99 -O2 -Wall, "%.17g".
 const ConsumerRow& CConsumer();
+// The C row through g++ -std=c++17 -O2 -Wall.
+const ConsumerRow& CppConsumer();
+// Every function inside a class with a static Main: mcs, then mono; "R" in the invariant
+// culture.
+const ConsumerRow& CSharpConsumer();
+// Every function inside a class with main: javac -Xlint:all, then java; Double.toString.
+const ConsumerRow& JavaConsumer();
+// node --check, then node; the number's own text.
+const ConsumerRow& JavaScriptConsumer();
+// The no-Math generator's texts, run inside with (Math) as the function input runs them.
+const ConsumerRow& JavaScriptNoMathConsumer();
+// The Java app generator's texts, with a safePow that follows the engine's power rule.
+const ConsumerRow& JavaAppConsumer();
 // One build and one run of the row over every case.
 ConsumerResult RunConsumer(const ConsumerRow& row, const std::vector<ConsumerCase>& cases);
-// The parameter names of a generated C function head, in order.
-std::vector<std::string> CParameterNames(const std::string& text, const std::string& function);
+// The parameter names of a generated function head of the row, in order.
+std::vector<std::string> ParameterNames(const ConsumerRow& row, const std::string& text,
+                                        const std::string& function);
 
 class SymScalar;
 
@@ -53,8 +77,11 @@ struct CaseVariable {
   double value;
 };
 
-// The scalar through a fresh C generator named function: a plain expression with its helper
-// text, or a whole function called in its own parameter order.
+// The scalar through a fresh generator of the row's language, built by the installed factory
+// and named function: a plain expression with its helper text, or a whole function called in
+// its own parameter order.
+ConsumerCase MakeCase(const ConsumerRow& row, const SymScalar& expression,
+                      const std::string& function, const std::vector<CaseVariable>& point);
 ConsumerCase CCase(const SymScalar& expression, const std::string& function,
                    const std::vector<CaseVariable>& point);
 // The engine's value of the expression at the point (SymScalar::ValueAtMany).

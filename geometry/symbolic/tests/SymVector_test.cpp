@@ -396,6 +396,11 @@ CEString Fill(const wchar_t* pattern, std::initializer_list<CEString> texts) {
   return out;
 }
 
+// The node's text through the installed generator of the language.
+CEString In(CodeTarget target, const RValue& node) {
+  return node.PrintWith(*CodeGenerators().Make(target));
+}
+
 TEST(SymVectorPrinting, LanguagesAssignTheComponentsThroughTheirNodePrinters) {
   const SymScalar a(std::wstring(L"a"), ZQReal(1.0), false);
   const SymScalar x = a + SymScalar(1), y = sin(a);
@@ -411,11 +416,11 @@ TEST(SymVectorPrinting, LanguagesAssignTheComponentsThroughTheirNodePrinters) {
       {v.ToCUnnamed(), point.ToCUnnamed(),
        Fill(L"    _x=#;\n    _y=#;\n", {nx.PrintC(), ny.PrintC()})},
       {v.ToJava(L"p"), point.ToJava(L"p"),
-       Fill(L"p_x=#;\np_y=#;\n", {nx.PrintJava(0), ny.PrintJava(0)})},
+       Fill(L"    p_x=#;\n    p_y=#;\n", {In(CodeTarget::Java, nx), In(CodeTarget::Java, ny)})},
       {v.ToJavaUnnamed(), point.ToJavaUnnamed(),
-       Fill(L"_x=#;\n_y=#;\n", {nx.PrintJava(0), ny.PrintJava(0)})},
+       Fill(L"    _x=#;\n    _y=#;\n", {In(CodeTarget::Java, nx), In(CodeTarget::Java, ny)})},
       {v.ToCSharp(L"p"), point.ToCSharp(L"p"),
-       Fill(L"p_x=#;\np_y=#;\n", {nx.PrintCSharp(), ny.PrintCSharp()})},
+       Fill(L"    p_x=#;\n    p_y=#;\n", {In(CodeTarget::CSharp, nx), In(CodeTarget::CSharp, ny)})},
       {v.ToVB(L"p", 0), point.ToVB(L"p", 0),
        Fill(L"p_x=#\np_y=#\n", {nx.PrintVB(0), ny.PrintVB(0)})},
       {v.ToVB(L"p", 1), point.ToVB(L"p", 1),
@@ -534,8 +539,12 @@ TEST(SymVectorPrinting, AnIntermediateVariableSwitchesToTheProgramForm) {
                  L"    u=#;\n    p_x=#;\n    p_y=u;\n    *p_x_ = p_x;\n"
                  L"    *p_y_ = p_y;\n}\n",
                  {d.Node()->PrintC(), x.PrintC()}));
+  // Java: an array parameter receives the components.
   EXPECT_EQ(v.ToJava(L"p"),
-            Fill(L"u=#;\np_x=#;\np_y=u;\n", {d.Node()->PrintJava(0), x.PrintJava(0)}));
+            Fill(L"void p(\n     double a ,\n     double[] p_v )\n"
+                 L"{\n    double p_x = 0;\n    double p_y = 0;\n    double u = 0;\n"
+                 L"    u=#;\n    p_x=#;\n    p_y=u;\n    p_v[0] = p_x;\n    p_v[1] = p_y;\n}\n",
+                 {In(CodeTarget::Java, *d.Node()), In(CodeTarget::Java, x)}));
   // The algebra systems: their own definition statements, then their inline list.
   const auto* iv = static_cast<const RVIntermediateVariable*>(u.Node());
   EXPECT_EQ(v.ToMathematica(),
