@@ -462,3 +462,7 @@ void znFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event) {
   if (app && page->view->GetDocument() && page->view->GetDocument()->GetCommandProcessor())
     page->view->GetDocument()->GetCommandProcessor()->SetEditMenu(app->GetEditMenu());
 }
+
+std::vector<int> znFrame::GetLanguages() {
+  return wxGetApp().LanguageTable();
+}
