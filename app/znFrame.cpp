@@ -464,5 +464,6 @@ void znFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event) {
 }
 
 std::vector<int> znFrame::GetLanguages() {
-  return wxGetApp().LanguageTable();
+  const auto* app = dynamic_cast<znApp*>(wxTheApp);
+  return app ? app->LanguageTable() : std::vector<int>();
 }

@@ -587,6 +587,18 @@ class znDrawView : public wxView,
   void OnExportJavaScript(wxCommandEvent& event);
   void OnExportLua(wxCommandEvent& event);
   void OnExportWidget(wxCommandEvent& event);
+  // The Java applet's source with the lines of its support files, written whole or not at all.
+  void OnExportJavaApplet(wxCommandEvent& event);
+  bool ExportJavaApplet(const wxString& file);
+  // The Mathematica app's program on the clipboard as text alone.
+  void OnCopyMathematicaApplet(wxCommandEvent& event);
+  // The page of the figure with its outputs, written by the page writer for a dragged region.
+  void OnExportHtml(wxCommandEvent& event);
+  bool ExportHtmlPage(const wxRect& rect) override;
+  // Each app command is enabled when its dialog is installed, never under the conflict lock.
+  void OnUpdateAppExport(wxUpdateUIEvent& event);
+  // The page also needs its writer.
+  void OnUpdateHtmlExport(wxUpdateUIEvent& event);
   // The commands' common start: evaluations stopped, the dialog, the sizes checked, the bounds
   // from the figure, the settings stored; false when there is nothing to export.
   bool AskAppExport(int kind, wxString& outputPath, wxString& pagePath);

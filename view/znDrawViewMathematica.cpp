@@ -17,7 +17,9 @@
 #include "document/znDoc.h"
 #include "render/drawing/znDataObjectFactory.h"
 #include "view/modes/znModeId.h"
+#include "view/znAppExportRequest.h"
 #include "view/znDrawView.h"
+#include "view/znExportDialogs.h"
 #include "view/znMathematicaConnection.h"
 
 namespace znDrawViewMathematicaFile {
@@ -93,6 +95,8 @@ void znDrawView::OnUpdateFormulaCommand(wxUpdateUIEvent& event) {
     const std::list<znItemHandle> selection = document->GetSelection();
     enabled = !selection.empty() && IsFormulaItem(selection.front().lock());
   }
+  if (enabled && event.GetId() == Id("COPY_MATHEMATICA_APPLET"))
+    enabled = znExportDialogs::Get().OffersAppExport(znAppExportRequest::kMathematica);
   if (enabled && event.GetId() == Id("SEND_TO_MATHEMATICA")) {
     znMathematicaConnection* connection = znMathematicaConnection::Get();
     enabled = connection && connection->Library();
