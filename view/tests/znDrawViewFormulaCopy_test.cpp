@@ -19,6 +19,8 @@
 #include "view/modes/znModeId.h"
 #include "view/tests/support/FigureViewTest.h"
 #include "view/tests/support/YieldUntil.h"
+#include "view/znAppExportRequest.h"
+#include "view/znExportDialogs.h"
 
 namespace {
 
@@ -46,6 +48,19 @@ const std::vector<std::pair<const char*, int>> kCopyCommands = {
     {"COPY_VBA", 20},
     {"COPY_VB_DOTNET", 21},
     {"COPY_MATLAB", 22},
+};
+
+// Offers the Mathematica app's dialog and nothing else.
+class MathematicaDialogOnly : public znExportDialogs {
+ public:
+  bool AskImageExport(wxWindow*, wxString&, int&, int&) override { return false; }
+  wxString AskSaveFile(wxWindow*, const wxString&, const wxString&) override { return {}; }
+  bool AskPageSetup(wxWindow*, wxPageSetupDialogDataEx&) override { return false; }
+  bool Print(wxWindow*, wxPrintout&, wxPrintDialogData&, bool& cancelled) override {
+    cancelled = true;
+    return false;
+  }
+  bool OffersAppExport(int kind) const override { return kind == znAppExportRequest::kMathematica; }
 };
 
 class FormulaCopyTest : public FigureViewTest {
@@ -166,6 +181,17 @@ TEST_F(FormulaCopyTest, TheCommandsWaitForTheSelectModeAndAResult) {
   for (const auto& [name, code] : kCopyCommands) EXPECT_FALSE(Enabled(name)) << name;
   Select(a);
   for (const auto& [name, code] : kCopyCommands) EXPECT_FALSE(Enabled(name)) << name;
+}
+
+TEST_F(FormulaCopyTest, TheMathematicaAppFollowsTheFormulaRuleOnceItsDialogIsThere) {
+  ASSERT_TRUE(SelectedMeasure());
+  ASSERT_TRUE(Enabled("COPY_MAXIMA_INPUT"));
+  EXPECT_FALSE(Enabled("COPY_MATHEMATICA_APPLET"));
+  auto previous = znExportDialogs::Install(std::make_unique<MathematicaDialogOnly>());
+  EXPECT_TRUE(Enabled("COPY_MATHEMATICA_APPLET"));
+  SetLoggingMode(kDrawPointModeId, "draw");
+  EXPECT_FALSE(Enabled("COPY_MATHEMATICA_APPLET"));
+  znExportDialogs::Install(std::move(previous));
 }
 
 TEST_F(FormulaCopyTest, AnEmptyFormulaStillReplacesTheClipboard) {
