@@ -260,6 +260,16 @@ void znApp::LoadResources() {
     for (const wchar_t* file : znApp_cpp::kTestResourceFiles) load(file);
 }
 
+std::vector<int> znApp::LanguageTable() const {
+  // Without catalogs there is English alone.
+  std::map<wxString, int> available = locale_.GetAvailableLanguages();
+  if (available.empty())
+    available.emplace(wxLocale::GetLanguageName(wxLANGUAGE_ENGLISH), wxLANGUAGE_ENGLISH);
+  std::vector<int> table;
+  for (const auto& [description, language] : available) table.push_back(language);
+  return table;
+}
+
 void znApp::SetUpMenus(wxMenuBar* bar) {
   if (!bar) return;
   wxMenu* holder = nullptr;
@@ -278,13 +288,10 @@ void znApp::SetUpMenus(wxMenuBar* bar) {
   wxMenuItem* languages = bar->FindItem(wxXmlResource::GetXRCID(L"LANGUAGE_MENU"));
   if (languages && languages->GetSubMenu()) {
     int counter = 1;
-    // Without catalogs there is English alone.
-    std::map<wxString, int> available = locale_.GetAvailableLanguages();
-    if (available.empty())
-      available.emplace(wxLocale::GetLanguageName(wxLANGUAGE_ENGLISH), wxLANGUAGE_ENGLISH);
-    for (const auto& [description, language] : available) {
+    for (int language : LanguageTable()) {
       const int id = wxXmlResource::GetXRCID(wxString::Format(L"LANGUAGE_%02d", counter++));
-      wxMenuItem* item = languages->GetSubMenu()->AppendRadioItem(id, description);
+      wxMenuItem* item =
+          languages->GetSubMenu()->AppendRadioItem(id, wxLocale::GetLanguageName(language));
       if (language == language_) item->Check(true);
     }
   }

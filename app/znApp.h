@@ -72,6 +72,8 @@ class znApp : public wxApp {
   long Port() const { return port_; }
   // The language read from the settings, the toolkit's identifier.
   int Language() const { return language_; }
+  // The languages of the language menu in its order, by their descriptions.
+  std::vector<int> LanguageTable() const;
   const wxLocaleEx& Locale() const { return locale_; }
 
  private:

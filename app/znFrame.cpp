@@ -462,3 +462,8 @@ void znFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event) {
   if (app && page->view->GetDocument() && page->view->GetDocument()->GetCommandProcessor())
     page->view->GetDocument()->GetCommandProcessor()->SetEditMenu(app->GetEditMenu());
 }
+
+std::vector<int> znFrame::GetLanguages() {
+  const auto* app = dynamic_cast<znApp*>(wxTheApp);
+  return app ? app->LanguageTable() : std::vector<int>();
+}

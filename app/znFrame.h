@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include <wx/accel.h>
 #include <wx/arrstr.h>
@@ -55,6 +56,7 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   bool IsLocked() const { return locked_; }
   // Created on the first call with the book beside the program, and kept.
   wxHtmlHelpController* GetHelpController() override;
+  std::vector<int> GetLanguages() override;
   // Refreshes the hooked object's display for the active view; nothing while none is hooked.
   void UpdateHook() override {
     if (hookedRefresh_) hookedRefresh_();

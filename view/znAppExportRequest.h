@@ -6,7 +6,7 @@
 #include "document/znAppletSettings.h"
 
 struct znAppExportRequest {
-  enum Kind { kJavaScript, kLua, kWidget };
+  enum Kind { kJavaScript, kLua, kWidget, kJava, kMathematica };
   Kind kind = kJavaScript;
   // The dialog's title, the prefix of its own stored choices, and the extension of its output.
   wxString title;

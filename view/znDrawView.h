@@ -43,6 +43,7 @@ class znPickItemTargetVisitor;
 class znDragFromOutsideMode;
 class znDragGridMode;
 class znDragMode;
+class znDocClipboardData;
 class znDocConstraintAddedReport;
 class znDocResolveConstraints;
 class znDocTransformEvent;
@@ -262,6 +263,9 @@ class znDrawView : public wxView,
   // something was inserted. Each repeat of one fragment moves it 20 pixels further right and
   // up when it lies on what was there.
   void PasteClipboard();
+  // A fragment of the clipboard's figure format merged into the figure, the new items selected;
+  // false when nothing was inserted (the user is told why when it did not read).
+  bool PasteFragment(znDocClipboardData& data);
   // A picture item centred in the canvas, fitted to 90 % of it when larger: one "Paste Image"
   // step (nested in an enclosing one).
   bool PasteImage(const wxImage& image);
@@ -338,6 +342,30 @@ class znDrawView : public wxView,
   // when the mode took the copy or there is none.
   wxString CopyFormula(wxCommandEvent& event, int code);
   void OnSendToMathematica(wxCommandEvent& event);
+
+  // ---- The file, figure library and language commands (znDrawViewFile.cpp).
+  void BindFileCommands();
+  // A save of a figure never saved, or without a file name, finishes an in-place edit first;
+  // the document manager saves.
+  void OnSave(wxCommandEvent& event);
+  void OnSaveAsOrClose(wxCommandEvent& event);
+  // Enabled for a modified figure with a file name, never under the conflict lock.
+  void OnUpdateSave(wxUpdateUIEvent& event);
+  // The figure chosen in the library browser imported as one "Import Figure" step.
+  void OnImportFigure(wxCommandEvent& event);
+  // Enabled with a library installed, except in a graph document.
+  void OnUpdateImportFigure(wxUpdateUIEvent& event);
+  void OnSaveFigureToLibrary(wxCommandEvent& event);
+  // The browser shown alone, over the library or (for the second test command) the second
+  // service; nothing is imported.
+  void OnBrowseLibrary(wxCommandEvent& event);
+  // Enabled with a library installed.
+  void OnUpdateLibraryCommand(wxUpdateUIEvent& event);
+  // A fragment of the clipboard's figure format pasted, its items fitted to 90 % of the canvas
+  // and centred in it; false when nothing was inserted.
+  bool ImportFigureFragment(const std::vector<std::uint8_t>& fragment);
+  // The language of the menu entry stored as the program's language for its next start.
+  void OnLanguage(wxCommandEvent& event);
 
   // ---- The canvas's context menu (znDrawViewContextMenu.cpp), in the select mode and outside
   // a conflict resolution only.
@@ -559,6 +587,18 @@ class znDrawView : public wxView,
   void OnExportJavaScript(wxCommandEvent& event);
   void OnExportLua(wxCommandEvent& event);
   void OnExportWidget(wxCommandEvent& event);
+  // The Java applet's source with the lines of its support files, written whole or not at all.
+  void OnExportJavaApplet(wxCommandEvent& event);
+  bool ExportJavaApplet(const wxString& file);
+  // The Mathematica app's program on the clipboard as text alone.
+  void OnCopyMathematicaApplet(wxCommandEvent& event);
+  // The page of the figure with its outputs, written by the page writer for a dragged region.
+  void OnExportHtml(wxCommandEvent& event);
+  bool ExportHtmlPage(const wxRect& rect) override;
+  // Each app command is enabled when its dialog is installed, never under the conflict lock.
+  void OnUpdateAppExport(wxUpdateUIEvent& event);
+  // The page also needs its writer.
+  void OnUpdateHtmlExport(wxUpdateUIEvent& event);
   // The commands' common start: evaluations stopped, the dialog, the sizes checked, the bounds
   // from the figure, the settings stored; false when there is nothing to export.
   bool AskAppExport(int kind, wxString& outputPath, wxString& pagePath);

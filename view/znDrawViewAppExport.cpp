@@ -3,6 +3,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/ffile.h>
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/intl.h>
@@ -21,13 +22,16 @@
 #include "render/geometry/znViewGeometry.h"
 #include "toolkit/NewGuidString.h"
 #include "toolkit/ResourcePath.h"
+#include "toolkit/ScreenServices.h"
 #include "view/modes/znFileExportMode.h"
 #include "view/znAppExportRequest.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
 #include "view/znExportDialogs.h"
 #include "view/znExtentVisitor.h"
+#include "view/znHtmlPageWriter.h"
 #include "view/znImageExportRequest.h"
+#include "view/znViewFrame.h"
 
 namespace znDrawViewAppExportFile {
 
@@ -42,7 +46,45 @@ constexpr AppDialog kAppDialogs[] = {
     {znAppExportRequest::kJavaScript, "JavaScript Applet Generator", "JavaScriptDialog", ".html"},
     {znAppExportRequest::kLua, "Lua App Generator", "LuaDialog", ".lua"},
     {znAppExportRequest::kWidget, "OS X Dashboard Widget Generator", "WidgetDialog", ".wdgt"},
+    {znAppExportRequest::kJava, "Java Applet Generator", "JavaDialog", ".java"},
+    {znAppExportRequest::kMathematica, "Mathematica Applet Generator", "MathematicaDialog", ""},
 };
+
+// The commands that write an app file, and their kinds.
+struct AppCommand {
+  const char* name;
+  znAppExportRequest::Kind kind;
+  void (znDrawView::*handler)(wxCommandEvent&);
+};
+constexpr AppCommand kAppCommands[] = {
+    {"FILE_EXPORT_JAVASCRIPT", znAppExportRequest::kJavaScript, &znDrawView::OnExportJavaScript},
+    {"FILE_EXPORT_LUA", znAppExportRequest::kLua, &znDrawView::OnExportLua},
+    {"FILE_EXPORT_WIDGET", znAppExportRequest::kWidget, &znDrawView::OnExportWidget},
+    {"FILE_EXPORT_JAVA_APPLET", znAppExportRequest::kJava, &znDrawView::OnExportJavaApplet},
+};
+
+// An app's name becomes its file's name: no folder in it, no way out of the chosen folder.
+bool IsPlainFileName(const wxString& name) {
+  return name.find_first_of(L"/\\") == wxString::npos && name.find(L"..") == wxString::npos;
+}
+
+// The Java app's name is its class's name too.
+bool IsJavaClassName(const wxString& name) {
+  if (name.empty()) return false;
+  for (std::size_t i = 0; i < name.length(); ++i) {
+    const wxUniChar c = name[i];
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
+    const bool digit = c >= '0' && c <= '9';
+    if (!letter && !(digit && i > 0)) return false;
+  }
+  return true;
+}
+
+bool AcceptedAppName(znAppExportRequest::Kind kind, const wxString& name) {
+  if (kind == znAppExportRequest::kMathematica) return true;
+  if (kind == znAppExportRequest::kJava) return IsJavaClassName(name);
+  return IsPlainFileName(name);
+}
 
 // The widget's bundle identifier is this followed by a fresh GUID.
 constexpr const char* kWidgetIdentifierPrefix = "org.quirelle.widget.";
@@ -263,7 +305,8 @@ bool znDrawView::AskAppExport(int kind, wxString& outputPath, wxString& pagePath
   using namespace znDrawViewAppExportFile;
   znDoc* document = GetDoc();
   if (!document || !GetGeometry() || !canvas) return false;
-  znBackgroundEvaluate::CancelAll();
+  if (kind != znAppExportRequest::kJava && kind != znAppExportRequest::kMathematica)
+    znBackgroundEvaluate::CancelAll();
   const AppDialog& dialog = kAppDialogs[kind];
   wxASSERT(dialog.kind == kind);
   znAppExportRequest request;
@@ -273,8 +316,15 @@ bool znDrawView::AskAppExport(int kind, wxString& outputPath, wxString& pagePath
   request.extension = dialog.extension;
   request.settings = document->appletSettings;
   if (!znExportDialogs::Get().AskAppExport(canvas, this, request)) return false;
+  if (!AcceptedAppName(dialog.kind, request.settings.name)) {
+    ScreenServices::Get().ShowMessage(
+        wxString::Format(wxGetTranslation("\"%s\" cannot be the name of the app."),
+                         request.settings.name),
+        wxGetTranslation("Export Error"), wxOK | wxICON_ERROR);
+    return false;
+  }
   znAppletSettings settings = request.settings;
-  if (kind != znAppExportRequest::kLua) {
+  if (kind == znAppExportRequest::kJavaScript || kind == znAppExportRequest::kWidget) {
     if (!AcceptedAppSize(settings.width)) settings.width = document->appletSettings.width;
     if (!AcceptedAppSize(settings.height)) settings.height = document->appletSettings.height;
   }
@@ -324,14 +374,87 @@ void znDrawView::OnExportWidget(wxCommandEvent&) {
     PushMode(std::make_shared<znWidgetExportMode>(this, outputFile));
 }
 
+void znDrawView::OnExportJavaApplet(wxCommandEvent&) {
+  wxString outputFile, pageFile;
+  if (!AskAppExport(znAppExportRequest::kJava, outputFile, pageFile)) return;
+  wxWindowUpdateLocker frozen(canvas);
+  ExportJavaApplet(outputFile);
+}
+
+bool znDrawView::ExportJavaApplet(const wxString& file) {
+  using namespace znDrawViewAppExportFile;
+  znDoc* document = GetDoc();
+  if (!document) return false;
+  wxString text = document->ExportJavaApplet();
+  text << ReadResourceLines("Utility.j") << ReadResourceLines("RealCanv.j");
+  // Through a temporary file beside the target, which replaces it only once all is written.
+  wxLogNull quiet;
+  wxTempFile temporary;
+  const wxScopedCharBuffer utf8 = text.utf8_str();
+  if (!temporary.Open(file) || !temporary.Write(utf8.data(), utf8.length()) ||
+      !temporary.Commit()) {
+    temporary.Discard();
+    ReportWriteFailure(file);
+    return false;
+  }
+  return true;
+}
+
+void znDrawView::OnCopyMathematicaApplet(wxCommandEvent&) {
+  wxString outputFile, pageFile;
+  if (!AskAppExport(znAppExportRequest::kMathematica, outputFile, pageFile)) return;
+  if (!wxTheClipboard->Open()) return;
+  const wxString text = GetDoc()->ExportMathematicaApplet();
+  auto* composite = new wxDataObjectComposite;
+  if (!text.empty()) composite->Add(new wxTextDataObject(text), false);
+  wxTheClipboard->SetData(composite);
+  wxTheClipboard->Close();
+}
+
+void znDrawView::OnExportHtml(wxCommandEvent&) {
+  znDoc* document = GetDoc();
+  if (!document || !canvas) return;
+  znBackgroundEvaluate::CancelAll();
+  znHtmlSettings settings = document->htmlSettings;
+  if (!znExportDialogs::Get().AskHtmlExport(canvas, this, settings)) return;
+  document->htmlSettings = settings;
+  wxWindowUpdateLocker frozen(canvas);
+  if (auto* main = dynamic_cast<wxWindow*>(GetMainFrame())) main->SetFocus();
+  PushMode(std::make_shared<znHTMLExportMode>(this));
+}
+
+bool znDrawView::ExportHtmlPage(const wxRect& rect) {
+  znDoc* document = GetDoc();
+  znHtmlPageWriter* writer = znHtmlPageWriter::Get();
+  if (!document || !writer) return false;
+  return writer->WritePage(this, rect, document->htmlSettings);
+}
+
+void znDrawView::OnUpdateAppExport(wxUpdateUIEvent& event) {
+  using namespace znDrawViewAppExportFile;
+  bool offered = false;
+  for (const AppCommand& command : kAppCommands)
+    if (CommandId(command.name) == event.GetId())
+      offered = znExportDialogs::Get().OffersAppExport(command.kind);
+  event.Enable(offered && !conflictLock);
+}
+
+void znDrawView::OnUpdateHtmlExport(wxUpdateUIEvent& event) {
+  event.Enable(!conflictLock && znExportDialogs::Get().OffersHtmlExport() &&
+               znHtmlPageWriter::Get() != nullptr);
+}
+
 void znDrawView::BindAppExportCommands() {
-  using znDrawViewAppExportFile::CommandId;
-  const auto bind = [this](const char* name, void (znDrawView::*handler)(wxCommandEvent&)) {
-    Bind(wxEVT_MENU, handler, this, CommandId(name));
-    Bind(wxEVT_BUTTON, handler, this, CommandId(name));
-    Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateCommonCommand, this, CommandId(name));
-  };
-  bind("FILE_EXPORT_JAVASCRIPT", &znDrawView::OnExportJavaScript);
-  bind("FILE_EXPORT_LUA", &znDrawView::OnExportLua);
-  bind("FILE_EXPORT_WIDGET", &znDrawView::OnExportWidget);
+  using namespace znDrawViewAppExportFile;
+  for (const AppCommand& command : kAppCommands) {
+    Bind(wxEVT_MENU, command.handler, this, CommandId(command.name));
+    Bind(wxEVT_BUTTON, command.handler, this, CommandId(command.name));
+    Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateAppExport, this, CommandId(command.name));
+  }
+  Bind(wxEVT_MENU, &znDrawView::OnCopyMathematicaApplet, this,
+       CommandId("COPY_MATHEMATICA_APPLET"));
+  Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateFormulaCommand, this,
+       CommandId("COPY_MATHEMATICA_APPLET"));
+  Bind(wxEVT_MENU, &znDrawView::OnExportHtml, this, CommandId("FILE_EXPORT_HTML"));
+  Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateHtmlExport, this, CommandId("FILE_EXPORT_HTML"));
 }

@@ -190,43 +190,8 @@ void znDrawView::PasteClipboard() {
       lastPasteChecksum = checksum;
       pasteRepeatCount = 0;
     }
-    znSelectPastedItemsVisitor pasted;
-    document->Accept(pasted, false);
-    document->ClearSelection();
-    const double oldScale = geometry->ScaleToDevice().value;
-    wxString message;
     znCustomDataClipboard data(xml);
-    if (!znDocIO::PasteData(*document, data, message, true))
-      ScreenServices::Get().ShowMessage(message.empty() ? wxString(_("Parse error")) : message,
-                                        _("Paste Error"), wxOK | wxICON_ERROR | wxCENTRE);
-    document->Resolve();
-    pasted.phase = 1;
-    document->Accept(pasted, false);
-    const double newScale = geometry->ScaleToDevice().value;
-    if (newScale != 0 && oldScale != newScale && !pasted.pasted.empty()) {
-      RescaleAttachmentsVisitor rescale(oldScale / newScale, pasted.pasted);
-      document->Accept(rescale, false);
-    }
-    if (pasted.pasted.empty()) {
-      // Nothing was inserted: no step, the figure as it was.
-      document->OnSelectionChanged();
-      return;
-    }
-    pasted.phase = 2;
-    document->Accept(pasted, false);
-    if (pasted.overlap) {
-      const int offset = 20 * (pasteRepeatCount + 1);
-      const wxPoint from(0, 0), to(offset, -offset);
-      document->DragSelection(geometry->DeviceToModel(from), geometry->DeviceToModel(to),
-                              geometry->DeviceToPage(from), geometry->DeviceToPage(to),
-                              controlDown ? 1 : 0);
-    }
-    document->MarkResultsDirty();
-    document->UpdateAllViews();
-    pasted.phase = 3;
-    document->Accept(pasted, false);
-    document->OnSelectionChanged();
-    undo.discard = 0;
+    if (PasteFragment(data)) undo.discard = 0;
     return;
   }
   wxImage image;
@@ -237,6 +202,49 @@ void znDrawView::PasteClipboard() {
   }
   wxTheClipboard->Close();
   if (image.IsOk() && PasteImage(image)) undo.discard = 0;
+}
+
+bool znDrawView::PasteFragment(znDocClipboardData& data) {
+  using namespace znDrawViewClipboardFile;
+  znDoc* document = GetDoc();
+  znViewGeometry* geometry = GetGeometry();
+  if (!document || !geometry) return false;
+  znSelectPastedItemsVisitor pasted;
+  document->Accept(pasted, false);
+  document->ClearSelection();
+  const double oldScale = geometry->ScaleToDevice().value;
+  wxString message;
+  if (!znDocIO::PasteData(*document, data, message, true))
+    ScreenServices::Get().ShowMessage(message.empty() ? wxString(_("Parse error")) : message,
+                                      _("Paste Error"), wxOK | wxICON_ERROR | wxCENTRE);
+  document->Resolve();
+  pasted.phase = 1;
+  document->Accept(pasted, false);
+  const double newScale = geometry->ScaleToDevice().value;
+  if (newScale != 0 && oldScale != newScale && !pasted.pasted.empty()) {
+    RescaleAttachmentsVisitor rescale(oldScale / newScale, pasted.pasted);
+    document->Accept(rescale, false);
+  }
+  if (pasted.pasted.empty()) {
+    // Nothing was inserted: no step, the figure as it was.
+    document->OnSelectionChanged();
+    return false;
+  }
+  pasted.phase = 2;
+  document->Accept(pasted, false);
+  if (pasted.overlap) {
+    const int offset = 20 * (pasteRepeatCount + 1);
+    const wxPoint from(0, 0), to(offset, -offset);
+    document->DragSelection(geometry->DeviceToModel(from), geometry->DeviceToModel(to),
+                            geometry->DeviceToPage(from), geometry->DeviceToPage(to),
+                            controlDown ? 1 : 0);
+  }
+  document->MarkResultsDirty();
+  document->UpdateAllViews();
+  pasted.phase = 3;
+  document->Accept(pasted, false);
+  document->OnSelectionChanged();
+  return true;
 }
 
 bool znDrawView::PasteImage(const wxImage& image) {

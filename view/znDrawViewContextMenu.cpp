@@ -135,7 +135,7 @@ bool znDrawView::ShowContextMenu(wxWindow* window, int, int x, int y) {
       changed = true;
     }
   }
-  for (const char* name : {"CONSTRAIN_MENU", "CONSTRUCT_MENU"}) {
+  for (const char* name : {"CONSTRAIN_MENU", "CONSTRUCT_MENU", "CONTEXT_MENU_COPY_AS"}) {
     wxMenuItem* entry = OwnEntry(*menu, Id(name));
     if (entry && !MenuHasEnabledEntry(*menu, Id(name))) {
       menu->Destroy(entry);

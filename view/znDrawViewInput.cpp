@@ -68,7 +68,6 @@ void znDrawView::BindCommands() {
   Bind(wxEVT_MENU, &znDrawView::OnDeleteCommand, this, wxXmlResource::GetXRCID("EDIT_DELETE"));
   Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateCommonCommand, this,
        wxXmlResource::GetXRCID("EDIT_DELETE"));
-  Bind(wxEVT_MENU, &znDrawView::OnHideCommand, this, wxXmlResource::GetXRCID("VIEW_HIDE"));
   Bind(QUIRELLE_EVT_DOC_VARIABLES_CHANGED, &znDrawView::OnVariableChanged, this);
   BindModeCommands();
   BindEditCommands();

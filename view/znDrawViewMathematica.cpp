@@ -17,7 +17,9 @@
 #include "document/znDoc.h"
 #include "render/drawing/znDataObjectFactory.h"
 #include "view/modes/znModeId.h"
+#include "view/znAppExportRequest.h"
 #include "view/znDrawView.h"
+#include "view/znExportDialogs.h"
 #include "view/znMathematicaConnection.h"
 
 namespace znDrawViewMathematicaFile {
@@ -26,6 +28,37 @@ namespace znDrawViewMathematicaFile {
 constexpr int kFormulaSelectionCode = 35;
 // Mathematica input, the notation the send copies in.
 constexpr int kMathematicaNotation = 6;
+
+struct FormulaCopyCommand {
+  const char* name;
+  int notation;
+};
+
+// Each copy command and the notation its text is written in.
+constexpr FormulaCopyCommand kFormulaCopyCommands[] = {
+    {"COPY_CONTENT_MATHML", 1},
+    {"COPY_PRESENTATION_MATHML", 2},
+    {"COPY_TEX_WIKIPEDIA", 3},
+    {"COPY_TEX_INLINE", 4},
+    {"COPY_TEX_STANDALONE", 5},
+    {"COPY_MATHEMATICA_INPUT", 6},
+    {"COPY_MAPLE_INPUT", 7},
+    {"COPY_DERIVE_INPUT", 8},
+    {"COPY_MUPAD_INPUT", 9},
+    {"COPY_MAXIMA_INPUT", 10},
+    {"COPY_NSPIRE_INPUT", 11},
+    {"COPY_STRING_INPUT", 12},
+    {"COPY_C", 13},
+    {"COPY_CPP", 14},
+    {"COPY_JAVA", 15},
+    {"COPY_JAVASCRIPT", 16},
+    {"COPY_ACTIONSCRIPT", 17},
+    {"COPY_CSHARP", 18},
+    {"COPY_LUA", 19},
+    {"COPY_VBA", 20},
+    {"COPY_VB_DOTNET", 21},
+    {"COPY_MATLAB", 22},
+};
 
 int Id(const char* name) {
   return wxXmlResource::GetXRCID(name);
@@ -40,7 +73,14 @@ bool IsFormulaItem(const std::shared_ptr<znItem>& item) {
 }  // namespace znDrawViewMathematicaFile
 
 void znDrawView::BindFormulaCommands() {
-  using znDrawViewMathematicaFile::Id;
+  using namespace znDrawViewMathematicaFile;
+  for (const FormulaCopyCommand& command : kFormulaCopyCommands) {
+    const int notation = command.notation;
+    Bind(
+        wxEVT_MENU, [this, notation](wxCommandEvent& event) { CopyFormula(event, notation); },
+        Id(command.name));
+    Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateFormulaCommand, this, Id(command.name));
+  }
   Bind(wxEVT_MENU, &znDrawView::OnSendToMathematica, this, Id("SEND_TO_MATHEMATICA"));
   Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateFormulaCommand, this, Id("SEND_TO_MATHEMATICA"));
 }
@@ -55,6 +95,8 @@ void znDrawView::OnUpdateFormulaCommand(wxUpdateUIEvent& event) {
     const std::list<znItemHandle> selection = document->GetSelection();
     enabled = !selection.empty() && IsFormulaItem(selection.front().lock());
   }
+  if (enabled && event.GetId() == Id("COPY_MATHEMATICA_APPLET"))
+    enabled = znExportDialogs::Get().OffersAppExport(znAppExportRequest::kMathematica);
   if (enabled && event.GetId() == Id("SEND_TO_MATHEMATICA")) {
     znMathematicaConnection* connection = znMathematicaConnection::Get();
     enabled = connection && connection->Library();

@@ -48,6 +48,18 @@ bool znExportDialogs::AskAppExport(wxWindow*, znDrawView*, znAppExportRequest&) 
   return false;
 }
 
+bool znExportDialogs::OffersAppExport(int) const {
+  return false;
+}
+
+bool znExportDialogs::AskHtmlExport(wxWindow*, znDrawView*, znHtmlSettings&) {
+  return false;
+}
+
+bool znExportDialogs::OffersHtmlExport() const {
+  return false;
+}
+
 znExportDialogs& znExportDialogs::Get() {
   using namespace znExportDialogsFile;
   static ToolkitExportDialogs toolkit;

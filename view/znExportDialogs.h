@@ -8,6 +8,7 @@
 
 class wxPageSetupDialogDataEx;
 class znDrawView;
+class znHtmlSettings;
 struct znAppExportRequest;
 class wxPrintDialogData;
 class wxPrintout;
@@ -33,6 +34,13 @@ class znExportDialogs {
   // The dialog of an app export over `request`'s settings: true after OK, with the settings and
   // paths filled in. Cancel until the app dialogs are installed.
   virtual bool AskAppExport(wxWindow* parent, znDrawView* view, znAppExportRequest& request);
+  // Whether the dialog of an app kind (znAppExportRequest::Kind) is installed; none until the
+  // app dialogs are.
+  virtual bool OffersAppExport(int kind) const;
+  // The page export dialog over `settings`: true after OK, with the user's settings. Cancel,
+  // and not offered, until it is installed.
+  virtual bool AskHtmlExport(wxWindow* parent, znDrawView* view, znHtmlSettings& settings);
+  virtual bool OffersHtmlExport() const;
 
   // The installed dialogs; the toolkit's file chooser, page setup and printer while none is
   // installed (without an image export dialog, which then answers cancel).

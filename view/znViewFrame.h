@@ -2,6 +2,8 @@
 // the notebook of figure pages, the command lock, the help controller and the input state.
 #pragma once
 
+#include <vector>
+
 #include <wx/string.h>
 
 class wxDocument;
@@ -49,6 +51,10 @@ class znViewFrame {
   virtual void UpdateHook() {}
   // Made on first use; null when the frame has none.
   virtual wxHtmlHelpController* GetHelpController() = 0;
+
+  // The languages the language menu offers (the toolkit's language codes), in its order: the
+  // entry LANGUAGE_nn stands for position nn - 1.
+  virtual std::vector<int> GetLanguages() { return {}; }
 
   // 0 normal, 1 while an in-place edit mode is active (2 is the frame's own, while it disables
   // its menus).

@@ -65,6 +65,10 @@ void znLuaAppletExportMode::OnRegion(const wxRect& region) {
   view->ExportLuaApplet(fileName, region);
 }
 
+void znHTMLExportMode::OnRegion(const wxRect& region) {
+  view->ExportHtmlPage(region);
+}
+
 void znWidgetExportMode::OnRegion(const wxRect& region) {
   view->ExportWidget(fileName, region);
 }

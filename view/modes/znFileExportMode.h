@@ -87,6 +87,13 @@ class znLuaAppletExportMode : public znFileExportMode {
   void OnRegion(const wxRect& region) override;
 };
 
+// The page of the figure with the region; the page writer names its files.
+class znHTMLExportMode : public znFileExportMode {
+ public:
+  explicit znHTMLExportMode(znModeHost* owner) : znFileExportMode(owner, wxString()) {}
+  void OnRegion(const wxRect& region) override;
+};
+
 // The desktop widget bundle of the region; the file is the bundle's folder.
 class znWidgetExportMode : public znFileExportMode {
  public:

@@ -150,6 +150,8 @@ class znModeHost {
                             bool pageFlag) = 0;
   virtual bool ExportLuaApplet(const wxString& file, const wxRect& rect) = 0;
   virtual bool ExportWidget(const wxString& bundle, const wxRect& rect) = 0;
+  // The page of the figure with the region, through the installed page writer.
+  virtual bool ExportHtmlPage(const wxRect& /*rect*/) { return false; }
   virtual int ExportAnimation(const wxString& file, int dpi, int iterations, double fps,
                               const wxString& variableName, const wxRect& rect) = 0;
   virtual void CopyRegionToClipboard(const wxRect& rect) = 0;

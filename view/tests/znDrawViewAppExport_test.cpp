@@ -52,6 +52,7 @@ class FakeAppDialogs : public znExportDialogs {
     request.pagePath = page;
     return true;
   }
+  bool OffersAppExport(int) const override { return true; }
   bool ok = true;
   std::function<void(znAppletSettings&)> edit;
   wxString output, page;

@@ -70,6 +70,7 @@ class ContextMenuTest : public FigureViewTest {
                              "SEND_BACKWARD",
                              "SEND_TO_BACK",
                              "SEND_TO_MATHEMATICA",
+                             "CONTEXT_MENU_COPY_AS",
                              "EDIT_CURVE_DOMAIN",
                              "EDIT_PROPERTIES",
                              "EDIT_SELECT_ALL",
@@ -207,7 +208,8 @@ TEST_F(ContextMenuTest, SubmenusWithoutAnEnabledEntryGo) {
     SCOPED_TRACE(selection.size());
     Select(selection);
     RightClickMenu({300, 250});
-    for (const char* name : {"CONSTRAIN_MENU", "CONSTRUCT_MENU", "CALCULATE_MENU"}) {
+    for (const char* name :
+         {"CONSTRAIN_MENU", "CONSTRUCT_MENU", "CALCULATE_MENU", "CONTEXT_MENU_COPY_AS"}) {
       const bool present = IndexOf(entries, name) < entries.size();
       EXPECT_EQ(present, offered(name)) << name;
       ++(present ? kept : removed);

@@ -34,6 +34,7 @@ class RecordingViewFrame : public wxFrame, public znViewFrame {
   void SetLocked(bool lock) override { locked = lock; }
   void UpdateHook() override { ++updateHooks; }
   wxHtmlHelpController* GetHelpController() override { return nullptr; }
+  std::vector<int> GetLanguages() override { return languages; }
 
   // The tab text of the page showing the window; empty when none does.
   wxString PageTitleOf(wxWindow* page);
@@ -46,5 +47,6 @@ class RecordingViewFrame : public wxFrame, public znViewFrame {
   std::vector<PanelState> panelStates;
   bool locked = false;
   int updateHooks = 0;
+  std::vector<int> languages;
   wxNotebook* notebook;
 };
