@@ -1,10 +1,12 @@
 # quirelle_library(): one static library per layout folder, its tests in <folder>/tests/.
 #
 #   quirelle_library(<name> DIRS <folder>... [DEPS <target>...] [EXCLUDE <file>...]
-#                    [TEST_SUPPORT <folder>...] [TEST_DEPS <target>...] [GUI])
+#                    [TEST_SUPPORT <folder>...] [TEST_DEPS <target>...] [GUI] [SHARDS <n>])
 #
 # GUI tests (label "gui") run through scripts/gui-test-launcher, each program on a display of its
-# own, so that two programs never move one pointer.
+# own, so that two programs never move one pointer. SHARDS splits a long test program into n
+# CTest tests, <name>_tests_<i>_of_<n>, each running every n-th case (GoogleTest's sharding) in a
+# process and, for GUI tests, on a display of its own, so that ctest -j runs them side by side.
 #
 # EXCLUDE names source or test files (by file name) that another library builds. TEST_SUPPORT
 # names lower folders whose tests/support/*.cpp the tests build too; TEST_DEPS are further
@@ -28,7 +30,7 @@ if(QUIRELLE_WERROR)
 endif()
 
 function(quirelle_library name)
-  cmake_parse_arguments(QL "GUI" "" "DIRS;DEPS;EXCLUDE;TEST_SUPPORT;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(QL "GUI" "SHARDS" "DIRS;DEPS;EXCLUDE;TEST_SUPPORT;TEST_DEPS" ${ARGN})
   set(sources)
   set(test_sources)
   set(support_sources)
@@ -89,15 +91,43 @@ function(quirelle_library name)
     target_compile_options(${name}_tests PRIVATE ${QUIRELLE_WARNINGS})
     target_link_libraries(${name}_tests PRIVATE ${name} ${QL_TEST_DEPS} GTest::gtest
                           GTest::gtest_main GTest::gmock)
-    # One process per binary: a sanitizer process start costs more than most tests, and grows
-    # with the binary. Pick single cases with --gtest_filter.
+    # One process per binary, or per shard: a sanitizer process start costs more than most
+    # tests, and grows with the binary. Pick single cases with --gtest_filter.
+    set(command $<TARGET_FILE:${name}_tests>)
+    set(labels ${name})
     if(QL_GUI)
-      add_test(NAME ${name}_tests COMMAND "${PROJECT_SOURCE_DIR}/scripts/gui-test-launcher"
-                                          $<TARGET_FILE:${name}_tests>)
-      set_tests_properties(${name}_tests PROPERTIES LABELS "${name};gui")
-    else()
-      add_test(NAME ${name}_tests COMMAND ${name}_tests)
-      set_tests_properties(${name}_tests PROPERTIES LABELS ${name})
+      set(command "${PROJECT_SOURCE_DIR}/scripts/gui-test-launcher" ${command})
+      list(APPEND labels gui)
     endif()
+    if(QL_SHARDS GREATER 1)
+      set_property(GLOBAL PROPERTY QUIRELLE_TEST_SHARDS_${name}_tests ${QL_SHARDS})
+      math(EXPR last "${QL_SHARDS} - 1")
+      foreach(index RANGE ${last})
+        math(EXPR number "${index} + 1")
+        set(test ${name}_tests_${number}_of_${QL_SHARDS})
+        add_test(NAME ${test} COMMAND ${command})
+        set_tests_properties(${test} PROPERTIES LABELS "${labels}" ENVIRONMENT
+                             "GTEST_TOTAL_SHARDS=${QL_SHARDS};GTEST_SHARD_INDEX=${index}")
+      endforeach()
+    else()
+      add_test(NAME ${name}_tests COMMAND ${command})
+      set_tests_properties(${name}_tests PROPERTIES LABELS "${labels}")
+    endif()
+  endif()
+endfunction()
+
+# quirelle_test_cost(<program> <seconds>): the starting cost by which ctest orders a test program
+# of this folder until it has measured it; a sharded program's cost is shared by its shards.
+function(quirelle_test_cost test cost)
+  get_property(shards GLOBAL PROPERTY QUIRELLE_TEST_SHARDS_${test})
+  if(shards)
+    math(EXPR cost "${cost} / ${shards}")
+    foreach(number RANGE 1 ${shards})
+      if(TEST ${test}_${number}_of_${shards})
+        set_tests_properties(${test}_${number}_of_${shards} PROPERTIES COST ${cost})
+      endif()
+    endforeach()
+  elseif(TEST ${test})
+    set_tests_properties(${test} PROPERTIES COST ${cost})
   endif()
 endfunction()

@@ -135,12 +135,9 @@ class OutputWindowRoadTest : public FrameFigureSession {
     return false;
   }
   bool ClickAt(const wxPoint& screen, wxMouseButton button = wxMOUSE_BTN_LEFT) {
-    simulator.MouseMove(screen);
-    if (!YieldUntil([&] { return wxGetMousePosition() == screen; })) return false;
-    simulator.MouseClick(button);
+    // The next click at the same place must not make a double click: SingleClick sees to that.
+    if (!SingleClick(screen, button)) return false;
     YieldPending();
-    // The next click at the same place must not make a double click.
-    wxMilliSleep(800);
     return true;
   }
   // The page's label rectangle on the screen, its margin taken off.

@@ -76,12 +76,9 @@ class TabCloseRoadTest : public FrameFigureSession {
   }
   void ClickAt(const wxPoint& screen, wxMouseButton button) {
     // A click soon after the last one at the same spot would be half of a double click, which
-    // the tab strip does not take as a button's press.
-    wxMilliSleep(800);
+    // the tab strip does not take as a button's press: SingleClick waits that out.
     YieldPending();
-    simulator.MouseMove(screen);
-    ASSERT_TRUE(YieldUntil([&] { return wxGetMousePosition() == screen; }));
-    simulator.MouseClick(button);
+    ASSERT_TRUE(SingleClick(screen, button));
   }
   std::size_t OpenDocuments() const { return manager->GetDocuments().GetCount(); }
 

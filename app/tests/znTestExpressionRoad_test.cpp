@@ -44,11 +44,9 @@ class TestExpressionRoadTest : public FrameFigureSession {
     ASSERT_NE(window, nullptr);
     const wxRect rect = window->GetScreenRect();
     const wxPoint at(rect.x + rect.width / 2, rect.y + rect.height / 2);
-    simulator.MouseMove(at);
-    ASSERT_TRUE(YieldUntil([&] { return wxGetMousePosition() == at; }));
-    simulator.MouseClick();
+    // No two clicks at one place make a double click: SingleClick waits as long as needed.
+    ASSERT_TRUE(SingleClick(at));
     YieldPending();
-    wxMilliSleep(800);
   }
 };
 

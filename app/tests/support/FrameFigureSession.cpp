@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -77,6 +78,17 @@ wxImage FrameFigureSession::Paint() {
   return bitmap.ConvertToImage();
 }
 
+namespace FrameFigureSession_cpp {
+
+// Well above the toolkit's double-click time and distance, so that two clicks never make one.
+constexpr auto kDoubleClickTime = std::chrono::milliseconds(800);
+constexpr int kDoubleClickDistance = 16;
+// The last single click of the program, whichever test made it.
+std::chrono::steady_clock::time_point lastClickTime;
+wxPoint lastClickAt(-1000, -1000);
+
+}  // namespace FrameFigureSession_cpp
+
 bool FrameFigureSession::OpenValueEditor(const std::shared_ptr<znItem>& item) {
   // The label where the figure puts it once its pending updates have run, as the screen shows it.
   YieldPending();
@@ -92,7 +104,25 @@ bool FrameFigureSession::OpenValueEditor(const std::shared_ptr<znItem>& item) {
   simulator.MouseMove(at);
   if (!YieldUntil([&] { return wxGetMousePosition() == at; })) return false;
   simulator.MouseDblClick(wxMOUSE_BTN_LEFT);
+  FrameFigureSession_cpp::lastClickTime = std::chrono::steady_clock::now();
+  FrameFigureSession_cpp::lastClickAt = at;
   return YieldUntil([&] { return Edit() != nullptr; }) && YieldUntilKeysReach(canvas);
+}
+
+bool FrameFigureSession::SingleClick(const wxPoint& at, wxMouseButton button) {
+  using namespace FrameFigureSession_cpp;
+  const wxPoint apart = at - lastClickAt;
+  if (std::abs(apart.x) <= kDoubleClickDistance && std::abs(apart.y) <= kDoubleClickDistance) {
+    const auto wait = lastClickTime + kDoubleClickTime - std::chrono::steady_clock::now();
+    if (wait > wait.zero())
+      wxMilliSleep(std::chrono::duration_cast<std::chrono::milliseconds>(wait).count() + 1);
+  }
+  simulator.MouseMove(at);
+  if (!YieldUntil([&] { return wxGetMousePosition() == at; })) return false;
+  simulator.MouseClick(button);
+  lastClickTime = std::chrono::steady_clock::now();
+  lastClickAt = at;
+  return true;
 }
 
 bool FrameFigureSession::TypeIntoEditor(char key, const wxString& holds) {

@@ -32,6 +32,10 @@ class FrameFigureSession : public AppTestSession {
   // A double click on the item's value label (its part 1) with the real pointer; true once the
   // in-place editor is open and takes the keys.
   bool OpenValueEditor(const std::shared_ptr<znItem>& item);
+  // The button clicked at the screen point with the real pointer once it is there; false when
+  // it never got there. A click soon after the last one near the same spot would make a double
+  // click of the two, so only the rest of that time is waited out first.
+  bool SingleClick(const wxPoint& at, wxMouseButton button = wxMOUSE_BTN_LEFT);
   // Typed into the open editor with the real keys; true once the editor holds the text.
   bool TypeIntoEditor(char key, const wxString& holds);
   // The test's artefact folder, made when missing.
