@@ -80,9 +80,12 @@ class EvaluatorTest : public ::testing::Test {
   static znResult Finished(znBackgroundEvaluate& evaluator) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     while (std::chrono::steady_clock::now() < end) {
-      evaluator.JoinFinished();
+      // Join after the read: a join tried first can miss a thread that completes in between.
       const znResult result = evaluator.GetCurrentResult();
-      if (result.state != znResult::kEvaluating) return result;
+      if (result.state != znResult::kEvaluating) {
+        evaluator.JoinFinished();
+        return result;
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return znResult(-1);
