@@ -55,7 +55,7 @@ class PlotBoxRoadTest : public FrameFigureSession {
     YieldPending();
     data = std::make_shared<znPlotData>(L"a");
     znResult d;
-    ASSERT_TRUE(YieldUntil([&] { return document->FindExpressionResult("d", d); }));
+    ASSERT_TRUE(YieldUntil([&] { return document->FindExpressionResult("d", d) && d.GetValue(); }));
     data->AddResult(d);
     data->viewRegion = {-2, -0.5, 4, 5};
     znBoxSettings settings;
@@ -146,7 +146,8 @@ TEST_F(PlotBoxRoadTest, APlotBoxReadFromAFileDrawsItsCurve) {
   auto* opened = dynamic_cast<znDoc*>(manager->CreateDocument(copy, wxDOC_SILENT));
   ASSERT_NE(opened, nullptr);
   ASSERT_NE(opened, document);
-  // The box read holds its output's value as soon as the open is over, before any event.
+  // The box read holds its output's value once the open is over, or, on a loaded machine where
+  // the output is still evaluating then, as soon as its result arrives.
   std::shared_ptr<znPlotBox> read;
   struct Search : znItemVisitor {
     void VisitPlotBox(znPlotBox&, const znItemHandle& self) override {
@@ -160,9 +161,12 @@ TEST_F(PlotBoxRoadTest, APlotBoxReadFromAFileDrawsItsCurve) {
   const std::shared_ptr<znPlotData> readData = read->GetPlotData();
   ASSERT_TRUE(readData);
   ASSERT_EQ(readData->entries.size(), 1u);
-  const SymScalar held = readData->GetResultScalar(0);
   SymScalar a;
-  ASSERT_TRUE(FindNamedVariable(held, L"a", a));
+  ASSERT_TRUE(YieldUntil([&] {
+    return readData->entries.size() == 1u &&
+           FindNamedVariable(readData->GetResultScalar(0), L"a", a);
+  }));
+  const SymScalar held = readData->GetResultScalar(0);
   EXPECT_DOUBLE_EQ(held.ValueAt(a, ZQReal(3.0)).value, 9.0);
   EXPECT_EQ(readData->viewRegion, data->viewRegion);
   auto* shownView = dynamic_cast<znDrawView*>(opened->GetFirstView());

@@ -54,7 +54,9 @@ class PlotDialogRoadTest : public PanelRoadSession {
     }
     ASSERT_TRUE(YieldUntil([&] {
       znResult r;
-      return document->FindExpressionResult("c", r) && document->FindExpressionResult("d", r);
+      for (const char* name : {"c", "d"})
+        if (!document->FindExpressionResult(name, r) || !r.GetValue()) return false;
+      return true;
     }));
     YieldPending();
     Paint();

@@ -88,7 +88,7 @@ class PlotEditRoadTest : public FrameFigureSession {
     YieldPending();
     auto data = std::make_shared<znPlotData>(L"a");
     znResult d;
-    ASSERT_TRUE(YieldUntil([&] { return document->FindExpressionResult("d", d); }));
+    ASSERT_TRUE(YieldUntil([&] { return document->FindExpressionResult("d", d) && d.GetValue(); }));
     data->AddResult(d);
     data->minimum = -3;
     data->maximum = 3;

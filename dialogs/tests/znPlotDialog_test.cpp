@@ -72,11 +72,15 @@ class PlotDialogTest : public FigureViewTest {
     Side(L"b", 200, 80.0);
     for (const auto& [name, text] : {std::pair{L"d", L"a^2"}, {L"e", L"b+1"}, {L"f", L"a*b"}})
       Expression(name, text);
-    YieldUntil([&] {
-      znResult r;
-      return document->FindExpressionResult("d", r) && document->FindExpressionResult("e", r) &&
-             document->FindExpressionResult("f", r);
-    });
+    // The results are evaluated in the background: wait until each holds its value, which the
+    // dialog's dependency check reads.
+    ASSERT_TRUE(YieldUntil([&] {
+      for (const char* name : {"d", "e", "f"}) {
+        znResult r;
+        if (!document->FindExpressionResult(name, r) || !r.GetValue()) return false;
+      }
+      return true;
+    }));
   }
   void Side(const wchar_t* name, int y, double length) {
     const auto p = PointAt({100, y}), q = PointAt({100 + static_cast<int>(length), y});
