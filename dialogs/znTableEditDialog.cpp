@@ -1,7 +1,9 @@
 // The table edit dialog's layout, its commands and its kept geometry.
 #include "dialogs/znTableEditDialog.h"
 
+#include <wx/clipbrd.h>
 #include <wx/config.h>
+#include <wx/dataobj.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
 #include <wx/xrc/xmlres.h>
@@ -125,7 +127,19 @@ void znTableEditDialog::OnCopy(wxCommandEvent&) {
 }
 
 void znTableEditDialog::OnCopyHtml(wxCommandEvent&) {
-  grid_->CopyHTMLToClipboard();
+  const wxString html = grid_->GetHTML();
+  if (html.empty() || !wxTheClipboard->Open()) return;
+  // As HTML for the programs that take it, as its text for the others. The toolkit's own HTML
+  // object writes past its buffer on this platform: the UTF-8 bytes go as they are.
+  const wxScopedCharBuffer bytes = html.utf8_str();
+  auto* markup = new wxCustomDataObject(wxDataFormat("text/html"));
+  markup->SetData(bytes.length(), bytes.data());
+  auto* both = new wxDataObjectComposite;
+  both->Add(markup, true);
+  both->Add(new wxTextDataObject(html));
+  wxTheClipboard->SetData(both);
+  wxTheClipboard->Flush();
+  wxTheClipboard->Close();
 }
 
 void znTableEditDialog::OnProperties(wxCommandEvent&) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include <wx/dc.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 
 #include "dialogs/znPlotBoxPainter.h"
 #include "document/items/znTableBox.h"
@@ -60,11 +62,29 @@ znTable* znTableWindows::WindowFor(const std::shared_ptr<znPlotData>& data,
   return table;
 }
 
-void znPlotBoxPainter::DrawTable(znTableBox& table, wxDC& dc, const wxSize& cells, int,
+void znPlotBoxPainter::DrawTable(znTableBox& table, wxDC& dc, const wxSize& cells, int alpha,
                                  const znTableDisplayProperties& properties) {
   if (cells.x <= 0 || cells.y <= 0) return;
   znTable* grid = tables_.WindowFor(table.GetTableData(), properties);
   if (!grid) return;
   grid->SetSize(cells);
-  grid->Render(dc, 0, 0, cells.x, cells.y);
+  // The grid draws its labels against a context of its own, origin at its corner; the picture
+  // then takes the box's transparency.
+  wxBitmap picture(cells, 24);
+  {
+    wxMemoryDC memory(picture);
+    memory.SetBackground(*wxWHITE_BRUSH);
+    memory.Clear();
+    grid->Render(memory, 0, 0, cells.x, cells.y);
+  }
+  if (alpha >= 255) {
+    dc.DrawBitmap(picture, 0, 0);
+    return;
+  }
+  wxImage image = picture.ConvertToImage();
+  image.InitAlpha();
+  const unsigned char a = static_cast<unsigned char>(std::clamp(alpha, 0, 255));
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x = 0; x < image.GetWidth(); ++x) image.SetAlpha(x, y, a);
+  dc.DrawBitmap(wxBitmap(image), 0, 0);
 }
