@@ -85,10 +85,16 @@ class TableDialogTest : public FigureViewTest {
       if (auto* result = dynamic_cast<znItemSymbolicResult*>(made.get()))
         result->generator.SetName(ZQName(CEString(name)));
     }
-    YieldUntil([&] {
-      znResult r;
-      return document->FindExpressionResult("d", r) && document->FindExpressionResult("e", r);
-    });
+    // Both results computed, their values there.
+    ASSERT_TRUE(YieldUntil([&] {
+      for (const char* name : {"d", "e"}) {
+        znResult r;
+        if (!document->FindExpressionResult(name, r) ||
+            GetValueExpression(r.GetValue(), 0).IsEmpty())
+          return false;
+      }
+      return true;
+    }));
   }
   static void Select(znTableDialog& dialog, std::initializer_list<const char*> names) {
     dialog.expressions->DeselectAll();

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <wx/cmndata.h>
 #include <wx/dcmemory.h>
+#include <wx/dcps.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
@@ -18,6 +20,7 @@
 #include "document/items/znTableBox.h"
 #include "document/results/znValueObject.h"
 #include "engine/layout/MUIObject.h"
+#include "toolkit/wxGridPrintout.h"
 #include "view/tests/support/FigureViewTest.h"
 #include "view/tests/support/YieldUntil.h"
 
@@ -35,10 +38,16 @@ class TableTest : public FigureViewTest {
     ASSERT_TRUE(document->AddDistanceConstraint(p, q, MakeValueObject(SymExpression(t))));
     for (const auto& [name, text] : {std::pair{L"d1", L"t^2"}, {L"a1", L"sqrt(t-2)"}})
       Expression(name, text);
-    YieldUntil([&] {
-      znResult r;
-      return document->FindExpressionResult("d1", r) && document->FindExpressionResult("a1", r);
-    });
+    // Both results computed, their values there.
+    ASSERT_TRUE(YieldUntil([&] {
+      for (const char* name : {"d1", "a1"}) {
+        znResult r;
+        if (!document->FindExpressionResult(name, r) ||
+            GetValueExpression(r.GetValue(), 0).IsEmpty())
+          return false;
+      }
+      return true;
+    }));
   }
   void Expression(const wchar_t* name, const wchar_t* text) {
     const auto made = document->AddExpression(s_point(ZQReal(0.0), ZQReal(0.0)),
@@ -55,6 +64,10 @@ class TableTest : public FigureViewTest {
       znResult r;
       EXPECT_TRUE(document->FindExpressionResult(name, r));
       SymExpression expression = GetValueExpression(r.GetValue(), 0);
+      if (!expression.Object()) {
+        ADD_FAILURE() << name << " has no value";
+        continue;
+      }
       expression.Object()->CopyTree();
       expression.Object()->UseVariableInstance(t.value);
       znValuePtr value = r.GetValue();
@@ -220,6 +233,54 @@ TEST_F(TableTest, TheCopiesReadBackCellForCellInOtherPrograms) {
   EXPECT_EQ(out,
             "t,a<b & c,a1|0.000000,0.000000,Indeterminate|0.500000,0.250000,Indeterminate|"
             "1.000000,1.000000,Indeterminate\n");
+  frame.Destroy();
+}
+
+std::string Output(const std::string& command) {
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return "no pipe";
+  std::string out;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+  return pclose(pipe) == 0 ? out : "failed: " + out;
+}
+
+// The toolkit's PostScript context takes the table's pages; Ghostscript reads them and finds
+// the last row's numbers.
+TEST_F(TableTest, ATwoHundredRowTablePrintsToPostScriptThatGhostscriptReads) {
+  znTableFrame frame;
+  ASSERT_TRUE(frame.Create(Data(200, 0, 199), znTableDisplayProperties(), wxID_ANY,
+                           wxDefaultPosition, wxDefaultSize));
+  const wxString path = wxFileName::CreateTempFileName("table-print") + ".ps";
+  wxPrintData data;
+  data.SetFilename(path);
+  data.SetPrintMode(wxPRINT_MODE_FILE);
+  wxPostScriptDC dc(data);
+  ASSERT_TRUE(dc.IsOk());
+  ASSERT_TRUE(dc.StartDoc("Table"));
+  wxGridPrintout printout(frame.GetTable(), wxGridPrintout::kAllLabels, "wxGridPrintout");
+  printout.SetDC(&dc);
+  wxCoord width = 0, height = 0;
+  dc.GetSize(&width, &height);
+  printout.SetPageSizePixels(width, height);
+  printout.SetPPIScreen(96, 96);
+  printout.SetPPIPrinter(dc.GetPPI().x, dc.GetPPI().y);
+  printout.OnPreparePrinting();
+  int first = 0, last = 0, from = 0, to = 0;
+  printout.GetPageInfo(&first, &last, &from, &to);
+  EXPECT_GT(last, 1);
+  for (int page = first; page <= last && printout.HasPage(page); ++page) {
+    dc.StartPage();
+    EXPECT_TRUE(printout.OnPrintPage(page));
+    dc.EndPage();
+  }
+  dc.EndDoc();
+  const std::string file = path.utf8_string();
+  EXPECT_EQ(Output("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage '" + file + "' 2>&1"), "");
+  const std::string text = Output("ps2ascii '" + file + "'");
+  EXPECT_NE(text.find("199.000000"), std::string::npos) << file << "\n" << text.substr(0, 400);
+  EXPECT_NE(text.find("39601.000000"), std::string::npos);
+  if (!HasFailure()) wxRemoveFile(path);
   frame.Destroy();
 }
 
