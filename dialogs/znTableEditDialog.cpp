@@ -58,8 +58,8 @@ znTableEditDialog::znTableEditDialog(znDoc* document, wxWindow* parent,
   menu_.Append(wxWindow::NewControlId(), wxGetTranslation("Properties..."),
                wxGetTranslation("Set Table Properties"));
 
+  // The toolbar's tools and the context menu's items alike.
   Bind(wxEVT_MENU, &znTableEditDialog::OnMenu, this);
-  Bind(wxEVT_TOOL, &znTableEditDialog::OnMenu, this);
   Bind(wxEVT_UPDATE_UI, &znTableEditDialog::OnUpdateCopy, this, XRCID("TE_COPY"));
   Bind(wxEVT_UPDATE_UI, &znTableEditDialog::OnUpdateCopy, this, XRCID("TE_COPY_HTML"));
   Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &znTableEditDialog::OnCellRightClick, this);
@@ -74,11 +74,6 @@ znTableEditDialog::~znTableEditDialog() {
 
 void znTableEditDialog::OnMenu(wxCommandEvent& event) {
   const int id = event.GetId();
-  // The buttons' commands are the dialog's own.
-  if (id == wxID_OK || id == wxID_CANCEL) {
-    event.Skip();
-    return;
-  }
   if (id == XRCID("TE_EDIT_ROWS"))
     OnEditRows(event);
   else if (id == XRCID("TE_PRINT_PREVIEW"))
