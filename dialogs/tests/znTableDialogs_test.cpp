@@ -249,6 +249,31 @@ TEST_F(TableDialogTest, ThePropertiesDialogShowsItsRowsAndRefusesBadBounds) {
   EXPECT_EQ(data->maximum, 2);
 }
 
+// Closes the properties dialog with Cancel.
+class CancelProperties : public wxExpectModalBase<znTablePropertiesDialog, CancelProperties> {
+ protected:
+  int OnInvoked(znTablePropertiesDialog*) const override { return wxID_CANCEL; }
+};
+
+TEST_F(TableDialogTest, ThePropertiesDialogCancelledChangesNothing) {
+  auto data = std::make_shared<znPlotData>(L"t");
+  data->rows = 3;
+  data->maximum = 1;
+  const znPlotData before = *data;
+  znTableDisplayProperties record;
+  znTablePropertiesDialog dialog(nullptr, data, record, "Table Properties");
+  dialog.GetGrid()->SetPropertyValueString("rows", "7");
+  dialog.GetGrid()->SetPropertyValueString("max", "9");
+  dialog.GetGrid()->SetPropertyValueString("title", "Samples");
+  dialog.GetGrid()->SetPropertyValue("labels", false);
+  int answer = 0;
+  wxTEST_DIALOG(answer = dialog.ShowModal(), CancelProperties());
+  EXPECT_EQ(answer, wxID_CANCEL);
+  EXPECT_EQ(data->rows, before.rows);
+  EXPECT_EQ(data->maximum, before.maximum);
+  EXPECT_TRUE(record == znTableDisplayProperties());
+}
+
 // Widths: 120 is stored, back at 80 the entry goes; OK stores the scroll position, Cancel
 // nothing; the geometry comes back from the settings.
 TEST_F(TableDialogTest, TheEditDialogStoresSizesOnOkOnlyAndKeepsItsGeometry) {
