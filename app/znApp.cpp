@@ -79,6 +79,7 @@ constexpr const wchar_t* kResourceFiles[] = {
     L"zn_resolve_constraint_conflict_dialog_draw.xrc",
     L"zn_resolve_file_angle_mode_dialog.xrc",
     L"zn_table_dialog.xrc",
+    L"zn_table_edit_toolbar.xrc",
     L"zn_panel_annotations.xrc",
     L"zn_panel_annotation_symbols.xrc",
     L"zn_panel_calculations.xrc",

@@ -1,11 +1,13 @@
-// What draws inside the figure's plot boxes: each box's data gets a hidden plot window, made at
-// its first drawing, rebuilt when the data or its record changed and let go with the data.
+// What draws inside the figure's plot and table boxes: each box's data gets a hidden plot or
+// table window, made at its first drawing, rebuilt when the data or its record changed and let
+// go with the data.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "dialogs/znPlot.h"
+#include "dialogs/znTableWindows.h"
 #include "render/renderers/znBoxPainter.h"
 
 class znPlotBoxPainter : public znBoxPainter {
@@ -20,15 +22,17 @@ class znPlotBoxPainter : public znBoxPainter {
   // The axes and curves at the plot's view, inside the area only.
   void DrawPlot(znPlotBox& plot, wxDC& dc, const wxRect& area, int alpha, double factor,
                 const znPlotDisplayProperties& properties) override;
-  // Tables come with their own window.
-  void DrawTable(znTableBox&, wxDC&, const wxSize&, int, const znTableDisplayProperties&) override {
-  }
+  // The table's grid at its scroll position, inside the cells' rectangle only
+  // (dialogs/znTableWindows.cpp).
+  void DrawTable(znTableBox& table, wxDC& dc, const wxSize& cells, int alpha,
+                 const znTableDisplayProperties& properties) override;
 
   // The window over the data, made or rebuilt as needed; null without data.
   znPlot* WindowFor(const std::shared_ptr<znPlotData>& data,
                     const znPlotDisplayProperties& properties);
   // The windows kept, after those of data no box holds any more are let go.
   std::size_t WindowCount();
+  znTableWindows& Tables() { return tables_; }
 
  private:
   // What a window was built from: a change of any of it rebuilds the window.
@@ -48,4 +52,5 @@ class znPlotBoxPainter : public znBoxPainter {
   void Prune();
 
   std::vector<Slot> slots_;
+  znTableWindows tables_;
 };

@@ -1,5 +1,5 @@
 // The box dialogs the program installs: the rich-text editor for a new text box and for an
-// existing one, and the plot dialogs. Table boxes have no editor here.
+// existing one, and the plot and table dialogs.
 #pragma once
 
 #include "render/renderers/znBoxEditors.h"
@@ -20,7 +20,8 @@ class znProgramBoxContentDialogs : public znBoxContentDialogs {
   bool EditNewText(const wxRealRect& page, const wxRect& device, wxString& xml) override;
   // "Create Plot" (dialogs/znPlotDialog.cpp).
   bool RunForNewPlot(znDoc& document, znPlotData& data) override;
-  bool RunForNewTable(znDoc&, znPlotData&) override { return false; }
+  // The table dialog (dialogs/znTableDialog.cpp).
+  bool RunForNewTable(znDoc& document, znPlotData& data) override;
 };
 
 class znProgramBoxEditors : public znBoxEditors {
@@ -35,8 +36,11 @@ class znProgramBoxEditors : public znBoxEditors {
                           const wxSize& device, const wxString& title,
                           std::shared_ptr<znPlotData>& edited,
                           znPlotDisplayProperties& properties) override;
-  bool EditTable(znDoc*, const std::shared_ptr<znPlotData>&, const wxString&,
-                 std::shared_ptr<znPlotData>&, znTableDisplayProperties&) override {
-    return false;
-  }
+  // The table's edit and properties dialogs (dialogs/znTableBoxEditors.cpp).
+  bool EditTable(znDoc* document, const std::shared_ptr<znPlotData>& data, const wxString& title,
+                 std::shared_ptr<znPlotData>& edited,
+                 znTableDisplayProperties& properties) override;
+  bool EditTableProperties(znDoc* document, const std::shared_ptr<znPlotData>& data,
+                           const wxString& title, std::shared_ptr<znPlotData>& edited,
+                           znTableDisplayProperties& properties) override;
 };

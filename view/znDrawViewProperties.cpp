@@ -62,8 +62,8 @@ bool znDrawView::EditBoxProperties(const std::shared_ptr<znItem>& item) {
     const std::shared_ptr<znPlotData> data = table->GetTableData();
     if (!data) return false;
     znTableDisplayProperties properties = record.GetTableProperties(table->GetDisplayCategory());
-    if (!editors->EditTable(document, std::make_shared<znPlotData>(*data),
-                            prefix + properties.title, edited, properties))
+    if (!editors->EditTableProperties(document, std::make_shared<znPlotData>(*data),
+                                      prefix + properties.title, edited, properties))
       return false;
     if (edited) *data = *edited;
     record.SetTableProperties(properties);

@@ -42,4 +42,9 @@ class znBoxEditors : public znInstalled<znBoxEditors> {
   virtual bool EditTable(znDoc* document, const std::shared_ptr<znPlotData>& data,
                          const wxString& title, std::shared_ptr<znPlotData>& edited,
                          znTableDisplayProperties& properties) = 0;
+  // The table's properties over a copy of the table data, as EditTable: its title, fonts, row
+  // labels, alignments, row count and range.
+  virtual bool EditTableProperties(znDoc* document, const std::shared_ptr<znPlotData>& data,
+                                   const wxString& title, std::shared_ptr<znPlotData>& edited,
+                                   znTableDisplayProperties& properties) = 0;
 };

@@ -98,6 +98,11 @@ class FakeBoxes final : public znBoxEditors {
     log_.asked.push_back("table " + title.ToStdString());
     return false;
   }
+  bool EditTableProperties(znDoc*, const std::shared_ptr<znPlotData>&, const wxString& title,
+                           std::shared_ptr<znPlotData>&, znTableDisplayProperties&) override {
+    log_.asked.push_back("table properties " + title.ToStdString());
+    return false;
+  }
 
  private:
   DialogLog& log_;

@@ -45,6 +45,11 @@ class FakeBoxEditors : public znBoxEditors {
     if (ok) properties = tableProperties;
     return ok;
   }
+  bool EditTableProperties(znDoc* document, const std::shared_ptr<znPlotData>& data,
+                           const wxString& title, std::shared_ptr<znPlotData>& edited,
+                           znTableDisplayProperties& properties) override {
+    return EditTable(document, data, title, edited, properties);
+  }
 
   bool ok;
   int calls = 0;
