@@ -80,7 +80,7 @@ class TableRoadTest : public PanelRoadSession {
     result->generator.SetName(ZQName(CEString(L"d")));
     ASSERT_TRUE(YieldUntil([&] {
       znResult r;
-      return document->FindExpressionResult("d", r);
+      return document->FindExpressionResult("d", r) && r.GetValue();
     }));
     YieldPending();
     Paint();
