@@ -252,6 +252,13 @@ TEST_F(UndoEveryAddTest, RestoresKeepEveryObjectsEnginePlace) {
     EXPECT_EQ(EveryAddSequence(c.seed).Run(c.count), "") << "seed " << c.seed;
 }
 
+// A sequence whose last add left a figure the solver does not keep where it stands: solved again
+// after the read, the bisector of the two lines turned round and the quadrant written for it
+// flipped. The restore leaves such a figure as it was stored.
+TEST_F(UndoEveryAddTest, RestoresLeaveAFigureTheSolveWouldMoveAsStored) {
+  EXPECT_EQ(EveryAddSequence(11).Run(22), "");
+}
+
 // Off by default while restores do not yet give every figure back: the bisector of two
 // perpendicular lines comes back in the other quadrant, a figure left unsolved by an
 // over-determined add is moved by the read's adds and solved again by the restore, and an n-gon
