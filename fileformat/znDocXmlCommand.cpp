@@ -147,6 +147,9 @@ bool znDocXmlCommand::Restore() {
       if (znDocIO::ReadSnapshot(*document_, *this)) {
         if (document_->selection) document_->selection->MarkStale();
         PlaceAsRead(*document_, ReadPlaces(*document_));
+        // An add the read made over-determined holds its step for a report, which the solve
+        // would have settled; the step's figure stands as stored and the report has no use.
+        document_->pendingReport.reset();
         document_->UpdateLocusParametric();
         document_->UpdateRealEquations();
         document_->InvalidateCurveCaches();
