@@ -37,9 +37,10 @@ class znResultantAccelerationManager : public znBeforeRemovalManager {
   void OnItemRemoved(znDoc& document, const std::shared_ptr<znItem>& item) override;
 };
 
-// Plots and tables are not built yet: no output shows a removed result.
+// Plot and table boxes drop the outputs of removed results; a box left showing nothing is
+// selected, so that the same removal takes it.
 class znVisualOutputManager : public znBeforeRemovalManager {
  public:
-  void BeforeRemoveItems(znDoc&, const std::list<znItemHandle>&,
-                         const std::shared_ptr<znDocUndo>&) override {}
+  void BeforeRemoveItems(znDoc& document, const std::list<znItemHandle>& selection,
+                         const std::shared_ptr<znDocUndo>& undo) override;
 };

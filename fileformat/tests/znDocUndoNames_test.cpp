@@ -53,6 +53,25 @@ TEST_F(UndoNamesTest, ANamedResultKeepsItsNameThroughEveryStepsUndoAndRedo) {
          d.AddPoint(s_point(5, 5), 0, ZQReal(0));
        },
        L"q "},
+      {"add a measure named by its generator",
+       [](znDoc& d, std::shared_ptr<znItem>&, const Points& points) {
+         znDocUndo undo(&d, "Add Distance Measure");
+         const auto far = d.AddPoint(s_point(-2, 1), 0, ZQReal(0));
+         const auto measure = d.AddDistanceMeasure(points.first, far, 0, nullptr, nullptr, false);
+         ASSERT_TRUE(measure);
+         ASSERT_TRUE(dynamic_cast<znItemSymbolicResult&>(*measure).generator.SetName(
+             ZQName(CEString(L"w"))));
+         undo.discard = 0;
+       },
+       L"w "},
+      // The plot shows q alone and goes with it.
+      {"delete the plotted measure",
+       [](znDoc& d, std::shared_ptr<znItem>& measure, const Points&) {
+         d.SetItemsSelected({measure}, true, true);
+         measure.reset();
+         d.RemoveSelectedItems();
+       },
+       L""},
       {"rename it",
        [](znDoc& d, std::shared_ptr<znItem>& measure, const Points&) {
          znDocUndo undo(&d, "Edit Output Name");
