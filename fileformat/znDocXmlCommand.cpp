@@ -4,6 +4,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <utility>
@@ -90,6 +93,34 @@ std::string WithoutPendingIds(const void* bytes, std::size_t length) {
   return out;
 }
 
+// Where a number starts at the position: a digit, or a minus sign before one.
+bool NumberAt(const std::string& text, std::size_t at) {
+  const auto digit = [&](std::size_t i) {
+    return i < text.size() && text[i] >= '0' && text[i] <= '9';
+  };
+  return digit(at) || (text[at] == '-' && digit(at + 1));
+}
+
+// The same texts but for numbers a solve may move by rounding: every number within a
+// millionth of a millionth of its size (or of 1) of its twin.
+bool SameUpToRounding(const std::string& a, const std::string& b) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (NumberAt(a, i) && NumberAt(b, j)) {
+      char* endA = nullptr;
+      char* endB = nullptr;
+      const double x = std::strtod(a.c_str() + i, &endA);
+      const double y = std::strtod(b.c_str() + j, &endB);
+      if (!(std::fabs(x - y) <= 1e-12 * std::max({1.0, std::fabs(x), std::fabs(y)}))) return false;
+      i = static_cast<std::size_t>(endA - a.c_str());
+      j = static_cast<std::size_t>(endB - b.c_str());
+      continue;
+    }
+    if (a[i++] != b[j++]) return false;
+  }
+  return i == a.size() && j == b.size();
+}
+
 // The engine place of every object as the read gave it.
 std::vector<std::pair<const gobject*, std::int32_t>> ReadPlaces(znDoc& document) {
   std::vector<std::pair<const gobject*, std::int32_t>> places;
@@ -141,8 +172,8 @@ bool znDocXmlCommand::Restore() {
     // with only what the read does not compute brought up to date.
     const std::vector<std::uint8_t> solved =
         znDocIO::WriteText(*document_, znDocIO::kSnapshotVariant, false);
-    if (WithoutPendingIds(solved.data(), solved.size()) !=
-        WithoutPendingIds(GetRawData(), GetRawLength())) {
+    if (!SameUpToRounding(WithoutPendingIds(solved.data(), solved.size()),
+                          WithoutPendingIds(GetRawData(), GetRawLength()))) {
       document_->ClearContents();
       if (znDocIO::ReadSnapshot(*document_, *this)) {
         if (document_->selection) document_->selection->MarkStale();
