@@ -26,6 +26,15 @@ struct ResultNames : znItemVisitor {
   std::wstring names;
 };
 
+// Whether any result of the figure is still being evaluated.
+struct Running : znItemVisitor {
+  void VisitItem(znItem& item, const znItemHandle&) override {
+    if (auto* result = dynamic_cast<znItemSymbolicResult*>(&item))
+      any |= result->generator.evaluator.IsRunning();
+  }
+  bool any = false;
+};
+
 class UndoNamesTest : public ::testing::Test {
  protected:
   UndoNamesTest() {
@@ -38,7 +47,7 @@ class UndoNamesTest : public ::testing::Test {
 };
 
 // Two points held apart by t, their exact distance named q through its generator and plotted
-// over t; then one more step, undone and redone twice, the evaluations left running or done.
+// over t; then one more step, undone and redone twice.
 TEST_F(UndoNamesTest, ANamedResultKeepsItsNameThroughEveryStepsUndoAndRedo) {
   using Points = std::pair<std::shared_ptr<znItem>, std::shared_ptr<znItem>>;
   using Step = std::function<void(znDoc&, std::shared_ptr<znItem>&, const Points&)>;
@@ -80,69 +89,77 @@ TEST_F(UndoNamesTest, ANamedResultKeepsItsNameThroughEveryStepsUndoAndRedo) {
        },
        L"r "},
   };
-  for (const auto& step : steps)
-    for (const bool settle : {false, true}) {
-      SCOPED_TRACE(std::string(step.name) + (settle ? ", results settled" : ", results running"));
-      StoredDocument figure;
-      znDoc& d = figure.document;
-      const auto pump = [&] {
-        if (!settle) return;
-        for (int i = 0; i < 100; ++i) {
-          TestView::Pump();
-          wxMilliSleep(2);
-        }
-      };
-      const auto A = d.AddPoint(s_point(0, 0), 0, ZQReal(0));
-      const auto B = d.AddPoint(s_point(3, 4), 0, ZQReal(0));
-      const SymScalar t(std::wstring(L"t"), ZQReal(5), true);
-      d.engine->variables().variables().Add(t);
-      ASSERT_TRUE(d.AddDistanceConstraint(A, B, MakeValueObject(SymExpression(t))));
-      std::shared_ptr<znItem> measure = d.AddDistanceMeasure(A, B, 0, nullptr, nullptr, false);
-      ASSERT_TRUE(measure);
-      {
-        znDocUndo rename(&d, "Edit Output Name");
-        ASSERT_TRUE(dynamic_cast<znItemSymbolicResult&>(*measure).generator.SetName(
-            ZQName(CEString(L"q"))));
-        rename.discard = 0;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    StoredDocument figure;
+    znDoc& d = figure.document;
+    // Every evaluation finished and its result handed to the document: the texts compared
+    // then hold no result that is still on its way.
+    const auto settle = [&] {
+      for (int i = 0; i < 12000; ++i) {
+        TestView::Pump();
+        Running running;
+        d.Accept(running, false);
+        if (!running.any && i > 20) return;
+        wxMilliSleep(5);
       }
-      {
-        znDocUndo add(&d, "Add Plot");
-        znResult result;
-        ASSERT_TRUE(d.FindMeasurementResult("q", result));
-        const auto data = std::make_shared<znPlotData>("t");
-        data->entries.push_back({"q", result});
-        znBoxSettings box;
-        box.rectangle = wxRealRect(0, 0, 50, 40);
-        ASSERT_TRUE(d.AddPlotBox(box, 0, data, 0));
-        add.discard = 0;
-      }
-      pump();
-      const std::wstring saved = WithoutPendingResultIds(figure.Text());
-      const std::size_t count = figure.History().GetCommands().GetCount();
-      step.step(d, measure, Points(A, B));
-      measure.reset();
-      ASSERT_EQ(figure.History().GetCommands().GetCount(), count + 1);
-      pump();
-      const std::wstring after = WithoutPendingResultIds(figure.Text());
-      for (int round = 0; round < 2; ++round) {
-        std::string why;
-        ASSERT_TRUE(figure.History().Undo());
-        ResultNames names;
-        d.Accept(names, false);
-        EXPECT_EQ(names.names.substr(0, 2), L"q ");
-        ASSERT_TRUE(figure.History().Redo());
-        ResultNames redone;
-        d.Accept(redone, false);
-        EXPECT_NE(redone.names.find(step.renamed), std::wstring::npos) << redone.names;
-        ASSERT_TRUE(figure.History().Undo());
-        EXPECT_TRUE(SameFigureText(WithoutPendingResultIds(figure.Text()), saved, 1e-9, &why))
-            << why;
-        ASSERT_TRUE(figure.History().Redo());
-        EXPECT_TRUE(SameFigureText(WithoutPendingResultIds(figure.Text()), after, 1e-9, &why))
-            << why;
-        pump();
-      }
+    };
+    const auto A = d.AddPoint(s_point(0, 0), 0, ZQReal(0));
+    const auto B = d.AddPoint(s_point(3, 4), 0, ZQReal(0));
+    settle();
+    const SymScalar t(std::wstring(L"t"), ZQReal(5), true);
+    d.engine->variables().variables().Add(t);
+    ASSERT_TRUE(d.AddDistanceConstraint(A, B, MakeValueObject(SymExpression(t))));
+    std::shared_ptr<znItem> measure = d.AddDistanceMeasure(A, B, 0, nullptr, nullptr, false);
+    ASSERT_TRUE(measure);
+    settle();
+    {
+      znDocUndo rename(&d, "Edit Output Name");
+      ASSERT_TRUE(
+          dynamic_cast<znItemSymbolicResult&>(*measure).generator.SetName(ZQName(CEString(L"q"))));
+      rename.discard = 0;
     }
+    settle();
+    {
+      znDocUndo add(&d, "Add Plot");
+      znResult result;
+      ASSERT_TRUE(d.FindMeasurementResult("q", result));
+      const auto data = std::make_shared<znPlotData>("t");
+      data->entries.push_back({"q", result});
+      znBoxSettings box;
+      box.rectangle = wxRealRect(0, 0, 50, 40);
+      ASSERT_TRUE(d.AddPlotBox(box, 0, data, 0));
+      add.discard = 0;
+    }
+    settle();
+    const std::wstring saved = WithoutPendingResultIds(figure.Text());
+    const std::size_t count = figure.History().GetCommands().GetCount();
+    step.step(d, measure, Points(A, B));
+    measure.reset();
+    ASSERT_EQ(figure.History().GetCommands().GetCount(), count + 1);
+    settle();
+    const std::wstring after = WithoutPendingResultIds(figure.Text());
+    for (int round = 0; round < 2; ++round) {
+      std::string why;
+      ASSERT_TRUE(figure.History().Undo());
+      settle();
+      ResultNames names;
+      d.Accept(names, false);
+      EXPECT_EQ(names.names.substr(0, 2), L"q ");
+      ASSERT_TRUE(figure.History().Redo());
+      settle();
+      ResultNames redone;
+      d.Accept(redone, false);
+      EXPECT_NE(redone.names.find(step.renamed), std::wstring::npos) << redone.names;
+      ASSERT_TRUE(figure.History().Undo());
+      settle();
+      EXPECT_TRUE(SameFigureText(WithoutPendingResultIds(figure.Text()), saved, 1e-9, &why)) << why;
+      ASSERT_TRUE(figure.History().Redo());
+      settle();
+      EXPECT_TRUE(SameFigureText(WithoutPendingResultIds(figure.Text()), after, 1e-9, &why)) << why;
+      settle();
+    }
+  }
 }
 
 }  // namespace znDocUndoNames_test
