@@ -158,20 +158,25 @@ TEST(EditUndo, ItemsRemovedWithAPointLeaveTheDrawingOrderInTheSameStep) {
     ASSERT_TRUE(a && b);
     ASSERT_TRUE(kind.add(d, a, b));
     ASSERT_TRUE(d.AddPoint(s_point(5, 5), 0, ZQReal(0)));
+    // The measure's evaluation may end before or after a text is written: each text waits.
+    stored.SettleResults();
     const std::wstring before = stored.Text();
     ASSERT_EQ(PointDrawIndex(before, L"C"), 3);
     d.SetItemsSelected({a}, true, true);
     d.OnSelectionChanged();
     a.reset();
     d.RemoveSelectedItems();
+    stored.SettleResults();
     const std::wstring removed = stored.Text();
     // C stays on top of what is left, as a reading of the file back gives it.
     EXPECT_EQ(PointDrawIndex(removed, L"C"), kind.top);
     EXPECT_EQ(d.itemSet->drawOrder.Size(), d.itemSet->Size());
     wxCommandProcessor& history = stored.History();
     ASSERT_TRUE(history.Undo());
+    stored.SettleResults();
     EXPECT_EQ(WithoutPendingResultIds(stored.Text()), WithoutPendingResultIds(before));
     ASSERT_TRUE(history.Redo());
+    stored.SettleResults();
     EXPECT_EQ(WithoutPendingResultIds(stored.Text()), WithoutPendingResultIds(removed));
   }
 }

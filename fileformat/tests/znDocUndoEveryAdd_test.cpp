@@ -252,11 +252,17 @@ TEST_F(UndoEveryAddTest, RestoresKeepEveryObjectsEnginePlace) {
     EXPECT_EQ(EveryAddSequence(c.seed).Run(c.count), "") << "seed " << c.seed;
 }
 
-// Off by default while restores do not yet give every figure back: the bisector of two
-// perpendicular lines comes back in the other quadrant, a figure left unsolved by an
-// over-determined add is moved by the read's adds and solved again by the restore, and an n-gon
-// edited after it was made holds other objects of its own than the same n-gon read afresh. Run
-// with --gtest_also_run_disabled_tests.
+// A sequence whose last add left a figure the solver does not keep where it stands: solved again
+// after the read, the bisector of the two lines turned round and the quadrant written for it
+// flipped. The restore leaves such a figure as it was stored.
+TEST_F(UndoEveryAddTest, RestoresLeaveAFigureTheSolveWouldMoveAsStored) {
+  EXPECT_EQ(EveryAddSequence(11).Run(22), "");
+}
+
+// Off by default while restores do not yet give every figure back: a figure left unsolved by an
+// over-determined add is moved by the read's adds, and an n-gon edited after it was made holds
+// other objects of its own than the same n-gon read afresh. Run with
+// --gtest_also_run_disabled_tests.
 TEST_F(UndoEveryAddTest, DISABLED_UndoingAndRedoingEveryAddGivesBackEachText) {
   for (unsigned seed = 1; seed <= 12; ++seed) {
     const int count = 20 + static_cast<int>(seed * 7 % 23);

@@ -12,6 +12,8 @@
 
 #include <wx/cmdproc.h>
 
+#include "document/items/znItemSymbolicResult.h"
+#include "document/items/znItemVisitor.h"
 #include "document/tests/support/TestView.h"
 #include "document/znDoc.h"
 #include "fileformat/tests/support/WrittenItems.h"
@@ -46,6 +48,24 @@ struct StoredDocument {
     return Utf16ToText(std::string(bytes.begin(), bytes.end()));
   }
   std::size_t Items() const { return document.itemSet->Size(); }
+  // Waits until no result is being evaluated and the finished ones reached the document: a text
+  // written then does not depend on how fast an evaluation ran.
+  void SettleResults() {
+    struct Running : znItemVisitor {
+      void VisitItem(znItem& item, const znItemHandle&) override {
+        if (auto* result = dynamic_cast<znItemSymbolicResult*>(&item))
+          any |= result->generator.evaluator.IsRunning();
+      }
+      bool any = false;
+    };
+    for (int i = 0; i < 12000; ++i) {
+      TestView::Pump();
+      Running running;
+      document.Accept(running, false);
+      if (!running.any && i > 20) return;
+      wxMilliSleep(5);
+    }
+  }
 
   znDoc document;
   TestView view{document};
