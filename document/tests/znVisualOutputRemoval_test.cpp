@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/items/znPlotBox.h"
 #include "document/items/znPlotData.h"
 #include "document/items/znTableBox.h"
 #include "document/tests/support/QuantityFigure.h"
-#include "document/znBoxSettings.h"
 
 namespace znVisualOutputRemoval_test {
 

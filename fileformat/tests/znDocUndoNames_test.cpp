@@ -10,7 +10,7 @@
 #include "document/items/znPlotData.h"
 #include "document/model/znDocUndo.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
-#include "document/znBoxSettings.h"
+#include "document/edit/znBoxSettings.h"
 #include "engine/core/AlgebraCancel.h"
 #include "fileformat/tests/support/StoredFigure.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
