@@ -260,6 +260,11 @@ TEST_F(PlotDialogTest, EditingShowsThePlotsChoicesAndOffersNoDeletedOutput) {
   document->SetItemsSelected({expressions[2]}, true, true);
   document->RemoveSelectedItems();
   YieldPending();
+  // The removal evaluates the figure's results again; the dialog lists those holding a value.
+  ASSERT_TRUE(YieldUntil([&] {
+    znResult r;
+    return document->FindExpressionResult("d", r) && r.GetValue();
+  }));
   znPlotDialog dialog(document, nullptr, "Edit Plot");
   ASSERT_TRUE(dialog.Load());
   dialog.FillFrom(data);
