@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
+#include "document/edit/znBoxSettings.h"
 #include "document/items/znPlotData.h"
 #include "document/model/znDocUndo.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
-#include "document/edit/znBoxSettings.h"
 #include "engine/core/AlgebraCancel.h"
 #include "fileformat/tests/support/StoredFigure.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
