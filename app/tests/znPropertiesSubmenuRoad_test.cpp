@@ -16,12 +16,12 @@
 
 #include "app/tests/support/FrameFigureSession.h"
 #include "dialogs/znDisplayPropertiesMenuManager.h"
+#include "document/edit/znBoxSettings.h"
 #include "document/items/znDisplayDefaults.h"
 #include "document/items/znDisplayProperties.h"
 #include "document/items/znPoint.h"
 #include "document/items/znText.h"
 #include "document/model/znDocUndo.h"
-#include "document/znBoxSettings.h"
 #include "render/geometry/znViewGeometry.h"
 #include "view/tests/support/YieldUntil.h"
 
