@@ -66,4 +66,10 @@ void harmonic_sum(benchmark::State& state) {
 }
 BENCHMARK(harmonic_sum)->Arg(2000)->Arg(8000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// A long power times a function application, and a power of a long sum over one.
+void long_power_with_function(benchmark::State& state) {
+  Run(state, state.range(0) == 0 ? L"(y+z+1)^42*x(y)" : L"expadn+((y+z+1)^42-x(+y+z+1))^4");
+}
+BENCHMARK(long_power_with_function)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Sum nodes: value, printing in every target, negation and the sum's n-ary extensions.
 #include "engine/nodes/SumRValue.h"
 
+#include <atomic>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -34,6 +35,7 @@ constexpr std::int32_t kPackedNormalizationTerms = 16;
 
 // Numerators expanded together at most, well below the expansion's guard on operands.
 constexpr std::size_t kMaxJointlyExpandedNumerators = 1024;
+std::atomic<bool> integerMonomialsAsTheyAre{true};
 
 // Distribution refuses sums with more terms than this.
 constexpr std::int32_t kMaxDistributedTerms = 20000;
@@ -392,17 +394,28 @@ void SumRValue::ToCommonDenominator(SymScalar& numerator, SymScalar& denominator
       return;
     }
   }
-  SymScalar first = asTheyAre ? *term : term->Node()->RationalSimplify();
-  first.Node()->SplitNumDen(numerator, denominator, 0);
+  // An integer monomial is its own numerator over 1, and every numerator is expanded with the
+  // others below: simplifying and splitting it first only normalises what that expansion
+  // normalises again.
+  const bool monomialsAsTheyAre = !asTheyAre && count > 1 && integerMonomialsAsTheyAre;
+  const auto split = [&](const SymScalar& t, SymScalar& n, SymScalar& d) {
+    if (monomialsAsTheyAre && IsIntegerMonomial(t)) {
+      n = t;
+      d = SymScalar(1);
+      return;
+    }
+    const SymScalar simplified = asTheyAre ? t : t.Node()->RationalSimplify();
+    simplified.Node()->SplitNumDen(n, d, 0);
+  };
+  split(*term, numerator, denominator);
   // Numerators over 1 joining a numerator over 1 wait here, to be expanded together; taken as
   // they are, they are only added.
   std::vector<std::pair<SymScalar, SymScalar>> waiting;
   std::vector<SymScalar> asTheyAreOverOne;
   for (term = walk.Next(); term; term = walk.Next()) {
-    SymScalar simplified = asTheyAre ? *term : term->Node()->RationalSimplify();
     SymScalar n(0);
     SymScalar d(1);
-    simplified.Node()->SplitNumDen(n, d, 0);
+    split(*term, n, d);
     if (IsIntegerOne(d) && IsIntegerOne(denominator)) {
       if (asTheyAre) {
         asTheyAreOverOne.push_back(n);
@@ -504,6 +517,10 @@ SymScalar SumRValue::CombineOverCommonDenominator() const {
   if (KindCode(denominator) == CodeOf(NodeKind::Product))
     denominator = denominator.Node()->RationalSimplify();
   return numerator / denominator;
+}
+
+void SumRValue::SetIntegerMonomialsAsTheyAre(bool enabled) {
+  integerMonomialsAsTheyAre = enabled;
 }
 
 SymScalar SumRValue::CollectOverCommonDenominator() const {

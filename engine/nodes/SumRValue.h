@@ -75,6 +75,9 @@ class SumRValue : public NaryRValue {
   // stand and the numerator is not multiplied out.
   void ToCommonDenominator(SymScalar& numerator, SymScalar& denominator,
                            bool asTheyAre = false) const;
+  // Off, ToCommonDenominator simplifies and splits integer monomials as it does other terms
+  // instead of taking them as their own numerators: the switch of the tests that compare the two.
+  static void SetIntegerMonomialsAsTheyAre(bool enabled);
   // The terms as they stand over their common denominator, the numerators not multiplied out:
   // (b-a)^2/4 + (d-c)^2/4 as ((b-a)^2 + (d-c)^2)/4. Deep-normalised.
   SymScalar CollectOverCommonDenominator() const;

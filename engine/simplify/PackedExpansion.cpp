@@ -29,6 +29,7 @@
 namespace {
 
 std::atomic<bool> packedEnabled{true};
+std::atomic<bool> packedPerTermCheck{false};
 // The reading's own depth bound: deeper trees take the literal route, whose walks guard theirs.
 constexpr int kMaxShapeDepth = 2000;
 
@@ -293,23 +294,72 @@ bool HasPackedFunctionAtomShape(const SymScalar& e, int depth, bool& found) {
   return false;
 }
 
+// Whether the copy of a term deep-normalises to the term itself: the plain check.
+bool IsPackedTermFixed(const SymScalar& term) {
+  SymScalar copy(term);
+  copy.CopyTree();
+  return copy.Node()->NormalizeDeep().Compare(term, CanonicalComparison()) == CompareResult::Equal;
+}
+
+// Whether every atom power the terms of p are written with deep-normalises to itself. Each is
+// checked once, not once per term holding it: normalising a function atom values it again.
+bool PackedAtomPowersFixed(const PolynomialAtoms& atoms, const SparsePolynomial& p) {
+  const std::size_t count = static_cast<std::size_t>(atoms.Count());
+  std::vector<std::vector<bool>> checked(count);
+  AtomPowers powers(count);
+  std::uint32_t polls = 0;
+  for (const SparsePolynomial::Term& t : p.Terms()) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t e = t.exponents[i];
+      if (e == 0) continue;
+      if (checked[i].size() <= e) checked[i].resize(e + 1);
+      if (checked[i][e]) continue;
+      checked[i][e] = true;
+      if ((++polls & 63u) == 0) AlgebraCancel::CheckCancel();
+      if (!IsPackedTermFixed(
+              AtomPower(atoms.At(static_cast<int>(i)), i, static_cast<int>(e), powers)))
+        return false;
+    }
+  }
+  return true;
+}
+
+// Whether a product of fixed atom powers and a coefficient deep-normalises to itself. Deep
+// normalisation normalises the operands and then the product: the factors are known to come
+// out as they are, so only the coefficient's copy and the product are normalised, over the
+// factors as they stand.
+bool IsPackedProductFixed(const SymScalar& term) {
+  SymScalarList operands;
+  SymScalarListIterator walk(static_cast<const NaryRValue&>(*term.Node()).Operands());
+  for (SymScalar* operand = walk.First(); operand; operand = walk.Next()) {
+    if (!operand->Node()->IsNumber()) {
+      operands.Append(*operand);
+      continue;
+    }
+    SymScalar copy(*operand);
+    copy.CopyTree();
+    operands.Append(copy.Node()->NormalizeDeep());
+  }
+  const SymScalar product(new ProductRValue(std::move(operands)));
+  return product.Node()->Normalize().Compare(term, CanonicalComparison()) == CompareResult::Equal;
+}
+
 // Whether each term is as the literal route's normalisation leaves it and the terms are in
 // its order: products of function atoms may have rules of their own (exp(a)*exp(b), an
 // argument normalised on the way), and the order of their powers is not read off monomials.
-bool IsPackedLiteralNormalForm(const SymScalar& written) {
-  const CanonicalComparison order;
-  const auto fixed = [&order](const SymScalar& term) {
-    SymScalar copy(term);
-    copy.CopyTree();
-    return copy.Node()->NormalizeDeep().Compare(term, order) == CompareResult::Equal;
-  };
-  if (written.Node()->TypeCode() != CodeOf(NodeKind::Sum)) return fixed(written);
+// With the atom powers fixed, a product term needs only its own normalisation; the plain
+// check of every term is the twin the tests compare it with.
+bool IsPackedLiteralNormalForm(const SymScalar& written, bool atomPowersFixed) {
+  if (written.Node()->TypeCode() != CodeOf(NodeKind::Sum)) return IsPackedTermFixed(written);
   if (!written.Node()->IsSorted()) return false;
   std::uint32_t polls = 0;
   SymScalarListIterator walk(static_cast<const NaryRValue&>(*written.Node()).Operands());
   for (SymScalar* term = walk.First(); term; term = walk.Next()) {
     if ((++polls & 63u) == 0) AlgebraCancel::CheckCancel();
-    if (!fixed(*term)) return false;
+    const bool fixed = atomPowersFixed && term->Node()->TypeCode() == CodeOf(NodeKind::Product)
+                           ? IsPackedProductFixed(*term)
+                           : IsPackedTermFixed(*term);
+    if (!fixed) return false;
   }
   return true;
 }
@@ -389,8 +439,10 @@ bool PackedExpand(const SymScalar& expression, SymScalar& out) {
   // route, never looking inside, does not.
   try {
     if (!PackedAtomsNormalised(atoms)) return false;
+    const bool atomPowersFixed = packedPerTermCheck ? false : PackedAtomPowersFixed(atoms, p);
+    if (!packedPerTermCheck && !atomPowersFixed) return false;
     SymScalar written = WriteCanonicalPolynomial(atoms, p, d);
-    if (!IsPackedLiteralNormalForm(written)) return false;
+    if (!IsPackedLiteralNormalForm(written, atomPowersFixed)) return false;
     out = written;
   } catch (const AlgebraException&) {
     return false;
@@ -404,4 +456,8 @@ void SetPackedExpansion(bool enabled) {
 
 bool PackedExpansionEnabled() {
   return packedEnabled;
+}
+
+void SetPackedPerTermCheck(bool enabled) {
+  packedPerTermCheck = enabled;
 }

@@ -37,3 +37,7 @@ SymScalar WriteCanonicalPolynomial(const PolynomialAtoms& atoms, const SparsePol
 // switch of the tests that compare the two.
 void SetPackedExpansion(bool enabled);
 bool PackedExpansionEnabled();
+
+// On, packed expansion over function atoms checks every term by its whole deep normalisation
+// instead of each atom power once: the switch of the tests that compare the two.
+void SetPackedPerTermCheck(bool enabled);

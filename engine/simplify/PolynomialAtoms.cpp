@@ -64,6 +64,34 @@ void Reduce(SparsePolynomial& p, ZQBigInteger& d) {
   d = d / g;
 }
 
+// A factor a monomial is read from directly: an exact number, an atom, or an atom to a
+// positive integer exponent; its exponent, 0 for a number.
+bool IsMonomialFactor(const SymScalar& factor, std::uint32_t& exponent) {
+  const RValue& node = *factor.Node();
+  const std::int32_t code = node.TypeCode();
+  exponent = 0;
+  if (code == kIntegerCode) return !static_cast<const RVInteger&>(node).Value().IsSpecial();
+  if (code == kRationalCode) {
+    const ZQBigRational& q = static_cast<const RVRational&>(node).Value();
+    return !q.Numerator().IsSpecial() && !q.Denominator().IsSpecial() && !q.Denominator().IsZero();
+  }
+  const auto isAtom = [](const RValue& atom) {
+    const std::int32_t kind = atom.TypeCode();
+    return !atom.IsNumber() && kind != kErrorCode && !IsStoredArithmetic(kind) &&
+           kind != kSumCode && kind != kProductCode && kind != kPowerCode;
+  };
+  if (code != kPowerCode) {
+    exponent = 1;
+    return isAtom(node);
+  }
+  if (!node.HasPositiveIntegerExponent() || !isAtom(*node.Operand1().Node())) return false;
+  bool fits = true;
+  const int n = static_cast<const RVInteger&>(*node.Operand2().Node()).Value().ToInt(&fits);
+  if (!fits || n < 1 || n > 65535) return false;
+  exponent = static_cast<std::uint32_t>(n);
+  return true;
+}
+
 }  // namespace
 
 PolynomialAtoms::PolynomialAtoms(const std::vector<SymScalar>& first) {
@@ -147,6 +175,7 @@ bool PolynomialAtoms::ReadNode(const SymScalar& expression, int depth, SparsePol
     return true;
   }
   if (code == kProductCode) {
+    if (ReadMonomial(node, depth, p, d)) return true;
     p = SparsePolynomial(ZQBigInteger(1));
     d = ZQBigInteger(1);
     SymScalarListIterator walk(static_cast<const NaryRValue&>(node).Operands());
@@ -236,6 +265,86 @@ bool PolynomialAtoms::ReadNode(const SymScalar& expression, int depth, SparsePol
   if (index < 0) return false;
   p = SparsePolynomial::Atom(index);
   d = ZQBigInteger(1);
+  return true;
+}
+
+bool PolynomialAtoms::ReadMonomial(const RValue& product, int depth, SparsePolynomial& p,
+                                   ZQBigInteger& d) {
+  // Factors an atom's power sits two levels down in; exponents that could pass a monomial's
+  // word are left to the general reading, which reports them.
+  if (depth + 2 > kMaxDepth) return false;
+  const SymScalarList& factors = static_cast<const NaryRValue&>(product).Operands();
+  std::uint32_t degree = 0;
+  {
+    SymScalarListIterator scan(factors);
+    for (const SymScalar* factor = scan.First(); factor; factor = scan.Next()) {
+      std::uint32_t e = 0;
+      if (!IsMonomialFactor(*factor, e)) return false;
+      degree += e;
+      if (degree > 65535) return false;
+    }
+  }
+  // The general reading's steps on one term: each factor read, its product with the terms so
+  // far spent, the numbers multiplied and the fraction reduced, in the order of the factors.
+  SparseMonomial exponents{};
+  SparseCoefficient coefficient(1);
+  d = ZQBigInteger(1);
+  SymScalarListIterator walk(factors);
+  for (const SymScalar* factor = walk.First(); factor; factor = walk.Next()) {
+    const RValue& node = *factor->Node();
+    const std::int32_t code = node.TypeCode();
+    SparseCoefficient q(1);
+    ZQBigInteger e(1);
+    int atom = -1;
+    std::uint32_t k = 0;
+    if (code == kIntegerCode) {
+      q = SparseCoefficient(static_cast<const RVInteger&>(node).Value());
+    } else if (code == kRationalCode) {
+      const ZQBigRational& r = static_cast<const RVRational&>(node).Value();
+      ZQBigInteger num = r.Numerator();
+      e = r.Denominator();
+      if (e.IsNegative()) {
+        num = -num;
+        e = -e;
+      }
+      if (!num.IsZero() && !IsOneInteger(e)) {
+        const ZQBigInteger g = Gcd(num.IsNegative() ? -num : num, e);
+        if (!IsOneInteger(g)) {
+          num = num / g;
+          e = e / g;
+        }
+      } else if (num.IsZero()) {
+        e = ZQBigInteger(1);
+      }
+      q = SparseCoefficient(num);
+    } else {
+      const bool power = code == kPowerCode;
+      atom = Add(power ? node.Operand1() : *factor);
+      if (atom < 0) return false;
+      k = power ? static_cast<std::uint32_t>(
+                      static_cast<const RVInteger&>(*node.Operand2().Node()).Value().ToInt())
+                : 1;
+    }
+    const std::int64_t pTerms = coefficient.IsZero() ? 0 : 1;
+    const std::int64_t qTerms = q.IsZero() ? 0 : 1;
+    Spend(pTerms * qTerms * coefficient.WordCount() * q.WordCount());
+    coefficient = coefficient * q;
+    if (atom >= 0) exponents[static_cast<std::size_t>(atom)] += static_cast<std::uint16_t>(k);
+    d = d * e;
+    if (IsOneInteger(d)) continue;
+    if (coefficient.IsZero()) {
+      d = ZQBigInteger(1);
+      continue;
+    }
+    const ZQBigInteger c = coefficient.ToBig();
+    const ZQBigInteger g = Gcd(c.IsNegative() ? -c : c, d);
+    if (IsOneInteger(g)) continue;
+    coefficient = SparseCoefficient(c / g);
+    d = d / g;
+  }
+  std::vector<SparsePolynomial::Term> term;
+  term.push_back(SparsePolynomial::Term{exponents, coefficient});
+  p = SparsePolynomial::FromTerms(std::move(term));
   return true;
 }
 

@@ -63,6 +63,9 @@ class PolynomialAtoms {
 
  private:
   bool ReadNode(const SymScalar& expression, int depth, SparsePolynomial& p, ZQBigInteger& d);
+  // A product of numbers, atoms and atoms' powers read as one term, spending what reading it
+  // factor by factor spends; false, having done nothing, for any other product.
+  bool ReadMonomial(const RValue& product, int depth, SparsePolynomial& p, ZQBigInteger& d);
   int Add(const SymScalar& atom);
 
   void CheckSize(const SparsePolynomial& p) const;

@@ -99,4 +99,45 @@ TEST(PackedCommonDenominator, APolynomialIsItsOwnNumeratorAsTermByTerm) {
   }
 }
 
+// Integer monomials are taken as their own numerators, not simplified and split first: over the
+// generated sums and over sums with function atoms, on the packed route and the literal one,
+// the tree of simplifying every term.
+TEST(PackedCommonDenominator, TakesIntegerMonomialsAsTheyAreAsWhenSimplified) {
+  const SymScalar x = UserVariable(L"x", 0.3);
+  const SymScalar y = UserVariable(L"y", 0.6);
+  const SymScalar one(1);
+  // Each sum as a list of terms, the monomials among them not normalised.
+  const auto withAtoms = [&](int k) {
+    const std::vector<std::vector<SymScalar>> sums = {
+        {x * y * SymScalar(3), sin(x) / (x + one), SymScalar(-1) * pow(x, SymScalar(2))},
+        {exp(x) * exp(y), pow(x, SymScalar(2)) * y, one / y, y * x},
+        {pow(x + y + one, SymScalar(3)), SymScalar(-1) * x * abs(y), y * SymScalar(-2)},
+        {x * x * SymScalar(2), y * x, cos(y) * pow(x, SymScalar(1) / SymScalar(2)), x * y},
+    };
+    SymScalarList terms;
+    for (const SymScalar& t : sums[static_cast<std::size_t>(k)]) terms.Append(t);
+    return SymScalar(new SumRValue(terms));
+  };
+  const auto combined = [&](int k, std::uint64_t seed, bool asTheyAre, bool packed) {
+    SumRValue::SetIntegerMonomialsAsTheyAre(asTheyAre);
+    SetPackedExpansion(packed);
+    const SymScalar sum = k >= 0 ? withAtoms(k) : GeneratedSum(seed);
+    const SymScalar result =
+        static_cast<const SumRValue&>(*sum.Node()).CombineOverCommonDenominator();
+    SetPackedExpansion(true);
+    SumRValue::SetIntegerMonomialsAsTheyAre(true);
+    return result;
+  };
+  for (const bool packed : {true, false}) {
+    for (int k = -1; k < 4; ++k) {
+      for (std::uint64_t seed = 1; seed <= (k < 0 ? 150u : 1u); ++seed) {
+        const SymScalar taken = combined(k, seed, true, packed);
+        const SymScalar simplified = combined(k, seed, false, packed);
+        EXPECT_EQ(taken.AsString(15), simplified.AsString(15)) << k << " " << seed;
+        EXPECT_EQ(taken.Compare(simplified, CanonicalComparison()), CompareResult::Equal);
+      }
+    }
+  }
+}
+
 }  // namespace packed_common_denominator_test

@@ -227,6 +227,57 @@ TEST(PackedExpansion, BuildsTheLiteralTreeOverFunctionAtoms) {
   EXPECT_GE(taken, 15);
 }
 
+// e expanded by the packed route with each term checked whole, or each atom power once and the
+// products over them.
+bool PackedExpandedChecking(const SymScalar& e, bool perTerm, SymScalar& out) {
+  SetPackedPerTermCheck(perTerm);
+  const bool taken = PackedExpand(e, out);
+  SetPackedPerTermCheck(false);
+  return taken;
+}
+
+// Checking each atom power once takes and builds what checking every term takes and builds:
+// over generated inputs, and over atoms whose powers or products have rules of their own.
+TEST(PackedExpansion, ChecksAtomPowersOnceAsItChecksEveryTerm) {
+  const SymFunction f = function_test::Undefined(L"f");
+  const SymScalar one(1);
+  const auto fixed = [&] {
+    const SymScalar fy = function_test::Applied(f, y);
+    const SymScalar absq = abs(pow(x + one, SymScalar(3))).Node()->NormalizeDeep();
+    return std::vector<SymScalar>{
+        pow(y + z + one, SymScalar(6)) * fy,
+        pow(pow(y + z + one, SymScalar(3)) - fy, SymScalar(2)),
+        exp(x) * exp(y) * pow(x + one, SymScalar(2)),
+        pow(exp(x) + y, SymScalar(3)),
+        pow(absq + z, SymScalar(3)),
+        pow(sin(x) + cos(x) + one, SymScalar(4)),
+        (Pi() + x) * (Pi() - x) * fy,
+    };
+  };
+  std::vector<SymScalar> perTermInputs = fixed();
+  std::vector<SymScalar> onceInputs = fixed();
+  for (std::uint64_t seed = 9000; seed < 9040; ++seed) {
+    Random first(seed);
+    Random second(seed);
+    perTermInputs.push_back(Generate(first, ExpansionShape::FunctionAtoms));
+    onceInputs.push_back(Generate(second, ExpansionShape::FunctionAtoms));
+  }
+  int taken = 0;
+  for (std::size_t i = 0; i < perTermInputs.size(); ++i) {
+    const std::wstring text = perTermInputs[i].AsString(15);
+    SymScalar perTerm, once;
+    const bool perTermTaken = PackedExpandedChecking(perTermInputs[i], true, perTerm);
+    const bool onceTaken = PackedExpandedChecking(onceInputs[i], false, once);
+    EXPECT_EQ(perTermTaken, onceTaken) << text;
+    taken += onceTaken ? 1 : 0;
+    if (!perTermTaken || !onceTaken) continue;
+    EXPECT_EQ(perTerm.Compare(once, CanonicalComparison()), CompareResult::Equal)
+        << text << "\n per term " << perTerm.AsString(15) << "\n once     " << once.AsString(15);
+    EXPECT_EQ(perTerm.AsString(15), once.AsString(15)) << text;
+  }
+  EXPECT_GE(taken, 20);
+}
+
 // The generator's draws are sequenced, so every build expands the same inputs: a polynomial
 // one and one over function atoms as drawn.
 TEST(PackedExpansion, DrawsTheSameInputsInEveryBuild) {
