@@ -71,6 +71,9 @@ const Input kInputs[] = {
      L"expand((a+b+c+1)^12*(a+b+c+2)^12*(a+b+c+3)^12)", Optimised(2.0)},
     {"expand((a*b+b*c+c*a+a+b+c+d+1)^30)", L"expand((a*b+b*c+c*a+a+b+c+d+1)^30)", Optimised(2.0)},
     {"expand(((a+b+1)^30-(c+1))^3*(d+1))", L"expand(((a+b+1)^30-(c+1))^3*(d+1))", Optimised(2.0)},
+    // Each of the 946 terms was checked over the function atom by valuing the function again.
+    {"(y+z+1)^42*x(y)", L"(y+z+1)^42*x(y)", Optimised(2.0)},
+    {"expadn+((y+z+1)^42-x(+y+z+1))^4", L"expadn+((y+z+1)^42-x(+y+z+1))^4", Optimised(2.0)},
 };
 
 constexpr double kWallLimitSeconds = 900.0;
