@@ -1,7 +1,7 @@
 // Tests that build every generated text with its language's own compiler or interpreter (gcc,
-// g++, mcs and mono, javac and java, node), run it and compare what it prints with the engine's
-// own value: a table of expressions, the helpers, the constants, the main road's exact angle and
-// seeded random trees.
+// g++, mcs and mono, javac and java, node, lua5.1), run it and compare what it prints with the
+// engine's own value: a table of expressions, the helpers, the constants, the main road's exact
+// angle and seeded random trees.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -145,6 +145,7 @@ CEString HolderText(const ConsumerRow& row, const SymExpressionObject& held, con
     case CodeTarget::CSharp: return held.ToCSharp(name);
     case CodeTarget::Java: return held.ToJava(name);
     case CodeTarget::JavaScript: return held.ToJavaScript(name);
+    case CodeTarget::Lua: return held.ToLua(name);
     default: return held.ToC(name);
   }
 }
@@ -371,7 +372,8 @@ TEST(JavaAppConsumer, PowersGoThroughSafePowAndGiveTheEnginesValue) {
 
 const ConsumerRow* const kRows[] = {&CConsumer(),          &CppConsumer(),
                                     &CSharpConsumer(),     &JavaConsumer(),
-                                    &JavaScriptConsumer(), &JavaScriptNoMathConsumer()};
+                                    &JavaScriptConsumer(), &JavaScriptNoMathConsumer(),
+                                    &LuaConsumer()};
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageConsumerTest, ::testing::ValuesIn(kRows), RowName);
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageRowTest, ::testing::ValuesIn(kRows), RowName);
 

@@ -131,6 +131,25 @@ std::string JavaScriptProgram(const std::vector<ConsumerCase>& cases) {
   return out.str();
 }
 
+// Lua 5.1: the plain expressions as functions returning them, printed with "%.17g".
+std::string LuaProgram(const std::vector<ConsumerCase>& cases) {
+  std::ostringstream out;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const ConsumerCase& c = cases[i];
+    out << Separate(c.helpers, i);
+    if (c.wholeFunction) {
+      out << Separate(c.text, i) << "\n";
+      continue;
+    }
+    out << "function " << c.function << "(";
+    for (std::size_t p = 0; p < c.parameters.size(); ++p) out << (p ? ", " : "") << c.parameters[p];
+    out << ")\n    return " << Separate(c.text, i) << "\nend\n\n";
+  }
+  for (const ConsumerCase& c : cases)
+    out << "print(string.format(\"%.17g\", " << Call(c, "") << "))\n";
+  return out.str();
+}
+
 // glibc prints "nan", "-nan", "inf" and "-inf", C# and Java "NaN" and "Infinity": strtod reads
 // them all back.
 double ReadNumber(const std::string& line) {
@@ -277,6 +296,26 @@ const ConsumerRow& JavaAppConsumer() {
   return row;
 }
 
+const ConsumerRow& LuaConsumer() {
+  static const ConsumerRow row{
+      "Lua",
+      CodeTarget::Lua,
+      "function ",
+      "",
+      "cases.lua",
+      LuaProgram,
+      [](const std::string& source, const std::string&) {
+        return std::vector<std::string>{"luac5.1", "-p", source};
+      },
+      [](const std::string& source, const std::string&) {
+        return std::vector<std::string>{"lua5.1", source};
+      },
+      ReadNumber,
+      nullptr,
+  };
+  return row;
+}
+
 ConsumerResult RunConsumer(const ConsumerRow& row, const std::vector<ConsumerCase>& cases) {
   ConsumerResult result;
   result.source = row.program(cases);
@@ -307,7 +346,18 @@ std::vector<std::string> ParameterNames(const ConsumerRow& row, const std::strin
   std::istringstream lines(text.substr(head));
   std::string line;
   std::getline(lines, line);
-  if (line.find(')') != std::string::npos) return names;
+  // A head that holds its parameters on its own line, as Lua's: "name(a, b )".
+  const std::size_t close = line.find(')');
+  if (close != std::string::npos) {
+    const std::size_t open = line.find('(');
+    std::istringstream list(line.substr(open + 1, close - open - 1));
+    for (std::string item; std::getline(list, item, ',');) {
+      std::smatch match;
+      const std::regex name("^\\s*" + row.parameterType + "(\\w+)\\s*$");
+      if (std::regex_match(item, match, name)) names.push_back(match[1]);
+    }
+    return names;
+  }
   const std::regex parameter("^\\s*" + row.parameterType + "(\\w+) ([,)])$");
   while (std::getline(lines, line)) {
     std::smatch match;

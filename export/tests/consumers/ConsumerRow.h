@@ -62,6 +62,8 @@ const ConsumerRow& JavaScriptConsumer();
 const ConsumerRow& JavaScriptNoMathConsumer();
 // The Java app generator's texts, with a safePow that follows the engine's power rule.
 const ConsumerRow& JavaAppConsumer();
+// luac5.1 -p, then lua5.1; "%.17g".
+const ConsumerRow& LuaConsumer();
 // One build and one run of the row over every case.
 ConsumerResult RunConsumer(const ConsumerRow& row, const std::vector<ConsumerCase>& cases);
 // The parameter names of a generated function head of the row, in order.
