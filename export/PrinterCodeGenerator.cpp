@@ -1,5 +1,5 @@
-// The generator of the languages without a generator class of their own yet: Visual Basic, VBA
-// and Matlab.
+// The generator of the languages without a generator class of their own yet: Visual Basic and
+// VBA.
 #include "export/PrinterCodeGenerator.h"
 
 #include "engine/nodes/RVIntermediateVariable.h"

@@ -1,5 +1,5 @@
 // The generator of the languages that have no generator class of their own yet (Visual Basic,
-// VBA, Matlab): expressions are the texts of the nodes' printer of the language,
+// VBA): expressions are the texts of the nodes' printer of the language,
 // definitions plain assignments.
 #pragma once
 

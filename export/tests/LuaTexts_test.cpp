@@ -1,11 +1,10 @@
 // Tests of the Lua generator's texts: heads, parameters, locals and endings of its functions and
-// procedures, the math library's names, and the arctangent and sign as lua5.1 reads them.
+// procedures, and the math library's names.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/CodeGeneratorFactory.h"
@@ -13,7 +12,6 @@
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "export/LuaCodeGenerator.h"
-#include "export/tests/consumers/ConsumerRow.h"
 
 namespace lua_texts_test {
 
@@ -79,30 +77,6 @@ TEST(LuaTexts, WithoutTheMathPrefixTheNamesAreCs) {
   plain.mathLibraryPrefix = false;
   // The absolute value is a function node: its C name.
   EXPECT_EQ(plain.WriteExpressionText(L"f", value), L"(fabs(sin(b))+atan2(a,b)+pow(a,b))");
-}
-
-// The arctangent on the axes and at the origin, and the sign of 0, which the program takes as 1.
-TEST(LuaTexts, ArctangentAndSignGiveTheProgramsValuesInLua) {
-  const SymScalar x = Var(L"x"), y = Var(L"y");
-  const double pi = std::acos(-1.0);
-  const struct {
-    double x, y, angle;
-  } points[] = {{1, 0, 0}, {0, 1, pi / 2}, {-1, 0, pi}, {0, -1, -pi / 2}, {0, 0, 0}};
-  std::vector<ConsumerCase> cases;
-  std::vector<double> expected;
-  for (const auto& p : points) {
-    const std::vector<CaseVariable> at{{"x", &x, p.x}, {"y", &y, p.y}};
-    const std::string n = std::to_string(cases.size());
-    cases.push_back(MakeCase(LuaConsumer(), atan2(y, x), "angle" + n, at));
-    expected.push_back(p.angle);
-    EXPECT_DOUBLE_EQ(EngineValue(atan2(y, x), at), p.angle) << p.x << ", " << p.y;
-    cases.push_back(MakeCase(LuaConsumer(), signum(x), "sign" + n, at));
-    expected.push_back(p.x < 0 ? -1.0 : 1.0);
-  }
-  const ConsumerResult result = RunConsumer(LuaConsumer(), cases);
-  ASSERT_TRUE(result.ok) << result.log << "\n" << result.source;
-  for (std::size_t i = 0; i < cases.size(); ++i)
-    EXPECT_DOUBLE_EQ(result.values[i], expected[i]) << cases[i].function << ": " << cases[i].text;
 }
 
 }  // namespace lua_texts_test

@@ -150,6 +150,58 @@ std::string LuaProgram(const std::vector<ConsumerCase>& cases) {
   return out.str();
 }
 
+// Matlab: every function in a file of its own name, marked "%%FILE name.m"; the script holds the
+// plain expressions as anonymous functions and prints with "%.17g".
+void MatlabFiles(const std::string& text, std::ostringstream& out) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("function [", 0) == 0) {
+      const std::size_t name = line.find("= ") + 2;
+      out << "%%FILE " << line.substr(name, line.find('(') - name) << ".m\n";
+    }
+    out << line << "\n";
+  }
+}
+
+std::string MatlabProgram(const std::vector<ConsumerCase>& cases) {
+  std::ostringstream files;
+  std::ostringstream script;
+  script << "%%FILE cases.m\n";
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const ConsumerCase& c = cases[i];
+    MatlabFiles(Separate(c.helpers, i), files);
+    if (c.wholeFunction) {
+      MatlabFiles(Separate(c.text, i), files);
+      continue;
+    }
+    script << c.function << " = @(";
+    for (std::size_t p = 0; p < c.parameters.size(); ++p)
+      script << (p ? ", " : "") << c.parameters[p];
+    script << ") " << Separate(c.text, i) << ";\n";
+  }
+  for (const ConsumerCase& c : cases) script << "fprintf('%.17g\\n', " << Call(c, "") << ");\n";
+  return files.str() + script.str();
+}
+
+// Writes each marked file beside the source and refuses what Octave reads but Matlab does not.
+const char* const kMatlabSplit = R"(import re, sys, os
+folder = os.path.dirname(sys.argv[1])
+bad = [r'!', r'\+=', r'#', r'endfunction', r'(?<![\w.])_', r'\?']
+name = None
+files = {}
+for line in open(sys.argv[1]):
+    if line.startswith('%%FILE '):
+        name = line.split()[1]
+        files[name] = ''
+        continue
+    files[name] += line
+for name, text in files.items():
+    for pattern in bad:
+        if re.search(pattern, text):
+            sys.exit('%s: Matlab does not read %s:\n%s' % (name, pattern, text))
+    open(os.path.join(folder, name), 'w').write(text)
+)";
+
 // glibc prints "nan", "-nan", "inf" and "-inf", C# and Java "NaN" and "Infinity": strtod reads
 // them all back.
 double ReadNumber(const std::string& line) {
@@ -309,6 +361,28 @@ const ConsumerRow& LuaConsumer() {
       },
       [](const std::string& source, const std::string&) {
         return std::vector<std::string>{"lua5.1", source};
+      },
+      ReadNumber,
+      nullptr,
+  };
+  return row;
+}
+
+const ConsumerRow& MatlabConsumer() {
+  static const ConsumerRow row{
+      "Matlab",
+      CodeTarget::Matlab,
+      "= ",
+      "",
+      "cases.txt",
+      MatlabProgram,
+      [](const std::string& source, const std::string&) {
+        return std::vector<std::string>{"/usr/bin/python3", "-c", kMatlabSplit, source};
+      },
+      [](const std::string& source, const std::string&) {
+        const std::string folder = source.substr(0, source.rfind('/'));
+        return std::vector<std::string>{"octave-cli", "--norc", "--quiet", "--eval",
+                                        "cd('" + folder + "'); cases"};
       },
       ReadNumber,
       nullptr,

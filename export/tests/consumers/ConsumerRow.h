@@ -64,6 +64,9 @@ const ConsumerRow& JavaScriptNoMathConsumer();
 const ConsumerRow& JavaAppConsumer();
 // luac5.1 -p, then lua5.1; "%.17g".
 const ConsumerRow& LuaConsumer();
+// Each function in a file of its own name, linted for what Matlab does not read, then
+// octave-cli; "%.17g".
+const ConsumerRow& MatlabConsumer();
 // One build and one run of the row over every case.
 ConsumerResult RunConsumer(const ConsumerRow& row, const std::vector<ConsumerCase>& cases);
 // The parameter names of a generated function head of the row, in order.
