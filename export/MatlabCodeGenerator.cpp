@@ -101,6 +101,16 @@ void MatlabCodeGenerator::WriteReturn(const CEString& name, const SymScalar& sca
   if (!IsIntermediate(scalar)) WriteReturnValue(name, Text(*scalar.Node()), writer);
 }
 
+CEString MatlabCodeGenerator::WriteODEFunction(const RValue& odeList, const CEString& functionName,
+                                               const CEString& derivativeArray,
+                                               const CEString& stateArray) {
+  const CEString text =
+      CCodeGenerator::WriteODEFunction(odeList, functionName, derivativeArray, stateArray);
+  if (text.empty()) return text;
+  // The solvers take the derivatives as a column; the indexed assignments made a row.
+  return text + StatementIndent + derivativeArray + L"=" + derivativeArray + L"(:);\n";
+}
+
 CEString MatlabCodeGenerator::NotOperator() {
   return L"~";
 }
@@ -206,6 +216,13 @@ void MatlabCodeGenerator::WritePrototype(const CEString&, const CEString&) {}
 void MatlabCodeGenerator::WriteReturnValue(const CEString& name, const CEString& text,
                                            CodeIndent& writer) {
   Statement(OutputParameterName(name) + L"=" + text + L";", writer);
+}
+
+void MatlabCodeGenerator::WriteODEHead(const CEString& derivativeArray,
+                                       const CEString& functionName, const CEString& stateArray,
+                                       const CEString& independent, CodeIndent& writer) {
+  writer.WriteLine(L"function " + derivativeArray + L" = " + functionName + L"(" + independent +
+                   L"," + stateArray + L")");
 }
 
 void MatlabCodeGenerator::OpenBlock(CodeIndent&) {}

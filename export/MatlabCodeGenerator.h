@@ -25,6 +25,9 @@ class MatlabCodeGenerator : public CCodeGenerator {
                                  const SymScalarList& inputs, const SymScalarList& locals,
                                  CodeIndent& writer, std::int32_t flag) override;
   void WriteReturn(const CEString& name, const SymScalar& scalar, CodeIndent& writer) override;
+  // The C family's system function with Matlab's head, handing back a column.
+  CEString WriteODEFunction(const RValue& odeList, const CEString& functionName,
+                            const CEString& derivativeArray, const CEString& stateArray) override;
   CEString NotOperator() override;
   CEString PowName() override;
   CEString AbsName() override;
@@ -51,6 +54,9 @@ class MatlabCodeGenerator : public CCodeGenerator {
   void DeclareZeroed(const CEString& name, CodeIndent& writer) override;
   void WritePrototype(const CEString& name, const CEString& parameterTypes) override;
   void WriteReturnValue(const CEString& name, const CEString& text, CodeIndent& writer) override;
+  void WriteODEHead(const CEString& derivativeArray, const CEString& functionName,
+                    const CEString& stateArray, const CEString& independent,
+                    CodeIndent& writer) override;
   void OpenBlock(CodeIndent& writer) override;
   void CloseBlock(CodeIndent& writer) override;
 };

@@ -10,12 +10,18 @@
 
 #include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/CodeGeneratorFactory.h"
+#include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/InequalityRValue.h"
+#include "engine/nodes/ListRValue.h"
 #include "engine/nodes/PiecewiseRValue.h"
 #include "engine/nodes/RVIntermediateVariable.h"
+#include "engine/nodes/SymDerivativeFunction.h"
+#include "engine/nodes/SymFunction.h"
+#include "engine/nodes/SymGenericFunction.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/UnevaluatedSumRValue.h"
+#include "engine/nodes/ZQName.h"
 #include "export/tests/consumers/ConsumerRow.h"
 
 namespace matlab_texts_test {
@@ -98,6 +104,48 @@ TEST(MatlabTexts, AnInfiniteUnusedBranchLeavesTheValueInOctave) {
   ASSERT_TRUE(result.ok) << result.log << "\n" << result.source;
   EXPECT_EQ(result.values[0], 3.0) << result.source;
   EXPECT_DOUBLE_EQ(result.values[1], std::sin(3.0)) << result.source;
+}
+
+// y0' = y1 and y1' = -y0 in t.
+SymScalar Oscillator() {
+  const SymScalar t = Var(L"t"), x = Var(L"x");
+  const SymFunction y0(new SymGenericFunction(ZQName(std::wstring(L"y0")),
+                                              SymFunction(new SymFunctionBody(x, x)), true));
+  const SymFunction y1(new SymGenericFunction(ZQName(std::wstring(L"y1")),
+                                              SymFunction(new SymFunctionBody(x, x)), true));
+  SymScalarList items;
+  const auto equation = [&](const SymFunction& y, const SymScalar& right) {
+    items.Append(SymScalar(new EqualRValue(
+        SymScalar(new FunctionApplication(SymFunction(new SymDerivativeFunction(y)), t)), right,
+        false, false)));
+  };
+  equation(y0, SymScalar(new FunctionApplication(y1, t)));
+  equation(y1, -SymScalar(new FunctionApplication(y0, t)));
+  return SymScalar(new ODEListRValue(items));
+}
+
+// The system function reads the states and gives the derivatives as a column, as the solvers
+// take them.
+TEST(MatlabTexts, TheSystemFunctionGivesAColumnOfDerivatives) {
+  const std::unique_ptr<CodeGenerator> generator = CodeGenerators().Make(CodeTarget::Matlab);
+  const std::string text = Narrow(Oscillator().Node()->PrintWith(*generator));
+  EXPECT_EQ(text.find("function ODEY = ODEFunction(t,ODEX)\n"), 0u) << text;
+  ConsumerCase c;
+  c.function = "row";
+  c.wholeFunction = true;
+  c.text = text +
+           "function [row_out] = row(k )\n    v=ODEFunction(0.5,[2;3]);\n"
+           "    row_out=v(k)*size(v,1);\n";
+  c.parameters = {"k"};
+  c.arguments = {1.0};
+  ConsumerCase second = c;
+  second.text.clear();
+  second.arguments = {2.0};
+  const ConsumerResult result = RunConsumer(MatlabConsumer(), {c, second});
+  ASSERT_TRUE(result.ok) << result.log << "\n" << result.source;
+  EXPECT_EQ(result.log.find("warning"), std::string::npos) << result.log;
+  EXPECT_EQ(result.values[0], 3.0 * 2) << result.source;
+  EXPECT_EQ(result.values[1], -2.0 * 2) << result.source;
 }
 
 // What Octave reads but Matlab does not is refused before octave runs.

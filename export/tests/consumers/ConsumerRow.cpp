@@ -155,7 +155,7 @@ std::string LuaProgram(const std::vector<ConsumerCase>& cases) {
 void MatlabFiles(const std::string& text, std::ostringstream& out) {
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("function [", 0) == 0) {
+    if (line.rfind("function ", 0) == 0) {
       const std::size_t name = line.find("= ") + 2;
       out << "%%FILE " << line.substr(name, line.find('(') - name) << ".m\n";
     }
