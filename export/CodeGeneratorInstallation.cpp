@@ -7,6 +7,8 @@
 #include "export/CSharpCodeGenerator.h"
 #include "export/CppCodeGenerator.h"
 #include "export/JavaCodeGenerator.h"
+#include "export/LuaCodeGenerator.h"
+#include "export/MatlabCodeGenerator.h"
 #include "export/PrinterCodeGenerator.h"
 
 namespace {
@@ -21,6 +23,8 @@ class ExportGenerators : public CodeGeneratorFactory {
       case CodeTarget::Java: return std::make_unique<JavaCodeGenerator>();
       case CodeTarget::JavaScript: return std::make_unique<JavaScriptCodeGenerator>();
       case CodeTarget::ActionScript: return std::make_unique<ActionScriptCodeGenerator>();
+      case CodeTarget::Lua: return std::make_unique<LuaCodeGenerator>();
+      case CodeTarget::Matlab: return std::make_unique<MatlabCodeGenerator>();
       default: break;
     }
     return std::make_unique<PrinterCodeGenerator>(target);

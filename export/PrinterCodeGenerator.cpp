@@ -1,5 +1,5 @@
-// The generator of the languages without a generator class of their own yet: Lua, Visual Basic,
-// VBA and Matlab.
+// The generator of the languages without a generator class of their own yet: Visual Basic and
+// VBA.
 #include "export/PrinterCodeGenerator.h"
 
 #include "engine/nodes/RVIntermediateVariable.h"
@@ -23,12 +23,11 @@ CEString PrinterCodeGenerator::WriteExpressionWith(const SymScalar& scalar) {
 }
 
 CEString PrinterCodeGenerator::FunctionName(const UnaryRValue& node) {
-  return target_ == T::Lua ? node.LuaName() : node.CName();
+  return node.CName();
 }
 
 CEString PrinterCodeGenerator::StatementEnd() const {
   switch (target_) {
-    case T::Lua:
     case T::VB:
     case T::VBA: return CEString();
     default: return L";";

@@ -1,5 +1,5 @@
-// The generator of the languages that have no generator class of their own yet (Lua, Visual
-// Basic, VBA, Matlab): expressions are the texts of the nodes' printer of the language,
+// The generator of the languages that have no generator class of their own yet (Visual Basic,
+// VBA): expressions are the texts of the nodes' printer of the language,
 // definitions plain assignments.
 #pragma once
 
@@ -17,7 +17,7 @@ class PrinterCodeGenerator : public CodeGenerator {
   CEString FunctionName(const UnaryRValue& node) override;
 
  private:
-  // What closes a statement: nothing in Lua and Visual Basic, ";" elsewhere.
+  // What closes a statement: nothing in Visual Basic, ";" elsewhere.
   CEString StatementEnd() const;
 
   CodeTarget target_;

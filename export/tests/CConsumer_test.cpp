@@ -1,7 +1,7 @@
 // Tests that build every generated text with its language's own compiler or interpreter (gcc,
-// g++, mcs and mono, javac and java, node), run it and compare what it prints with the engine's
-// own value: a table of expressions, the helpers, the constants, the main road's exact angle and
-// seeded random trees.
+// g++, mcs and mono, javac and java, node, lua5.1, octave), run it and compare what it prints with
+// the engine's own value: a table of expressions, the helpers, the constants, the main road's exact
+// angle and seeded random trees.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -145,6 +145,8 @@ CEString HolderText(const ConsumerRow& row, const SymExpressionObject& held, con
     case CodeTarget::CSharp: return held.ToCSharp(name);
     case CodeTarget::Java: return held.ToJava(name);
     case CodeTarget::JavaScript: return held.ToJavaScript(name);
+    case CodeTarget::Lua: return held.ToLua(name);
+    case CodeTarget::Matlab: return held.ToMatlab(name);
     default: return held.ToC(name);
   }
 }
@@ -264,6 +266,32 @@ TEST_P(LanguageRowTest, TheExactAngleCompilesToTheFiguresAngle) {
   }
 }
 
+// The arctangent on the axes and at the origin, and the sign of 0, which the program takes as 1.
+TEST_P(LanguageRowTest, ArctangentOnTheAxesAndSignOfZeroAreTheProgramsValues) {
+  const ConsumerRow& row = Row();
+  const SymScalar x = Var(L"x", 0.0), y = Var(L"y", 0.0);
+  const double pi = std::acos(-1.0);
+  const struct {
+    double x, y, angle;
+  } points[] = {{1, 0, 0}, {0, 1, pi / 2}, {-1, 0, pi}, {0, -1, -pi / 2}, {0, 0, 0}};
+  std::vector<ConsumerCase> cases;
+  std::vector<double> expected;
+  for (const auto& p : points) {
+    const std::vector<CaseVariable> at{{"x", &x, p.x}, {"y", &y, p.y}};
+    const std::string n = std::to_string(cases.size());
+    cases.push_back(MakeCase(row, atan2(y, x), "angle" + n, at));
+    expected.push_back(p.angle);
+    EXPECT_DOUBLE_EQ(EngineValue(atan2(y, x), at), p.angle) << p.x << ", " << p.y;
+    cases.push_back(MakeCase(row, signum(x), "sign" + n, at));
+    expected.push_back(p.x < 0 ? -1.0 : 1.0);
+    EXPECT_EQ(EngineValue(signum(x), at), expected.back());
+  }
+  const ConsumerResult result = RunConsumer(row, cases);
+  ASSERT_TRUE(result.ok) << result.log << "\n" << result.source;
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    EXPECT_DOUBLE_EQ(result.values[i], expected[i]) << cases[i].function << ": " << cases[i].text;
+}
+
 // Seeded random trees over x, y and a with every construct the C target writes helpers or
 // special forms for.
 class RandomTrees {
@@ -371,7 +399,8 @@ TEST(JavaAppConsumer, PowersGoThroughSafePowAndGiveTheEnginesValue) {
 
 const ConsumerRow* const kRows[] = {&CConsumer(),          &CppConsumer(),
                                     &CSharpConsumer(),     &JavaConsumer(),
-                                    &JavaScriptConsumer(), &JavaScriptNoMathConsumer()};
+                                    &JavaScriptConsumer(), &JavaScriptNoMathConsumer(),
+                                    &LuaConsumer(),        &MatlabConsumer()};
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageConsumerTest, ::testing::ValuesIn(kRows), RowName);
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageRowTest, ::testing::ValuesIn(kRows), RowName);
 

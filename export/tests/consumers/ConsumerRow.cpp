@@ -131,6 +131,77 @@ std::string JavaScriptProgram(const std::vector<ConsumerCase>& cases) {
   return out.str();
 }
 
+// Lua 5.1: the plain expressions as functions returning them, printed with "%.17g".
+std::string LuaProgram(const std::vector<ConsumerCase>& cases) {
+  std::ostringstream out;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const ConsumerCase& c = cases[i];
+    out << Separate(c.helpers, i);
+    if (c.wholeFunction) {
+      out << Separate(c.text, i) << "\n";
+      continue;
+    }
+    out << "function " << c.function << "(";
+    for (std::size_t p = 0; p < c.parameters.size(); ++p) out << (p ? ", " : "") << c.parameters[p];
+    out << ")\n    return " << Separate(c.text, i) << "\nend\n\n";
+  }
+  for (const ConsumerCase& c : cases)
+    out << "print(string.format(\"%.17g\", " << Call(c, "") << "))\n";
+  return out.str();
+}
+
+// Matlab: every function in a file of its own name, marked "%%FILE name.m"; the script holds the
+// plain expressions as anonymous functions and prints with "%.17g".
+void MatlabFiles(const std::string& text, std::ostringstream& out) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("function ", 0) == 0) {
+      const std::size_t name = line.find("= ") + 2;
+      out << "%%FILE " << line.substr(name, line.find('(') - name) << ".m\n";
+    }
+    out << line << "\n";
+  }
+}
+
+std::string MatlabProgram(const std::vector<ConsumerCase>& cases) {
+  std::ostringstream files;
+  std::ostringstream script;
+  script << "%%FILE cases.m\n";
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const ConsumerCase& c = cases[i];
+    MatlabFiles(Separate(c.helpers, i), files);
+    if (c.wholeFunction) {
+      MatlabFiles(Separate(c.text, i), files);
+      continue;
+    }
+    script << c.function << " = @(";
+    for (std::size_t p = 0; p < c.parameters.size(); ++p)
+      script << (p ? ", " : "") << c.parameters[p];
+    script << ") " << Separate(c.text, i) << ";\n";
+  }
+  for (const ConsumerCase& c : cases) script << "fprintf('%.17g\\n', " << Call(c, "") << ");\n";
+  return files.str() + script.str();
+}
+
+// Writes each marked file beside the source and refuses what Octave reads but Matlab does not.
+const char* const kMatlabSplit = R"(import re, sys, os
+folder = os.path.dirname(sys.argv[1])
+bad = [r'!', r'\+=', r'#', r'endfunction', r'(?<![\w.])_', r'\?']
+name = None
+files = {}
+for line in open(sys.argv[1]):
+    if line.startswith('%%FILE '):
+        name = line.split()[1]
+        files[name] = ''
+        continue
+    files[name] += line
+for name, text in files.items():
+    for pattern in bad:
+        if re.search(pattern, text):
+            sys.exit('%s: Matlab does not read %s:\n%s' % (name, pattern, text))
+    open(os.path.join(folder, name), 'w').write(text)
+)";
+
 // glibc prints "nan", "-nan", "inf" and "-inf", C# and Java "NaN" and "Infinity": strtod reads
 // them all back.
 double ReadNumber(const std::string& line) {
@@ -277,6 +348,48 @@ const ConsumerRow& JavaAppConsumer() {
   return row;
 }
 
+const ConsumerRow& LuaConsumer() {
+  static const ConsumerRow row{
+      "Lua",
+      CodeTarget::Lua,
+      "function ",
+      "",
+      "cases.lua",
+      LuaProgram,
+      [](const std::string& source, const std::string&) {
+        return std::vector<std::string>{"luac5.1", "-p", source};
+      },
+      [](const std::string& source, const std::string&) {
+        return std::vector<std::string>{"lua5.1", source};
+      },
+      ReadNumber,
+      nullptr,
+  };
+  return row;
+}
+
+const ConsumerRow& MatlabConsumer() {
+  static const ConsumerRow row{
+      "Matlab",
+      CodeTarget::Matlab,
+      "= ",
+      "",
+      "cases.txt",
+      MatlabProgram,
+      [](const std::string& source, const std::string&) {
+        return std::vector<std::string>{"/usr/bin/python3", "-c", kMatlabSplit, source};
+      },
+      [](const std::string& source, const std::string&) {
+        const std::string folder = source.substr(0, source.rfind('/'));
+        return std::vector<std::string>{"octave-cli", "--norc", "--quiet", "--eval",
+                                        "cd('" + folder + "'); cases"};
+      },
+      ReadNumber,
+      nullptr,
+  };
+  return row;
+}
+
 ConsumerResult RunConsumer(const ConsumerRow& row, const std::vector<ConsumerCase>& cases) {
   ConsumerResult result;
   result.source = row.program(cases);
@@ -307,7 +420,18 @@ std::vector<std::string> ParameterNames(const ConsumerRow& row, const std::strin
   std::istringstream lines(text.substr(head));
   std::string line;
   std::getline(lines, line);
-  if (line.find(')') != std::string::npos) return names;
+  // A head that holds its parameters on its own line, as Lua's: "name(a, b )".
+  const std::size_t close = line.find(')');
+  if (close != std::string::npos) {
+    const std::size_t open = line.find('(');
+    std::istringstream list(line.substr(open + 1, close - open - 1));
+    for (std::string item; std::getline(list, item, ',');) {
+      std::smatch match;
+      const std::regex name("^\\s*" + row.parameterType + "(\\w+)\\s*$");
+      if (std::regex_match(item, match, name)) names.push_back(match[1]);
+    }
+    return names;
+  }
   const std::regex parameter("^\\s*" + row.parameterType + "(\\w+) ([,)])$");
   while (std::getline(lines, line)) {
     std::smatch match;

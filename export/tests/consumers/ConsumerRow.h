@@ -62,6 +62,11 @@ const ConsumerRow& JavaScriptConsumer();
 const ConsumerRow& JavaScriptNoMathConsumer();
 // The Java app generator's texts, with a safePow that follows the engine's power rule.
 const ConsumerRow& JavaAppConsumer();
+// luac5.1 -p, then lua5.1; "%.17g".
+const ConsumerRow& LuaConsumer();
+// Each function in a file of its own name, linted for what Matlab does not read, then
+// octave-cli; "%.17g".
+const ConsumerRow& MatlabConsumer();
 // One build and one run of the row over every case.
 ConsumerResult RunConsumer(const ConsumerRow& row, const std::vector<ConsumerCase>& cases);
 // The parameter names of a generated function head of the row, in order.
