@@ -65,6 +65,7 @@ void znDrawView::BindCommands() {
   for (int id : znSymbolTable::CommandIds())
     Bind(wxEVT_MENU, &znDrawView::OnSymbolCommand, this, id);
   Bind(wxEVT_MENU, &znDrawView::OnUndoCommand, this, wxID_UNDO);
+  Bind(wxEVT_BUTTON, &znDrawView::OnUndoCommand, this, wxID_UNDO);
   Bind(wxEVT_MENU, &znDrawView::OnDeleteCommand, this, wxXmlResource::GetXRCID("EDIT_DELETE"));
   Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateCommonCommand, this,
        wxXmlResource::GetXRCID("EDIT_DELETE"));
