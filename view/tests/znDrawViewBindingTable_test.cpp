@@ -449,8 +449,13 @@ TEST_F(BindingTableTest, EveryCommandReachesItsHandler) {
   EXPECT_EQ(wrong, "");
 }
 
+// Of the common rule's entries these decide more: no metafiles on this platform, and the app
+// and page exports wait for their dialogs and writers.
+constexpr const char* kOwnRules[] = {"FILE_EXPORT_EMF",        "FILE_EXPORT_JAVA_APPLET",
+                                     "FILE_EXPORT_JAVASCRIPT", "FILE_EXPORT_LUA",
+                                     "FILE_EXPORT_WIDGET",     "FILE_EXPORT_HTML"};
+
 TEST_F(BindingTableTest, TheConflictLockDisablesTheCommonRulesEntries) {
-  // Print and the exports answer only with their dialogs installed.
   for (const bool locked : {true, false}) {
     view->conflictLock = locked;
     for (const char* name : kCommonRule) {
@@ -461,6 +466,29 @@ TEST_F(BindingTableTest, TheConflictLockDisablesTheCommonRulesEntries) {
     }
   }
   view->conflictLock = false;
+
+  // The rest answer through the common handler itself, the arrangement too (see kDecided).
+  std::set<std::string> common(std::begin(kCommonRule), std::end(kCommonRule));
+  for (const char* name : kOwnRules) common.erase(name);
+  for (const auto& [name, pattern] : kDecided)
+    if (name.rfind("TEST_", 0) != 0 && name.rfind("FILE_", 0) != 0) common.insert(name);
+  EXPECT_EQ(common.size(), 58u - 6u + 4u);
+  const auto wanted = wxMakeEventFunctor(wxEVT_UPDATE_UI, &znDrawView::OnUpdateCommonCommand, view);
+  std::set<std::string> bound;
+  std::size_t cookie = 0;
+  for (wxDynamicEventTableEntry* entry = view->GetFirstDynamicEntry(cookie); entry;
+       entry = view->GetNextDynamicEntry(cookie))
+    if (entry->m_eventType == wxEVT_UPDATE_UI && entry->m_fn->IsMatching(wanted)) {
+      const auto stock = std::find_if(std::begin(kCommonRule), std::end(kCommonRule),
+                                      [&](const char* name) { return IdOf(name) == entry->m_id; });
+      bound.insert(stock != std::end(kCommonRule) ? *stock : NameOf(entry->m_id));
+    }
+  EXPECT_EQ(bound, common);
+  for (const std::string& name : common) {
+    wxUpdateUIEvent update(IdOf(name));
+    view->ProcessEvent(update);
+    EXPECT_TRUE(update.GetEnabled()) << name;
+  }
 }
 
 }  // namespace znDrawViewBindingTable_test
