@@ -400,6 +400,13 @@ TEST(BindingTableData, HoldsTheTablesCounts) {
   EXPECT_EQ(std::set<std::string>(std::begin(kCommonRule), std::end(kCommonRule)).size(), 58u);
 }
 
+// The symbols panel's plain buttons send button events, so the symbols answer them too.
+unsigned Landed(const std::string& name, unsigned pattern) {
+  const auto decided = kDecided.find(name);
+  if (decided != kDecided.end()) return decided->second;
+  return name.rfind("SYMBOL_", 0) == 0 ? pattern | B : pattern;
+}
+
 TEST_F(BindingTableTest, EveryCommandIdIsBoundForTheEventsOfItsPattern) {
   const std::map<int, unsigned> bound = BoundPatterns(*view);
   std::set<int> listed;
@@ -410,8 +417,7 @@ TEST_F(BindingTableTest, EveryCommandIdIsBoundForTheEventsOfItsPattern) {
       listed.insert(id);
       const auto found = bound.find(id);
       const unsigned pattern = found == bound.end() ? 0u : found->second;
-      const auto decided = kDecided.find(name);
-      const unsigned want = decided != kDecided.end() ? decided->second : group.pattern;
+      const unsigned want = Landed(name, group.pattern);
       if (pattern != want)
         wrong +=
             std::string(name) + " " + PatternText(pattern) + " for " + PatternText(want) + "\n";
@@ -462,7 +468,9 @@ TEST_F(BindingTableTest, TheConflictLockDisablesTheCommonRulesEntries) {
       wxUpdateUIEvent update(IdOf(name));
       view->ProcessEvent(update);
       EXPECT_TRUE(update.GetSetEnabled()) << name;
-      if (locked) EXPECT_FALSE(update.GetEnabled()) << name;
+      if (locked) {
+        EXPECT_FALSE(update.GetEnabled()) << name;
+      }
     }
   }
   view->conflictLock = false;
