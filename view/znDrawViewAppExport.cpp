@@ -448,7 +448,6 @@ void znDrawView::BindAppExportCommands() {
   using namespace znDrawViewAppExportFile;
   for (const AppCommand& command : kAppCommands) {
     Bind(wxEVT_MENU, command.handler, this, CommandId(command.name));
-    Bind(wxEVT_BUTTON, command.handler, this, CommandId(command.name));
     Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateAppExport, this, CommandId(command.name));
   }
   Bind(wxEVT_MENU, &znDrawView::OnCopyMathematicaApplet, this,

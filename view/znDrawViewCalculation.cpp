@@ -76,10 +76,12 @@ void znDrawView::BindCalculationCommands() {
   Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateCalcStop, this, Id("CALC_STOP"));
   for (const OutputSettingRow& row : kOutputSettings) {
     Bind(wxEVT_MENU, &znDrawView::OnOutputSettingCommand, this, Id(row.command));
+    Bind(wxEVT_CHECKBOX, &znDrawView::OnOutputSettingCommand, this, Id(row.command));
     Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateOutputSetting, this, Id(row.command));
   }
   Bind(wxEVT_MENU, &znDrawView::OnOutputSettingCommand, this, Id("CALC_CLOSE_OUTPUT_TAB"));
-  Bind(wxEVT_MENU, &znDrawView::OnTooBigCommand, this, Id("CALC_TOO_BIG_FOR_DIAGRAM"));
+  // The output panel's box alone: it has no menu item.
+  Bind(wxEVT_CHECKBOX, &znDrawView::OnTooBigCommand, this, Id("CALC_TOO_BIG_FOR_DIAGRAM"));
   Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateTooBig, this, Id("CALC_TOO_BIG_FOR_DIAGRAM"));
 }
 

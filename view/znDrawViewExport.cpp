@@ -333,7 +333,6 @@ void znDrawView::BindExportCommands() {
   const auto bind = [this](const char* name, void (znDrawView::*handler)(wxCommandEvent&),
                            void (znDrawView::*update)(wxUpdateUIEvent&)) {
     Bind(wxEVT_MENU, handler, this, CommandId(name));
-    Bind(wxEVT_BUTTON, handler, this, CommandId(name));
     Bind(wxEVT_UPDATE_UI, update, this, CommandId(name));
   };
   bind("FILE_EXPORT_BITMAP", &znDrawView::OnExportBitmap, &znDrawView::OnUpdateCommonCommand);

@@ -55,6 +55,10 @@ void znDrawView::BindFileCommands() {
   for (const char* name : {"FILE_SAVE_FIGURE_TO_DB", "TEST_SAVE_FIGURE_TO_DB",
                            "TEST_LOAD_FIGURE_FROM_DB", "TEST_LOAD_FIGURE_FROM_TESSALY"})
     Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateLibraryCommand, this, Id(name));
+  // Kept for the test menu's figure-library entries: consumed, nothing happens.
+  for (const char* name : {"TEST_SAVE_TO_DB", "TEST_LOAD_FROM_DB", "TEST_EDIT_FIGURE_CATEGORIES"})
+    Bind(
+        wxEVT_MENU, [](wxCommandEvent&) {}, Id(name));
   for (int position = 0; position < kLanguageCommands; ++position) {
     Bind(wxEVT_MENU, &znDrawView::OnLanguage, this, LanguageId(position));
     Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateCommonCommand, this, LanguageId(position));

@@ -62,9 +62,13 @@ void znDrawView::BindCommands() {
     Bind(wxEVT_MENU, &znDrawView::OnCursorKeyCommand, this, wxXmlResource::GetXRCID(command.name));
   for (const char* name : kEditorOperationCommands)
     Bind(wxEVT_MENU, &znDrawView::OnEditorOperationCommand, this, wxXmlResource::GetXRCID(name));
-  for (int id : znSymbolTable::CommandIds())
+  // The symbols panel's plain buttons send button events.
+  for (int id : znSymbolTable::CommandIds()) {
     Bind(wxEVT_MENU, &znDrawView::OnSymbolCommand, this, id);
+    Bind(wxEVT_BUTTON, &znDrawView::OnSymbolCommand, this, id);
+  }
   Bind(wxEVT_MENU, &znDrawView::OnUndoCommand, this, wxID_UNDO);
+  Bind(wxEVT_BUTTON, &znDrawView::OnUndoCommand, this, wxID_UNDO);
   Bind(wxEVT_MENU, &znDrawView::OnDeleteCommand, this, wxXmlResource::GetXRCID("EDIT_DELETE"));
   Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateCommonCommand, this,
        wxXmlResource::GetXRCID("EDIT_DELETE"));

@@ -137,18 +137,19 @@ int znDrawView::ModeButtonCommand(int modeId) {
 
 void znDrawView::BindModeCommands() {
   using namespace znDrawViewModeCommandsFile;
-  const auto both = [this](const char* name, void (znDrawView::*handler)(wxCommandEvent&)) {
+  // Only the modes of the tool panels have a button; the drag and pan modes are the toolbar's.
+  const auto both = [this](const char* name, void (znDrawView::*handler)(wxCommandEvent&),
+                           bool button) {
     Bind(wxEVT_MENU, handler, this, CommandId(name));
-    Bind(wxEVT_BUTTON, handler, this, CommandId(name));
+    if (button) Bind(wxEVT_BUTTON, handler, this, CommandId(name));
     Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateModeCommand, this, CommandId(name));
   };
-  both("EDIT_SELECT_MODE", &znDrawView::OnSelectModeCommand);
-  both("EDIT_DRAG_GRID_MODE", &znDrawView::OnDragGridModeCommand);
-  both("VIEW_PAN_MODE", &znDrawView::OnPanModeCommand);
+  both("EDIT_SELECT_MODE", &znDrawView::OnSelectModeCommand, true);
+  both("EDIT_DRAG_GRID_MODE", &znDrawView::OnDragGridModeCommand, false);
+  both("VIEW_PAN_MODE", &znDrawView::OnPanModeCommand, false);
   for (const DrawModeCommand& command : kDrawModeCommands)
-    both(command.command, &znDrawView::OnDrawModeCommand);
+    both(command.command, &znDrawView::OnDrawModeCommand, true);
   Bind(wxEVT_MENU, &znDrawView::OnMoveOrPanModeCommand, this, CommandId("MOVE_OR_PAN_MODE"));
-  Bind(wxEVT_BUTTON, &znDrawView::OnMoveOrPanModeCommand, this, CommandId("MOVE_OR_PAN_MODE"));
   Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateMoveOrPanCommand, this, CommandId("MOVE_OR_PAN_MODE"));
 }
 

@@ -8,7 +8,6 @@
 void znDrawView::BindToggleShowCommand() {
   const int id = wxXmlResource::GetXRCID("VIEW_TOGGLE_SHOW");
   Bind(wxEVT_MENU, &znDrawView::OnToggleShowCommand, this, id);
-  Bind(wxEVT_BUTTON, &znDrawView::OnToggleShowCommand, this, id);
   Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateToggleShowCommand, this, id);
 }
 

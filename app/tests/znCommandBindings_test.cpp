@@ -91,4 +91,28 @@ TEST_F(CommandBindingsTest, EveryEntryOfTheMenusToolbarAndPanelsReachesAHandler)
   for (int id : {wxID_SAVE, wxID_SAVEAS, wxID_CLOSE}) EXPECT_TRUE(viewIds.count(id)) << id;
 }
 
+// A panel's button sends a button event, not a menu command: clicked, each reaches a handler.
+TEST_F(CommandBindingsTest, EveryPanelButtonReachesAHandlerWhenClicked) {
+  std::string unreached;
+  std::size_t clicked = 0;
+  for (const char* file : kCommandFiles) {
+    if (std::string(file).rfind("zn_panel_", 0) != 0) continue;
+    wxXmlDocument document;
+    ASSERT_TRUE(document.Load(AppResourceFolder() + file)) << file;
+    std::vector<std::string> names;
+    CollectNames(document.GetRoot(), names);
+    for (const std::string& name : names) {
+      const int id = wxXmlResource::GetXRCID(name);
+      wxWindow* button = wxWindow::FindWindowById(id, frame);
+      ASSERT_NE(button, nullptr) << name;
+      wxCommandEvent click(wxEVT_BUTTON, id);
+      click.SetEventObject(button);
+      if (!button->GetEventHandler()->ProcessEvent(click)) unreached += name + " ";
+      ++clicked;
+    }
+  }
+  EXPECT_GE(clicked, 29u);
+  EXPECT_EQ(unreached, "");
+}
+
 }  // namespace znCommandBindings_test

@@ -133,7 +133,10 @@ void znDrawView::BindMechanicsCommands() {
   for (const auto& c : znDrawViewMechanicsCommandsLocal::kCommands) {
     const int id = wxXmlResource::GetXRCID(c.command);
     Bind(wxEVT_MENU, &znDrawView::OnMechanicsCommand, this, id);
-    Bind(wxEVT_BUTTON, &znDrawView::OnMechanicsCommand, this, id);
+    // The differential equations have no panel button.
+    if (!znDrawViewMechanicsCommandsLocal::IsCommand(id,
+                                                     "MECHANICS_DIFFERENTIAL_EQUATIONS_SYMBOLIC"))
+      Bind(wxEVT_BUTTON, &znDrawView::OnMechanicsCommand, this, id);
     Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateMechanicsCommand, this, id);
   }
 }

@@ -66,7 +66,10 @@ TEST_F(BindingAuditTest, EveryCommandWithAnUpdateRuleHasAHandler) {
   const auto pairs = BoundPairs(*view);
   for (const auto& [pair, count] : pairs) {
     if (pair.first != wxEVT_UPDATE_UI || pair.second == wxID_ANY) continue;
-    EXPECT_TRUE(pairs.count({wxEVT_MENU, pair.second}) != 0) << NameOf(pair.second);
+    // The output panel's too-big box has no menu item, only its check box.
+    EXPECT_TRUE(pairs.count({wxEVT_MENU, pair.second}) != 0 ||
+                pairs.count({wxEVT_CHECKBOX, pair.second}) != 0)
+        << NameOf(pair.second);
   }
 }
 

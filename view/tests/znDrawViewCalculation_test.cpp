@@ -51,7 +51,9 @@ class CalculationTest : public FigureViewTest {
     document->OnSelectionChanged();
   }
   void SendChecked(const char* name, bool checked) {
-    wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID(name));
+    // The too-big box is the output panel's alone; the others are menu items too.
+    const bool boxOnly = std::string(name) == "CALC_TOO_BIG_FOR_DIAGRAM";
+    wxCommandEvent command(boxOnly ? wxEVT_CHECKBOX : wxEVT_MENU, wxXmlResource::GetXRCID(name));
     command.SetInt(checked ? 1 : 0);
     view->ProcessEvent(command);
   }
