@@ -64,9 +64,9 @@ class CommandBindingsTest : public FrameFigureSession {};
 TEST_F(CommandBindingsTest, EveryEntryOfTheMenusToolbarAndPanelsReachesAHandler) {
   std::vector<std::string> names;
   for (const char* file : kCommandFiles) {
-    wxXmlDocument document;
-    ASSERT_TRUE(document.Load(AppResourceFolder() + file)) << file;
-    CollectNames(document.GetRoot(), names);
+    wxXmlDocument resource;
+    ASSERT_TRUE(resource.Load(AppResourceFolder() + file)) << file;
+    CollectNames(resource.GetRoot(), names);
   }
   ASSERT_GT(names.size(), 200u);
   const std::set<int> viewIds = CommandIds(*view);
@@ -97,10 +97,10 @@ TEST_F(CommandBindingsTest, EveryPanelButtonReachesAHandlerWhenClicked) {
   std::size_t clicked = 0;
   for (const char* file : kCommandFiles) {
     if (std::string(file).rfind("zn_panel_", 0) != 0) continue;
-    wxXmlDocument document;
-    ASSERT_TRUE(document.Load(AppResourceFolder() + file)) << file;
+    wxXmlDocument resource;
+    ASSERT_TRUE(resource.Load(AppResourceFolder() + file)) << file;
     std::vector<std::string> names;
-    CollectNames(document.GetRoot(), names);
+    CollectNames(resource.GetRoot(), names);
     for (const std::string& name : names) {
       const int id = wxXmlResource::GetXRCID(name);
       wxWindow* button = wxWindow::FindWindowById(id, frame);

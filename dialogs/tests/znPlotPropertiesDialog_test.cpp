@@ -101,7 +101,7 @@ TEST_F(PlotPropertiesTest, AcceptedBoundsBecomeTheViewRegion) {
 }
 
 TEST_F(PlotPropertiesTest, BoundsAreReadWithADecimalPointInAGermanLocale) {
-  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string locale = std::setlocale(LC_NUMERIC, nullptr);
   ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.utf8"), nullptr);
   const auto dialog = Make(1);
   Bounds(*dialog, "-1.5", "2.5", "0.25", "1.75");
@@ -111,7 +111,7 @@ TEST_F(PlotPropertiesTest, BoundsAreReadWithADecimalPointInAGermanLocale) {
     valid = dialog->Validate();
   }
   dialog->ReadBack();
-  std::setlocale(LC_NUMERIC, before.c_str());
+  std::setlocale(LC_NUMERIC, locale.c_str());
   EXPECT_TRUE(valid);
   EXPECT_EQ(data->viewRegion, (znPlotViewRegion{-1.5, 0.25, 4, 1.5}));
 }

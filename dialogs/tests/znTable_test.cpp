@@ -98,10 +98,10 @@ using Texts = std::vector<std::string>;
 
 TEST_F(TableTest, TheFillSamplesTheRangeAndLeavesTheFiguresVariableAlone) {
   const double before = ValueOfT();
-  znTableFrame frame;
-  ASSERT_TRUE(frame.Create(Data(3, 0, 1), znTableDisplayProperties(), wxID_ANY, wxDefaultPosition,
-                           wxDefaultSize));
-  const znTable& table = *frame.GetTable();
+  znTableFrame tableFrame;
+  ASSERT_TRUE(tableFrame.Create(Data(3, 0, 1), znTableDisplayProperties(), wxID_ANY,
+                                wxDefaultPosition, wxDefaultSize));
+  const znTable& table = *tableFrame.GetTable();
   ASSERT_EQ(table.GetNumberCols(), 3);
   EXPECT_EQ(table.GetColLabelValue(0), "t");
   EXPECT_EQ(table.GetColLabelValue(1), "d1");
@@ -114,7 +114,7 @@ TEST_F(TableTest, TheFillSamplesTheRangeAndLeavesTheFiguresVariableAlone) {
   EXPECT_EQ(TableTitle(znPlotData(L"t"), wxString()), "Table of t");
   EXPECT_EQ(TableTitle(*table.GetTableData(), "Samples"), "Samples");
   EXPECT_EQ(ValueOfT(), before);
-  frame.Destroy();
+  tableFrame.Destroy();
 }
 
 struct RangeCase {
@@ -131,12 +131,12 @@ const RangeCase kRanges[] = {
 
 TEST_F(TableTest, OneRowShowsTheMinimumAndAReversedRangeRunsDownward) {
   for (const RangeCase& c : kRanges) {
-    znTableFrame frame;
-    ASSERT_TRUE(frame.Create(Data(c.rows, c.minimum, c.maximum), znTableDisplayProperties(),
-                             wxID_ANY, wxDefaultPosition, wxDefaultSize));
-    EXPECT_EQ(Column(*frame.GetTable(), 0), c.variable) << c.rows << " rows";
-    EXPECT_EQ(frame.GetTable()->GetNumberCols(), 3);
-    frame.Destroy();
+    znTableFrame tableFrame;
+    ASSERT_TRUE(tableFrame.Create(Data(c.rows, c.minimum, c.maximum), znTableDisplayProperties(),
+                                  wxID_ANY, wxDefaultPosition, wxDefaultSize));
+    EXPECT_EQ(Column(*tableFrame.GetTable(), 0), c.variable) << c.rows << " rows";
+    EXPECT_EQ(tableFrame.GetTable()->GetNumberCols(), 3);
+    tableFrame.Destroy();
   }
 }
 
@@ -162,9 +162,9 @@ TEST_F(TableTest, FiveThousandRowsFillOnceAndSizesAndRowLabelsFollowTheRecord) {
   data->rowHeights[2] = 40;
   znTableDisplayProperties hidden;
   hidden.showRowLabels = false;
-  znTableFrame frame;
-  ASSERT_TRUE(frame.Create(data, hidden, wxID_ANY, wxDefaultPosition, wxDefaultSize));
-  znTable& table = *frame.GetTable();
+  znTableFrame tableFrame;
+  ASSERT_TRUE(tableFrame.Create(data, hidden, wxID_ANY, wxDefaultPosition, wxDefaultSize));
+  znTable& table = *tableFrame.GetTable();
   EXPECT_EQ(table.fills, 1);
   EXPECT_EQ(table.GetNumberRows(), 5000);
   EXPECT_EQ(table.GetCellValue(4999, 0), "1.000000");
@@ -176,7 +176,7 @@ TEST_F(TableTest, FiveThousandRowsFillOnceAndSizesAndRowLabelsFollowTheRecord) {
   table.SetProperties(znTableDisplayProperties());
   EXPECT_GT(table.GetRowLabelSize(), 0);
   EXPECT_EQ(table.fills, 2);
-  frame.Destroy();
+  tableFrame.Destroy();
 }
 
 // Copies go into other programs: the HTML is read back by Python's own parser and the text's
@@ -184,10 +184,10 @@ TEST_F(TableTest, FiveThousandRowsFillOnceAndSizesAndRowLabelsFollowTheRecord) {
 TEST_F(TableTest, TheCopiesReadBackCellForCellInOtherPrograms) {
   auto data = Data(3, 0, 1);
   data->entries[0].name = "a<b & c";
-  znTableFrame frame;
-  ASSERT_TRUE(
-      frame.Create(data, znTableDisplayProperties(), wxID_ANY, wxDefaultPosition, wxDefaultSize));
-  znTable& table = *frame.GetTable();
+  znTableFrame tableFrame;
+  ASSERT_TRUE(tableFrame.Create(data, znTableDisplayProperties(), wxID_ANY, wxDefaultPosition,
+                                wxDefaultSize));
+  znTable& table = *tableFrame.GetTable();
   table.SelectAll();
   const wxString text = table.GetText(false);
   const wxArrayString lines = wxSplit(text.Strip(wxString::trailing), '\n', 0);
@@ -233,7 +233,7 @@ TEST_F(TableTest, TheCopiesReadBackCellForCellInOtherPrograms) {
   EXPECT_EQ(out,
             "t,a<b & c,a1|0.000000,0.000000,Indeterminate|0.500000,0.250000,Indeterminate|"
             "1.000000,1.000000,Indeterminate\n");
-  frame.Destroy();
+  tableFrame.Destroy();
 }
 
 std::string Output(const std::string& command) {
@@ -248,9 +248,9 @@ std::string Output(const std::string& command) {
 // The toolkit's PostScript context takes the table's pages; Ghostscript reads them and finds
 // the last row's numbers.
 TEST_F(TableTest, ATwoHundredRowTablePrintsToPostScriptThatGhostscriptReads) {
-  znTableFrame frame;
-  ASSERT_TRUE(frame.Create(Data(200, 0, 199), znTableDisplayProperties(), wxID_ANY,
-                           wxDefaultPosition, wxDefaultSize));
+  znTableFrame tableFrame;
+  ASSERT_TRUE(tableFrame.Create(Data(200, 0, 199), znTableDisplayProperties(), wxID_ANY,
+                                wxDefaultPosition, wxDefaultSize));
   const wxString path = wxFileName::CreateTempFileName("table-print") + ".ps";
   wxPrintData data;
   data.SetFilename(path);
@@ -258,7 +258,7 @@ TEST_F(TableTest, ATwoHundredRowTablePrintsToPostScriptThatGhostscriptReads) {
   wxPostScriptDC dc(data);
   ASSERT_TRUE(dc.IsOk());
   ASSERT_TRUE(dc.StartDoc("Table"));
-  wxGridPrintout printout(frame.GetTable(), wxGridPrintout::kAllLabels, "wxGridPrintout");
+  wxGridPrintout printout(tableFrame.GetTable(), wxGridPrintout::kAllLabels, "wxGridPrintout");
   printout.SetDC(&dc);
   wxCoord width = 0, height = 0;
   dc.GetSize(&width, &height);
@@ -281,7 +281,7 @@ TEST_F(TableTest, ATwoHundredRowTablePrintsToPostScriptThatGhostscriptReads) {
   EXPECT_NE(text.find("199.000000"), std::string::npos) << file << "\n" << text.substr(0, 400);
   EXPECT_NE(text.find("39601.000000"), std::string::npos);
   if (!HasFailure()) wxRemoveFile(path);
-  frame.Destroy();
+  tableFrame.Destroy();
 }
 
 // Pixels: the cells of rows 0 to 2 hold ink, the same size beside them none.

@@ -30,7 +30,9 @@ TEST(VisibilityConditionDialog, TheChoiceComesWithItsTitleAndGreysTheTextWhenHid
     EXPECT_EQ(dialog.GetChoice()->IsShown(), row.showChoice);
     EXPECT_EQ(dialog.GetTextControl()->IsEnabled(), row.textEnabled);
     EXPECT_EQ(dialog.GetCondition(), "x>1");
-    if (row.showChoice) EXPECT_EQ(dialog.IsShowSelected(), row.visible);
+    if (row.showChoice) {
+      EXPECT_EQ(dialog.IsShowSelected(), row.visible);
+    }
   }
 }
 

@@ -34,11 +34,11 @@ TEST_F(AngleParallelEquationBits, EachBitsAddMakesOneItemInOneStep) {
   const auto cd = document.AddLineSegment(At(0, 3), At(3, 7));
   const auto ef = document.AddLineSegment(At(-5, -5), At(-1, -4));
   const auto gh = document.AddLineSegment(At(-5, 5), At(-1, 7));
-  const auto line = document.AddLineSegment(At(10, 0), At(12, 3));
+  const auto segment = document.AddLineSegment(At(10, 0), At(12, 3));
   const auto other = document.AddLineSegment(At(10, 10), At(13, 11));
   const auto third = document.AddLineSegment(At(30, 0), At(31, 2));
   const auto circle = document.AddCircle(At(20, 0), At(22, 0));
-  ASSERT_TRUE(ab && cd && ef && gh && line && other && third && circle);
+  ASSERT_TRUE(ab && cd && ef && gh && segment && other && third && circle);
   const tqAngleQuadrant quadrant(true, true, false);
   const struct {
     int bit;
@@ -56,8 +56,8 @@ TEST_F(AngleParallelEquationBits, EachBitsAddMakesOneItemInOneStep) {
        [&] { return document.AddParallelConstraint(ef, gh, true); }},
       {24,
        "implicit equation measure",
-       {line},
-       [&] { return document.AddEquationMeasure(line, 1, 1, nullptr, nullptr, 1, false); }},
+       {segment},
+       [&] { return document.AddEquationMeasure(segment, 1, 1, nullptr, nullptr, 1, false); }},
       {24,
        "parametric equation measure",
        {circle},
@@ -66,7 +66,7 @@ TEST_F(AngleParallelEquationBits, EachBitsAddMakesOneItemInOneStep) {
        "line equation constraint",
        {other},
        [&] { return document.AddEquationConstraint(other, 1, Typed(L"y = x/3 + 22/3")); }},
-      // A line of its own: the implicit equation measure above is the equal item of its line.
+      // A segment of its own: the implicit equation measure above is the equal item of its segment.
       {23,
        "line equation constraint from its template",
        {third},

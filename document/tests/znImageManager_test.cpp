@@ -27,7 +27,7 @@ class ImageManagerTest : public ::testing::Test {
     std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
     for (const std::uint32_t v : {w, h})
       for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xff);
-    bytes += std::string("\x08\x02\0\0\0\0\0\0\0", 9) + std::string(64, 'x');
+    bytes.append("\x08\x02\0\0\0\0\0\0\0", 9).append(64, 'x');
     return bytes;
   }
   // Whether Python's base64 decodes the text to exactly the file's bytes.

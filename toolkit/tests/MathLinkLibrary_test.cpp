@@ -67,6 +67,8 @@ TEST(MathematicaLaunch, ThePathIsOneQuotedUnitOrNothingIsLaunched) {
     } else {
       EXPECT_TRUE(launch.arguments.empty()) << c.path;
     }
-    if (launch.status == S::kRefused) EXPECT_NE(launch.reason.Find("\"Mathematica\""), wxNOT_FOUND);
+    if (launch.status == S::kRefused) {
+      EXPECT_NE(launch.reason.Find("\"Mathematica\""), wxNOT_FOUND);
+    }
   }
 }

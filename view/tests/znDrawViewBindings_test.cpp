@@ -58,8 +58,9 @@ TEST_F(BindingAuditTest, NoCommandIsBoundTwiceForOneEvent) {
   const auto pairs = BoundPairs(*view);
   ASSERT_FALSE(pairs.empty());
   for (const auto& [pair, count] : pairs)
-    if (pair.second != wxID_ANY)
+    if (pair.second != wxID_ANY) {
       EXPECT_EQ(count, 1) << NameOf(pair.second) << " for event type " << pair.first;
+    }
 }
 
 TEST_F(BindingAuditTest, EveryCommandWithAnUpdateRuleHasAHandler) {
