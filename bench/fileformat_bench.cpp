@@ -540,15 +540,115 @@ BENCHMARK(BM_DeflateFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_OpenFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InflateAndParseFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The strip of MakeMixedFigure with `measures` measures, written as text directly: its exact
+// solve grows with the square of the strip, and 10 000 measures would take hours to make. The
+// text is the one our writer gives for the strip, the measures' results stored as solved.
+std::vector<std::uint8_t> StripText(int measures) {
+  const int steps = measures / 2 + 2;
+  std::wstring text;
+  const auto real = [](double v) { return std::wstring(wxString::Format("%.15f", v).wc_str()); };
+  const auto id = [](int step, int k) { return std::to_wstring(7 * step + k); };
+  const auto value = [&](const wchar_t* number) {
+    return std::wstring(
+               L"\t\t\t<symscalar name=\"value\" evaluate=\"1\">\n\t\t\t\t<![CDATA[<?xml "
+               L"version=\"1.0\" encoding=\"UTF-16\"?><math>") +
+           number + L"</math>]]>\n</symscalar>\n";
+  };
+  const auto parents = [](const std::wstring& a, const std::wstring& b) {
+    return L"\t\t\t<parent id=\"" + a + L"\"/>\n\t\t\t<parent id=\"" + b + L"\"/>\n";
+  };
+  const auto section = [](const wchar_t* name) {
+    const std::wstring stars(std::wcslen(name) + 8, L'*');
+    return L"\t\t<!--" + stars + L"-->\n\t\t<!--*** " + name + L" ***-->\n\t\t<!--" + stars +
+           L"-->\n";
+  };
+  const double height = std::sqrt(3.0) / 2;
+  const auto x = [](int i) { return 0.5 * i; };
+  const auto y = [&](int i) { return (i % 2) * height; };
+  // Item k of step i: 0 the point, 1 and 2 its sides to the two points before it, 3 and 4 the
+  // constraints, 5 the distance measure and 6 the angle measure.
+  int order = 0;
+  text +=
+      L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<zn app=\"Quirelle\" version=\"3.3.7\">\n"
+      L"\t<document name=\"\" id=\"0\" type=\"geometry\" title=\"\">\n";
+  text += section(L"points");
+  for (int i = 0; i < steps; ++i)
+    text += L"\t\t<point id=\"" + id(i, 0) + L"\" index=\"" + std::to_wstring(order++) +
+            L"\" x=\"" + real(x(i)) + L"\" y=\"" + real(y(i)) + L"\" draw_index=\"" + id(i, 0) +
+            L"\" object_exists=\"1\"/>\n";
+  text += section(L"lines");
+  const auto segment = [&](int i, int k, int from) {
+    text += L"\t\t<line_segment id=\"" + id(i, k) + L"\" index=\"" + std::to_wstring(order++) +
+            L"\" pt1=\"" + id(from, 0) + L"\" pt2=\"" + id(i, 0) + L"\" draw_index=\"" + id(i, k) +
+            L"\"/>\n";
+  };
+  segment(1, 1, 0);
+  for (int i = 2; i < steps; ++i) {
+    segment(i, 1, i - 1);
+    segment(i, 2, i - 2);
+  }
+  for (const wchar_t* name : {L"functions", L"loci", L"arcs", L"polyline collections", L"polygons",
+                              L"envelope", L"constraints"})
+    text += section(name);
+  for (int i = 2; i < steps; ++i)
+    for (int k = 3; k <= 4; ++k) {
+      const int from = i - (k - 2);
+      text += L"\t\t<distance_constraint id=\"" + id(i, k) + L"\" index=\"" +
+              std::to_wstring(order++) + L"\" attach_mode=\"constant_clearance\" x=\"" +
+              real((x(i) + x(from)) / 2) + L"\" y=\"" + real((y(i) + y(from)) / 2) +
+              L"\" draw_index=\"" + id(i, k) + L"\">\n" + parents(id(from, 0), id(i, 0)) +
+              value(L"<ci>a</ci>") + L"</distance_constraint>\n";
+    }
+  for (const wchar_t* name :
+       {L"mechanics inputs", L"annotation", L"transformations", L"measurements"})
+    text += section(name);
+  const std::wstring settings =
+      L"\t\t\t<result_settings diagram=\"1\" output=\"0\" output_if_too_big=\"1\" name=\"1\" "
+      L"intermediate=\"1\" assumptions=\"0\" approximation=\"0\" approximation_order=\"1\" "
+      L"substitute=\"1\"/>\n";
+  for (int i = 2; i < steps; ++i) {
+    const std::wstring name = std::to_wstring(2 * (i - 2));
+    text += L"\t\t<distance_measure id=\"" + id(i, 5) + L"\" name=\"z[" + name +
+            L"]\" attach_mode=\"constant_clearance\" x=\"" + real((x(i) + x(i - 1)) / 2) +
+            L"\" y=\"" + real((y(i) + y(i - 1)) / 2) + L"\" draw_index=\"" + id(i, 5) +
+            L"\" type=\"1\" value_is_valid=\"1\" value_id=\"-1\">\n" +
+            parents(id(i - 1, 0), id(i, 0)) + value(L"<cn type = 'real'>1</cn>") + settings +
+            L"</distance_measure>\n";
+    const bool odd = i % 2;
+    text += L"\t\t<angle_measure id=\"" + id(i, 6) + L"\" name=\"z[" +
+            std::to_wstring(2 * (i - 2) + 1) + L"]\" attach_mode=\"constant_clearance\" x=\"" +
+            real(x(i) + 0.0000866025403784) + L"\" y=\"" + real(odd ? y(i) + 0.00005 : -0.00005) +
+            L"\" draw_index=\"" + id(i, 6) +
+            L"\" type=\"1\" quadrant=\"3\" reflex=\"0\" line0_side=\"" +
+            (odd ? L"negative" : L"positive") + L"\" line1_side=\"" +
+            (odd ? L"positive" : L"negative") + L"\" value_is_valid=\"1\" value_id=\"-1\">\n" +
+            parents(id(i, 1), id(i, 2)) + value(L"<cn type = 'real'>1.0471975511966</cn>") +
+            settings + L"</angle_measure>\n";
+  }
+  text += section(L"variables");
+  text +=
+      L"\t\t<variables>\n\t\t\t<variable name=\"a\" value=\"1.000000000000000\" "
+      L"min=\"0.500000000000000\" max=\"2.000000000000000\" locked=\"0\" anim_dur=\"4\" "
+      L"anim_mode=\"once\"/>\n</variables>\n\t</document>\n</zn>\n";
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(2 * text.size());
+  for (const wchar_t c : text) {
+    bytes.push_back(static_cast<std::uint8_t>(c & 0xff));
+    bytes.push_back(static_cast<std::uint8_t>((c >> 8) & 0xff));
+  }
+  return bytes;
+}
+
 // About `measures` measures (distances and angles of the strip of triangles above), and over
 // them `plots` plot boxes of `layers` layers each and `tables` table boxes of `columns`
 // columns each; a layer or column names the measure at its place in name order. Names past the
 // measures name nothing.
 std::unique_ptr<znDoc> MakePlotTableFigure(int measures, int plots, int layers, int tables,
                                            int columns, const wchar_t* variable) {
-  // The strip of triangles held by the variable a: each step adds seven items, two of them
-  // measures, whose exact values are cheap to derive.
-  auto document = MakeMixedFigure(measures * 7 / 2 + 4);
+  auto document = std::make_unique<znDoc>();
+  document->GetEngine();
+  const auto strip = StripText(measures);
+  znDocIO::LoadBytes(*document, strip.data(), strip.size());
   znOutputMap measurements, expressions;
   document->GetMeasurementsAndExpressions(measurements, expressions);
   std::vector<wxString> names;
@@ -582,17 +682,45 @@ void BM_SavePlotTableFile(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 
-// The figure is made and saved once per case: making it solves every measure exactly, which
-// costs far more than the open that is timed.
+// Whether the written strip reads as the strip MakeMixedFigure makes: a save of each gives the
+// same text. Checked once, on a strip small enough to make.
+bool StripTextMatchesFigure() {
+  static const bool same = [] {
+    const int measures = 12;
+    auto made = MakeMixedFigure(measures * 7 / 2 + 4);
+    znDoc read;
+    read.GetEngine();
+    const auto strip = StripText(measures);
+    const bool ok = znDocIO::LoadBytes(read, strip.data(), strip.size());
+    return ok && znDocIO::WriteText(*made, znDocIO::kFileVariant, false) ==
+                     znDocIO::WriteText(read, znDocIO::kFileVariant, false);
+  }();
+  return same;
+}
+
+// The figure is made and saved once per case, and read back once: the counter says whether
+// the file rereads as written.
 void OpenPlotTableFile(benchmark::State& state, const std::function<std::unique_ptr<znDoc>()>& make,
                        const std::string& file) {
   const std::filesystem::path path = BenchPath(file.c_str());
-  if (!std::filesystem::exists(path)) znDocIO::SaveFile(*make(), path, true);
+  auto made = make();
+  znDocIO::SaveFile(*made, path, true);
+  {
+    znDoc reread;
+    reread.GetEngine();
+    znDocIO::LoadFile(reread, path, true);
+    state.counters["rereads_as_written"] =
+        znDocIO::WriteText(reread, znDocIO::kFileVariant, false) ==
+        znDocIO::WriteText(*made, znDocIO::kFileVariant, false);
+  }
+  state.counters["strip_as_made"] = StripTextMatchesFigure();
+  made.reset();
   for (auto _ : state) {
     znDoc document;
     document.GetEngine();
     benchmark::DoNotOptimize(znDocIO::LoadFile(document, path, true));
   }
+  std::filesystem::remove(path);
 }
 
 void BM_OpenPlotTableFile(benchmark::State& state) {
