@@ -730,17 +730,17 @@ bool StripTextMatchesFigure() {
   return same;
 }
 
-// The figure is made and saved once per case, and read back once: the counter says whether
-// the file rereads as written.
+// The figure is made and saved once per case; when `whole`, read back once, the counter saying
+// whether the file rereads as written.
 void OpenPlotTableFile(benchmark::State& state,
                        const std::function<std::unique_ptr<znDoc>(bool*)>& make,
-                       const std::string& file) {
+                       const std::string& file, bool whole) {
   const std::filesystem::path path = BenchPath(file.c_str());
   bool stripRereads = false;
   auto made = make(&stripRereads);
   state.counters["strip_rereads_as_written"] = stripRereads;
   znDocIO::SaveFile(*made, path, true);
-  {
+  if (whole) {
     // Read from the text rather than the file, whose name would become the figure's title.
     const auto text = znDocIO::WriteText(*made, znDocIO::kFileVariant, false);
     znDoc reread;
@@ -764,12 +764,13 @@ void BM_OpenPlotTableFile(benchmark::State& state) {
   OpenPlotTableFile(
       state,
       [&](bool* rereads) { return MakePlotTableFigure(measures, 10, 10, 10, 100, L"a", rereads); },
-      "open_plot_table_" + std::to_string(measures) + ".vq");
+      "open_plot_table_" + std::to_string(measures) + ".vq", true);
 }
 
 // One plot box of 100 000 layers naming no output over 3000 measures: its variable is missing
 // in /0, so the box and its layers are dropped unread, and present in /1, so every layer is
-// looked up. The two differ by the look-ups alone.
+// looked up. The two differ by the look-ups alone. Either way the read drops what names nothing
+// (and counts it), so the file does not reread as written.
 void BM_OpenPlotLayerFile(benchmark::State& state) {
   const bool present = state.range(0) != 0;
   OpenPlotTableFile(
@@ -777,7 +778,7 @@ void BM_OpenPlotLayerFile(benchmark::State& state) {
       [&](bool* rereads) {
         return MakePlotTableFigure(3000, 1, 100000, 0, 0, present ? L"a" : L"zz", rereads);
       },
-      present ? "open_plot_layers_1.vq" : "open_plot_layers_0.vq");
+      present ? "open_plot_layers_1.vq" : "open_plot_layers_0.vq", false);
 }
 
 BENCHMARK(BM_SavePlotTableFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
