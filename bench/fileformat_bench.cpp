@@ -23,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -540,15 +541,141 @@ BENCHMARK(BM_DeflateFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_OpenFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InflateAndParseFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+std::wstring Utf16Text(const std::vector<std::uint8_t>& bytes) {
+  std::wstring text;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+    text += static_cast<wchar_t>(bytes[i] | (bytes[i + 1] << 8));
+  return text;
+}
+
+std::vector<std::uint8_t> Utf16Bytes(const std::wstring& text) {
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(2 * text.size());
+  for (const wchar_t c : text) {
+    bytes.push_back(static_cast<std::uint8_t>(c & 0xff));
+    bytes.push_back(static_cast<std::uint8_t>((c >> 8) & 0xff));
+  }
+  return bytes;
+}
+
+// The strip of MakeMixedFigure with `measures` measures, written as text directly: its exact
+// solve grows with the square of the strip, and 10 000 measures would take hours to make. The
+// text is the one our writer gives for the strip as read back, the measures' results stored as
+// solved; what follows the measures (the variable and the settings) is taken from a small strip
+// that is made.
+std::vector<std::uint8_t> StripText(int measures) {
+  static const std::wstring tail = [] {
+    auto made = MakeMixedFigure(11);
+    const std::wstring text = Utf16Text(znDocIO::WriteText(*made, znDocIO::kFileVariant, false));
+    const std::wstring last = L"</angle_measure>\n";
+    return text.substr(text.rfind(last) + last.size());
+  }();
+  // As many steps as MakeMixedFigure(measures * 7 / 2 + 4) makes: the first two points and
+  // their side, then seven items a step.
+  const int steps = (measures * 7 / 2 + 4 - 3 + 6) / 7 + 2;
+  std::wstring text;
+  const auto real = [](double v) { return std::wstring(wxString::Format("%.15f", v).wc_str()); };
+  // Items are drawn in the order they were made: the point, its two sides, the two
+  // constraints, the distance measure and the angle measure of each step; ids count from 1.
+  const auto drawn = [](int step, int k) {
+    return step == 0 ? 0 : step == 1 ? 1 + k : 7 * step - 11 + k;
+  };
+  const auto id = [&](int step, int k) { return std::to_wstring(drawn(step, k) + 1); };
+  const auto draw = [&](int step, int k) {
+    return L"\" draw_index=\"" + std::to_wstring(drawn(step, k));
+  };
+  const auto name = [](int i) {
+    std::wstring made(1, static_cast<wchar_t>(L'A' + i % 26));
+    if (i >= 26) made += std::to_wstring(i / 26);
+    return made;
+  };
+  const auto value = [&](const wchar_t* number) {
+    return std::wstring(
+               L"\t\t\t<symscalar name=\"value\" evaluate=\"1\">\n\t\t\t\t<![CDATA[<?xml "
+               L"version=\"1.0\" encoding=\"UTF-16\"?><math>") +
+           number + L"</math>]]>\n</symscalar>\n";
+  };
+  const auto parents = [](const std::wstring& a, const std::wstring& b) {
+    return L"\t\t\t<parent id=\"" + a + L"\"/>\n\t\t\t<parent id=\"" + b + L"\"/>\n";
+  };
+  const auto section = [](const wchar_t* title) {
+    const std::wstring stars(std::wcslen(title) + 8, L'*');
+    return L"\t\t<!--" + stars + L"-->\n\t\t<!--*** " + title + L" ***-->\n\t\t<!--" + stars +
+           L"-->\n";
+  };
+  const double height = std::sqrt(3.0) / 2;
+  const auto x = [](int i) { return 0.5 * i; };
+  const auto y = [&](int i) { return (i % 2) * height; };
+  int order = 0;
+  const auto index = [&] { return L"\" index=\"" + std::to_wstring(order++); };
+  text +=
+      L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<zn app=\"Quirelle\" version=\"3.3.7\">\n"
+      L"\t<document name=\"\" id=\"0\" type=\"geometry\" title=\"\">\n";
+  text += section(L"points");
+  for (int i = 0; i < steps; ++i)
+    text += L"\t\t<point name=\"" + name(i) + L"\" id=\"" + id(i, 0) + index() + L"\" x=\"" +
+            real(x(i)) + L"\" y=\"" + real(y(i)) + draw(i, 0) + L"\" object_exists=\"1\"/>\n";
+  text += section(L"lines");
+  const auto segment = [&](int i, int k, int from) {
+    text += L"\t\t<line_segment id=\"" + id(i, k) + index() + L"\" pt1=\"" + id(from, 0) +
+            L"\" pt2=\"" + id(i, 0) + draw(i, k) + L"\"/>\n";
+  };
+  segment(1, 0 + 1, 0);
+  for (int i = 2; i < steps; ++i) {
+    segment(i, 1, i - 1);
+    segment(i, 2, i - 2);
+  }
+  for (const wchar_t* title : {L"functions", L"loci", L"arcs", L"polyline collections", L"polygons",
+                               L"envelope", L"constraints"})
+    text += section(title);
+  for (int i = 2; i < steps; ++i)
+    for (int k = 3; k <= 4; ++k) {
+      const int from = i - (k - 2);
+      text += L"\t\t<distance_constraint id=\"" + id(i, k) + index() +
+              L"\" attach_mode=\"constant_clearance\" x=\"" + real((x(i) + x(from)) / 2) +
+              L"\" y=\"" + real((y(i) + y(from)) / 2) + draw(i, k) + L"\">\n" +
+              parents(id(from, 0), id(i, 0)) + value(L"<ci>a</ci>") + L"</distance_constraint>\n";
+    }
+  for (const wchar_t* title :
+       {L"mechanics inputs", L"annotation", L"transformations", L"measurements"})
+    text += section(title);
+  const std::wstring settings =
+      L"\t\t\t<result_settings diagram=\"1\" output=\"0\" output_if_too_big=\"1\" name=\"1\" "
+      L"intermediate=\"1\" assumptions=\"0\" approximation=\"0\" approximation_order=\"1\" "
+      L"substitute=\"1\"/>\n";
+  for (int i = 2; i < steps; ++i) {
+    text += L"\t\t<distance_measure id=\"" + id(i, 5) + L"\" name=\"z[" +
+            std::to_wstring(2 * (i - 2)) + L"]\" attach_mode=\"constant_clearance\" x=\"" +
+            real((x(i) + x(i - 1)) / 2) + L"\" y=\"" + real((y(i) + y(i - 1)) / 2) + draw(i, 5) +
+            L"\" type=\"1\" value_is_valid=\"1\" value_id=\"-1\">\n" +
+            parents(id(i - 1, 0), id(i, 0)) + value(L"<cn type = 'real'>1</cn>") + settings +
+            L"</distance_measure>\n";
+    const bool odd = i % 2;
+    text += L"\t\t<angle_measure id=\"" + id(i, 6) + L"\" name=\"z[" +
+            std::to_wstring(2 * (i - 2) + 1) + L"]\" attach_mode=\"constant_clearance\" x=\"" +
+            real(x(i) + 0.0000866025403784) + L"\" y=\"" + real(odd ? y(i) + 0.00005 : -0.00005) +
+            draw(i, 6) + L"\" type=\"1\" quadrant=\"3\" reflex=\"0\" line0_side=\"" +
+            (odd ? L"negative" : L"positive") + L"\" line1_side=\"" +
+            (odd ? L"positive" : L"negative") + L"\" value_is_valid=\"1\" value_id=\"-1\">\n" +
+            parents(id(i, 1), id(i, 2)) + value(L"<cn type = 'real'>1.0471975511966</cn>") +
+            settings + L"</angle_measure>\n";
+  }
+  return Utf16Bytes(text + tail);
+}
+
 // About `measures` measures (distances and angles of the strip of triangles above), and over
 // them `plots` plot boxes of `layers` layers each and `tables` table boxes of `columns`
 // columns each; a layer or column names the measure at its place in name order. Names past the
 // measures name nothing.
 std::unique_ptr<znDoc> MakePlotTableFigure(int measures, int plots, int layers, int tables,
-                                           int columns, const wchar_t* variable) {
-  // The strip of triangles held by the variable a: each step adds seven items, two of them
-  // measures, whose exact values are cheap to derive.
-  auto document = MakeMixedFigure(measures * 7 / 2 + 4);
+                                           int columns, const wchar_t* variable,
+                                           bool* stripRereads = nullptr) {
+  auto document = std::make_unique<znDoc>();
+  document->GetEngine();
+  const auto strip = StripText(measures);
+  znDocIO::LoadBytes(*document, strip.data(), strip.size());
+  if (stripRereads)
+    *stripRereads = znDocIO::WriteText(*document, znDocIO::kFileVariant, false) == strip;
   znOutputMap measurements, expressions;
   document->GetMeasurementsAndExpressions(measurements, expressions);
   std::vector<wxString> names;
@@ -582,34 +709,76 @@ void BM_SavePlotTableFile(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 
-// The figure is made and saved once per case: making it solves every measure exactly, which
-// costs far more than the open that is timed.
-void OpenPlotTableFile(benchmark::State& state, const std::function<std::unique_ptr<znDoc>()>& make,
-                       const std::string& file) {
+// Whether the written strip is the text of the strip MakeMixedFigure makes, saved and read
+// back, apart from the items' numbers (the made strip's come from the order of its making).
+// Checked once, on a strip small enough to make.
+bool StripTextMatchesFigure() {
+  static const bool same = [] {
+    const int measures = 12;
+    const auto saved =
+        znDocIO::WriteText(*MakeMixedFigure(measures * 7 / 2 + 4), znDocIO::kFileVariant, false);
+    znDoc read;
+    read.GetEngine();
+    if (!znDocIO::LoadBytes(read, saved.data(), saved.size())) return false;
+    const std::wregex numbers(L" (id|index|draw_index|pt1|pt2)=\"[0-9-]+\"");
+    const auto unnumbered = [&](const std::vector<std::uint8_t>& text) {
+      return std::regex_replace(Utf16Text(text), numbers, L"");
+    };
+    return unnumbered(znDocIO::WriteText(read, znDocIO::kFileVariant, false)) ==
+           unnumbered(StripText(measures));
+  }();
+  return same;
+}
+
+// The figure is made and saved once per case; when `whole`, read back once, the counter saying
+// whether the file rereads as written.
+void OpenPlotTableFile(benchmark::State& state,
+                       const std::function<std::unique_ptr<znDoc>(bool*)>& make,
+                       const std::string& file, bool whole) {
   const std::filesystem::path path = BenchPath(file.c_str());
-  if (!std::filesystem::exists(path)) znDocIO::SaveFile(*make(), path, true);
+  bool stripRereads = false;
+  auto made = make(&stripRereads);
+  state.counters["strip_rereads_as_written"] = stripRereads;
+  znDocIO::SaveFile(*made, path, true);
+  if (whole) {
+    // Read from the text rather than the file, whose name would become the figure's title.
+    const auto text = znDocIO::WriteText(*made, znDocIO::kFileVariant, false);
+    znDoc reread;
+    reread.GetEngine();
+    state.counters["rereads_as_written"] =
+        znDocIO::LoadBytes(reread, text.data(), text.size()) &&
+        znDocIO::WriteText(reread, znDocIO::kFileVariant, false) == text;
+  }
+  state.counters["strip_as_made"] = StripTextMatchesFigure();
+  made.reset();
   for (auto _ : state) {
     znDoc document;
     document.GetEngine();
     benchmark::DoNotOptimize(znDocIO::LoadFile(document, path, true));
   }
+  std::filesystem::remove(path);
 }
 
 void BM_OpenPlotTableFile(benchmark::State& state) {
   const int measures = static_cast<int>(state.range(0));
   OpenPlotTableFile(
-      state, [&] { return MakePlotTableFigure(measures, 10, 10, 10, 100, L"a"); },
-      "open_plot_table_" + std::to_string(measures) + ".vq");
+      state,
+      [&](bool* rereads) { return MakePlotTableFigure(measures, 10, 10, 10, 100, L"a", rereads); },
+      "open_plot_table_" + std::to_string(measures) + ".vq", true);
 }
 
 // One plot box of 100 000 layers naming no output over 3000 measures: its variable is missing
 // in /0, so the box and its layers are dropped unread, and present in /1, so every layer is
-// looked up. The two differ by the look-ups alone.
+// looked up. The two differ by the look-ups alone. Either way the read drops what names nothing
+// (and counts it), so the file does not reread as written.
 void BM_OpenPlotLayerFile(benchmark::State& state) {
   const bool present = state.range(0) != 0;
   OpenPlotTableFile(
-      state, [&] { return MakePlotTableFigure(3000, 1, 100000, 0, 0, present ? L"a" : L"zz"); },
-      present ? "open_plot_layers_1.vq" : "open_plot_layers_0.vq");
+      state,
+      [&](bool* rereads) {
+        return MakePlotTableFigure(3000, 1, 100000, 0, 0, present ? L"a" : L"zz", rereads);
+      },
+      present ? "open_plot_layers_1.vq" : "open_plot_layers_0.vq", false);
 }
 
 BENCHMARK(BM_SavePlotTableFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
