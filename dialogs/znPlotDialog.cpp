@@ -14,6 +14,7 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
+#include "dialogs/znOutputList.h"
 #include "dialogs/znProgramBoxDialogs.h"
 #include "document/items/znPlotData.h"
 #include "document/model/znVariable.h"
@@ -90,10 +91,7 @@ bool znPlotDialog::Load() {
 
 void znPlotDialog::OnVariableChanged(wxCommandEvent&) {
   if (!document_ || !variables || !expressions || !ok || !start || !end) return;
-  std::vector<wxString> remembered;
-  wxArrayInt chosen;
-  expressions->GetSelections(chosen);
-  for (int index : chosen) remembered.push_back(expressions->GetString(index));
+  const std::vector<wxString> remembered = znOutputList::Chosen(*expressions);
   expressions->Clear();
   const wxString name = variables->GetStringSelection();
   znOutputMap measurements, expressionResults;
@@ -106,16 +104,7 @@ void znPlotDialog::OnVariableChanged(wxCommandEvent&) {
       document_->GetVariablesOf(used, value);
       if (used.count(name.ToStdWstring())) expressions->Append(output);
     }
-  if (!expressions->IsEmpty()) {
-    bool kept = false;
-    for (const wxString& text : remembered) {
-      const int at = expressions->FindString(text, true);
-      if (at == wxNOT_FOUND) continue;
-      expressions->SetSelection(at);
-      kept = true;
-    }
-    if (!kept) expressions->SetSelection(0);
-  }
+  znOutputList::KeepChosen(*expressions, remembered);
   znVariable variable;
   if (!document_->variables.FindVariable(name, variable)) variable = znVariable();
   start->ChangeValue(variable.GetMinimumText());
@@ -136,11 +125,7 @@ void znPlotDialog::FillFrom(const znPlotData& data) {
     start->ChangeValue(wxString(ZQReal(data.minimum).ToString(flags)));
     end->ChangeValue(wxString(ZQReal(data.maximum).ToString(flags)));
   }
-  expressions->DeselectAll();
-  for (const znPlotData::Entry& entry : data.entries) {
-    const int found = expressions->FindString(entry.name, true);
-    if (found != wxNOT_FOUND) expressions->SetSelection(found);
-  }
+  znOutputList::ChooseEntries(*expressions, data);
 }
 
 bool znPlotDialog::Validate() {
@@ -185,27 +170,9 @@ bool znPlotDialog::Apply(znPlotData& data) {
       !znPlotDialog_cpp::Number(end->GetValue(), high))
     return false;
   const SymScalar symbol = variable.value;
-  wxArrayInt chosen;
-  expressions->GetSelections(chosen);
   // The new list is made first: a plot whose chosen outputs have all gone keeps what it had.
-  std::vector<znResult> outputs;
-  for (int index : chosen) {
-    const wxString output = expressions->GetString(index);
-    znResult found;
-    if (!document_->FindMeasurementResult(output, found) &&
-        !document_->FindExpressionResult(output, found))
-      continue;
-    SymExpression expression = GetValueExpression(found.GetOriginalValue(), 0);
-    if (expression.IsEmpty()) continue;
-    // The figure's own trees stay as they are: the plot's copy takes the variable's node.
-    expression.Object()->CopyTree();
-    if (symbol.Node()) expression.Object()->UseVariableInstance(symbol);
-    znValuePtr value = found.GetOriginalValue();
-    SetValueExpression(value, expression, 0);
-    znResult result(value, znResult::kComplete);
-    result.name = found.name;
-    outputs.push_back(std::move(result));
-  }
+  const std::vector<znResult> outputs =
+      znOutputList::CopyChosen(*document_, *expressions, symbol, znOutputList::Source::kOriginal);
   if (outputs.empty()) return false;
   data.variable = name;
   data.minimum = std::min(low, high);

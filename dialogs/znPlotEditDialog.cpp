@@ -12,6 +12,7 @@
 #include <wx/toolbar.h>
 #include <wx/xrc/xmlres.h>
 
+#include "dialogs/znDialogGeometry.h"
 #include "dialogs/znPlotDialog.h"
 #include "dialogs/znPlotPropertiesDialog.h"
 #include "document/items/znPlotData.h"
@@ -22,39 +23,7 @@ znPlotEditDialog* shown = nullptr;
 
 constexpr const wchar_t* kKeys[] = {L"PlotEdit.PosX", L"PlotEdit.PosY", L"PlotEdit.Width",
                                     L"PlotEdit.Height"};
-
-// The squared distance from the point to the rectangle; 0 inside.
-long long DistanceSquared(const wxPoint& p, const wxRect& r) {
-  const long long dx = p.x < r.x ? r.x - p.x : (p.x > r.GetRight() ? p.x - r.GetRight() : 0);
-  const long long dy = p.y < r.y ? r.y - p.y : (p.y > r.GetBottom() ? p.y - r.GetBottom() : 0);
-  return dx * dx + dy * dy;
-}
-
 }  // namespace znPlotEditDialog_cpp
-
-wxPoint OnSomeDisplay(const wxPoint& position, const wxSize& size) {
-  using znPlotEditDialog_cpp::DistanceSquared;
-  const unsigned count = wxDisplay::GetCount();
-  if (count == 0) return position;
-  const wxRect placed(position, size);
-  long long best = LLONG_MAX;
-  wxRect nearest;
-  for (unsigned i = 0; i < count; ++i) {
-    const wxRect area = wxDisplay(i).GetClientArea();
-    if (area.Intersects(placed)) return position;
-    const long long d = DistanceSquared(position, area);
-    if (d < best) {
-      best = d;
-      nearest = area;
-    }
-  }
-  // The caption's corner inside the display, the dialog as far in as it fits.
-  const int x =
-      std::clamp(position.x, nearest.x, std::max(nearest.x, nearest.GetRight() + 1 - size.x));
-  const int y =
-      std::clamp(position.y, nearest.y, std::max(nearest.y, nearest.GetBottom() + 1 - size.y));
-  return wxPoint(x, y);
-}
 
 znPlotEditDialog* znPlotEditDialog::Shown() {
   return znPlotEditDialog_cpp::shown;
@@ -238,23 +207,9 @@ int znPlotEditDialog::ShowModal() {
 }
 
 void znPlotEditDialog::RestoreGeometry() {
-  wxConfigBase* store = wxConfigBase::Get(false);
-  if (!store) return;
-  store->SetPath("/Settings");
-  long v[4] = {0, 0, 0, 0};
-  for (int i = 0; i < 4; ++i)
-    if (!store->Read(znPlotEditDialog_cpp::kKeys[i], &v[i])) return;
-  const wxSize size(static_cast<int>(v[2]), static_cast<int>(v[3]));
-  if (size.x <= 0 || size.y <= 0) return;
-  SetSize(
-      wxRect(OnSomeDisplay(wxPoint(static_cast<int>(v[0]), static_cast<int>(v[1])), size), size));
+  znDialogGeometry::Restore(*this, znPlotEditDialog_cpp::kKeys);
 }
 
 void znPlotEditDialog::SaveGeometry() {
-  wxConfigBase* store = wxConfigBase::Get(false);
-  if (!store) return;
-  store->SetPath("/Settings");
-  const wxRect r = GetRect();
-  const long v[4] = {r.x, r.y, r.width, r.height};
-  for (int i = 0; i < 4; ++i) store->Write(znPlotEditDialog_cpp::kKeys[i], v[i]);
+  znDialogGeometry::Save(*this, znPlotEditDialog_cpp::kKeys);
 }

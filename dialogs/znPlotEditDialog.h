@@ -6,6 +6,7 @@
 
 #include <wx/menu.h>
 
+#include "dialogs/znDialogGeometry.h"
 #include "dialogs/znPlot.h"
 #include "document/items/znPlotDisplayProperties.h"
 #include "toolkit/wxDialogEx.h"
@@ -64,7 +65,3 @@ class znPlotEditDialog : public wxDialogEx {
   znDoc* document_;
   wxSize boxSize_;
 };
-
-// Where a dialog of the size saved at the position comes back: there when it meets a display,
-// else onto the nearest display.
-wxPoint OnSomeDisplay(const wxPoint& position, const wxSize& size);

@@ -10,19 +10,12 @@
 #include <wx/sizer.h>
 
 #include "dialogs/znPropertyEditors.h"
+#include "dialogs/znPropertyRows.h"
 #include "document/items/znPlotData.h"
 
 namespace znPlotPropertiesDialog_cpp {
 
 znPlotPropertiesDialog* shown = nullptr;
-
-wxFontData FontData(const wxFont& font, const wxColour& colour) {
-  wxFontData data;
-  data.SetInitialFont(font);
-  data.SetChosenFont(font);
-  data.SetColour(colour);
-  return data;
-}
 
 // A number as the bounds show it, with a decimal point whatever the language.
 wxString Text(double v) {
@@ -44,13 +37,7 @@ znPlotPropertiesDialog::znPlotPropertiesDialog(wxWindow* parent,
       data_(data),
       properties_(properties) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  grid_ =
-      new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxSize(400, 200), 0, "wxPropertyGrid");
-  grid_->SetMinSize(wxSize(400, 200));
-  wxSizeEvent size(wxSize(400, 200));
-  grid_->GetEventHandler()->ProcessEvent(size);
-  sizer->Add(grid_, 1, wxALIGN_CENTER | wxALL, 5);
-  sizer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALIGN_CENTER | wxALL, 5);
+  grid_ = znPropertyRows::AddGrid(*this, *sizer);
   FillGrid();
   SetSizerAndFit(sizer);
 }
@@ -64,7 +51,7 @@ void znPlotPropertiesDialog::FillGrid() {
   grid_->Append(new wxPropertyCategory(wxGetTranslation("Graph Title")));
   grid_->Append(new wxStringProperty(wxGetTranslation("Title"), "GraphTitle", p.titleText));
   grid_->Append(new znFontDataProperty(wxGetTranslation("Title Font"), "GraphTitleFont",
-                                       FontData(p.titleFont, p.titleColour)));
+                                       znPropertyRows::FontData(p.titleFont, p.titleColour)));
   grid_->Append(new wxPropertyCategory(wxGetTranslation("Axes")));
   grid_->Append(new znColorProperty(wxGetTranslation("Line Color"), "AxesColor", p.axesColour));
   grid_->Append(
@@ -72,7 +59,7 @@ void znPlotPropertiesDialog::FillGrid() {
   grid_->Append(new znLineThicknessProperty(wxGetTranslation("Line Thickness"), "AxesThickness",
                                             p.axesPenWidth));
   grid_->Append(new znFontDataProperty(wxGetTranslation("Font"), "AxesFont",
-                                       FontData(p.axesFont, p.axesFontColour)));
+                                       znPropertyRows::FontData(p.axesFont, p.axesFontColour)));
   for (std::size_t i = 0; i < data_->entries.size(); ++i) {
     const int index = static_cast<int>(i);
     grid_->Append(new wxPropertyCategory(

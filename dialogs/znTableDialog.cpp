@@ -13,6 +13,7 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
+#include "dialogs/znOutputList.h"
 #include "dialogs/znProgramBoxDialogs.h"
 #include "document/items/znPlotData.h"
 #include "document/model/znVariable.h"
@@ -105,10 +106,7 @@ bool znTableDialog::Load() {
 
 void znTableDialog::OnVariableChanged(wxCommandEvent&) {
   if (!document_ || !variables || !expressions || !ok || !start || !end) return;
-  std::vector<wxString> remembered;
-  wxArrayInt chosen;
-  expressions->GetSelections(chosen);
-  for (int index : chosen) remembered.push_back(expressions->GetString(index));
+  const std::vector<wxString> remembered = znOutputList::Chosen(*expressions);
   expressions->Clear();
   const wxString name = variables->GetStringSelection();
   znOutputMap measurements, expressionResults;
@@ -126,16 +124,7 @@ void znTableDialog::OnVariableChanged(wxCommandEvent&) {
   }
   for (const auto& [output, result] : expressionResults)
     if (dependsOn(result)) expressions->Append(output);
-  if (!expressions->IsEmpty()) {
-    bool kept = false;
-    for (const wxString& text : remembered) {
-      const int at = expressions->FindString(text, true);
-      if (at == wxNOT_FOUND) continue;
-      expressions->SetSelection(at);
-      kept = true;
-    }
-    if (!kept) expressions->SetSelection(0);
-  }
+  znOutputList::KeepChosen(*expressions, remembered);
   znVariable variable;
   if (!document_->variables.FindVariable(name, variable)) variable = znVariable();
   start->ChangeValue(variable.GetMinimumText());
@@ -160,11 +149,7 @@ void znTableDialog::FillFrom(const znPlotData& data) {
     start->ChangeValue(wxString::FromCDouble(data.minimum, 6));
     end->ChangeValue(wxString::FromCDouble(data.maximum, 6));
   }
-  expressions->DeselectAll();
-  for (const znPlotData::Entry& entry : data.entries) {
-    const int found = expressions->FindString(entry.name, true);
-    if (found != wxNOT_FOUND) expressions->SetSelection(found);
-  }
+  znOutputList::ChooseEntries(*expressions, data);
 }
 
 bool znTableDialog::Validate() {
@@ -209,28 +194,9 @@ bool znTableDialog::Apply(znPlotData& data) {
       !znTableDialog_cpp::Number(end->GetValue(), high))
     return false;
   const SymScalar symbol = variable.value;
-  wxArrayInt chosen;
-  expressions->GetSelections(chosen);
   // The new list is made first: a table whose chosen results have all gone keeps what it had.
-  std::vector<znResult> outputs;
-  for (int index : chosen) {
-    const wxString output = expressions->GetString(index);
-    znResult found;
-    if (!document_->FindMeasurementResult(output, found) &&
-        !document_->FindExpressionResult(output, found))
-      continue;
-    SymExpression expression = GetValueExpression(found.GetValue(), 0);
-    if (expression.IsEmpty()) continue;
-    // The figure's own trees stay as they are: the table's copy takes the variable's node, whose
-    // value the samples set.
-    expression.Object()->CopyTree();
-    if (symbol.Node()) expression.Object()->UseVariableInstance(symbol);
-    znValuePtr value = found.GetValue();
-    SetValueExpression(value, expression, 0);
-    znResult result(value, znResult::kComplete);
-    result.name = found.name;
-    outputs.push_back(std::move(result));
-  }
+  const std::vector<znResult> outputs =
+      znOutputList::CopyChosen(*document_, *expressions, symbol, znOutputList::Source::kValue);
   if (outputs.empty()) return false;
   data.rows = static_cast<std::int32_t>(count);
   data.variable = name;

@@ -8,6 +8,7 @@
 #include <wx/toolbar.h>
 #include <wx/xrc/xmlres.h>
 
+#include "dialogs/znDialogGeometry.h"
 #include "dialogs/znPlotEditDialog.h"
 #include "dialogs/znTableDialog.h"
 #include "dialogs/znTablePropertiesDialog.h"
@@ -167,23 +168,9 @@ int znTableEditDialog::ShowModal() {
 }
 
 void znTableEditDialog::RestoreGeometry() {
-  wxConfigBase* store = wxConfigBase::Get(false);
-  if (!store) return;
-  store->SetPath("/Settings");
-  long v[4] = {0, 0, 0, 0};
-  for (int i = 0; i < 4; ++i)
-    if (!store->Read(znTableEditDialog_cpp::kKeys[i], &v[i])) return;
-  const wxSize size(static_cast<int>(v[2]), static_cast<int>(v[3]));
-  if (size.x <= 0 || size.y <= 0) return;
-  SetSize(
-      wxRect(OnSomeDisplay(wxPoint(static_cast<int>(v[0]), static_cast<int>(v[1])), size), size));
+  znDialogGeometry::Restore(*this, znTableEditDialog_cpp::kKeys);
 }
 
 void znTableEditDialog::SaveGeometry() {
-  wxConfigBase* store = wxConfigBase::Get(false);
-  if (!store) return;
-  store->SetPath("/Settings");
-  const wxRect r = GetRect();
-  const long v[4] = {r.x, r.y, r.width, r.height};
-  for (int i = 0; i < 4; ++i) store->Write(znTableEditDialog_cpp::kKeys[i], v[i]);
+  znDialogGeometry::Save(*this, znTableEditDialog_cpp::kKeys);
 }

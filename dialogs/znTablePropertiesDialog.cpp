@@ -10,19 +10,12 @@
 #include <wx/sizer.h>
 
 #include "dialogs/znPropertyEditors.h"
+#include "dialogs/znPropertyRows.h"
 #include "document/items/znPlotData.h"
 
 namespace znTablePropertiesDialog_cpp {
 
 znTablePropertiesDialog* shown = nullptr;
-
-wxFontData FontData(const wxFont& font, const wxColour& colour) {
-  wxFontData data;
-  data.SetInitialFont(font);
-  data.SetChosenFont(font);
-  data.SetColour(colour);
-  return data;
-}
 
 // Built at their first use, when the message catalogs are loaded.
 const wxPGChoices& HorizontalChoices() {
@@ -70,13 +63,7 @@ znTablePropertiesDialog::znTablePropertiesDialog(wxWindow* parent,
       data_(data),
       properties_(properties) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  grid_ =
-      new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxSize(400, 200), 0, "wxPropertyGrid");
-  grid_->SetMinSize(wxSize(400, 200));
-  wxSizeEvent size(wxSize(400, 200));
-  grid_->GetEventHandler()->ProcessEvent(size);
-  sizer->Add(grid_, 1, wxALIGN_CENTER | wxALL, 5);
-  sizer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALIGN_CENTER | wxALL, 5);
+  grid_ = znPropertyRows::AddGrid(*this, *sizer);
   FillGrid();
   SetSizerAndFit(sizer);
 }
@@ -90,10 +77,10 @@ void znTablePropertiesDialog::FillGrid() {
   grid_->Append(new wxPropertyCategory(wxGetTranslation("Table Title")));
   grid_->Append(new wxStringProperty(wxGetTranslation("Title"), "title", p.title));
   grid_->Append(new znFontDataProperty(wxGetTranslation("Title Font"), "titlefont",
-                                       FontData(p.titleFont, p.titleColour)));
+                                       znPropertyRows::FontData(p.titleFont, p.titleColour)));
   grid_->Append(new wxPropertyCategory(wxGetTranslation("Display")));
-  grid_->Append(
-      new znFontDataProperty(wxGetTranslation("Font"), "font", FontData(p.font, p.fontColour)));
+  grid_->Append(new znFontDataProperty(wxGetTranslation("Font"), "font",
+                                       znPropertyRows::FontData(p.font, p.fontColour)));
   grid_->Append(new znBoolProperty(wxGetTranslation("Show Row Labels"), "labels", p.showRowLabels));
   wxPGChoices horizontal = HorizontalChoices();
   grid_->Append(new wxEnumProperty(wxGetTranslation("Horizontal Alignment"), "horz", horizontal,
