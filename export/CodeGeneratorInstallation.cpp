@@ -2,6 +2,7 @@
 // objects are made.
 #include <memory>
 
+#include "engine/core/AlgebraException.h"
 #include "engine/nodes/CodeGeneratorFactory.h"
 #include "export/CCodeGenerator.h"
 #include "export/CSharpCodeGenerator.h"
@@ -9,7 +10,7 @@
 #include "export/JavaCodeGenerator.h"
 #include "export/LuaCodeGenerator.h"
 #include "export/MatlabCodeGenerator.h"
-#include "export/PrinterCodeGenerator.h"
+#include "export/VBCodeGenerator.h"
 
 namespace {
 
@@ -24,10 +25,11 @@ class ExportGenerators : public CodeGeneratorFactory {
       case CodeTarget::JavaScript: return std::make_unique<JavaScriptCodeGenerator>();
       case CodeTarget::ActionScript: return std::make_unique<ActionScriptCodeGenerator>();
       case CodeTarget::Lua: return std::make_unique<LuaCodeGenerator>();
+      case CodeTarget::VB: return std::make_unique<VBCodeGenerator>();
+      case CodeTarget::VBA: return std::make_unique<VBACodeGenerator>();
       case CodeTarget::Matlab: return std::make_unique<MatlabCodeGenerator>();
-      default: break;
     }
-    return std::make_unique<PrinterCodeGenerator>(target);
+    throw AlgebraException(AlgebraException::kUnsupportedTarget);
   }
 };
 

@@ -422,21 +422,23 @@ TEST(SymVectorPrinting, LanguagesAssignTheComponentsThroughTheirNodePrinters) {
       {v.ToCSharp(L"p"), point.ToCSharp(L"p"),
        Fill(L"    p_x=#;\n    p_y=#;\n", {In(CodeTarget::CSharp, nx), In(CodeTarget::CSharp, ny)})},
       {v.ToVB(L"p", 0), point.ToVB(L"p", 0),
-       Fill(L"p_x=#\np_y=#\n", {nx.PrintVB(0), ny.PrintVB(0)})},
+       Fill(L"    p_x=#\n    p_y=#\n", {In(CodeTarget::VB, nx), In(CodeTarget::VB, ny)})},
       {v.ToVB(L"p", 1), point.ToVB(L"p", 1),
-       Fill(L"p_x=#\np_y=#\n", {nx.PrintVB(1), ny.PrintVB(1)})},
+       Fill(L"    p_x=#\n    p_y=#\n", {In(CodeTarget::VBA, nx), In(CodeTarget::VBA, ny)})},
       {v.ToVB(L"p", 7), point.ToVB(L"p", 7),
-       Fill(L"p_x=#\np_y=#\n", {nx.PrintVB(0), ny.PrintVB(0)})},
+       Fill(L"    p_x=#\n    p_y=#\n", {In(CodeTarget::VB, nx), In(CodeTarget::VB, ny)})},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.vector, c.expected);
     EXPECT_EQ(c.point, c.expected);
   }
-  // VBA has no hyperbolic functions, VB has: the dialect reaches the printer.
-  const SymVector hyperbolic(sinh(a), a, false);
-  ASSERT_NE(sinh(a).Node()->PrintVB(1), sinh(a).Node()->PrintVB(0));
-  EXPECT_EQ(hyperbolic.ToVB(L"h", 1), Fill(L"h_x=#\nh_y=a\n", {sinh(a).Node()->PrintVB(1)}));
-  EXPECT_EQ(hyperbolic.ToVB(L"h", 2), Fill(L"h_x=#\nh_y=a\n", {sinh(a).Node()->PrintVB(0)}));
+  // VBA has no hyperbolic functions, VB has: the dialect reaches the generator.
+  const SymScalar hyperbolicSine = sinh(a);
+  const SymVector hyperbolic(hyperbolicSine, a, false);
+  const RValue& h = *hyperbolicSine.Node();
+  ASSERT_NE(In(CodeTarget::VBA, h), In(CodeTarget::VB, h));
+  EXPECT_EQ(hyperbolic.ToVB(L"h", 1), Fill(L"    h_x=#\n    h_y=a\n", {In(CodeTarget::VBA, h)}));
+  EXPECT_EQ(hyperbolic.ToVB(L"h", 2), Fill(L"    h_x=#\n    h_y=a\n", {In(CodeTarget::VB, h)}));
 }
 
 // The code of the engine's exception the call raises, or -1 when it returns.
