@@ -9,15 +9,21 @@
 #include "engine/core/ZQReal.h"
 #include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/CodeGeneratorFactory.h"
+#include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/IfZeroRValue.h"
 #include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/IntegralRValue.h"
+#include "engine/nodes/ListRValue.h"
 #include "engine/nodes/LogicalRValue.h"
 #include "engine/nodes/PiecewiseRValue.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RVPi.h"
+#include "engine/nodes/SymDerivativeFunction.h"
+#include "engine/nodes/SymFunction.h"
+#include "engine/nodes/SymGenericFunction.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/nodes/ZQName.h"
 #include "export/tests/consumers/ConsumerRow.h"
 
 namespace vb_texts_test {
@@ -128,6 +134,8 @@ TEST(VBTexts, SelectionsComparisonsAndConstantsOfEachDialect) {
   } cases[] = {
       {"two pieces, none otherwise", Piecewise({{a, Greater(x, s)}, {b, Greater(y, t)}}),
        L"(If(x>s,a,If(y>t,b,Double.NaN)))", nullptr},
+      {"two pieces and an otherwise value", Piecewise({{a, Greater(x, s)}, {b, Greater(y, t)}}, &x),
+       L"(If(x>s,a,If(y>t,b,x)))", L"(IIf(x>s,a,IIf(y>t,b,x)))"},
       {"an equality and an otherwise value", Piecewise({{a, equal}}, &b), L"(If(x=y,a,b))",
        L"(IIf(x=y,a,b))"},
       {"a conjunction", Piecewise({{a, both}}, &b), L"(If((x>s)And(y>t),a,b))",
@@ -144,13 +152,38 @@ TEST(VBTexts, SelectionsComparisonsAndConstantsOfEachDialect) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Text(CodeTarget::VB, c.value), c.vb) << c.label;
-    if (c.vba) EXPECT_EQ(Text(CodeTarget::VBA, c.value), c.vba) << c.label << " in VBA";
+    if (c.vba) {
+      EXPECT_EQ(Text(CodeTarget::VBA, c.value), c.vba) << c.label << " in VBA";
+    }
   }
   // VBA has neither the hyperbolic functions nor arcsine; Visual Basic .NET has both.
   EXPECT_EQ(Text(CodeTarget::VB, sinh(x) + asin(y)), L"(Math.Sinh(x)+Math.Asin(y))");
   const CEString vba = Text(CodeTarget::VBA, sinh(x) + asin(y));
   for (const wchar_t* missing : {L"Sinh", L"Asin", L"Math."})
     EXPECT_EQ(vba.find(missing), CEString::npos) << Narrow(vba);
+}
+
+// y0' = y0 in t.
+SymScalar GrowthSystem() {
+  const SymScalar t = Var(L"t"), x = Var(L"x");
+  const SymFunction y(new SymGenericFunction(ZQName(std::wstring(L"y0")),
+                                             SymFunction(new SymFunctionBody(x, x)), true));
+  SymScalarList items;
+  items.Append(SymScalar(new EqualRValue(
+      SymScalar(new FunctionApplication(SymFunction(new SymDerivativeFunction(y)), t)),
+      SymScalar(new FunctionApplication(y, t)), false, false)));
+  return SymScalar(new ODEListRValue(items));
+}
+
+// The system's function is a Sub over the two arrays, indexed with parentheses.
+TEST(VBTexts, TheODEFunctionIsASubOverArrays) {
+  const SymScalar system = GrowthSystem();
+  for (const CodeTarget target : {CodeTarget::VB, CodeTarget::VBA})
+    EXPECT_EQ(
+        system.Node()->PrintWith(*CodeGenerators().Make(target)),
+        L"Sub ODEFunction (ByVal t As Double, ByRef ODEX() As Double, ByRef ODEY() As "
+        L"Double)\n    Dim ODEY0 As Double\n    ODEY0=ODEX(0)\n    ODEY(0) = ODEY0\nEnd Sub\n")
+        << static_cast<int>(target);
 }
 
 // An integral's helper runs its loop and its tests in Visual Basic's blocks.
