@@ -11,15 +11,6 @@
 #include "document/results/znValueObject.h"
 #include "engine/simplify/SymExpressionObject.h"
 
-wxString TableTitle(const znPlotData& data, const wxString& storedTitle) {
-  if (!storedTitle.empty()) return storedTitle;
-  wxString names = wxGetTranslation("Table of ");
-  if (data.entries.empty()) return names + data.variable;
-  for (const znPlotData::Entry& entry : data.entries) names += entry.name + L", ";
-  names.RemoveLast(2);
-  return wxString::Format(wxGetTranslation("%s vs %s"), names, data.variable);
-}
-
 wxString TableCellText(const ZQReal& value) {
   switch (value.kind) {
     case ZQReal::PlusInfinity: return wxString(L"\u221E");

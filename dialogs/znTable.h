@@ -13,8 +13,6 @@
 class variable_array;
 class znPlotData;
 
-// The stored title, or "Table of" the results "vs" the variable when none is stored.
-wxString TableTitle(const znPlotData& data, const wxString& storedTitle);
 // A sample as its cell shows it: "%f", the infinity sign, or "Indeterminate".
 wxString TableCellText(const ZQReal& value);
 

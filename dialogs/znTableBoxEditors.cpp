@@ -14,7 +14,7 @@ bool znProgramBoxEditors::EditTable(znDoc* document, const std::shared_ptr<znPlo
                                     znTableDisplayProperties& properties) {
   if (!data) return false;
   znTableEditDialog dialog(
-      document, nullptr, data, properties, -1, TableTitle(*data, title), wxDefaultPosition,
+      document, nullptr, data, properties, -1, data->TableTitle(title), wxDefaultPosition,
       wxSize(640, 480), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMAXIMIZE_BOX,
       "dialogBox");
   if (dialog.ShowModal() != wxID_OK) return false;

@@ -101,7 +101,7 @@ void znTableEditDialog::OnEditRows(wxCommandEvent&) {
   if (!data_) return;
   znTableDialog dialog(document_, this);
   dialog.RunEdit(*data_);
-  SetTitle(TableTitle(*data_, properties_.title));
+  SetTitle(data_->TableTitle(properties_.title));
   grid_->SetTableData(data_);
 }
 
@@ -145,7 +145,7 @@ void znTableEditDialog::OnProperties(wxCommandEvent&) {
   if (dialog.ShowModal() != wxID_OK) return;
   data_ = dialog.GetTableData();
   properties_ = edited;
-  SetTitle(TableTitle(*data_, properties_.title));
+  SetTitle(data_->TableTitle(properties_.title));
   grid_->SetProperties(properties_);
   grid_->SetTableData(data_);
 }

@@ -2,9 +2,11 @@
 #include "dialogs/znTableWindows.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
+#include <wx/font.h>
 #include <wx/image.h>
 
 #include "dialogs/znPlotBoxPainter.h"
@@ -62,6 +64,60 @@ znTable* znTableWindows::WindowFor(const std::shared_ptr<znPlotData>& data,
   return table;
 }
 
+namespace znTableWindows_cpp {
+
+// The grid at the box's device scale while it renders: fonts, label sizes, row heights and
+// column widths multiplied by the factor, all put back afterwards.
+class ScaledGrid {
+ public:
+  ScaledGrid(znTable& grid, double factor) : grid_(grid), factor_(factor) {
+    if (factor_ == 1.0) return;
+    grid_.BeginBatch();
+    labelFont_ = grid_.GetLabelFont();
+    cellFont_ = grid_.GetDefaultCellFont();
+    rowLabels_ = grid_.GetRowLabelSize();
+    colLabels_ = grid_.GetColLabelSize();
+    for (int j = 0; j < grid_.GetNumberRows(); ++j) rows_.push_back(grid_.GetRowSize(j));
+    for (int k = 0; k < grid_.GetNumberCols(); ++k) columns_.push_back(grid_.GetColSize(k));
+    grid_.SetLabelFont(Scaled(labelFont_));
+    grid_.SetDefaultCellFont(Scaled(cellFont_));
+    grid_.SetRowLabelSize(Scaled(rowLabels_));
+    grid_.SetColLabelSize(Scaled(colLabels_));
+    for (int j = 0; j < static_cast<int>(rows_.size()); ++j) grid_.SetRowSize(j, Scaled(rows_[j]));
+    for (int k = 0; k < static_cast<int>(columns_.size()); ++k)
+      grid_.SetColSize(k, Scaled(columns_[k]));
+  }
+  ~ScaledGrid() {
+    if (factor_ == 1.0) return;
+    grid_.SetLabelFont(labelFont_);
+    grid_.SetDefaultCellFont(cellFont_);
+    grid_.SetRowLabelSize(rowLabels_);
+    grid_.SetColLabelSize(colLabels_);
+    for (int j = 0; j < static_cast<int>(rows_.size()); ++j) grid_.SetRowSize(j, rows_[j]);
+    for (int k = 0; k < static_cast<int>(columns_.size()); ++k) grid_.SetColSize(k, columns_[k]);
+    grid_.EndBatch();
+  }
+  ScaledGrid(const ScaledGrid&) = delete;
+  ScaledGrid& operator=(const ScaledGrid&) = delete;
+
+ private:
+  int Scaled(int size) const { return static_cast<int>(size * factor_); }
+  wxFont Scaled(const wxFont& font) const {
+    if (!font.IsOk()) return font;
+    wxFont scaled = font;
+    scaled.SetFractionalPointSize(font.GetFractionalPointSize() * factor_);
+    return scaled;
+  }
+
+  znTable& grid_;
+  const double factor_;
+  wxFont labelFont_, cellFont_;
+  int rowLabels_ = 0, colLabels_ = 0;
+  std::vector<int> rows_, columns_;
+};
+
+}  // namespace znTableWindows_cpp
+
 void znPlotBoxPainter::DrawTable(znTableBox& table, wxDC& dc, const wxSize& cells, int alpha,
                                  const znTableDisplayProperties& properties) {
   if (cells.x <= 0 || cells.y <= 0) return;
@@ -75,6 +131,7 @@ void znPlotBoxPainter::DrawTable(znTableBox& table, wxDC& dc, const wxSize& cell
     wxMemoryDC memory(picture);
     memory.SetBackground(*wxWHITE_BRUSH);
     memory.Clear();
+    const znTableWindows_cpp::ScaledGrid scaled(*grid, table.scale);
     grid->Render(memory, 0, 0, cells.x, cells.y);
   }
   if (alpha >= 255) {

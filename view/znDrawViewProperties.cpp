@@ -63,7 +63,8 @@ bool znDrawView::EditBoxProperties(const std::shared_ptr<znItem>& item) {
     if (!data) return false;
     znTableDisplayProperties properties = record.GetTableProperties(table->GetDisplayCategory());
     if (!editors->EditTableProperties(document, std::make_shared<znPlotData>(*data),
-                                      prefix + properties.title, edited, properties))
+                                      prefix + data->TableTitle(properties.title), edited,
+                                      properties))
       return false;
     if (edited) *data = *edited;
     record.SetTableProperties(properties);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "dialogs/znTablePropertiesDialog.h"
 #include "document/items/znItemSymbolicResult.h"
 #include "document/items/znPlotData.h"
+#include "document/model/znOutputMap.h"
 #include "document/results/znValueObject.h"
 #include "engine/layout/MUIObject.h"
 #include "view/tests/support/FigureViewTest.h"
@@ -191,6 +193,36 @@ TEST_F(TableDialogTest, EditingRowsKeepsTheVariableAndNothingChosenChangesNothin
   EXPECT_FALSE(dialog.Apply(data));
   EXPECT_EQ(data.rows, 4);
   EXPECT_EQ(data.entries.size(), 2u);
+}
+
+// An equation is no value to tabulate: a circle's equation over t is left out of the list
+// while the expressions over t stay in it.
+TEST_F(TableDialogTest, AnEquationMeasurementIsNeverOffered) {
+  const auto c = PointAt({300, 100}), s = PointAt({350, 100});
+  const auto circle = document->AddCircle(c, s);
+  ASSERT_TRUE(circle);
+  const SymScalar t(std::wstring(L"t"), ZQReal(50.0), true);
+  ASSERT_TRUE(document->AddCircleRadiusConstraint(circle, MakeValueObject(SymExpression(t))));
+  ASSERT_TRUE(document->AddEquationMeasure(circle, 1, 0, nullptr, nullptr, 1, false));
+  // The equation's result is there and depends on t, so only the filter keeps it out.
+  std::wstring equation;
+  ASSERT_TRUE(YieldUntil([&] {
+    znOutputMap measurements, expressions;
+    document->GetMeasurementsAndExpressions(measurements, expressions);
+    for (const auto& [name, result] : measurements) {
+      std::map<std::wstring, znVariable> used;
+      document->GetVariablesOf(used, GetValueExpression(result.GetValue(), 0));
+      if (used.count(L"t")) equation = name.ToStdWstring();
+    }
+    return !equation.empty();
+  }));
+  znTableDialog dialog(document, nullptr);
+  ASSERT_TRUE(dialog.Load());
+  ASSERT_EQ(dialog.variables->GetStringSelection(), "t");
+  std::vector<std::string> offered;
+  for (unsigned i = 0; i < dialog.expressions->GetCount(); ++i)
+    offered.push_back(dialog.expressions->GetString(i).utf8_string());
+  EXPECT_EQ(offered, (std::vector<std::string>{"d", "e"})) << "equation " << wxString(equation);
 }
 
 TEST_F(TableDialogTest, ThePropertiesDialogShowsItsRowsAndRefusesBadBounds) {

@@ -20,6 +20,7 @@
 #include "document/items/znTableBox.h"
 #include "document/results/znValueObject.h"
 #include "engine/layout/MUIObject.h"
+#include "geometry/symbolic/SymPoint.h"
 #include "toolkit/wxGridPrintout.h"
 #include "view/tests/support/FigureViewTest.h"
 #include "view/tests/support/YieldUntil.h"
@@ -110,10 +111,32 @@ TEST_F(TableTest, TheFillSamplesTheRangeAndLeavesTheFiguresVariableAlone) {
   EXPECT_EQ(Column(table, 1), (Texts{"0.000000", "0.250000", "1.000000"}));
   EXPECT_EQ(Column(table, 2), (Texts{"Indeterminate", "Indeterminate", "Indeterminate"}));
   EXPECT_TRUE(table.IsReadOnly(1, 1));
-  EXPECT_EQ(TableTitle(*table.GetTableData(), wxString()), "Table of d1, a1 vs t");
-  EXPECT_EQ(TableTitle(znPlotData(L"t"), wxString()), "Table of t");
-  EXPECT_EQ(TableTitle(*table.GetTableData(), "Samples"), "Samples");
+  EXPECT_EQ(table.GetTableData()->TableTitle(wxString()), "Table of d1, a1 vs t");
+  EXPECT_EQ(znPlotData(L"t").TableTitle(wxString()), "Table of t");
+  EXPECT_EQ(table.GetTableData()->TableTitle("Samples"), "Samples");
   EXPECT_EQ(ValueOfT(), before);
+  tableFrame.Destroy();
+}
+
+// A point is no number to tabulate: their column stands under its label, empty,
+// and the other columns fill as before.
+TEST_F(TableTest, APointOutputGivesAnEmptyColumnUnderItsLabel) {
+  const SymScalar t(std::wstring(L"t"), ZQReal(50.0), true);
+  const SymExpression pair(std::make_unique<SymPoint>(t, t));
+  ASSERT_EQ(pair.Kind(), SymExpressionKind::Point);
+  znValuePtr value = MakeValueObject(pair);
+  znResult vector(value, znResult::kComplete);
+  vector.name = ZQName(CEString(L"v"));
+  const auto data = Data(3, 0, 1);
+  data->AddResult(vector);
+  znTableFrame tableFrame;
+  ASSERT_TRUE(tableFrame.Create(data, znTableDisplayProperties(), wxID_ANY, wxDefaultPosition,
+                                wxDefaultSize));
+  const znTable& table = *tableFrame.GetTable();
+  ASSERT_EQ(table.GetNumberCols(), 4);
+  EXPECT_EQ(table.GetColLabelValue(3), "v");
+  EXPECT_EQ(Column(table, 3), (Texts{"", "", ""}));
+  EXPECT_EQ(Column(table, 1), (Texts{"0.000000", "0.250000", "1.000000"}));
   tableFrame.Destroy();
 }
 
@@ -313,6 +336,47 @@ TEST_F(TableTest, ThePainterDrawsTheBoxsCellsAndNothingBesideThem) {
     EXPECT_EQ(ink(wxRect(cell.x + 340, cell.y, cell.width, cell.height)), 0) << "row " << row;
   }
   EXPECT_EQ(painter.Tables().WindowCount(), 1u);
+}
+
+// On a device at twice the scale the cells are twice as large, and the grid is as it was after.
+TEST_F(TableTest, TheBoxsScaleEnlargesItsCellsOnlyWhileItDraws) {
+  const auto data = Data(3, 0, 1);
+  znTableBox box(wxRealRect(0, 0, 600, 400), data, gobject_ptr());
+  znPlotBoxPainter painter;
+  znTable* table = painter.Tables().WindowFor(data, znTableDisplayProperties());
+  ASSERT_NE(table, nullptr);
+  const int left = table->GetRowLabelSize(), top = table->GetColLabelSize();
+  const int row = table->GetRowSize(0), column = table->GetColSize(1);
+  const double points = table->GetDefaultCellFont().GetFractionalPointSize();
+  const auto draw = [&](double scale) {
+    box.scale = scale;
+    wxBitmap bitmap(640, 400, 24);
+    {
+      wxMemoryDC dc(bitmap);
+      dc.SetBackground(*wxWHITE_BRUSH);
+      dc.Clear();
+      painter.DrawTable(box, dc, wxSize(600, 400), 255, znTableDisplayProperties());
+    }
+    return bitmap.ConvertToImage();
+  };
+  const auto ink = [](const wxImage& image, const wxRect& r) {
+    int dark = 0;
+    for (int y = r.y; y < r.GetBottom(); ++y)
+      for (int x = r.x; x < r.GetRight(); ++x)
+        if (image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128) ++dark;
+    return dark;
+  };
+  // The last row's cell of d1 at twice the size lies below the whole table at its own size.
+  const wxRect doubled(2 * (left + column) + 4, 2 * (top + 2 * row) + 4, 2 * column - 8,
+                       2 * row - 8);
+  ASSERT_GT(doubled.y, top + 3 * row);
+  EXPECT_EQ(ink(draw(1.0), doubled), 0);
+  EXPECT_GT(ink(draw(2.0), doubled), 0);
+  EXPECT_EQ(table->GetRowLabelSize(), left);
+  EXPECT_EQ(table->GetColLabelSize(), top);
+  EXPECT_EQ(table->GetRowSize(0), row);
+  EXPECT_EQ(table->GetColSize(1), column);
+  EXPECT_EQ(table->GetDefaultCellFont().GetFractionalPointSize(), points);
 }
 
 }  // namespace znTable_test

@@ -168,8 +168,16 @@ const znPlotData::Entry* znPlotData::Find(const wxString& name) const {
 }
 
 wxString znPlotData::Title(const wxString& storedTitle) const {
+  return Titled(wxGetTranslation("Plot of "), storedTitle);
+}
+
+wxString znPlotData::TableTitle(const wxString& storedTitle) const {
+  return Titled(wxGetTranslation("Table of "), storedTitle);
+}
+
+wxString znPlotData::Titled(const wxString& prefix, const wxString& storedTitle) const {
   if (!storedTitle.empty()) return storedTitle;
-  wxString names = wxGetTranslation("Plot of ");
+  wxString names = prefix;
   if (entries.empty()) return names + variable;
   for (const Entry& entry : entries) names += entry.name + L", ";
   names.RemoveLast(2);

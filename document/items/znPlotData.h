@@ -78,6 +78,8 @@ class znPlotData {
   const Entry* Find(const wxString& name) const;
   // The stored title, or "Plot of" the plotted names "vs" the variable when none is stored.
   wxString Title(const wxString& storedTitle) const;
+  // The same for a table: "Table of" the tabulated names "vs" the variable.
+  wxString TableTitle(const wxString& storedTitle) const;
 
   // A width or height at its default leaves the map: the default is never stored.
   void SetColumnWidth(std::int32_t column, std::int32_t width);
@@ -101,4 +103,7 @@ class znPlotData {
   std::map<std::int32_t, std::int32_t> rowHeights;
   // How often the variables' values reached the description.
   std::size_t variableUpdates = 0;
+
+ private:
+  wxString Titled(const wxString& prefix, const wxString& storedTitle) const;
 };

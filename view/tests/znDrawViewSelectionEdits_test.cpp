@@ -163,7 +163,7 @@ class SelectionEditsTest : public FigureViewTest {
     return asked;
   }
   // A plot over the figure's variable s (a length), which keeps it in the figure.
-  std::shared_ptr<znItem> Plot() {
+  std::shared_ptr<znItem> Plot(bool table = false) {
     AlgebraParser parser(1);
     if (!document->AddDistanceConstraint(PointAt({100, 500}), PointAt({200, 500}),
                                          MakeValueObject(parser.Parse(L"s", false))))
@@ -172,7 +172,7 @@ class SelectionEditsTest : public FigureViewTest {
     box.rectangle = wxRealRect(10, 10, 60, 40);
     auto data = std::make_shared<znPlotData>("s");
     data->entries.push_back({L"d", znResult()});
-    return document->AddPlotBox(box, 0, data, 0);
+    return table ? document->AddTableBox(box, 0, data) : document->AddPlotBox(box, 0, data, 0);
   }
   std::shared_ptr<znItem> Text() {
     znTextSettings text;
@@ -269,6 +269,17 @@ TEST_F(SelectionEditsTest, PlotBoxFirstThenOneDialogForBothPointsAndCancelStores
   EXPECT_EQ(plot->GetDisplayProperties()->GetPlotProperties(30).titleText, L"edited");
   for (const auto& point : {a, b})
     EXPECT_EQ(point->GetDisplayProperties()->GetPointColour(point->GetDisplayCategory()), *wxRED);
+}
+
+// A table without a stored title is named as its edit dialog names it.
+TEST_F(SelectionEditsTest, ATablesPropertiesCarryItsDefaultTitle) {
+  const auto table = Plot(true);
+  ASSERT_TRUE(table);
+  Select({table});
+  dialogs.ok = false;
+  SendCommand("EDIT_PROPERTIES");
+  EXPECT_EQ(TakeAsked(),
+            (std::vector<std::string>{"table properties Properties of Table of d vs s"}));
 }
 
 TEST_F(SelectionEditsTest, SettingsApplyTheLevelAndSolveAndCancelChangesNothing) {
