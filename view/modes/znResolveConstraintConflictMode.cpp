@@ -28,6 +28,8 @@ znResolveConstraintConflictMode::~znResolveConstraintConflictMode() {
     view->SetConflictModeAlive(false);
     view->SetResolvingConflict(false);
   }
+  // Ended without a choice (the view set another mode): the figure must not keep a conflict.
+  if (!finished && report && report->undo) report->undo->RequestRollBack();
   // The add's step ends here, stored or rolled back.
   report.reset();
 }
@@ -127,7 +129,15 @@ void znResolveConstraintConflictMode::OnActivate() {
   made->mode = this;
   wxWindow* parent = view->GetFrameWindow();
   dialog = made;
-  if (!made->Create(parent, GetAddedItem(), conflictCount, selectedCount, planFails)) {
+  wxRect canvas, figure;
+  if (wxWindow* window = view->GetCanvas()) {
+    canvas = window->GetScreenRect();
+    const wxRect drawn = view->GetDrawnExtent();
+    if (!drawn.IsEmpty())
+      figure = wxRect(window->ClientToScreen(drawn.GetPosition()), drawn.GetSize());
+  }
+  if (!made->Create(parent, GetAddedItem(), conflictCount, selectedCount, planFails, canvas,
+                    figure)) {
     dialog = nullptr;
     made->mode = nullptr;
     made->Destroy();
@@ -178,7 +188,10 @@ void znResolveConstraintConflictMode::DiscardAddedConstraint() {
 
 void znResolveConstraintConflictMode::Finish(int buttonId) {
   znDoc* document = view ? view->GetDoc() : nullptr;
-  if (!document || view->CurrentMode().get() != this) return;
+  // A mode over this one (a drag that began outside the canvas, a marquee) must not keep the
+  // dialog from closing: the select mode below ends them all.
+  if (!document || finished || !view->HoldsMode(this)) return;
+  finished = true;
   // The select mode lets this mode go; it lives until the end of this call.
   const std::shared_ptr<znResolveConstraintConflictMode> keep = shared_from_this();
   if (buttonId == kOk) {

@@ -62,6 +62,8 @@ class znResolveConstraintConflictMode
   int selectedCount = 0;
   bool canRelaxOther = true;
   bool canRelaxAdded = true;
+  // Set once Finish settled the conflict.
+  bool finished = false;
   // The toolkit owns the window; it is destroyed at the next idle time once the mode lets it go,
   // so a dialog handler that ends the mode returns into a live window.
   wxWeakRef<znRCCDialog> dialog;
