@@ -24,6 +24,7 @@
 #include "document/items/znPoint.h"
 #include "document/results/znValueObject.h"
 #include "engine/nodes/SymScalar.h"
+#include "render/renderers/znItemImage.h"
 #include "toolkit/wxAuiNotebookEx.h"
 #include "view/modes/znDragFromOutsideMode.h"
 #include "view/modes/znModeId.h"
@@ -36,6 +37,9 @@ namespace znConflictDialogRoad_test {
 class ConflictDialogRoadTest : public FrameFigureSession {
  protected:
   void SetUp() override {
+    // The display categories' colours as the program starts with them: without them every
+    // highlight and swatch is black, and a wrong colour could not show.
+    znDisplayProperties::InitDefaultsTable();
     FrameFigureSession::SetUp();
     if (HasFatalFailure()) return;
     notebook = dynamic_cast<wxAuiNotebook*>(frame->GetNotebook());
@@ -57,6 +61,7 @@ class ConflictDialogRoadTest : public FrameFigureSession {
     for (wxObject* open : manager->GetDocuments())
       if (auto* figure = dynamic_cast<znDoc*>(open)) figure->Modify(false);
     FrameFigureSession::TearDown();
+    znDisplayProperties::FreeDefaultsTable();
   }
 
   static znValuePtr Number(double v) {
@@ -291,6 +296,58 @@ TEST_F(ConflictDialogRoadTest, TheDialogFitsItsTextsAndOpensBesideTheFigure) {
                        entry->bounds.GetSize());
     EXPECT_FALSE(placed.Intersects(drawn)) << drawn.x << "," << drawn.y;
   }
+}
+
+// The figure shows what the dialog counts: right after opening (the added distance tried out
+// relaxed) and with the added distance kept, the constraints it conflicts with are marked and
+// counted, and the added distance is drawn in the colour of its swatch.
+TEST_F(ConflictDialogRoadTest, TheFigureMarksWhatTheDialogCountsInTheLegendsColours) {
+  ASSERT_TRUE(AddConflictingDistance());
+  const auto label = [&](const char* name) {
+    auto* text = dynamic_cast<wxStaticText*>(Dialog()->FindWindow(XRCID(name)));
+    return text ? text->GetLabel() : wxString("missing");
+  };
+  const auto marked = [&] {
+    struct Search : znItemVisitor {
+      void VisitItem(znItem& item, const znItemHandle&) override {
+        if (item.highlight == 13) ++n;
+      }
+      int n = 0;
+    } search;
+    document->Accept(search, false);
+    return search.n;
+  };
+  const auto drawnInSwatchColour = [&] {
+    const znItemHandle handle = Mode()->GetAddedItem();
+    const auto added = handle.lock();
+    auto* swatch = Dialog()->FindWindow(XRCID("RCC_ADDED_COLOR_STATIC"));
+    if (!added || !swatch) return false;
+    znItemImage* renderer = view->RendererFor(*added);
+    wxColour drawn;
+    if (!renderer || !renderer->GetHighlightColour(handle, 0, nullptr, &drawn)) return false;
+    const wxColour shown = swatch->GetBackgroundColour();
+    return drawn.Red() == shown.Red() && drawn.Green() == shown.Green() &&
+           drawn.Blue() == shown.Blue();
+  };
+  for (const char* step : {"opened", "kept"}) {
+    SCOPED_TRACE(step);
+    if (std::string(step) == "kept") {
+      auto* radio =
+          dynamic_cast<wxRadioButton*>(Dialog()->FindWindow(XRCID("RCC_RELAX_OTHER_RADIO")));
+      ASSERT_NE(radio, nullptr);
+      ASSERT_TRUE(
+          SingleClick(radio->GetScreenRect().GetPosition() + wxPoint(8, radio->GetSize().y / 2)));
+      ASSERT_TRUE(YieldUntil([&] { return !Mode()->IsAddedTrialRelaxed(); }));
+    }
+    Paint();
+    ScreenScreenshot(step);
+    const int count = marked();
+    EXPECT_GT(count, 0);
+    EXPECT_EQ(label("RCC_CONFLICT_COUNT_STATIC"), wxString::Format("%d", count));
+    EXPECT_TRUE(drawnInSwatchColour());
+  }
+  // Kept, with nothing clicked in the figure yet: nothing is relaxed.
+  EXPECT_EQ(label("RCC_RELAXED_COUNT_STATIC"), "0");
 }
 
 }  // namespace znConflictDialogRoad_test

@@ -232,7 +232,7 @@ void znRCCDialog::OnUpdateInformation(wxUpdateUIEvent& event) {
 
 void znRCCDialog::OnUpdateOk(wxUpdateUIEvent& event) {
   if (!mode) return;
-  event.Enable((!mode->planFails && mode->conflictCount < 1) || discardChosen || !AnyRelaxation());
+  event.Enable(mode->IsResolved() || discardChosen || !AnyRelaxation());
 }
 
 void znRCCDialog::OnOk(wxCommandEvent&) {
