@@ -230,7 +230,8 @@ void znDrawView::OnUpdate(wxView*, wxObject*) {
 
 void znDrawView::OnActivateView(bool activate, wxView*, wxView*) {
   if (!activate) return;
-  SetSelectMode();
+  // A running conflict resolution stays: its dialog is open and the add's step waits on it.
+  if (!conflictModeAlive) SetSelectMode();
   gridDirty = true;
   ApplyAxesVisibility();
 }

@@ -138,6 +138,7 @@ class znDrawView : public wxView,
   void SetFrameInputState(int state) override;
   void SetVariablesPanelState(int kind) override;
   wxWindow* GetFrameWindow() const override;
+  wxRect GetDrawnExtent() const override;
   void DisplayHelp(const wxString& helpPage) override;
   znItemImage* Renderer(znRendererKind kind) const override { return images.Get(kind); }
   znItemImage* RendererFor(znItem& item) const override { return images.GetFor(item); }
@@ -398,6 +399,7 @@ class znDrawView : public wxView,
 
   // The mode stack; its front is the current mode.
   ModeHandle CurrentMode() const override { return modes.empty() ? ModeHandle() : modes.front(); }
+  bool HoldsMode(const znDrawViewMode* mode) const override;
   int GetCurrentModeId() const;
   void PushMode(ModeHandle mode) override;
   // Requires a mode on the stack.

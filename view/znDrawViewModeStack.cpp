@@ -42,6 +42,12 @@ void znDrawView::ModeChanged(const ModeHandle& previous) {
   OnUpdate(nullptr, nullptr);
 }
 
+bool znDrawView::HoldsMode(const znDrawViewMode* mode) const {
+  for (const ModeHandle& held : modes)
+    if (held.get() == mode) return true;
+  return false;
+}
+
 void znDrawView::PushMode(ModeHandle mode) {
   ModeHandle previous = CurrentMode();
   modes.push_front(std::move(mode));

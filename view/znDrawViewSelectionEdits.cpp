@@ -16,6 +16,7 @@
 #include "render/renderers/znPlotBoxImage.h"
 #include "render/renderers/znTableBoxImage.h"
 #include "render/renderers/znTextImage.h"
+#include "view/modes/znEditMode.h"
 #include "view/modes/znSelectMode.h"
 #include "view/znDrawView.h"
 #include "view/znPropertiesDialogs.h"
@@ -326,6 +327,11 @@ void znDrawView::OnArrangeCommand(wxCommandEvent& event) {
 void znDrawView::OnSelectAllCommand(wxCommandEvent&) {
   znDoc* document = GetDoc();
   if (!document) return;
+  // In an in-place editor Select All means its text, not the figure's items.
+  if (auto* edit = dynamic_cast<znEditMode*>(CurrentMode().get())) {
+    edit->SelectAllText();
+    return;
+  }
   SetSelectMode();
   document->SelectAll();
   document->OnSelectionChanged();

@@ -7,6 +7,7 @@
 
 #include "document/edit/znDocAddParts.h"
 #include "document/edit/znDocAddPoint.h"
+#include "document/edit/znDocAddPointOnObjects.h"
 #include "document/edit/znDocAddRelation.h"
 #include "document/edit/znDocAddShape.h"
 #include "document/edit/znDocAddTransform.h"
@@ -45,9 +46,11 @@ std::shared_ptr<znItem> znDocAddConstruction::AddMidpoint(const znItemHandle& a,
   const std::shared_ptr<znItem> point = znDocAddPoint(context_).Add(middle, 1, ZQReal(0));
   if (!point) return nullptr;
   std::shared_ptr<znItem> result = znDocAddRelation(context_).AddMidpointConstraint(a, b, point);
-  if (result)
+  if (result) {
+    // Named like every other new point.
+    znDocAddPointOnObjects(context_).AddLabel(point);
     scope.Keep();
-  else
+  } else
     RemoveAuxiliary(context_, point);
   return result;
 }

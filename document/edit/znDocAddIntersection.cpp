@@ -5,6 +5,7 @@
 #include <wx/intl.h>
 
 #include "document/edit/znDocAddPoint.h"
+#include "document/edit/znDocAddPointOnObjects.h"
 #include "document/edit/znDocAddRelation.h"
 #include "document/edit/znDocConstructionScope.h"
 #include "document/edit/znEditAddContext.h"
@@ -39,6 +40,8 @@ std::shared_ptr<znItem> znDocAddIntersection::PointOnBoth(const s_point& positio
                                                           const znItemHandle& b) {
   std::shared_ptr<znItem> point = znDocAddPoint(context_).Add(position, 1, ZQReal(0));
   if (!point) return nullptr;
+  // Named like every other new point.
+  znDocAddPointOnObjects(context_).AddLabel(point);
   znDocAddRelation relations(context_);
   relations.AddIncidence(point, a);
   relations.AddIncidence(point, b);

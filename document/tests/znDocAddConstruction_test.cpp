@@ -114,7 +114,8 @@ TEST_F(AddConstructionTest, ARefusedMidpointLeavesNoStrayPointAndNoStep) {
   const auto midpoint = std::dynamic_pointer_cast<znMidpointConstraint>(document.AddMidpoint(a, b));
   ASSERT_TRUE(midpoint);
   EXPECT_EQ(Steps(), std::vector<std::wstring>{L"Add Midpoint"});
-  EXPECT_EQ(document.itemSet->Size(), items + 2);
+  // The point, its name label and the constraint.
+  EXPECT_EQ(document.itemSet->Size(), items + 3);
   bool found = false;
   for (const auto& item : document.itemSet->drawOrder.Entries())
     if (std::dynamic_pointer_cast<znPoint>(item) && item != a && item != b) {

@@ -37,6 +37,7 @@ bool ScaleValidator::Test(const SymExpression& value) {
   using namespace ExpressionValidators_cpp;
   tooSmall_ = false;
   const std::optional<ZQReal> v = ConstantValue(value);
+  notReal_ = v && (v->IsIndeterminate() || std::isnan(v->value));
   if (!v) return Store(true);
   // An infinite or indeterminate value is out of range rather than let through.
   if (!v->IsFinite() || std::isnan(v->value)) return Store(false);
@@ -51,6 +52,7 @@ bool ScaleValidator::Test(const SymExpression& value) {
 
 wxString ScaleValidator::GetMessage() const {
   using namespace ExpressionValidators_cpp;
+  if (notReal_) return wxGetTranslation("Input must be a real number.");
   if (tooSmall_)
     return FormatNumbers(wxGetTranslation("Input must be greater than %f or less than -%f"),
                          {kSmallest, kSmallest});
@@ -62,6 +64,7 @@ bool PositiveScaleValidator::Test(const SymExpression& value) {
   using namespace ExpressionValidators_cpp;
   tooSmall_ = false;
   const std::optional<ZQReal> v = ConstantValue(value);
+  notReal_ = v && (v->IsIndeterminate() || std::isnan(v->value));
   if (!v) return Store(true);
   if (!v->IsFinite() || std::isnan(v->value)) return Store(false);
   return Store(v->value >= kSmallest && v->value <= 10000000);
@@ -69,6 +72,7 @@ bool PositiveScaleValidator::Test(const SymExpression& value) {
 
 wxString PositiveScaleValidator::GetMessage() const {
   using namespace ExpressionValidators_cpp;
+  if (notReal_) return wxGetTranslation("Input must be a real number.");
   return FormatNumbers(wxGetTranslation("Input must be between %f and %.1e."),
                        {kSmallest, kLargest});
 }

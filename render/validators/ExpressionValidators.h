@@ -13,6 +13,8 @@ class ScaleValidator : public Validator {
 
  protected:
   bool tooSmall_ = false;
+  // The value is no real number (the square root of a negative number).
+  bool notReal_ = false;
 };
 
 // A constant scalar lies within [1e-6, 1e7]: zero and negative values fail.

@@ -141,6 +141,12 @@ void znEditMode::SelectAll(FormulaEditor& formula) {
   selectAllPending = false;
 }
 
+void znEditMode::SelectAllText() {
+  FlushPending();
+  selectAllPending = true;
+  if (view) view->OnUpdate(nullptr, nullptr);
+}
+
 void znEditMode::StartCaretTimer() {
   if (caretTimer) return;
   caretTimer = std::make_unique<CursorToggle>(this);
@@ -292,6 +298,11 @@ void znEditMode::OnKey(wxKeyEvent& event) {
     case WXK_RIGHT: Enqueue(Command(shift ? Kind::kSelectRight : Kind::kMoveRight)); return;
     case WXK_DOWN: Enqueue(Command(shift ? Kind::kSelectDown : Kind::kMoveDown)); return;
     default: break;
+  }
+  // Ctrl+A selects the whole text, as in every text field.
+  if (code == WXK_CONTROL_A) {
+    SelectAllText();
+    return;
   }
   const int low = code & 0xffff;
   // Control characters (Tab, Control with a letter) are no text; a character beyond ASCII,

@@ -107,6 +107,9 @@ class znEditMode : public znDrawViewMode {
   // Applies the queued input through a measuring pass of its own, so that a commit, a copy or a
   // cut reads every key typed since the last paint.
   void FlushPending();
+  // Edit > Select All while editing: the whole text is selected at the next pass, after the
+  // keys already typed.
+  void SelectAllText();
   void OpenUndo(const wxString& name);
   // The edit's step is stored when it closes.
   void MarkChanged();

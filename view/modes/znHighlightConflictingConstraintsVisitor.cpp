@@ -7,9 +7,18 @@
 void znHighlightConflictingConstraintsVisitor::VisitItem(znItem& item, const znItemHandle& self) {
   if (!document || self.expired()) return;
   const bool isAdded = !added.expired() && added.lock().get() == &item;
-  const bool conflicting =
-      !isAdded && (pass == 0 || !item.IsSelected()) && document->IsConstraintInactive(self);
-  if (conflicting) ++count;
+  const auto isRemembered = [&] {
+    if (!remembered) return false;
+    for (const znItemHandle& handle : *remembered)
+      if (handle.lock().get() == &item) return true;
+    return false;
+  };
+  const bool conflicting = !isAdded && (pass == 0 || !item.IsSelected()) &&
+                           (document->IsConstraintInactive(self) || isRemembered());
+  if (conflicting) {
+    ++count;
+    found.push_back(self);
+  }
   if (pass == 0) return;
   if (pass == 2 && conflicting) {
     item.highlight = kErrorHighlightCategory;

@@ -2,6 +2,8 @@
 // added one and, on the marking passes, colours them and keeps them shown.
 #pragma once
 
+#include <vector>
+
 #include "document/items/znItemVisitor.h"
 
 class znDoc;
@@ -20,6 +22,11 @@ class znHighlightConflictingConstraintsVisitor : public znItemVisitor {
 
   znDoc* const document;
   const int pass;
+  // Constraints that count as conflicting even while the figure plans (those found in conflict
+  // with the added constraint, which is tried out relaxed); none when null.
+  const std::vector<znItemHandle>* remembered = nullptr;
+  // The conflicting items, in the walk's order.
+  std::vector<znItemHandle> found;
   int count = 0;
   // Conflicting midpoint constraints among them: relaxing those alone is not offered.
   int midpointCount = 0;

@@ -70,6 +70,8 @@ class znModeHost {
   virtual void SetVariablesPanelState(int kind) = 0;
   // The main frame as a dialog's parent; null without one.
   virtual wxWindow* GetFrameWindow() const = 0;
+  // The canvas rectangle the figure's points drew in at the last paint; empty when not known.
+  virtual wxRect GetDrawnExtent() const { return wxRect(); }
   // The help book's page, through the main frame's help controller.
   virtual void DisplayHelp(const wxString& helpPage) = 0;
 
@@ -103,6 +105,8 @@ class znModeHost {
 
   // The mode stack; its front is the current mode.
   virtual ModeHandle CurrentMode() const = 0;
+  // Whether the mode is on the stack, current or covered by others.
+  virtual bool HoldsMode(const znDrawViewMode* mode) const { return CurrentMode().get() == mode; }
   virtual void PushMode(ModeHandle mode) = 0;
   // Requires a mode on the stack.
   virtual void PopMode() = 0;

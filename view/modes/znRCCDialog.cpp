@@ -2,9 +2,11 @@
 #include "view/modes/znRCCDialog.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include <wx/display.h>
 #include <wx/panel.h>
-#include <wx/settings.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
@@ -80,7 +82,7 @@ wxEND_EVENT_TABLE()
 }
 
 bool znRCCDialog::Create(wxWindow* parent, const znItemHandle& handle, int conflicts, int selected,
-                         bool planFails) {
+                         bool planFails, const wxRect& canvas, const wxRect& figure) {
   const auto item = handle.lock();
   wxXmlResource* resources = wxXmlResource::Get();
   if (!item || !resources) return false;
@@ -93,20 +95,58 @@ bool znRCCDialog::Create(wxWindow* parent, const znItemHandle& handle, int confl
   // The three radios form one group: the toolkit cannot clear a lone radio button, so the
   // update rules check the chosen one and the group clears the others.
   SetCounts(conflicts, selected, planFails);
-  Fit();
-  if (parent) {
-    const wxRect frame = parent->GetScreenRect();
-    const wxSize size = GetSize();
-    const int screenWidth = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
-    const int screenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
-    int x = frame.GetRight() + 1 - size.x;
-    int y = frame.y;
-    x = std::max(0, std::min(x, screenWidth - size.x));
-    y = std::max(0, std::min(y, screenHeight - size.y));
-    Move(x, y);
-  }
+  // Loading fixed the size hints while the labels were still one long line each: as wide as the
+  // screen, with the buttons squeezed to a few pixels. The wrapped labels set them now.
+  SetMinSize(wxDefaultSize);
+  SetMaxSize(wxDefaultSize);
+  if (wxSizer* sizer = GetSizer())
+    sizer->SetSizeHints(this);
+  else
+    Fit();
+  const wxRect screen = wxDisplay(parent ? wxDisplay::GetFromWindow(parent) : 0).GetClientArea();
+  const wxRect beside = !canvas.IsEmpty() ? canvas : parent ? parent->GetScreenRect() : screen;
+  const wxPoint at = Place(GetSize(), beside, figure, screen);
+  Move(at);
   Show();
+  // A window manager may place a new window itself: it is moved once more when shown.
+  Move(at);
   return true;
+}
+
+wxPoint znRCCDialog::Place(const wxSize& size, const wxRect& canvas, const wxRect& figure,
+                           const wxRect& screen) {
+  const auto clamp = [&](wxPoint at) {
+    at.x = std::max(screen.x, std::min(at.x, screen.GetRight() + 1 - size.x));
+    at.y = std::max(screen.y, std::min(at.y, screen.GetBottom() + 1 - size.y));
+    return at;
+  };
+  const auto covered = [&](const wxPoint& at) {
+    const wxRect both = wxRect(at, size).Intersect(figure);
+    return both.IsEmpty() ? 0L : long(both.width) * both.height;
+  };
+  const int right = canvas.GetRight() + 1 - size.x;
+  const int bottom = canvas.GetBottom() + 1 - size.y;
+  // Beside the canvas first (over the side panels, and over the canvas's edge where the screen
+  // ends), then its corners, top first: the first that leaves the figure clear.
+  const wxPoint spots[] = {{canvas.GetRight() + 1, canvas.y},
+                           {canvas.x - size.x, canvas.y},
+                           {right, canvas.y},
+                           {canvas.x, canvas.y},
+                           {right, bottom},
+                           {canvas.x, bottom}};
+  wxPoint best = clamp(spots[2]);
+  long least = -1;
+  for (const wxPoint& spot : spots) {
+    const wxPoint at = clamp(spot);
+    if (at.y < canvas.y) continue;
+    const long area = covered(at);
+    if (least < 0 || area < least) {
+      least = area;
+      best = at;
+    }
+    if (area == 0) break;
+  }
+  return best;
 }
 
 void znRCCDialog::SetLabels(const znItemHandle& handle) {
@@ -192,7 +232,7 @@ void znRCCDialog::OnUpdateInformation(wxUpdateUIEvent& event) {
 
 void znRCCDialog::OnUpdateOk(wxUpdateUIEvent& event) {
   if (!mode) return;
-  event.Enable((!mode->planFails && mode->conflictCount < 1) || discardChosen || !AnyRelaxation());
+  event.Enable(mode->IsResolved() || discardChosen || !AnyRelaxation());
 }
 
 void znRCCDialog::OnOk(wxCommandEvent&) {

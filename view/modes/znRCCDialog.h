@@ -14,10 +14,15 @@ class znRCCDialog : public wxDialog {
   znRCCDialog() = default;
 
   // Loads the valued or the plain form for the added constraint, labels it, shows the counts
-  // and shows it, modeless, at the parent's top-right corner; false when the item is gone, no
-  // resources are loaded or the form cannot be loaded.
+  // and shows it, modeless, beside the figure (see Place); false when the item is gone, no
+  // resources are loaded or the form cannot be loaded. `canvas` and `figure` are screen
+  // rectangles of the figure's canvas and of what it drew.
   bool Create(wxWindow* parent, const znItemHandle& added, int conflicts, int selected,
-              bool planFails);
+              bool planFails, const wxRect& canvas = wxRect(), const wxRect& figure = wxRect());
+  // Where a dialog of the size goes on the screen: beside the canvas when it fits there, else
+  // in the canvas corner that covers least of the figure; never over the menus above the canvas.
+  static wxPoint Place(const wxSize& size, const wxRect& canvas, const wxRect& figure,
+                       const wxRect& screen);
   // The labels name the added constraint's type: two placeholders in "RCC_STATIC", one in the
   // radios' and "RCC_ADDED_STATIC"'s labels.
   void SetLabels(const znItemHandle& added);

@@ -6,6 +6,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "document/items/znCongruenceConstraint.h"
+#include "document/items/znDisplayProperties.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znParallelConstraint.h"
 #include "document/model/znDocUndo.h"
@@ -28,6 +29,8 @@ znResolveConstraintConflictMode::~znResolveConstraintConflictMode() {
     view->SetConflictModeAlive(false);
     view->SetResolvingConflict(false);
   }
+  // Ended without a choice (the view set another mode): the figure must not keep a conflict.
+  if (!finished && report && report->undo) report->undo->RequestRollBack();
   // The add's step ends here, stored or rolled back.
   report.reset();
 }
@@ -57,6 +60,7 @@ int znResolveConstraintConflictMode::CountOtherConflicts() {
   document->Replan();
   znHighlightConflictingConstraintsVisitor visitor(document, 0, GetAddedItem());
   document->Accept(visitor, false);
+  if (!IsAddedTrialRelaxed()) inConflict = visitor.found;
   return visitor.count - visitor.midpointCount;
 }
 
@@ -64,21 +68,34 @@ void znResolveConstraintConflictMode::MarkConflicts(bool colours) {
   znDoc* document = view ? view->GetDoc() : nullptr;
   if (!document) return;
   planFails = document->Replan();
+  // The added constraint tried out relaxed leaves nothing inactive: what it conflicts with is
+  // still what the figure marks and the dialog counts.
+  const bool addedRelaxed = IsAddedTrialRelaxed();
   znHighlightConflictingConstraintsVisitor visitor(document, colours ? 2 : 3, GetAddedItem());
+  if (addedRelaxed) visitor.remembered = &inConflict;
   document->Accept(visitor, false);
-  conflictCount = planFails ? visitor.count : 0;
-  selectedCount = document->GetSelectionCount();
+  conflictCount = planFails || addedRelaxed ? visitor.count : 0;
+  // The added constraint is relaxed without being selected, so that it keeps its own colour.
+  selectedCount = document->GetSelectionCount() + (addedRelaxed ? 1 : 0);
   if (const auto added = GetAddedItem().lock()) {
-    if (!colours || added->IsSelected())
+    if (!colours)
       added->highlight = -1;
     else
       added->highlight = IsResolved() ? kFoundHighlightCategory : kSearchHighlightCategory;
   }
   if (dialog) {
-    dialog->SetCounts(conflictCount, selectedCount, planFails);
+    ShowCounts();
     if (colours) dialog->Refresh();
   }
   document->UpdateAllViews();
+}
+
+void znResolveConstraintConflictMode::ShowCounts() {
+  if (!dialog) return;
+  dialog->SetCounts(conflictCount, selectedCount, planFails);
+  // The legend's swatch in the colour the added constraint is drawn in.
+  dialog->SetAddedColour(znDisplayProperties().GetLineColour(
+      IsResolved() ? kFoundHighlightCategory : kSearchHighlightCategory));
 }
 
 bool znResolveConstraintConflictMode::SetTrialRelaxed(const znItemHandle& handle, bool relax) {
@@ -101,8 +118,9 @@ bool znResolveConstraintConflictMode::SetTrialRelaxed(const znItemHandle& handle
     document->TrialRestore(handle);
   }
   if (isAdded) document->ClearSelection();
-  // The trial-relaxed constraints are exactly the selected ones.
-  item->SetSelected(relax);
+  // The other trial-relaxed constraints are exactly the selected ones; the added one is drawn
+  // in its own colour, not the selection's.
+  if (!isAdded) item->SetSelected(relax);
   document->OnSelectionChanged();
   MarkConflicts(true);
   return true;
@@ -127,11 +145,21 @@ void znResolveConstraintConflictMode::OnActivate() {
   made->mode = this;
   wxWindow* parent = view->GetFrameWindow();
   dialog = made;
-  if (!made->Create(parent, GetAddedItem(), conflictCount, selectedCount, planFails)) {
+  wxRect canvas, figure;
+  if (wxWindow* window = view->GetCanvas()) {
+    canvas = window->GetScreenRect();
+    const wxRect drawn = view->GetDrawnExtent();
+    if (!drawn.IsEmpty())
+      figure = wxRect(window->ClientToScreen(drawn.GetPosition()), drawn.GetSize());
+  }
+  if (!made->Create(parent, GetAddedItem(), conflictCount, selectedCount, planFails, canvas,
+                    figure)) {
     dialog = nullptr;
     made->mode = nullptr;
     made->Destroy();
+    return;
   }
+  ShowCounts();
 }
 
 void znResolveConstraintConflictMode::OnDeactivate() {
@@ -165,8 +193,10 @@ void znResolveConstraintConflictMode::RelaxChosenConstraints() {
   if (!document) return;
   // The selection outlives the restore: what was tried out is what is relaxed now, inside the
   // add's still open step.
+  std::list<znItemHandle> chosen = document->GetSelection();
+  if (IsAddedTrialRelaxed()) chosen.push_back(GetAddedItem());
   document->RestoreAllTrialRelaxed();
-  document->RelaxItems(document->GetSelection());
+  document->RelaxItems(chosen);
 }
 
 void znResolveConstraintConflictMode::DiscardAddedConstraint() {
@@ -178,7 +208,10 @@ void znResolveConstraintConflictMode::DiscardAddedConstraint() {
 
 void znResolveConstraintConflictMode::Finish(int buttonId) {
   znDoc* document = view ? view->GetDoc() : nullptr;
-  if (!document || view->CurrentMode().get() != this) return;
+  // A mode over this one (a drag that began outside the canvas, a marquee) must not keep the
+  // dialog from closing: the select mode below ends them all.
+  if (!document || finished || !view->HoldsMode(this)) return;
+  finished = true;
   // The select mode lets this mode go; it lives until the end of this call.
   const std::shared_ptr<znResolveConstraintConflictMode> keep = shared_from_this();
   if (buttonId == kOk) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <wx/weakref.h>
 
@@ -43,9 +44,12 @@ class znResolveConstraintConflictMode
   // Parallel and congruence constraints cannot be given up for the added one.
   static bool CanRelaxAddedConstraint(const znItemHandle& item);
   int CountOtherConflicts();
-  bool IsResolved() const { return !planFails && conflictCount <= 0; }
+  // The figure plans: no conflict is left, or the added constraint is what is given up.
+  bool IsResolved() const { return !planFails && (conflictCount <= 0 || IsAddedTrialRelaxed()); }
   // Replans, then marks (or unmarks) the constraints in conflict and updates the dialog.
   void MarkConflicts(bool colours);
+  // The dialog's counts and the added constraint's swatch as the figure shows them.
+  void ShowCounts();
   // True when the trial relaxation of the item changed.
   bool SetTrialRelaxed(const znItemHandle& item, bool relax);
   void RelaxAdded(bool relax) { SetTrialRelaxed(GetAddedItem(), relax); }
@@ -62,6 +66,11 @@ class znResolveConstraintConflictMode
   int selectedCount = 0;
   bool canRelaxOther = true;
   bool canRelaxAdded = true;
+  // The constraints found in conflict with the added one in force, at activation: they stay
+  // marked and counted while the added constraint is tried out relaxed.
+  std::vector<znItemHandle> inConflict;
+  // Set once Finish settled the conflict.
+  bool finished = false;
   // The toolkit owns the window; it is destroyed at the next idle time once the mode lets it go,
   // so a dialog handler that ends the mode returns into a live window.
   wxWeakRef<znRCCDialog> dialog;

@@ -72,6 +72,9 @@ const ValidatorCase* Cases(std::size_t& count) {
       {"Scale", TypedVector, true, nullptr},
       {"PositiveScale", [] { return Typed(L"0"); }, false,
        "Input must be between 0.000001 and 1.0e+07."},
+      // The square root of a negative number is no real number, not a number out of range.
+      {"PositiveScale", [] { return Typed(L"sqrt(-1)"); }, false, "Input must be a real number."},
+      {"Scale", [] { return Typed(L"sqrt(-4)"); }, false, "Input must be a real number."},
       {"PositiveScale", [] { return Typed(L"-1"); }, false, nullptr},
       {"PositiveScale", [] { return Typed(L"0.000001"); }, true, nullptr},
       {"PositiveScale", [] { return Typed(L"10000000"); }, true, nullptr},
