@@ -99,7 +99,21 @@ class EveryAddSequence {
     return MakeValueObject(
         SymExpression(SymVector(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)), false)));
   }
-  tqAngleQuadrant Quadrant() { return tqAngleQuadrant(Int(0, 1) == 1, Int(0, 1) == 1, false); }
+  // Each draw in its own statement: the order of a call's arguments is the compiler's choice, and
+  // one seed must give one sequence in every build.
+  tqAngleQuadrant Quadrant() {
+    const bool first = Int(0, 1) == 1;
+    const bool second = Int(0, 1) == 1;
+    return tqAngleQuadrant(first, second, false);
+  }
+  s_point Place() {
+    const double x = Coordinate();
+    return s_point(x, Coordinate());
+  }
+  znValuePtr PlaceValue() {
+    const double x = Coordinate();
+    return Pair(x, Coordinate());
+  }
 
   // One command, chosen among those the figure's items allow; its name. The measures are real
   // ones, whose values come without a background evaluation.
@@ -107,7 +121,7 @@ class EveryAddSequence {
     Kinds k;
     d.Accept(k, false);
     if (k.points.size() < 3 || Int(0, 9) == 0) {
-      d.AddPoint(s_point(Coordinate(), Coordinate()), 0, ZQReal(0));
+      d.AddPoint(Place(), 0, ZQReal(0));
       return "point";
     }
     const MUIObjectPtr none;
@@ -138,7 +152,8 @@ class EveryAddSequence {
         {"parabola", &k.points, 2, [&] { d.AddParabola(p, q); }},
         {"line", &k.points, 0,
          [&] {
-           d.AddLineInfinite(s_line(ZQReal(1), ZQReal(Int(-3, 3)), ZQReal(Coordinate())), {});
+           const int slope = Int(-3, 3);
+           d.AddLineInfinite(s_line(ZQReal(1), ZQReal(slope), ZQReal(Coordinate())), {});
          }},
         {"arc", &k.circles, 1,
          [&] { d.AddArc(circle, ZQReal(0), ZQReal(value / 4), nullptr, nullptr); }},
@@ -146,7 +161,7 @@ class EveryAddSequence {
         {"distance constraint", &k.points, 2,
          [&] { d.AddDistanceConstraint(p, q, Number(value)); }},
         {"coordinate constraint", &k.points, 1,
-         [&] { d.AddCoordinateConstraint(r, Pair(Coordinate(), Coordinate())); }},
+         [&] { d.AddCoordinateConstraint(r, PlaceValue()); }},
         {"radius constraint", &k.circles, 1,
          [&] { d.AddCircleRadiusConstraint(circle, Number(value)); }},
         {"slope constraint", &k.lines, 1,
