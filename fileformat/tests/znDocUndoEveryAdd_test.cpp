@@ -257,12 +257,13 @@ class UndoEveryAddTest : public ::testing::Test {
 
 // Sequences whose restores once gave other engine places: the objects an n-gon and a parallel
 // group make for themselves, which the text gives no index, were moved by the placing of the
-// others and by the solve after the read.
+// others and by the solve after the read; and a plan that rewrote a relation on an n-gon's sides
+// put a temporary object in front of every stored index, which the plan after a read does not.
 TEST_F(UndoEveryAddTest, RestoresKeepEveryObjectsEnginePlace) {
   const struct {
     unsigned seed;
     int count;
-  } cases[] = {{9, 6}, {6, 17}};
+  } cases[] = {{9, 6}, {6, 17}, {5, 7}, {9, 9}, {1, 13}};
   for (const auto& c : cases)
     EXPECT_EQ(EveryAddSequence(c.seed).Run(c.count), "") << "seed " << c.seed;
 }
@@ -274,10 +275,9 @@ TEST_F(UndoEveryAddTest, RestoresLeaveAFigureTheSolveWouldMoveAsStored) {
   EXPECT_EQ(EveryAddSequence(11).Run(22), "");
 }
 
-// Off by default while restores do not yet give every figure back: a figure left unsolved by an
-// over-determined add is moved by the read's adds, and an n-gon edited after it was made holds
-// other objects of its own than the same n-gon read afresh. Run with
-// --gtest_also_run_disabled_tests.
+// Off by default while restores do not yet give every figure back: a figure an add left unsolved
+// (a distance constraint that scales a figure free to scale) is moved by the read's own solves,
+// which the restore's second read repeats. Run with --gtest_also_run_disabled_tests.
 TEST_F(UndoEveryAddTest, DISABLED_UndoingAndRedoingEveryAddGivesBackEachText) {
   for (unsigned seed = 1; seed <= 12; ++seed) {
     const int count = 20 + static_cast<int>(seed * 7 % 23);
