@@ -1,6 +1,6 @@
 // Regular polygons drawn in the program's own frame with the real pointer and keyboard: the count
 // typed into the polygon's editor rebuilds the corners about the centre and the first corner the
-// pointer placed, for every count a person is likely to type.
+// pointer placed, for every count a person is likely to type, and its label shows the count.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -80,6 +80,12 @@ TEST_F(RegularPolygonRoadTest, ATypedCountKeepsTheCentreAndTheFirstCorner) {
     Screenshot(std::string("count-") + count);
     const auto made = Find<znNgon>();
     ASSERT_NE(made, nullptr);
+    // The count label shows its one digit, not an evaluation's state in words.
+    const znItemExtentStore::Entry* drawn = view->itemExtents.Find(made);
+    ASSERT_NE(drawn, nullptr);
+    const wxRect label = drawn->shapes.GetKeyBounds(2);
+    EXPECT_FALSE(label.IsEmpty());
+    EXPECT_LT(label.width, label.height * 2) << label.width << " by " << label.height;
     EXPECT_NEAR(made->GetCountValue().value, count - '0', 0);
     const s_vector c = At(made->centre), k = At(made->radiusPoint);
     EXPECT_NEAR(c.x.value, centre.x.value, 1e-9);
