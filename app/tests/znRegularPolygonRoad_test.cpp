@@ -63,7 +63,7 @@ class RegularPolygonRoadTest : public FrameFigureSession {
 // Drawn from its centre to a corner, then the count typed and Enter: the centre and the corner
 // stay where the pointer put them and every corner is at their distance.
 TEST_F(RegularPolygonRoadTest, ATypedCountKeepsTheCentreAndTheFirstCorner) {
-  for (const char count : {'6', '3', '4', '8'}) {
+  for (const char count : {'6', '3', '4', '8', '5'}) {
     SCOPED_TRACE(std::string(1, count));
     ASSERT_TRUE(document->GetCommandProcessor());
     Command("DRAW_NGON_MODE");
@@ -102,6 +102,16 @@ TEST_F(RegularPolygonRoadTest, ATypedCountKeepsTheCentreAndTheFirstCorner) {
       EXPECT_NEAR(std::hypot((p.x - c.x).value, (p.y - c.y).value), radius, 1e-9);
     }
     EXPECT_EQ(corners, static_cast<std::size_t>(count - '0'));
+    // A typed count closes the polygon: a side between each two neighbouring corners, each drawn.
+    std::size_t sides = 0;
+    for (const znItemHandle& side : made->segmentMembers) {
+      const auto item = side.lock();
+      if (!item) continue;
+      ++sides;
+      const znItemExtentStore::Entry* line = view->itemExtents.Find(item);
+      EXPECT_TRUE(line && !line->shapes.GetBounds().IsEmpty()) << "side " << sides;
+    }
+    EXPECT_EQ(sides, static_cast<std::size_t>(count - '0'));
     // A fresh figure for the next count.
     while (document->GetCommandProcessor()->CanUndo()) document->GetCommandProcessor()->Undo();
     ASSERT_EQ(Find<znNgon>(), nullptr);
