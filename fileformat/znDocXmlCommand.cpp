@@ -127,7 +127,7 @@ std::vector<std::pair<const gobject*, std::int32_t>> ReadPlaces(znDoc& document)
   if (figure_engine* engine = document.engine ? document.GetEngine() : nullptr) {
     std::int32_t n = 0;
     for (gob_cursor walk = engine->objects().cursor(); gobject* o = gob_list::first_unlocked(walk);)
-      places.emplace_back(o, n++);
+      if (!o->is_temporary()) places.emplace_back(o, n++);
   }
   return places;
 }

@@ -187,11 +187,11 @@ int znDocXmlOutputVisitor::GetEngineIndex(const znItemHandle& item) {
   figure_engine* engine = object ? document_->GetEngine() : nullptr;
   if (!engine) return -1;
   if (!engineOrderTaken_) {
-    // Positions among the objects not removed, as the engine counts them.
+    // Positions among the objects not removed, the planner's temporary rewrites left out: they
+    // go with the next plan, and whether a plan made them depends on the order it met the rest.
     std::int32_t n = 0;
-    for (gob_cursor walk = engine->objects().cursor(); gobject* o = gob_list::first_unlocked(walk);
-         ++n)
-      engineOrder_.emplace(o, n);
+    for (gob_cursor walk = engine->objects().cursor(); gobject* o = gob_list::first_unlocked(walk);)
+      if (!o->is_temporary()) engineOrder_.emplace(o, n++);
     engineOrderTaken_ = true;
   }
   const auto found = engineOrder_.find(object.Get());

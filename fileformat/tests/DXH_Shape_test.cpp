@@ -2,20 +2,27 @@
 // by the document's adds come back as made, and hostile shapes are dropped and counted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "document/items/tqAngleQuadrant.h"
 #include "document/items/znLine.h"
 #include "document/items/znNgon.h"
 #include "document/items/znPoint.h"
 #include "document/items/znPointTrace.h"
 #include "document/items/znPolygon.h"
 #include "document/items/znPolygonSideRecord.h"
+#include "document/results/znValueObject.h"
 #include "document/tests/support/QuantityFigure.h"
+#include "engine/simplify/SymExpressionScalar.h"
 #include "fileformat/tests/support/RoundTrip.h"
 #include "fileformat/znDocIO.h"
+#include "geometry/solver/FindObjectVisitor.h"
+#include "geometry/solver/figure_engine.h"
+#include "geometry/solver/gobject.h"
 
 namespace DXH_Shape_test {
 
@@ -63,6 +70,53 @@ TEST_F(ShapeFile, ARegularPolygonWithItsVerticesAndSidesComesBackAsMade) {
   ReadText(read.document, text);
   EXPECT_EQ(ItemsOf<znNgon>(read.document).size(), 1u);
   EXPECT_EQ(ItemsOf<znPoint>(read.document).size(), ItemsOf<znPoint>(document).size());
+}
+
+// The kinds of the engine's objects: the removed ones and the planner's
+// temporary rewrites left out.
+std::vector<std::int32_t> EngineKinds(znDoc& document) {
+  struct Kinds : FindObjectVisitor {
+    void visit(gobject& object) override {
+      if (!object.is_removed() && !object.is_temporary()) kinds.push_back(object.kind());
+    }
+    std::vector<std::int32_t> kinds;
+  } seen;
+  document.GetEngine()->find_objects(seen);
+  return seen.kinds;
+}
+
+// A regular polygon read back holds the engine objects the one made holds, and a relation on two
+// of its sides keeps its engine place: a plan that rewrote the relation over the polygon's
+// corners added a temporary object in front, which no read makes.
+TEST_F(ShapeFile, ARegularPolygonReadBackBuildsTheEngineObjectsOfTheOneMade) {
+  const struct {
+    int n;
+    std::size_t first, second;  // sides an angle constraint joins; equal for none
+  } cases[] = {{3, 0, 0}, {5, 0, 0}, {6, 1, 2}, {5, 0, 1}, {7, 2, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.n << " " << c.first << " " << c.second);
+    round_trip::Document made;
+    znDoc& d = made.document;
+    const auto centre = d.AddPoint(s_point(-29.375, -13.625), 0, ZQReal(0));
+    const auto vertex = d.AddPoint(s_point(-27.875, -44.5), 0, ZQReal(0));
+    const auto ngon = std::dynamic_pointer_cast<znNgon>(d.AddNGon(centre, vertex, SymScalar(c.n)));
+    ASSERT_TRUE(ngon);
+    if (c.first != c.second) {
+      ASSERT_GT(ngon->segmentMembers.size(), c.second);
+      const auto value = MakeValueObject(SymExpression(SymScalar(ZQReal(0.53125))));
+      ASSERT_TRUE(d.AddAngleConstraint(value, ngon->segmentMembers[c.first],
+                                       ngon->segmentMembers[c.second],
+                                       tqAngleQuadrant(true, false, false)));
+    }
+    const std::wstring text = ExpectRoundTrip(d, 100);
+    round_trip::Document read;
+    ReadText(read.document, text);
+    std::vector<std::int32_t> before = EngineKinds(d), after = EngineKinds(read.document);
+    // The relations the text gives no place come in the read's order.
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+  }
 }
 
 // The sides along a regular polygon's edges, from each of its segments' ends; the first `count`

@@ -99,7 +99,21 @@ class EveryAddSequence {
     return MakeValueObject(
         SymExpression(SymVector(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)), false)));
   }
-  tqAngleQuadrant Quadrant() { return tqAngleQuadrant(Int(0, 1) == 1, Int(0, 1) == 1, false); }
+  // Each draw in its own statement: the order of a call's arguments is the compiler's choice, and
+  // one seed must give one sequence in every build.
+  tqAngleQuadrant Quadrant() {
+    const bool first = Int(0, 1) == 1;
+    const bool second = Int(0, 1) == 1;
+    return tqAngleQuadrant(first, second, false);
+  }
+  s_point Place() {
+    const double x = Coordinate();
+    return s_point(x, Coordinate());
+  }
+  znValuePtr PlaceValue() {
+    const double x = Coordinate();
+    return Pair(x, Coordinate());
+  }
 
   // One command, chosen among those the figure's items allow; its name. The measures are real
   // ones, whose values come without a background evaluation.
@@ -107,7 +121,7 @@ class EveryAddSequence {
     Kinds k;
     d.Accept(k, false);
     if (k.points.size() < 3 || Int(0, 9) == 0) {
-      d.AddPoint(s_point(Coordinate(), Coordinate()), 0, ZQReal(0));
+      d.AddPoint(Place(), 0, ZQReal(0));
       return "point";
     }
     const MUIObjectPtr none;
@@ -138,7 +152,8 @@ class EveryAddSequence {
         {"parabola", &k.points, 2, [&] { d.AddParabola(p, q); }},
         {"line", &k.points, 0,
          [&] {
-           d.AddLineInfinite(s_line(ZQReal(1), ZQReal(Int(-3, 3)), ZQReal(Coordinate())), {});
+           const int slope = Int(-3, 3);
+           d.AddLineInfinite(s_line(ZQReal(1), ZQReal(slope), ZQReal(Coordinate())), {});
          }},
         {"arc", &k.circles, 1,
          [&] { d.AddArc(circle, ZQReal(0), ZQReal(value / 4), nullptr, nullptr); }},
@@ -146,7 +161,7 @@ class EveryAddSequence {
         {"distance constraint", &k.points, 2,
          [&] { d.AddDistanceConstraint(p, q, Number(value)); }},
         {"coordinate constraint", &k.points, 1,
-         [&] { d.AddCoordinateConstraint(r, Pair(Coordinate(), Coordinate())); }},
+         [&] { d.AddCoordinateConstraint(r, PlaceValue()); }},
         {"radius constraint", &k.circles, 1,
          [&] { d.AddCircleRadiusConstraint(circle, Number(value)); }},
         {"slope constraint", &k.lines, 1,
@@ -242,12 +257,13 @@ class UndoEveryAddTest : public ::testing::Test {
 
 // Sequences whose restores once gave other engine places: the objects an n-gon and a parallel
 // group make for themselves, which the text gives no index, were moved by the placing of the
-// others and by the solve after the read.
+// others and by the solve after the read; and a plan that rewrote a relation on an n-gon's sides
+// put a temporary object in front of every stored index, which the plan after a read does not.
 TEST_F(UndoEveryAddTest, RestoresKeepEveryObjectsEnginePlace) {
   const struct {
     unsigned seed;
     int count;
-  } cases[] = {{9, 6}, {6, 17}};
+  } cases[] = {{9, 6}, {6, 17}, {5, 7}, {9, 9}, {1, 13}};
   for (const auto& c : cases)
     EXPECT_EQ(EveryAddSequence(c.seed).Run(c.count), "") << "seed " << c.seed;
 }
@@ -259,10 +275,9 @@ TEST_F(UndoEveryAddTest, RestoresLeaveAFigureTheSolveWouldMoveAsStored) {
   EXPECT_EQ(EveryAddSequence(11).Run(22), "");
 }
 
-// Off by default while restores do not yet give every figure back: a figure left unsolved by an
-// over-determined add is moved by the read's adds, and an n-gon edited after it was made holds
-// other objects of its own than the same n-gon read afresh. Run with
-// --gtest_also_run_disabled_tests.
+// Off by default while restores do not yet give every figure back: a figure an add left unsolved
+// (a distance constraint that scales a figure free to scale) is moved by the read's own solves,
+// which the restore's second read repeats. Run with --gtest_also_run_disabled_tests.
 TEST_F(UndoEveryAddTest, DISABLED_UndoingAndRedoingEveryAddGivesBackEachText) {
   for (unsigned seed = 1; seed <= 12; ++seed) {
     const int count = 20 + static_cast<int>(seed * 7 % 23);

@@ -366,7 +366,7 @@ void gob_list::place_at_indexes(
   std::vector<ZQListNode*> live;
   std::unordered_map<const void*, std::size_t> at;
   for (ZQListNode* node = FirstNode(); node; node = node == LastNode() ? nullptr : node->next) {
-    if (item(node->item)->is_removed()) continue;
+    if (item(node->item)->is_removed() || item(node->item)->is_temporary()) continue;
     // An element held twice has no single place to give.
     if (!at.emplace(node->item, live.size()).second) return exchange_with_indexes(places);
     live.push_back(node);

@@ -73,7 +73,7 @@ class gob_list : protected ZQList {
   void exchange_with_indexes(const std::vector<std::pair<const gobject*, std::int32_t>>& moves);
   // Each given object at its position among the non-removed elements, the first claim of a
   // position winning; every other non-removed element keeps its order in the places left.
-  // Removed elements stay where they are.
+  // Removed elements and the planner's temporaries count for no position and stay where they are.
   void place_at_indexes(const std::vector<std::pair<const gobject*, std::int32_t>>& places);
   bool contains(const gobject* object) const;
   std::int32_t count() const { return Count(); }

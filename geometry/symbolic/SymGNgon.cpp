@@ -9,6 +9,7 @@
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gpoint.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymConstructNgonSteps.h"
@@ -250,6 +251,13 @@ void SymGNgon::UpdateVertexRange(SymFigureEngine& engine) {
   const std::int32_t present = highest_ - lowest_ + 1;
   const bool constant = HasConstantCount();
   gngon_ptr keep(this);
+  // The corners kept stand where the old count put them; left there, the next plan may place the
+  // polygon from two of them and move its centre and first corner. They go to the new count's
+  // places about the same centre first.
+  if (centre && corner && c > 0)
+    for (std::int32_t i = lowest_; i <= std::min(highest_, lowest_ + c - 1); ++i)
+      if (auto* point = As<gpoint>(VertexPoint(i)); point && point != corner.Get())
+        point->set_position(corner_position(i));
   if (c == present) {
     if (constant && !HasClosingSide()) {
       engine.add_closing_side(this);

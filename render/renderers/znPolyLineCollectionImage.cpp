@@ -26,7 +26,8 @@ void znPolyLineCollectionImage::Draw(tqDC* dc, const znViewGeometry* geometry,
   const ZQReal count = collection->GetCountValue();
   if (!count.IsFinite() || !std::isfinite(count.value) || !(count.value > 1)) return;
 
-  const znResult result = collection->GetResult(0);
+  // The count is the label's value: the collection holds no evaluated result of its own.
+  const znResult result = collection->GetValueResult();
   tqMathStyle style = MakeItemMathStyle(*collection, geometry);
   style.mode = collection->GetResultMode();
   const int flags = GetLabelFlags();

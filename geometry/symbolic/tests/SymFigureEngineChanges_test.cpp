@@ -309,6 +309,43 @@ TEST(FigureChanges, AnNgonFollowsItsCount) {
     EXPECT_NEAR(::distance(corner->position(), c->position()).value, radius, 1e-9);
 }
 
+// A new count rebuilds the corners about the same centre from the same first corner, whichever
+// count came before and whether it is typed or taken from its variable.
+TEST(FigureChanges, AnNgonsNewCountKeepsItsCentreAndFirstCorner) {
+  const struct {
+    double from, to;
+    bool typed;
+  } cases[] = {{5, 6, true},  {5, 3, true},  {5, 4, true}, {5, 8, true},
+               {5, 6, false}, {5, 4, false}, {6, 3, true}, {3, 7, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " to " << c.to << (c.typed ? " typed" : ""));
+    ChangesFigure f;
+    const SymScalar n = f.UserVariable(L"n", c.from);
+    const gobject_ptr centre = f.Point(1.5, -2), first = f.Point(4, -1);
+    const gobject_ptr ngon = f.engine.add_regular_polygon(centre.Get(), first.Get(), n);
+    ASSERT_TRUE(ngon);
+    const gobject_ptr count = f.engine.add_count(ngon.Get(), n);
+    ASSERT_TRUE(count);
+    ASSERT_TRUE(f.Solve());
+    if (c.typed) {
+      f.engine.set_relation_value(count.Get(), ChangesInt(static_cast<int>(c.to)));
+      ASSERT_TRUE(f.Solve());
+    } else {
+      f.SetVariable(n, c.to);
+    }
+    EXPECT_NEAR(centre->position().x.value, 1.5, 1e-9);
+    EXPECT_NEAR(centre->position().y.value, -2, 1e-9);
+    EXPECT_NEAR(first->position().x.value, 4, 1e-9);
+    EXPECT_NEAR(first->position().y.value, -1, 1e-9);
+    auto* g = dynamic_cast<SymGNgon*>(ngon.Get());
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->CollectVertices().size(), static_cast<std::size_t>(c.to));
+    const double radius = std::hypot(2.5, 1.0);
+    for (gobject* corner : g->CollectVertices())
+      EXPECT_NEAR(::distance(corner->position(), centre->position()).value, radius, 1e-9);
+  }
+}
+
 // g is defined through f: redefining f reaches a distance given by g, and every expression.
 TEST(FigureChanges, NewFunctionDefinitionsReachEveryExpression) {
   ChangesFigure f;
