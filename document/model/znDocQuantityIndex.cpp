@@ -1,0 +1,82 @@
+// The quantity items filed under their parents' objects.
+#include "document/model/znDocQuantityIndex.h"
+
+#include <algorithm>
+
+#include "document/items/znItemCast.h"
+#include "document/items/znQuantityItem.h"
+#include "document/model/znItemPriorityMap.h"
+
+void znDocQuantityIndex::File(const znItem* key, Filing& filing) {
+  filing.objects.clear();
+  const auto item = AsPtr<znQuantityItem>(filing.item.lock());
+  if (!item) return;
+  for (int i = 0; i < item->GetParentCount(); ++i) {
+    const gobject* object = item->GetParentGeometry(i).Get();
+    if (!object ||
+        std::find(filing.objects.begin(), filing.objects.end(), object) != filing.objects.end())
+      continue;
+    filing.objects.push_back(object);
+    byObject_.emplace(object, key);
+  }
+}
+
+void znDocQuantityIndex::Entered(const std::shared_ptr<znItem>& item) {
+  if (!AsPtr<znQuantityItem>(item)) return;
+  Removed(item.get());
+  Filing& filing = filed_[item.get()];
+  filing.item = item;
+  File(item.get(), filing);
+}
+
+void znDocQuantityIndex::Removed(const znItem* item) {
+  const auto it = filed_.find(item);
+  if (it == filed_.end()) return;
+  for (const gobject* object : it->second.objects) {
+    const auto [from, to] = byObject_.equal_range(object);
+    for (auto at = from; at != to; ++at)
+      if (at->second == item) {
+        byObject_.erase(at);
+        break;
+      }
+  }
+  filed_.erase(it);
+}
+
+void znDocQuantityIndex::Clear() {
+  filed_.clear();
+  byObject_.clear();
+}
+
+void znDocQuantityIndex::RefileIfStale() {
+  const std::uint64_t now = znParentSerial::Current();
+  if (now == filedAt_) return;
+  filedAt_ = now;
+  byObject_.clear();
+  for (auto it = filed_.begin(); it != filed_.end();) {
+    if (it->second.item.expired()) {
+      it = filed_.erase(it);
+      continue;
+    }
+    File(it->first, it->second);
+    ++it;
+  }
+}
+
+std::vector<std::shared_ptr<znItem>> znDocQuantityIndex::On(const gobject* object,
+                                                            const znItemPriorityMap& order) {
+  std::vector<std::shared_ptr<znItem>> found;
+  if (!object) return found;
+  RefileIfStale();
+  const auto [from, to] = byObject_.equal_range(object);
+  for (auto it = from; it != to; ++it) {
+    const auto filed = filed_.find(it->second);
+    if (filed == filed_.end()) continue;
+    auto item = filed->second.item.lock();
+    if (!item || !order.Contains(item.get()) || item->IsOrphaned()) continue;
+    found.push_back(std::move(item));
+  }
+  std::sort(found.begin(), found.end(),
+            [&](const auto& a, const auto& b) { return order.Precedes(a.get(), b.get()); });
+  return found;
+}
