@@ -49,14 +49,14 @@ znItemHandle FindInRole(znDoc& document, znQuantityRole role, const Keys&... key
   return {};
 }
 
-// As FindFirst for a lookup that matches only quantity items with the object among their
+// As FindFirst for a lookup that matches only attached items with the object among their
 // parents' objects: it visits those items alone, in priority order, as the walk meets them.
 template <class Lookup, class... Keys>
 znItemHandle FindFirstOn(znDoc& document, const gobject_ptr& on, const Keys&... keys) {
   if (!document.itemSet) return {};
   Lookup search(&document, keys...);
   znDocItemSet& items = *document.itemSet;
-  for (const auto& item : items.quantities.On(on.Get(), items.priorityMap)) {
+  for (const auto& item : items.byParentObject.On(on.Get(), items.priorityMap)) {
     item->Accept(search, item);
     if (!search.GetFound().expired()) break;
   }
@@ -336,7 +336,15 @@ znItemHandle znDocEditContext::FindEquivalentAngleBisector(const tqAngleQuadrant
 znItemHandle znDocEditContext::FindEquivalentLocus(const gobject* traced, const SymScalar& variable,
                                                    std::int32_t branch, bool* otherBranch) {
   znDoc::FindEquivalentLocusVisitor search(traced, variable, branch);
-  document_.Accept(search, false);
+  // Every locus of the object is filed under it; each is visited, since the other branch is
+  // noted past the first match.
+  if (traced && document_.itemSet) {
+    znDocItemSet& items = *document_.itemSet;
+    for (const auto& item : items.byParentObject.On(traced, items.priorityMap))
+      item->Accept(search, item);
+  } else {
+    document_.Accept(search, false);
+  }
   if (otherBranch) *otherBranch = search.SawOtherBranch();
   return search.GetFound();
 }

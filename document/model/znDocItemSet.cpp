@@ -28,7 +28,7 @@ bool znDocItemSet::Enter(const std::shared_ptr<znItem>& item) {
   if (labelIndex) labelIndex->Entered(item);
   measures.Entered(item);
   points.Entered(item);
-  quantities.Entered(item);
+  byParentObject.Entered(item);
   const gobject_ptr object = item->GetGeometry();
   return object && lookupMap.Register(object.Get(), item);
 }
@@ -60,7 +60,7 @@ bool znDocItemSet::Remove(const std::shared_ptr<znItem>& item) {
   drawOrder.Remove(item.get());
   measures.Removed(item.get());
   points.Removed(item.get());
-  quantities.Removed(item.get());
+  byParentObject.Removed(item.get());
   return true;
 }
 
@@ -90,7 +90,7 @@ void znDocItemSet::Clear() {
   drawOrder.Clear();
   measures.Clear();
   points.Clear();
-  quantities.Clear();
+  byParentObject.Clear();
 }
 
 void znDocItemSet::Accept(znItemVisitor& visitor, int order) {

@@ -10,8 +10,8 @@
 
 #include "document/model/znDocDrawOrderList.h"
 #include "document/model/znDocMeasureIndex.h"
+#include "document/model/znDocParentObjectIndex.h"
 #include "document/model/znDocPointIndex.h"
-#include "document/model/znDocQuantityIndex.h"
 #include "document/model/znItemLookupMap.h"
 #include "document/model/znItemPriorityMap.h"
 
@@ -51,7 +51,7 @@ class znDocItemSet {
   znDocDrawOrderList drawOrder;
   znDocMeasureIndex measures;
   znDocPointIndex points;
-  znDocQuantityIndex quantities;
+  znDocParentObjectIndex byParentObject;
   // While lent (znDocLabelIndexScope), told of every item entering and of the set emptied.
   znDocLabelIndex* labelIndex = nullptr;
 

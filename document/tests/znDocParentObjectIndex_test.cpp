@@ -1,5 +1,6 @@
-// The equal-quantity lookups through the items filed under their parents' objects answer as the
-// walk of the whole figure does, on seeded random figures that add, remove, reorder and reparent.
+// The equal-quantity, locus and point-trace lookups through the items filed under their parents'
+// objects answer as the walk of the whole figure does, on seeded random figures that add, remove,
+// reorder and reparent.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -15,16 +16,19 @@
 #include "document/items/znDistanceConstraint.h"
 #include "document/items/znDistanceMeasure.h"
 #include "document/items/znItemCast.h"
+#include "document/items/znLocus.h"
 #include "document/tests/support/QuantityFigure.h"
 #include "document/znDocEditContext.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
 #include "document/znDocFindEquivalentCircleRadiusVisitor.h"
 #include "document/znDocFindEquivalentCoordinateVisitor.h"
 #include "document/znDocFindEquivalentDistanceVisitor.h"
+#include "document/znDocFindEquivalentLocusVisitor.h"
+#include "document/znDocFindPointTraceVisitor.h"
 
 namespace {
 
-class QuantityIndexTest : public QuantityFigure {
+class ParentObjectIndexTest : public QuantityFigure {
  protected:
   // The plain road: the lookup over every item in priority order.
   template <class Visitor, class... Keys>
@@ -48,7 +52,7 @@ class QuantityIndexTest : public QuantityFigure {
   // One random edit of the quantity items or of their parents.
   void Edit() {
     const auto a = Pick(points), b = Pick(points);
-    switch (Below(10)) {
+    switch (Below(13)) {
       case 0:
       case 1:
         if (a != b) quantities.push_back(AddMeasure<znDistanceMeasure>(a, b, 1));
@@ -94,6 +98,20 @@ class QuantityIndexTest : public QuantityFigure {
               attached && AsPtr<znPoint>(attached->GetParent(0).lock()))
             attached->SetParent(b, 0);
         break;
+      case 10:
+        // A second trace of a point replaces the first.
+        if (auto trace = document.AddPointTrace(a)) traces.push_back(trace);
+        break;
+      case 11:
+        if (!traces.empty())
+          if (auto* trace = dynamic_cast<znAttachedItem*>(Pick(traces).get()))
+            trace->SetParent(b, 0);
+        break;
+      case 12:
+        if (const gobject_ptr locus = Engine().add_locus(G(a).Get(), s, ZQReal(-1), ZQReal(1)))
+          quantities.push_back(
+              AddItem(std::make_shared<znLocus>(locus, ZQReal(-1), ZQReal(1), Below(3) - 1)));
+        break;
     }
   }
 
@@ -125,6 +143,22 @@ class QuantityIndexTest : public QuantityFigure {
                                 : Walk<znDoc::FindEquivalentCoordinateConstraintVisitor>(G(a));
         ASSERT_EQ(found, walked) << where << " coordinate role " << r;
       }
+      if (role == znQuantityRole::annotation)
+        for (const auto& point : points)
+          for (const std::int32_t kind : {-1, 0, 1}) {
+            bool other = false;
+            const auto found = context.FindEquivalentLocus(G(point).Get(), s, kind, &other).lock();
+            znDoc::FindEquivalentLocusVisitor walk(G(point).Get(), s, kind);
+            document.Accept(walk, false);
+            ASSERT_EQ(found, walk.GetFound().lock()) << where << " locus " << kind;
+            ASSERT_EQ(other, walk.SawOtherBranch()) << where << " locus " << kind;
+          }
+      if (role == znQuantityRole::annotation)
+        for (const auto& point : points) {
+          znDocFindPointTraceVisitor walk(point);
+          document.Accept(walk, 0);
+          ASSERT_EQ(document.FindPointTrace(point).lock(), walk.found.lock()) << where << " trace";
+        }
       for (const auto& first : segments)
         for (const auto& second : segments)
           for (int q = 0; q < 8; ++q) {
@@ -156,13 +190,15 @@ class QuantityIndexTest : public QuantityFigure {
   }
 
   std::mt19937 random;
+  SymScalar s = UserVariable(L"s", 0.5);
   std::vector<std::shared_ptr<znPoint>> points;
   std::vector<std::shared_ptr<znLineSegment>> segments;
   std::vector<std::shared_ptr<znCircle>> circles;
   std::vector<std::shared_ptr<znItem>> quantities;
+  std::vector<std::shared_ptr<znItem>> traces;
 };
 
-TEST_F(QuantityIndexTest, SeededEditsFindTheSameFirstEqualItemAsTheWalk) {
+TEST_F(ParentObjectIndexTest, SeededEditsFindTheSameEqualItemAndTraceAsTheWalk) {
   for (const unsigned seed : {1u, 7u, 23u, 101u}) {
     SCOPED_TRACE(seed);
     random.seed(seed);
@@ -171,6 +207,7 @@ TEST_F(QuantityIndexTest, SeededEditsFindTheSameFirstEqualItemAsTheWalk) {
     segments.clear();
     circles.clear();
     quantities.clear();
+    traces.clear();
     for (int i = 0; i < 6; ++i) points.push_back(Point(i, (i * i) % 5));
     for (int i = 0; i + 1 < 6; i += 2) segments.push_back(Segment(points[i], points[i + 1]));
     segments.push_back(Segment(points[1], points[4]));

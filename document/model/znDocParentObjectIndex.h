@@ -1,6 +1,6 @@
-// The quantity items (distances, angles, coordinates, radii and the like) filed under their
-// parents' objects, so that looking for an equal one costs the items on one object rather than a
-// walk of the figure.
+// The attached items (quantities, traces, labels and the like) filed under their parents'
+// objects and the loci under the objects they trace, so that looking for an equal one, or for a
+// point's trace, costs the items on one object rather than a walk of the figure.
 #pragma once
 
 #include <cstdint>
@@ -13,14 +13,14 @@
 
 class znItemPriorityMap;
 
-class znDocQuantityIndex {
+class znDocParentObjectIndex {
  public:
-  // Files the item when it is a quantity item; again when it already is.
+  // Files the item when it is an attached item or a locus; again when it already is.
   void Entered(const std::shared_ptr<znItem>& item);
   void Removed(const znItem* item);
   void Clear();
-  // The held quantity items, not orphaned, one of whose parents has the object, in priority
-  // order: the items a walk in priority order would meet with that parent object.
+  // The held items, not orphaned, filed under the object, in priority order: the items a walk in
+  // priority order would meet hanging on that object.
   std::vector<std::shared_ptr<znItem>> On(const gobject* object, const znItemPriorityMap& order);
   std::size_t Size() const { return filed_.size(); }
 

@@ -1,35 +1,44 @@
-// The quantity items filed under their parents' objects.
-#include "document/model/znDocQuantityIndex.h"
+// The attached items filed under their parents' objects, the loci under their traced objects.
+#include "document/model/znDocParentObjectIndex.h"
 
 #include <algorithm>
 
+#include "document/items/znAttachedItem.h"
 #include "document/items/znItemCast.h"
-#include "document/items/znQuantityItem.h"
+#include "document/items/znLocus.h"
 #include "document/model/znItemPriorityMap.h"
 
-void znDocQuantityIndex::File(const znItem* key, Filing& filing) {
+void znDocParentObjectIndex::File(const znItem* key, Filing& filing) {
   filing.objects.clear();
-  const auto item = AsPtr<znQuantityItem>(filing.item.lock());
-  if (!item) return;
-  for (int i = 0; i < item->GetParentCount(); ++i) {
-    const gobject* object = item->GetParentGeometry(i).Get();
+  const auto file = [&](const gobject* object) {
     if (!object ||
         std::find(filing.objects.begin(), filing.objects.end(), object) != filing.objects.end())
-      continue;
+      return;
     filing.objects.push_back(object);
     byObject_.emplace(object, key);
+  };
+  const std::shared_ptr<znItem> held = filing.item.lock();
+  if (const auto locus = AsPtr<znLocus>(held)) {
+    file(locus->GetTracedPoint());
+    return;
+  }
+  const auto item = AsPtr<znAttachedItem>(held);
+  if (!item) return;
+  for (int i = 0; i < item->GetParentCount(); ++i) {
+    const auto parent = item->GetParent(i).lock();
+    file(parent ? parent->GetGeometry().Get() : nullptr);
   }
 }
 
-void znDocQuantityIndex::Entered(const std::shared_ptr<znItem>& item) {
-  if (!AsPtr<znQuantityItem>(item)) return;
+void znDocParentObjectIndex::Entered(const std::shared_ptr<znItem>& item) {
+  if (!AsPtr<znAttachedItem>(item) && !AsPtr<znLocus>(item)) return;
   Removed(item.get());
   Filing& filing = filed_[item.get()];
   filing.item = item;
   File(item.get(), filing);
 }
 
-void znDocQuantityIndex::Removed(const znItem* item) {
+void znDocParentObjectIndex::Removed(const znItem* item) {
   const auto it = filed_.find(item);
   if (it == filed_.end()) return;
   for (const gobject* object : it->second.objects) {
@@ -43,12 +52,12 @@ void znDocQuantityIndex::Removed(const znItem* item) {
   filed_.erase(it);
 }
 
-void znDocQuantityIndex::Clear() {
+void znDocParentObjectIndex::Clear() {
   filed_.clear();
   byObject_.clear();
 }
 
-void znDocQuantityIndex::RefileIfStale() {
+void znDocParentObjectIndex::RefileIfStale() {
   const std::uint64_t now = znParentSerial::Current();
   if (now == filedAt_) return;
   filedAt_ = now;
@@ -63,8 +72,8 @@ void znDocQuantityIndex::RefileIfStale() {
   }
 }
 
-std::vector<std::shared_ptr<znItem>> znDocQuantityIndex::On(const gobject* object,
-                                                            const znItemPriorityMap& order) {
+std::vector<std::shared_ptr<znItem>> znDocParentObjectIndex::On(const gobject* object,
+                                                                const znItemPriorityMap& order) {
   std::vector<std::shared_ptr<znItem>> found;
   if (!object) return found;
   RefileIfStale();
