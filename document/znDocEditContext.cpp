@@ -425,7 +425,9 @@ znItemHandle znDocEditContext::FindEquivalentShape(znEditShape shape, const gobj
                                                    const gobject_ptr& b, const gobject_ptr& c) {
   switch (shape) {
     case znEditShape::line_segment: return document_.FindEquivalentLineSegment(a, b);
-    case znEditShape::circle: return FindFirst<znDoc::FindEquivalentCircleVisitor>(document_, a, b);
+    case znEditShape::circle:
+      // A circle is filed under its centre.
+      return FindFirstOn<znDoc::FindEquivalentCircleVisitor>(document_, a, a, b);
     case znEditShape::ellipse:
       return FindFirst<znDoc::FindEquivalentConicVisitor>(document_, a, b, c, std::int32_t(0));
     case znEditShape::hyperbola:

@@ -1,12 +1,16 @@
-// The attached items filed under their parents' objects, the loci under their traced objects.
+// The attached items filed under their parents' objects, the loci under their traced objects and
+// the circles under their centres.
 #include "document/model/znDocParentObjectIndex.h"
 
 #include <algorithm>
 
 #include "document/items/znAttachedItem.h"
+#include "document/items/znCircle.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znLocus.h"
 #include "document/model/znItemPriorityMap.h"
+#include "geometry/solver/gcircle.h"
+#include "geometry/solver/gobject_cast.h"
 
 void znDocParentObjectIndex::File(const znItem* key, Filing& filing) {
   filing.objects.clear();
@@ -22,6 +26,10 @@ void znDocParentObjectIndex::File(const znItem* key, Filing& filing) {
     file(locus->GetTracedPoint());
     return;
   }
+  if (const auto circle = AsPtr<znCircle>(held)) {
+    if (const auto* object = As<gcircle>(circle->GetGeometry().Get())) file(object->centre.Get());
+    return;
+  }
   const auto item = AsPtr<znAttachedItem>(held);
   if (!item) return;
   for (int i = 0; i < item->GetParentCount(); ++i) {
@@ -31,7 +39,7 @@ void znDocParentObjectIndex::File(const znItem* key, Filing& filing) {
 }
 
 void znDocParentObjectIndex::Entered(const std::shared_ptr<znItem>& item) {
-  if (!AsPtr<znAttachedItem>(item) && !AsPtr<znLocus>(item)) return;
+  if (!AsPtr<znAttachedItem>(item) && !AsPtr<znLocus>(item) && !AsPtr<znCircle>(item)) return;
   Removed(item.get());
   Filing& filing = filed_[item.get()];
   filing.item = item;

@@ -1,6 +1,7 @@
 // The attached items (quantities, traces, labels and the like) filed under their parents'
-// objects and the loci under the objects they trace, so that looking for an equal one, or for a
-// point's trace, costs the items on one object rather than a walk of the figure.
+// objects, the loci under the objects they trace and the circles under their centres, so that
+// looking for an equal one, or for a point's trace, costs the items on one object rather than a
+// walk of the figure.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,7 @@ class znItemPriorityMap;
 
 class znDocParentObjectIndex {
  public:
-  // Files the item when it is an attached item or a locus; again when it already is.
+  // Files the item when it is an attached item, a locus or a circle; again when it already is.
   void Entered(const std::shared_ptr<znItem>& item);
   void Removed(const znItem* item);
   void Clear();

@@ -1,6 +1,6 @@
-// The equal-quantity, locus and point-trace lookups through the items filed under their parents'
-// objects answer as the walk of the whole figure does, on seeded random figures that add, remove,
-// reorder and reparent.
+// The equal-quantity, circle, locus and point-trace lookups through the items filed under their
+// parents' objects answer as the walk of the whole figure does, on seeded random figures that add,
+// remove, reorder and reparent.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -21,6 +21,7 @@
 #include "document/znDocEditContext.h"
 #include "document/znDocFindEquivalentAngleVisitor.h"
 #include "document/znDocFindEquivalentCircleRadiusVisitor.h"
+#include "document/znDocFindEquivalentCircleVisitor.h"
 #include "document/znDocFindEquivalentCoordinateVisitor.h"
 #include "document/znDocFindEquivalentDistanceVisitor.h"
 #include "document/znDocFindEquivalentLocusVisitor.h"
@@ -52,7 +53,7 @@ class ParentObjectIndexTest : public QuantityFigure {
   // One random edit of the quantity items or of their parents.
   void Edit() {
     const auto a = Pick(points), b = Pick(points);
-    switch (Below(13)) {
+    switch (Below(14)) {
       case 0:
       case 1:
         if (a != b) quantities.push_back(AddMeasure<znDistanceMeasure>(a, b, 1));
@@ -112,6 +113,12 @@ class ParentObjectIndexTest : public QuantityFigure {
           quantities.push_back(
               AddItem(std::make_shared<znLocus>(locus, ZQReal(-1), ZQReal(1), Below(3) - 1)));
         break;
+      case 13:
+        // Circles of the same centre and point, and circles removed, as a file can hold them.
+        if (a != b)
+          shapes.push_back(Add<znCircle>(Engine().add_circle(G(a).Get(), G(b).Get(), false)));
+        if (Below(4) == 0 && !shapes.empty()) document.itemSet->Remove(Pick(shapes));
+        break;
     }
   }
 
@@ -143,6 +150,12 @@ class ParentObjectIndexTest : public QuantityFigure {
                                 : Walk<znDoc::FindEquivalentCoordinateConstraintVisitor>(G(a));
         ASSERT_EQ(found, walked) << where << " coordinate role " << r;
       }
+      if (role == znQuantityRole::annotation)
+        for (const auto& a : points)
+          for (const auto& b : points)
+            ASSERT_EQ(context.FindEquivalentShape(znEditShape::circle, G(a), G(b), {}).lock(),
+                      Walk<znDoc::FindEquivalentCircleVisitor>(G(a), G(b)))
+                << where << " circle";
       if (role == znQuantityRole::annotation)
         for (const auto& point : points)
           for (const std::int32_t kind : {-1, 0, 1}) {
@@ -196,6 +209,7 @@ class ParentObjectIndexTest : public QuantityFigure {
   std::vector<std::shared_ptr<znCircle>> circles;
   std::vector<std::shared_ptr<znItem>> quantities;
   std::vector<std::shared_ptr<znItem>> traces;
+  std::vector<std::shared_ptr<znItem>> shapes;
 };
 
 TEST_F(ParentObjectIndexTest, SeededEditsFindTheSameEqualItemAndTraceAsTheWalk) {
@@ -208,6 +222,7 @@ TEST_F(ParentObjectIndexTest, SeededEditsFindTheSameEqualItemAndTraceAsTheWalk) 
     circles.clear();
     quantities.clear();
     traces.clear();
+    shapes.clear();
     for (int i = 0; i < 6; ++i) points.push_back(Point(i, (i * i) % 5));
     for (int i = 0; i + 1 < 6; i += 2) segments.push_back(Segment(points[i], points[i + 1]));
     segments.push_back(Segment(points[1], points[4]));
