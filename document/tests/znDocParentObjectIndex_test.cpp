@@ -152,10 +152,11 @@ class ParentObjectIndexTest : public QuantityFigure {
       }
       if (role == znQuantityRole::annotation)
         for (const auto& a : points)
-          for (const auto& b : points)
+          for (const auto& b : points) {
             ASSERT_EQ(context.FindEquivalentShape(znEditShape::circle, G(a), G(b), {}).lock(),
                       Walk<znDoc::FindEquivalentCircleVisitor>(G(a), G(b)))
                 << where << " circle";
+          }
       if (role == znQuantityRole::annotation)
         for (const auto& point : points)
           for (const std::int32_t kind : {-1, 0, 1}) {
