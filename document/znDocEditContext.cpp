@@ -49,6 +49,32 @@ znItemHandle FindInRole(znDoc& document, znQuantityRole role, const Keys&... key
   return {};
 }
 
+// As FindFirst for a lookup that matches only attached items with the object among their
+// parents' objects: it visits those items alone, in priority order, as the walk meets them.
+template <class Lookup, class... Keys>
+znItemHandle FindFirstOn(znDoc& document, const gobject_ptr& on, const Keys&... keys) {
+  if (!document.itemSet) return {};
+  Lookup search(&document, keys...);
+  znDocItemSet& items = *document.itemSet;
+  for (const auto& item : items.byParentObject.On(on.Get(), items.priorityMap)) {
+    item->Accept(search, item);
+    if (!search.GetFound().expired()) break;
+  }
+  return search.GetFound();
+}
+
+template <class Annotation, class Measure, class Constraint, class... Keys>
+znItemHandle FindInRoleOn(znDoc& document, znQuantityRole role, const gobject_ptr& on,
+                          const Keys&... keys) {
+  switch (role) {
+    case znQuantityRole::annotation: return FindFirstOn<Annotation>(document, on, keys...);
+    case znQuantityRole::measure: return FindFirstOn<Measure>(document, on, keys...);
+    case znQuantityRole::constraint: return FindFirstOn<Constraint>(document, on, keys...);
+    case znQuantityRole::system_variable: break;
+  }
+  return {};
+}
+
 }  // namespace
 
 znModelDocument* znDocEditContext::StepDocument() {
@@ -107,9 +133,10 @@ znItemHandle znDocEditContext::FindEquivalentAngleConstraint(const tqAngleQuadra
 znItemHandle znDocEditContext::FindEquivalentAngle(znQuantityRole role,
                                                    const tqAngleQuadrant& quadrant,
                                                    const gobject_ptr& a, const gobject_ptr& b) {
-  return FindInRole<znDoc::FindEquivalentAngleAnnotationVisitor,
-                    znDoc::FindEquivalentAngleMeasureVisitor,
-                    znDoc::FindEquivalentAngleConstraintVisitor>(document_, role, quadrant, a, b);
+  return FindInRoleOn<znDoc::FindEquivalentAngleAnnotationVisitor,
+                      znDoc::FindEquivalentAngleMeasureVisitor,
+                      znDoc::FindEquivalentAngleConstraintVisitor>(document_, role, a, quadrant, a,
+                                                                   b);
 }
 MechanicsModel* znDocEditContext::GetMechanicsModel() const {
   return document_.GetMechanicsModel();
@@ -272,17 +299,18 @@ znItemHandle znDocEditContext::FindEquivalentQuantity(znEditQuantity quantity, z
                                                       const gobject_ptr& a, const gobject_ptr& b) {
   switch (quantity) {
     case znEditQuantity::distance:
-      return FindInRole<znDoc::FindEquivalentDistanceAnnotationVisitor,
-                        znDoc::FindEquivalentDistanceMeasureVisitor,
-                        znDoc::FindEquivalentDistanceConstraintVisitor>(document_, role, a, b);
+      return FindInRoleOn<znDoc::FindEquivalentDistanceAnnotationVisitor,
+                          znDoc::FindEquivalentDistanceMeasureVisitor,
+                          znDoc::FindEquivalentDistanceConstraintVisitor>(document_, role, a, a, b);
     case znEditQuantity::coordinate:
-      return FindInRole<znDoc::FindEquivalentCoordinateAnnotationVisitor,
-                        znDoc::FindEquivalentCoordinateMeasureVisitor,
-                        znDoc::FindEquivalentCoordinateConstraintVisitor>(document_, role, a);
+      return FindInRoleOn<znDoc::FindEquivalentCoordinateAnnotationVisitor,
+                          znDoc::FindEquivalentCoordinateMeasureVisitor,
+                          znDoc::FindEquivalentCoordinateConstraintVisitor>(document_, role, a, a);
     case znEditQuantity::circle_radius:
-      return FindInRole<znDoc::FindEquivalentCircleRadiusAnnotationVisitor,
-                        znDoc::FindEquivalentCircleRadiusMeasureVisitor,
-                        znDoc::FindEquivalentCircleRadiusConstraintVisitor>(document_, role, a);
+      return FindInRoleOn<znDoc::FindEquivalentCircleRadiusAnnotationVisitor,
+                          znDoc::FindEquivalentCircleRadiusMeasureVisitor,
+                          znDoc::FindEquivalentCircleRadiusConstraintVisitor>(document_, role, a,
+                                                                              a);
     case znEditQuantity::direction:
       return FindInRole<znDoc::FindEquivalentDirectionAnnotationVisitor,
                         znDoc::FindEquivalentDirectionMeasureVisitor,
@@ -308,7 +336,15 @@ znItemHandle znDocEditContext::FindEquivalentAngleBisector(const tqAngleQuadrant
 znItemHandle znDocEditContext::FindEquivalentLocus(const gobject* traced, const SymScalar& variable,
                                                    std::int32_t branch, bool* otherBranch) {
   znDoc::FindEquivalentLocusVisitor search(traced, variable, branch);
-  document_.Accept(search, false);
+  // Every locus of the object is filed under it; each is visited, since the other branch is
+  // noted past the first match.
+  if (traced && document_.itemSet) {
+    znDocItemSet& items = *document_.itemSet;
+    for (const auto& item : items.byParentObject.On(traced, items.priorityMap))
+      item->Accept(search, item);
+  } else {
+    document_.Accept(search, false);
+  }
   if (otherBranch) *otherBranch = search.SawOtherBranch();
   return search.GetFound();
 }
@@ -389,7 +425,9 @@ znItemHandle znDocEditContext::FindEquivalentShape(znEditShape shape, const gobj
                                                    const gobject_ptr& b, const gobject_ptr& c) {
   switch (shape) {
     case znEditShape::line_segment: return document_.FindEquivalentLineSegment(a, b);
-    case znEditShape::circle: return FindFirst<znDoc::FindEquivalentCircleVisitor>(document_, a, b);
+    case znEditShape::circle:
+      // A circle is filed under its centre.
+      return FindFirstOn<znDoc::FindEquivalentCircleVisitor>(document_, a, a, b);
     case znEditShape::ellipse:
       return FindFirst<znDoc::FindEquivalentConicVisitor>(document_, a, b, c, std::int32_t(0));
     case znEditShape::hyperbola:

@@ -13,9 +13,19 @@
 #include "geometry/solver/gpoint.h"
 
 znItemHandle znDoc::FindPointTrace(const znItemHandle& point) {
-  if (!point.lock()) return {};
+  const std::shared_ptr<znItem> item = point.lock();
+  if (!item) return {};
   znDocFindPointTraceVisitor visitor(point);
-  Accept(visitor, 0);
+  const gobject_ptr object = item->GetGeometry();
+  if (!object || !itemSet) {
+    Accept(visitor, 0);
+    return visitor.found;
+  }
+  // A trace of the point hangs on it, so it is filed under the point's object.
+  for (const auto& candidate : itemSet->byParentObject.On(object.Get(), itemSet->priorityMap)) {
+    candidate->Accept(visitor, candidate);
+    if (visitor.foundAny) break;
+  }
   return visitor.found;
 }
 

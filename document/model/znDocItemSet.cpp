@@ -28,6 +28,7 @@ bool znDocItemSet::Enter(const std::shared_ptr<znItem>& item) {
   if (labelIndex) labelIndex->Entered(item);
   measures.Entered(item);
   points.Entered(item);
+  byParentObject.Entered(item);
   const gobject_ptr object = item->GetGeometry();
   return object && lookupMap.Register(object.Get(), item);
 }
@@ -59,6 +60,7 @@ bool znDocItemSet::Remove(const std::shared_ptr<znItem>& item) {
   drawOrder.Remove(item.get());
   measures.Removed(item.get());
   points.Removed(item.get());
+  byParentObject.Removed(item.get());
   return true;
 }
 
@@ -88,6 +90,7 @@ void znDocItemSet::Clear() {
   drawOrder.Clear();
   measures.Clear();
   points.Clear();
+  byParentObject.Clear();
 }
 
 void znDocItemSet::Accept(znItemVisitor& visitor, int order) {

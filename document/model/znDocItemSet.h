@@ -10,6 +10,7 @@
 
 #include "document/model/znDocDrawOrderList.h"
 #include "document/model/znDocMeasureIndex.h"
+#include "document/model/znDocParentObjectIndex.h"
 #include "document/model/znDocPointIndex.h"
 #include "document/model/znItemLookupMap.h"
 #include "document/model/znItemPriorityMap.h"
@@ -50,6 +51,7 @@ class znDocItemSet {
   znDocDrawOrderList drawOrder;
   znDocMeasureIndex measures;
   znDocPointIndex points;
+  znDocParentObjectIndex byParentObject;
   // While lent (znDocLabelIndexScope), told of every item entering and of the set emptied.
   znDocLabelIndex* labelIndex = nullptr;
 
