@@ -10,6 +10,7 @@
 #include "engine/nodes/DegreeTrigsToRadianTrigsFunctional.h"
 #include "engine/nodes/ExactTrigTable.h"
 #include "engine/nodes/InequalityRValue.h"
+#include "engine/nodes/LogicalRValue.h"
 #include "engine/nodes/NaryRValue.h"
 #include "engine/nodes/NodeCast.h"
 #include "engine/nodes/NodeKind.h"
@@ -634,9 +635,19 @@ SymScalar ATan2RValue::ExplicitForm() const {
     SymScalarList branches;
     branches.Append(
         SymScalar(new PieceRValue(SymScalar(2) * atan(y / (radius + x)), less(zero, x))));
-    branches.Append(
-        SymScalar(new PieceRValue(SymScalar(2) * atan((radius - x) / y), less(zero, abs(y)))));
-    branches.Append(SymScalar(new PieceRValue(SymScalar(new RVPi()), less(x, zero))));
+    const auto atMost = [](const SymScalar& left, const SymScalar& right) {
+      return SymScalar(new InequalityRValue(left, right, 1));
+    };
+    const auto both = [](const SymScalar& first, const SymScalar& second) {
+      return SymScalar(new LogicalAndRValue(first, second));
+    };
+    // The conditions exclude each other, so that the value does not depend on which of them a
+    // substitution decides first.
+    const SymScalar off = SymScalar(new LogicalOrRValue(less(zero, y), less(y, zero)));
+    branches.Append(SymScalar(
+        new PieceRValue(SymScalar(2) * atan((radius - x) / y), both(atMost(x, zero), off))));
+    branches.Append(SymScalar(new PieceRValue(
+        SymScalar(new RVPi()), both(less(x, zero), both(atMost(y, zero), atMost(zero, y))))));
     branches.Append(SymScalar(new OtherwiseRValue(zero)));
     return SymScalar(new PiecewiseRValue(branches));
   });
