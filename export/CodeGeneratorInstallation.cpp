@@ -7,9 +7,13 @@
 #include "export/CCodeGenerator.h"
 #include "export/CSharpCodeGenerator.h"
 #include "export/CppCodeGenerator.h"
+#include "export/DeriveCodeGenerator.h"
 #include "export/JavaCodeGenerator.h"
 #include "export/LuaCodeGenerator.h"
+#include "export/MapleCodeGenerator.h"
+#include "export/MathematicaCodeGenerator.h"
 #include "export/MatlabCodeGenerator.h"
+#include "export/MaximaCodeGenerator.h"
 #include "export/VBCodeGenerator.h"
 
 namespace {
@@ -28,6 +32,14 @@ class ExportGenerators : public CodeGeneratorFactory {
       case CodeTarget::VB: return std::make_unique<VBCodeGenerator>();
       case CodeTarget::VBA: return std::make_unique<VBACodeGenerator>();
       case CodeTarget::Matlab: return std::make_unique<MatlabCodeGenerator>();
+      case CodeTarget::Maple: return std::make_unique<MapleCodeGenerator>();
+      case CodeTarget::MuPAD: return std::make_unique<MupadCodeGenerator>();
+      case CodeTarget::Derive: return std::make_unique<DeriveCodeGenerator>();
+      case CodeTarget::Maxima: return std::make_unique<MaximaCodeGenerator>();
+      case CodeTarget::NSpire: return std::make_unique<NSpireCodeGenerator>();
+      case CodeTarget::Mathematica: return std::make_unique<MathematicaCodeGenerator>();
+      case CodeTarget::MathematicaDynamicModule:
+        return std::make_unique<MathematicaDynamicModuleCodeGenerator>();
     }
     throw AlgebraException(AlgebraException::kUnsupportedTarget);
   }

@@ -19,6 +19,8 @@ class AlgebraException {
   static constexpr std::int32_t kTooLarge = 4;
   // The code of a code text asked for in a program that links no code generators.
   static constexpr std::int32_t kNoCodeGenerators = 5;
+  // The code of a name that a code generator's target would not read as a name.
+  static constexpr std::int32_t kInvalidName = 6;
 
   explicit AlgebraException(std::int32_t code = 0) : code_(code) {}
   std::int32_t Code() const { return code_; }

@@ -130,8 +130,8 @@ CEString CodeGenerator::ListLiteral(const SymScalarList& list) {
 
 void CodeGenerator::VectorComponentVariables(const CEString& name, const SymScalar& x,
                                              const SymScalar& y, CodeIndent& writer) {
-  const RVIntermediateVariable nameX(name + L"_x", x);
-  const RVIntermediateVariable nameY(name + L"_y", y);
+  const RVIntermediateVariable nameX(ComponentName(name, L"x"), x);
+  const RVIntermediateVariable nameY(ComponentName(name, L"y"), y);
   WriteIntermediateDefinition(nameX, writer);
   WriteIntermediateDefinition(nameY, writer);
 }
@@ -140,8 +140,8 @@ std::int32_t CodeGenerator::WriteProgram(const CEString& name, const SymScalar& 
                                          const SymScalar& y, CodeIndent& writer) {
   parameterIndent = L"     ";
   SymScalarList outputs;
-  outputs.Append(SymScalar(new RVIntermediateVariable(name + L"_x", x)));
-  outputs.Append(SymScalar(new RVIntermediateVariable(name + L"_y", y)));
+  outputs.Append(SymScalar(new RVIntermediateVariable(ComponentName(name, L"x"), x)));
+  outputs.Append(SymScalar(new RVIntermediateVariable(ComponentName(name, L"y"), y)));
   SymScalarList inputs;
   SymScalarList locals;
   const std::int32_t status = CollectIntermediateVariables(outputs, inputs, locals);
@@ -415,6 +415,10 @@ CEString CodeGenerator::WritePiecewise(const RValue& piecewise) {
 std::int32_t CodeGenerator::WriteVariableFunction(const CEString&, const SymScalar&,
                                                   const SymScalar&, CodeIndent&) {
   return 0;
+}
+
+CEString CodeGenerator::ComponentName(const CEString& name, const CEString& axis) {
+  return name + L"_" + axis;
 }
 
 CEString CodeGenerator::InfinityConstant(bool negative) {

@@ -176,6 +176,9 @@ class CodeGenerator {
   // variable, in system order.
   static SymScalar ODEListToScalarList(const RValue& odeList);
 
+  // The name of a vector program's component variable, axis "x" or "y": name "_" axis.
+  virtual CEString ComponentName(const CEString& name, const CEString& axis);
+
   // Digits of the real numbers printed through this generator.
   std::int32_t SignificantDigits() const { return significantDigits; }
   void SetSignificantDigits(std::int32_t digits) { significantDigits = digits; }

@@ -6,7 +6,8 @@
 
 class CodeGenerator;
 
-// The programming-language targets of the held values' code texts.
+// The targets of the held values' code texts: the programming languages and the computer-algebra
+// systems.
 enum class CodeTarget {
   C,
   Cpp,
@@ -18,6 +19,14 @@ enum class CodeTarget {
   VB,
   VBA,
   Matlab,
+  Maple,
+  MuPAD,
+  Derive,
+  Maxima,
+  NSpire,
+  Mathematica,
+  // The Mathematica app's module, whose definitions follow its inputs.
+  MathematicaDynamicModule,
 };
 
 class CodeGeneratorFactory {

@@ -97,6 +97,17 @@ CEString InfiniteWord(const RVInfiniteNumber& node, const NonFiniteWords& words)
   return node.Sign() > 0 ? words.plus : words.minus;
 }
 
+// A real of the extended kinds in the system's words; a finite one as the fallback prints it.
+CEString SystemReal(const NodePrinter& printer, const RVReal& node, const NonFiniteWords& words) {
+  switch (node.Value().kind) {
+    case ZQReal::PlusInfinity: return words.plus;
+    case ZQReal::MinusInfinity: return words.minus;
+    case ZQReal::Indeterminate: return words.indeterminate;
+    case ZQReal::Finite: break;
+  }
+  return printer.Fallback()->PrintReal(node);
+}
+
 bool IsInverseCircular(NodeKind kind) {
   return kind == NodeKind::ASin || kind == NodeKind::ACos || kind == NodeKind::ATan;
 }
@@ -416,10 +427,14 @@ CEString LinearPrinter::PrintInequality(const InequalityRValue& node) const {
   return Print(*node.Operand1().Node()) + node.SymbolText() + Print(*node.Operand2().Node());
 }
 
-CEString LinearPrinter::PrintArithmetic(const BinaryRValue& node) const {
+namespace {
+
+// Left, operator, right, both printed by the printer; each operand enclosed, except in a
+// binary sum.
+CEString ArithmeticText(const NodePrinter& printer, const BinaryRValue& node) {
   const WalkDepthGuard depth;
-  const CEString first = Print(*node.Operand1().Node());
-  const CEString second = Print(*node.Operand2().Node());
+  const CEString first = printer.Print(*node.Operand1().Node());
+  const CEString second = printer.Print(*node.Operand2().Node());
   switch (static_cast<NodeKind>(node.TypeCode())) {
     case NodeKind::BinarySum: return first + L"+" + second;
     case NodeKind::BinaryProduct: return Parenthesize(first) + L"*" + Parenthesize(second);
@@ -427,6 +442,24 @@ CEString LinearPrinter::PrintArithmetic(const BinaryRValue& node) const {
     case NodeKind::Divide: return Parenthesize(first) + L"/" + Parenthesize(second);
     default: return CEString();
   }
+}
+
+}  // namespace
+
+CEString LinearPrinter::PrintArithmetic(const BinaryRValue& node) const {
+  return ArithmeticText(*this, node);
+}
+
+CEString IndexedPrinter::PrintArithmetic(const BinaryRValue& node) const {
+  return ArithmeticText(*this, node);
+}
+
+CEString MathematicaPrinter::PrintReal(const RVReal& node) const {
+  return SystemReal(*this, node, {L"Infinity", L"(-Infinity)", L"Indeterminate"});
+}
+
+CEString MaximaPrinter::PrintReal(const RVReal& node) const {
+  return SystemReal(*this, node, {L"inf", L"minf", L"und"});
 }
 
 namespace {
@@ -469,6 +502,20 @@ CEString MathematicaPrinter::PrintPi(const RVPi&) const {
   return L"Pi";
 }
 
+CEString MathematicaPrinter::PrintInfinite(const RVInfiniteNumber& node) const {
+  return node.Sign() > 0 ? L"Infinity" : L"(-Infinity)";
+}
+
+CEString MathematicaPrinter::PrintIndeterminate(const RVIndeterminate&) const {
+  return L"Indeterminate";
+}
+
+CEString MathematicaPrinter::PrintSign(const UnaryRValue& node) const {
+  // The program's sign of 0 is 1; Mathematica's Sign gives 0.
+  const WalkDepthGuard depth;
+  return L"If[" + PrintOperand(node) + L"<0,-1,1]";
+}
+
 CEString MathematicaPrinter::PrintCall(const UnaryRValue& node) const {
   const WalkDepthGuard depth;
   return FunctionName(static_cast<NodeKind>(node.TypeCode())) + L"[" + PrintOperand(node) + L"]";
@@ -479,7 +526,11 @@ CEString MathematicaPrinter::FunctionName(NodeKind kind) const {
     case NodeKind::ASin: return L"ArcSin";
     case NodeKind::ACos: return L"ArcCos";
     case NodeKind::ATan: return L"ArcTan";
+    case NodeKind::ASinh: return L"ArcSinh";
+    case NodeKind::ACosh: return L"ArcCosh";
+    case NodeKind::ATanh: return L"ArcTanh";
     case NodeKind::Signum: return L"Sign";
+    case NodeKind::Ceil: return L"Ceiling";
     default: return UpperFirst(NodePrinter::FunctionName(kind));
   }
 }
@@ -541,12 +592,22 @@ CEString DerivePrinter::FunctionName(NodeKind kind) const {
 }
 
 CEString MaximaPrinter::PrintNode(const RValue& node) const {
-  const CEString word = InfinityWord(node, L"inf", L"-inf");
+  const CEString word = InfinityWord(node, L"inf", L"minf");
   return word.empty() ? NodePrinter::PrintNode(node) : word;
 }
 
 CEString MaximaPrinter::PrintInfinite(const RVInfiniteNumber& node) const {
-  return DerivePrinter(Indexed()).PrintInfinite(node);
+  return node.Sign() > 0 ? L"inf" : L"minf";
+}
+
+CEString MaximaPrinter::PrintIndeterminate(const RVIndeterminate&) const {
+  return L"und";
+}
+
+CEString MaximaPrinter::PrintSign(const UnaryRValue& node) const {
+  // The program's sign of 0 is 1; Maxima's signum gives 0.
+  const WalkDepthGuard depth;
+  return L"(if " + PrintOperand(node) + L"<0 then -1 else 1)";
 }
 
 CEString MaximaPrinter::PrintPi(const RVPi&) const {
@@ -561,6 +622,7 @@ CEString MaximaPrinter::FunctionName(NodeKind kind) const {
   // The inverse functions are spelled with "a" in place of "arc".
   if (IsInverseCircular(kind) || IsInverseHyperbolic(kind))
     return L"a" + NodePrinter::FunctionName(kind).substr(3);
+  if (kind == NodeKind::Ceil) return L"ceiling";
   return NodePrinter::FunctionName(kind);
 }
 
@@ -1313,7 +1375,11 @@ CEString IndexedPrinter::LogicalOperator(NodeKind kind) const {
 }
 
 CEString MathematicaPrinter::PrintATan2(const ATan2RValue& node) const {
-  return XFirstCall(L"ArcTan[", node);
+  // ArcTan[0, 0] is Indeterminate where the program gives 0.
+  const WalkDepthGuard depth;
+  const CEString y = Print(*node.Operand1().Node());
+  const CEString x = Print(*node.Operand2().Node());
+  return L"If[" + x + L"==0 && " + y + L"==0,0," + XFirstCall(L"ArcTan[", node) + L"]";
 }
 
 CEString MaplePrinter::PrintATan2(const ATan2RValue& node) const {
@@ -1329,7 +1395,13 @@ CEString DerivePrinter::PrintATan2(const ATan2RValue& node) const {
 }
 
 CEString MaximaPrinter::PrintATan2(const ATan2RValue& node) const {
-  return TwoOperandCall(L"atan2", *this, node);
+  // atan2(0, 0) is an error in Maxima where the program gives 0. The test is a sum of absolute
+  // values because "=" compares the syntax, and 0.0 is not 0.
+  const WalkDepthGuard depth;
+  const CEString y = Print(*node.Operand1().Node());
+  const CEString x = Print(*node.Operand2().Node());
+  return L"(if abs(" + y + L")+abs(" + x + L")>0 then " + TwoOperandCall(L"atan2", *this, node) +
+         L" else 0)";
 }
 
 CEString NSpirePrinter::PrintATan2(const ATan2RValue& node) const {
@@ -1337,7 +1409,11 @@ CEString NSpirePrinter::PrintATan2(const ATan2RValue& node) const {
 }
 
 CEString MathematicaPrinter::PrintPiecewise(const PiecewiseRValue& node) const {
-  return PrintOperands(node.Operands(), L"Piecewise[{", L",", L"}]");
+  // Mathematica's Piecewise is 0 where no branch holds; the program's value is indeterminate.
+  const SymScalarList& branches = node.Operands();
+  const bool lastIsPiece =
+      branches.Count() > 0 && branches.Last()->Node()->TypeCode() == CodeOf(NodeKind::Piece);
+  return PrintOperands(branches, L"Piecewise[{", L",", lastIsPiece ? L"},Indeterminate]" : L"}]");
 }
 
 CEString MathematicaPrinter::PrintPiece(const PieceRValue& node) const {
@@ -1389,12 +1465,25 @@ CEString DerivePrinter::PrintOtherwise(const OtherwiseRValue& node) const {
   return PrintOtherwiseValue(node, L"[", L" , otherwise ]");
 }
 
+CEString MaximaPrinter::PrintPiecewise(const PiecewiseRValue& node) const {
+  const WalkDepthGuard depth;
+  CEString text = L"(";
+  bool lastIsPiece = false;
+  SymScalarListIterator walk(node.Operands());
+  for (const SymScalar* branch = walk.First(); branch; branch = walk.Next()) {
+    text += Print(*branch->Node());
+    lastIsPiece = branch->Node()->TypeCode() == CodeOf(NodeKind::Piece);
+  }
+  // Without an otherwise branch no value is defined when no condition holds.
+  return text + (lastIsPiece ? L"und" : L"") + L")";
+}
+
 CEString MaximaPrinter::PrintPiece(const PieceRValue& node) const {
-  return PrintPieceParts(node, L"[", false, L" , ", L"]");
+  return PrintPieceParts(node, L"if ", true, L" then ", L" else ");
 }
 
 CEString MaximaPrinter::PrintOtherwise(const OtherwiseRValue& node) const {
-  return PrintOtherwiseValue(node, L"[", L" , otherwise ]");
+  return PrintOtherwiseValue(node, CEString(), CEString());
 }
 
 CEString NSpirePrinter::PrintPiece(const PieceRValue& node) const {
@@ -1711,6 +1800,14 @@ CEString MathematicaPrinter::PrintSolve(const SolveRValue& node) const {
 
 CEString MathematicaPrinter::PrintImplicitize(const ImplicitizeRValue& node) const {
   return Spelled(*this, node, {L"Implicitize[", L",", L",", L"]"});
+}
+
+CEString MaximaPrinter::PrintIndefiniteIntegral(const IndefiniteIntegralRValue& node) const {
+  return Spelled(*this, node, {L"integrate(", L",", L")"});
+}
+
+CEString MaximaPrinter::PrintIntegral(const IntegralRValue& node) const {
+  return Spelled(*this, node, {L"integrate(", L",", L",", L",", L")"});
 }
 
 CEString MaplePrinter::PrintIntegral(const IntegralRValue& node) const {

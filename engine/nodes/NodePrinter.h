@@ -348,6 +348,8 @@ class IndexedPrinter : public LinearFallbackPrinter {
  public:
   // "not " without the leading blank of the linear syntax.
   CEString LogicalOperator(NodeKind kind) const override;
+  // The linear syntax's arithmetic, its operands in this target.
+  CEString PrintArithmetic(const BinaryRValue& node) const override;
 
   // "[" x "," y "]"; when the components use intermediate variables, after the definition
   // statement of each, ended by ";" and a line end, each once and after those its own
@@ -370,6 +372,12 @@ class MathematicaPrinter : public IndexedPrinter {
  public:
   explicit MathematicaPrinter(int indexed) : IndexedPrinter(indexed) {}
   CEString PrintPi(const RVPi& node) const override;
+  // "Infinity", "(-Infinity)" and "Indeterminate", also for a real of those kinds.
+  CEString PrintReal(const RVReal& node) const override;
+  CEString PrintInfinite(const RVInfiniteNumber& node) const override;
+  CEString PrintIndeterminate(const RVIndeterminate& node) const override;
+  // "If[" x "<0,-1,1]": the program's sign, 1 at 0.
+  CEString PrintSign(const UnaryRValue& node) const override;
   // Name "[" operand "]".
   CEString PrintCall(const UnaryRValue& node) const override;
   CEString PrintSubscriptName(const SubscriptName& name) const override;
@@ -378,10 +386,11 @@ class MathematicaPrinter : public IndexedPrinter {
   CEString PrintFunctionApplication(const FunctionApplication& node) const override;
   // "{" the expression, then "," and each assumption "}".
   CEString PrintExpressionWithAssumptions(const RVExpressionWithAssumptions& node) const override;
-  // "ArcTan[" x "," y "]": x comes first.
+  // "ArcTan[" x "," y "]": x comes first; guarded so that the origin gives 0.
   CEString PrintATan2(const ATan2RValue& node) const override;
 
-  // "Piecewise[{" branches "}]", each "{" value " , " condition "}" or "{" value " , True }".
+  // "Piecewise[{" branches "}]", each "{" value " , " condition "}" or "{" value " , True }";
+  // "},Indeterminate]" closes a definition without an otherwise branch.
   CEString PrintPiecewise(const PiecewiseRValue& node) const override;
   CEString PrintPiece(const PieceRValue& node) const override;
   CEString PrintOtherwise(const OtherwiseRValue& node) const override;
@@ -485,7 +494,12 @@ class MaximaPrinter : public IndexedPrinter {
  public:
   explicit MaximaPrinter(int indexed) : IndexedPrinter(indexed) {}
   CEString PrintNode(const RValue& node) const override;
+  // "inf", "minf" and "und", also for a real of those kinds.
+  CEString PrintReal(const RVReal& node) const override;
   CEString PrintInfinite(const RVInfiniteNumber& node) const override;
+  CEString PrintIndeterminate(const RVIndeterminate& node) const override;
+  // "(if " x "<0 then -1 else 1)": the program's sign, 1 at 0.
+  CEString PrintSign(const UnaryRValue& node) const override;
   CEString PrintPi(const RVPi& node) const override;
   CEString PrintList(const ListRValue& node) const override;
   CEString PrintName(const AbstractName& name) const override;
@@ -493,13 +507,17 @@ class MaximaPrinter : public IndexedPrinter {
   CEString FunctionName(NodeKind kind) const override;
   // The function's Maxima text of the application: 'diff(f(u),u) for a derivative.
   CEString PrintFunctionApplication(const FunctionApplication& node) const override;
-  // "atan2(" y "," x ")".
+  // "atan2(" y "," x ")", guarded so that the origin gives 0.
   CEString PrintATan2(const ATan2RValue& node) const override;
 
-  // "[" value " , " condition "]" and "[" value " , otherwise ]"; a whole definition prints as
-  // the fallback does.
+  // "(if " c1 " then " v1 " else if " ... " else " otherwise-value ")", "und" when there is no
+  // otherwise branch; the unused branches are never evaluated.
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
   CEString PrintPiece(const PieceRValue& node) const override;
   CEString PrintOtherwise(const OtherwiseRValue& node) const override;
+  // "integrate(" f "," x ")" and "integrate(" f "," x "," a "," b ")".
+  CEString PrintIndefiniteIntegral(const IndefiniteIntegralRValue& node) const override;
+  CEString PrintIntegral(const IntegralRValue& node) const override;
 
   // Name " : " definition.
   CEString PrintDefinition(const RVIntermediateVariable& variable) const override;

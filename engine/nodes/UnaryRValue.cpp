@@ -9,13 +9,17 @@
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/DegreeTrigsToRadianTrigsFunctional.h"
 #include "engine/nodes/ExactTrigTable.h"
+#include "engine/nodes/InequalityRValue.h"
+#include "engine/nodes/LogicalRValue.h"
 #include "engine/nodes/NaryRValue.h"
 #include "engine/nodes/NodeCast.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodeMakers.h"
 #include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/NodePrinting.h"
+#include "engine/nodes/PiecewiseRValue.h"
 #include "engine/nodes/RVIndeterminate.h"
+#include "engine/nodes/RVPi.h"
 #include "engine/nodes/RVRational.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/SymScalarFunctional.h"
@@ -620,7 +624,32 @@ SymScalar ATan2RValue::ExplicitForm() const {
   return NormalizedAround({first_, second_}, [](const std::vector<SymScalar>& yx) {
     const SymScalar& y = yx[0];
     const SymScalar& x = yx[1];
-    return SymScalar(2) * atan(y / (sqrt(x * x + y * y) + x));
+    const SymScalar zero(0);
+    const SymScalar radius = sqrt(x * x + y * y);
+    const auto less = [](const SymScalar& left, const SymScalar& right) {
+      return SymScalar(new InequalityRValue(left, right, 0));
+    };
+    // The half-angle tangent in the form that does not cancel: y/(r + x) on the right,
+    // (r - x)/y on the left, where r + x loses every digit near the negative axis and is 0 on
+    // it. The negative axis itself is pi and the origin 0, as the program's atan2 gives.
+    SymScalarList branches;
+    branches.Append(
+        SymScalar(new PieceRValue(SymScalar(2) * atan(y / (radius + x)), less(zero, x))));
+    const auto atMost = [](const SymScalar& left, const SymScalar& right) {
+      return SymScalar(new InequalityRValue(left, right, 1));
+    };
+    const auto both = [](const SymScalar& first, const SymScalar& second) {
+      return SymScalar(new LogicalAndRValue(first, second));
+    };
+    // The conditions exclude each other, so that the value does not depend on which of them a
+    // substitution decides first.
+    const SymScalar off = SymScalar(new LogicalOrRValue(less(zero, y), less(y, zero)));
+    branches.Append(SymScalar(
+        new PieceRValue(SymScalar(2) * atan((radius - x) / y), both(atMost(x, zero), off))));
+    branches.Append(SymScalar(new PieceRValue(
+        SymScalar(new RVPi()), both(less(x, zero), both(atMost(y, zero), atMost(zero, y))))));
+    branches.Append(SymScalar(new OtherwiseRValue(zero)));
+    return SymScalar(new PiecewiseRValue(branches));
   });
 }
 

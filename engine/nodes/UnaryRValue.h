@@ -364,9 +364,9 @@ class ATan2RValue : public BinaryRValue {
   SymScalar Normalize() const override;
   // Rewritten as one arc tangent of y/x or x/y, shifted by pi by the signs of the values.
   SymScalar NormalizeArgumentSign() const override;
-  // 2 atan(y/(sqrt(x^2 + y^2) + x)), deep-normalised: the half-angle form, which keeps the
-  // quadrant for the targets without a two-argument arc tangent. It holds wherever atan2 is
-  // defined but on the negative x axis, where it is 0/0 rather than a wrong value.
+  // The half-angle form for the targets without a two-argument arc tangent, deep-normalised:
+  // 2 atan(y/(sqrt(x^2 + y^2) + x)) for x > 0, 2 atan((sqrt(x^2 + y^2) - x)/y) for y != 0,
+  // pi on the negative x axis and 0 at the origin, as atan2 gives.
   SymScalar ExplicitForm() const;
   SymScalar DegreeTrigToRadianTrig() const override;
   SymScalar RadianTrigToDegreeTrig() const override;

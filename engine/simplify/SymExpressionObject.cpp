@@ -9,6 +9,7 @@
 #include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/CodeGeneratorFactory.h"
 #include "engine/nodes/MathLayoutOptions.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinter.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/simplify/SymExpression.h"
@@ -84,6 +85,16 @@ CEString LanguageCode(const SymExpressionObject& value, CodeTarget target, const
   return value.WriteCode(*generator, name);
 }
 
+// A scalar with an intermediate variable as the system's anonymous function, which defines the
+// variable first; any other value as the system's printer writes it.
+CEString SystemText(const SymExpressionObject& value, CodeTarget target,
+                    const NodePrinter& printer) {
+  if (value.Kind() == SymExpressionKind::Scalar &&
+      value.AsScalar().ContainsType(CodeOf(NodeKind::IntermediateVariable)))
+    return LanguageCode(value, target, CEString());
+  return value.PrintThrough(printer);
+}
+
 }  // namespace
 
 CEString SymExpressionObject::ToMathMLContent(const MathMLContentOptions& options) const {
@@ -91,27 +102,27 @@ CEString SymExpressionObject::ToMathMLContent(const MathMLContentOptions& option
 }
 
 CEString SymExpressionObject::ToMathematica() const {
-  return PrintThrough(MathematicaPrinter(kSystemPrintArgument));
+  return SystemText(*this, CodeTarget::Mathematica, MathematicaPrinter(kSystemPrintArgument));
 }
 
 CEString SymExpressionObject::ToMaple() const {
-  return PrintThrough(MaplePrinter(kSystemPrintArgument));
+  return SystemText(*this, CodeTarget::Maple, MaplePrinter(kSystemPrintArgument));
 }
 
 CEString SymExpressionObject::ToMuPAD() const {
-  return PrintThrough(MuPADPrinter(kSystemPrintArgument));
+  return SystemText(*this, CodeTarget::MuPAD, MuPADPrinter(kSystemPrintArgument));
 }
 
 CEString SymExpressionObject::ToDerive() const {
-  return PrintThrough(DerivePrinter(kSystemPrintArgument));
+  return SystemText(*this, CodeTarget::Derive, DerivePrinter(kSystemPrintArgument));
 }
 
 CEString SymExpressionObject::ToMaxima() const {
-  return PrintThrough(MaximaPrinter(kSystemPrintArgument));
+  return SystemText(*this, CodeTarget::Maxima, MaximaPrinter(kSystemPrintArgument));
 }
 
 CEString SymExpressionObject::ToNSpire() const {
-  return PrintThrough(NSpirePrinter(kSystemPrintArgument));
+  return SystemText(*this, CodeTarget::NSpire, NSpirePrinter(kSystemPrintArgument));
 }
 
 CEString SymExpressionObject::ToC(const CEString& name) const {

@@ -45,7 +45,8 @@ class SymExpressionObject {
 
   // The entry points of the targets: thin forwards to PrintThrough and WriteCode.
   CEString ToMathMLContent(const MathMLContentOptions& options) const;
-  // The inline texts for the computer-algebra systems, printed with the argument 1.
+  // The texts for the computer-algebra systems: printed with the argument 1, or, for a scalar
+  // that holds an intermediate variable, the system's generator's anonymous function.
   CEString ToMathematica() const;
   CEString ToMaple() const;
   CEString ToMuPAD() const;

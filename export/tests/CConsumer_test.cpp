@@ -1,7 +1,7 @@
 // Tests that build every generated text with its language's own compiler or interpreter (gcc,
-// g++, mcs and mono, javac and java, node, lua5.1, octave), run it and compare what it prints with
-// the engine's own value: a table of expressions, the helpers, the constants, the main road's exact
-// angle and seeded random trees.
+// g++, mcs and mono, javac and java, node, lua5.1, octave) or algebra system (maxima, sympy's
+// Mathematica reader), run it and compare what it prints with the engine's own value: a table of
+// expressions, the helpers, the constants, the main road's exact angle and seeded random trees.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -147,6 +147,9 @@ CEString HolderText(const ConsumerRow& row, const SymExpressionObject& held, con
     case CodeTarget::JavaScript: return held.ToJavaScript(name);
     case CodeTarget::Lua: return held.ToLua(name);
     case CodeTarget::Matlab: return held.ToMatlab(name);
+    // The algebra systems' texts are anonymous.
+    case CodeTarget::Maxima: return held.ToMaxima();
+    case CodeTarget::Mathematica: return held.ToMathematica();
     default: return held.ToC(name);
   }
 }
@@ -172,7 +175,7 @@ TEST_P(LanguageConsumerTest, ExpressionsAndFunctionsGiveTheEnginesValue) {
        Piecewise({{x, Less(x, y)}, {y * y, Less(y, a)}}, nullptr) +
            Piecewise({{x, Less(a, y)}}, &a),
        point},
-      {"near zero", SymScalar(new IfZeroRValue(x - x * one, y, a, false)) + x, point},
+
       // The kinds a stored figure may hold, over reals of integral value: 1/2 is no integer
       // division.
       {"stored arithmetic",
@@ -183,6 +186,18 @@ TEST_P(LanguageConsumerTest, ExpressionsAndFunctionsGiveTheEnginesValue) {
        point},
   };
   CompileAndCompare(checks, "", Row());
+}
+
+TEST_P(LanguageConsumerTest, ANearZeroSelectionRunsWhereTheTextRuns) {
+  const SymScalar one = SymScalar(1);
+  const SymScalar nearZero = SymScalar(new IfZeroRValue(x - x * one, y, a, false)) + x;
+  if (!Row().selectsNearZero) {
+    // The systems' texts show the general value.
+    EXPECT_EQ(MakeCase(Row(), nearZero, "f0", point).text,
+              MakeCase(Row(), a + x, "f0", point).text);
+    return;
+  }
+  CompileAndCompare({{"near zero", nearZero, point}}, "", Row());
 }
 
 // a*i for i = 1..10 is 55 a.
@@ -215,7 +230,13 @@ TEST_P(LanguageConsumerTest, HelpersComputeIntegralsDerivativesAndUserFunctions)
       {"sum in a sum", Sum(i * Sum(j * a + x, j, 1, 3), i, 1, 4), point},
       {"helper in an intermediate variable", IV(L"t2", Sum(a * i, i, 1, 4)) * x, point},
   };
-  CompileAndCompare(checks, "", Row());
+  // The algebra systems call user functions by the name the user's session defines them by.
+  std::vector<Checked> kept;
+  for (const Checked& check : checks)
+    if (Row().definesUserFunctions ||
+        !check.expression.ContainsType(CodeOf(NodeKind::FunctionApplication)))
+      kept.push_back(check);
+  CompileAndCompare(kept, "", Row());
 }
 
 // A value given for an outer variable (ValueAt, an integral's variable) reaches inside a sum in
@@ -231,9 +252,12 @@ TEST_P(LanguageConsumerTest, ConstantsAreExactAndTheTargetsOwn) {
   const SymScalar big = Var(L"x", 1e12);
   const std::vector<CaseVariable> far{{"x", &big, 1e12}};
   const SymScalar infinite = SymScalar(ZQReal(ZQReal::PlusInfinity));
+  const std::vector<CaseVariable> beyond{{"x", &x, 3.0}, {"y", &y, 0.75}, {"a", &a, 2.0}};
   const std::vector<Checked> checks = {
       {"two thirds", pow(big, SymScalar(new RVRational(2, 3))), far, 3e-15},
       {"infinite branch", Piecewise({{infinite, Less(x, a)}}, &y), point, 0.0, true, HUGE_VAL},
+      // Valued where the infinite branch is not taken, though the variables' own values take it.
+      {"unused infinite branch", Piecewise({{infinite, Less(x, a)}}, &y), beyond, 0.0, true, 0.75},
       {"no branch holds", Piecewise({{x, Less(a, x)}}, nullptr), point, 0.0, true, NAN},
   };
   CompileAndCompare(checks, "", Row());
@@ -255,7 +279,26 @@ TEST_P(LanguageRowTest, TheExactAngleCompilesToTheFiguresAngle) {
   plain.text = Narrow(HolderText(row, *held.Object(), L"A"));
   plain.parameters = {"a", "b", "c"};
   plain.arguments = {4.0, 5.0, 6.0};
-  std::vector<ConsumerCase> cases = {plain, MakeCase(row, acos(IV(L"t1", cosine)), "B", sides)};
+  // The holder's text with an intermediate variable: a whole function named C, or the anonymous
+  // function of an algebra system, entered as "proc" in Maxima and valued as it stands in
+  // Mathematica.
+  const SymExpression heldThrough(acos(IV(L"t1", cosine)));
+  ConsumerCase through;
+  through.text = Narrow(HolderText(row, *heldThrough.Object(), L"C"));
+  through.function = "C";
+  for (const std::string function : {"C", "proc"}) {
+    if (ParameterNames(row, through.text, function).empty()) continue;
+    through.wholeFunction = true;
+    through.function = function;
+    through.parameters = ParameterNames(row, through.text, function);
+    break;
+  }
+  if (!through.wholeFunction) through.parameters = {"a", "b", "c"};
+  for (const std::string& name : through.parameters)
+    through.arguments.push_back(name == "a" ? 4.0 : name == "b" ? 5.0 : 6.0);
+  ASSERT_EQ(through.arguments.size(), 3u) << through.text;
+  std::vector<ConsumerCase> cases = {plain, MakeCase(row, acos(IV(L"t1", cosine)), "B", sides),
+                                     through};
   ASSERT_TRUE(cases[1].wholeFunction);
   const ConsumerResult result = RunConsumer(row, cases);
   ASSERT_TRUE(result.ok) << result.log << "\n" << result.source;
@@ -296,8 +339,9 @@ TEST_P(LanguageRowTest, ArctangentOnTheAxesAndSignOfZeroAreTheProgramsValues) {
 // special forms for.
 class RandomTrees {
  public:
-  RandomTrees(unsigned seed, const std::vector<SymScalar>& variables)
-      : random_(seed), variables_(variables), s_(Var(L"s", 0.0)) {}
+  // Without user functions when the row's texts call them by name only.
+  RandomTrees(unsigned seed, const std::vector<SymScalar>& variables, bool userFunctions = true)
+      : random_(seed), variables_(variables), s_(Var(L"s", 0.0)), userFunctions_(userFunctions) {}
 
   // A tree with a user function of its own name, so that the cases share one program.
   SymScalar NextTree(int depth) {
@@ -328,7 +372,9 @@ class RandomTrees {
         return Sum(index * Tree(depth - 2), index, 1, 1 + Pick(3));
       }
       case 12: return Integral(s_ * s_ + Leaf(), s_, SymScalar(0), SymScalar(1));
-      default: return Apply(function_, sin(Tree(depth - 1)));
+      default:
+        if (!userFunctions_) return cos(Tree(depth - 1)) + Leaf();
+        return Apply(function_, sin(Tree(depth - 1)));
     }
   }
 
@@ -346,6 +392,7 @@ class RandomTrees {
   std::mt19937 random_;
   std::vector<SymScalar> variables_;
   SymScalar s_;
+  bool userFunctions_;
   SymFunction function_ = UserFunction(L"g");
   int names_ = 0;
 };
@@ -355,7 +402,7 @@ TEST_P(LanguageRowTest, EveryRandomTreeCompilesCleanlyToTheEnginesValue) {
   constexpr int kTrees = 300;
   const SymScalar x = Var(L"x", 0.8), y = Var(L"y", 1.3), a = Var(L"a", 1.7);
   const std::vector<CaseVariable> point{{"x", &x, 0.8}, {"y", &y, 1.3}, {"a", &a, 1.7}};
-  RandomTrees trees(kSeed, {x, y, a});
+  RandomTrees trees(kSeed, {x, y, a}, Row().definesUserFunctions);
   std::vector<Checked> checks;
   for (int n = 0; n < kTrees; ++n) {
     const SymScalar tree = trees.NextTree(4);
@@ -400,7 +447,8 @@ TEST(JavaAppConsumer, PowersGoThroughSafePowAndGiveTheEnginesValue) {
 const ConsumerRow* const kRows[] = {&CConsumer(),          &CppConsumer(),
                                     &CSharpConsumer(),     &JavaConsumer(),
                                     &JavaScriptConsumer(), &JavaScriptNoMathConsumer(),
-                                    &LuaConsumer(),        &MatlabConsumer()};
+                                    &LuaConsumer(),        &MatlabConsumer(),
+                                    &MaximaConsumer(),     &MathematicaConsumer()};
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageConsumerTest, ::testing::ValuesIn(kRows), RowName);
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageRowTest, ::testing::ValuesIn(kRows), RowName);
 

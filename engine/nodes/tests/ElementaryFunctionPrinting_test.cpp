@@ -2,6 +2,7 @@
 // explicit forms where a target lacks a function, and the degree mode.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <functional>
 
@@ -128,10 +129,12 @@ const TargetTable kDirectTargets[] = {
       L"(x)^(1/2)",  L"arctan(y,x)", L"inert(x)",  L"x"}},
     {"Mathematica",
      [](const RValue& n) { return n.PrintMathematica(0); },
-     {L"Log[x]",     L"Exp[x]",      L"Sin[x]",    L"Cos[x]",    L"Tan[x]",    L"Sinh[x]",
-      L"Cosh[x]",    L"Tanh[x]",     L"ArcSin[x]", L"ArcCos[x]", L"ArcTan[x]", L"Arcsinh[x]",
-      L"Arccosh[x]", L"Arctanh[x]",  L"Abs[x]",    L"Sign[x]",   L"Floor[x]",  L"Ceil[x]",
-      L"(x)^(1/2)",  L"ArcTan[x,y]", L"Inert[x]",  L"x"}},
+     {L"Log[x]",     L"Exp[x]",     L"Sin[x]",    L"Cos[x]",
+      L"Tan[x]",     L"Sinh[x]",    L"Cosh[x]",   L"Tanh[x]",
+      L"ArcSin[x]",  L"ArcCos[x]",  L"ArcTan[x]", L"ArcSinh[x]",
+      L"ArcCosh[x]", L"ArcTanh[x]", L"Abs[x]",    L"If[x<0,-1,1]",
+      L"Floor[x]",   L"Ceiling[x]", L"(x)^(1/2)", L"If[x==0 && y==0,0,ArcTan[x,y]]",
+      L"Inert[x]",   L"x"}},
     {"Maple",
      [](const RValue& n) { return n.PrintMaple(0); },
      {L"log(x)",     L"exp(x)",      L"sin(x)",    L"cos(x)",    L"tan(x)",    L"sinh(x)",
@@ -153,10 +156,12 @@ const TargetTable kDirectTargets[] = {
       L"(x)^(1/2)",  kExplicitATan2, L"inert(x)",  L"x"}},
     {"Maxima",
      [](const RValue& n) { return n.PrintMaxima(0); },
-     {L"log(x)",    L"exp(x)",     L"sin(x)",   L"cos(x)",    L"tan(x)",   L"sinh(x)",
-      L"cosh(x)",   L"tanh(x)",    L"asin(x)",  L"acos(x)",   L"atan(x)",  L"asinh(x)",
-      L"acosh(x)",  L"atanh(x)",   L"abs(x)",   L"signum(x)", L"floor(x)", L"ceil(x)",
-      L"(x)^(1/2)", L"atan2(y,x)", L"inert(x)", L"x"}},
+     {L"log(x)",   L"exp(x)",     L"sin(x)",    L"cos(x)",
+      L"tan(x)",   L"sinh(x)",    L"cosh(x)",   L"tanh(x)",
+      L"asin(x)",  L"acos(x)",    L"atan(x)",   L"asinh(x)",
+      L"acosh(x)", L"atanh(x)",   L"abs(x)",    L"(if x<0 then -1 else 1)",
+      L"floor(x)", L"ceiling(x)", L"(x)^(1/2)", L"(if abs(y)+abs(x)>0 then atan2(y,x) else 0)",
+      L"inert(x)", L"x"}},
     // The calculator's log is the common logarithm.
     {"NSpire",
      [](const RValue& n) { return n.PrintNSpire(0); },
@@ -394,6 +399,34 @@ TEST(ElementaryFunctionPrinting, ExplicitFormsAreTheFunctionsValues) {
   }
 }
 
+// On the axes, at the origin and next to the negative x axis, where y/(r + x) is 0/0 or loses
+// every digit to cancellation, the explicit form gives the program's atan2.
+TEST(ElementaryFunctionPrinting, TheExplicitArcTangentHoldsOnTheAxesAndBesideTheNegativeAxis) {
+  const double pi = std::acos(-1.0);
+  const struct {
+    double x, y, angle, tolerance;
+  } points[] = {
+      {1, 0, 0, 0},
+      {0, 1, pi / 2, 1e-15},
+      {-1, 0, pi, 0},
+      {0, -1, -pi / 2, 1e-15},
+      {0, 0, 0, 0},
+      {-2, 1e-9, pi - 5e-10, 1e-15},
+      {-2, -1e-9, -(pi - 5e-10), 1e-15},
+      {-1e6, 3, pi - 3e-6, 1e-15},
+      {3, 4, std::atan2(4.0, 3.0), 1e-15},
+  };
+  const SymScalar form = static_cast<const ATan2RValue&>(*atan2(Y(), X()).Node()).ExplicitForm();
+  const SymScalar variables[] = {X(), Y()};
+  for (const auto& p : points) {
+    const ZQReal values[] = {ZQReal(p.x), ZQReal(p.y)};
+    const ZQReal value = form.ValueAtMany(variables, values, 2);
+    ASSERT_TRUE(value.IsFinite()) << p.x << ", " << p.y;
+    EXPECT_NEAR(value.value, p.angle, p.tolerance) << p.x << ", " << p.y;
+    EXPECT_NEAR(value.value, std::atan2(p.y, p.x), p.tolerance) << p.x << ", " << p.y;
+  }
+}
+
 TEST(ElementaryFunctionPrinting, ExplicitFormsAreDeepNormalised) {
   // sinh(x) = (exp(x) - exp(-x)) / 2 as a sum with the numeric coefficient last; asinh(x) =
   // log(x + sqrt(1 + x^2)) with the square root a power of 1/2.
@@ -404,7 +437,7 @@ TEST(ElementaryFunctionPrinting, ExplicitFormsAreDeepNormalised) {
 
 TEST(ElementaryFunctionPrinting, OperandsPrintInTheSameTarget) {
   const SymScalar f = log(sin(X()) + abs(atan2(Y(), X())));
-  EXPECT_EQ(f.Node()->PrintMathematica(0), L"Log[(Sin[x]+Abs[ArcTan[x,y]])]");
+  EXPECT_EQ(f.Node()->PrintMathematica(0), L"Log[(Sin[x]+Abs[If[x==0 && y==0,0,ArcTan[x,y]]])]");
   EXPECT_EQ(f.Node()->PrintC(), L"log((sin(x)+fabs(atan2(y,x))))");
   const SymScalar form = static_cast<const ATan2RValue&>(*atan2(Y(), X()).Node()).ExplicitForm();
   EXPECT_EQ(f.Node()->PrintVB(1), L"Log((Sin(x)+Abs((" + form.Node()->PrintVB(1) + L"))))");

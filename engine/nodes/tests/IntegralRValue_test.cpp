@@ -314,12 +314,13 @@ TEST_F(IntegralTest, PrintsInEveryTarget) {
   EXPECT_EQ(d.PrintMathematica(0), L"Integrate[x,{x,0,1}]");
   EXPECT_EQ(i.PrintMaple(0), L"int(x,x)");
   EXPECT_EQ(d.PrintMaple(0), L"int(x,x=0..1)");
-  for (const CEString& text :
-       {d.PrintMuPAD(0), d.PrintDerive(0), d.PrintMaxima(0), d.PrintNSpire(0)})
+  for (const CEString& text : {d.PrintMuPAD(0), d.PrintDerive(0), d.PrintNSpire(0)})
     EXPECT_EQ(text, L"int(x,x,0,1)");
-  for (const CEString& text :
-       {i.PrintMuPAD(0), i.PrintDerive(0), i.PrintMaxima(0), i.PrintNSpire(0)})
+  for (const CEString& text : {i.PrintMuPAD(0), i.PrintDerive(0), i.PrintNSpire(0)})
     EXPECT_EQ(text, L"int(x,x)");
+  // Maxima's int is no integral.
+  EXPECT_EQ(d.PrintMaxima(0), L"integrate(x,x,0,1)");
+  EXPECT_EQ(i.PrintMaxima(0), L"integrate(x,x)");
   EXPECT_EQ(d.PrintC(), L"integrate(x,x,0,1)");
   EXPECT_EQ(i.PrintJava(0), L"integrate(x,x)");
   IntegralGenerator generator;

@@ -70,18 +70,19 @@ TEST(NodePrintingFallback, InfiniteValuesHaveTheirSpellingInMuPADDeriveAndMaxima
     ZQReal::Kind kind;
     const wchar_t* mupad;
     const wchar_t* derive;
+    const wchar_t* maxima;
   };
   const Case cases[] = {
-      {ZQReal::PlusInfinity, L"infinity", L"inf"},
-      {ZQReal::MinusInfinity, L"-infinity", L"-inf"},
-      {ZQReal::Indeterminate, L"", L""},
-      {ZQReal::Finite, L"", L""},
+      {ZQReal::PlusInfinity, L"infinity", L"inf", L"inf"},
+      {ZQReal::MinusInfinity, L"-infinity", L"-inf", L"minf"},
+      {ZQReal::Indeterminate, L"", L"", L""},
+      {ZQReal::Finite, L"", L"", L""},
   };
   for (const Case& c : cases) {
     SymScalar node(new ValueOnlyNode(c.kind));
     EXPECT_EQ(node.Node()->PrintMuPAD(0), c.mupad) << c.kind;
     EXPECT_EQ(node.Node()->PrintDerive(0), c.derive) << c.kind;
-    EXPECT_EQ(node.Node()->PrintMaxima(0), c.derive) << c.kind;
+    EXPECT_EQ(node.Node()->PrintMaxima(0), c.maxima) << c.kind;
     EXPECT_EQ(node.Node()->PrintMathematica(0), L"") << "no infinity spelling elsewhere";
   }
 }

@@ -230,14 +230,15 @@ TEST(PiecewiseText, EveryTarget) {
   const CEString linear = L"piecewise({a , x>s},{b , otherwise })";
   ExpectTexts(Definition({Piece(a, p), Otherwise(b)}),
               {linear, L"Piecewise[{{a , x>s},{b , True }}]", L"piecewise(x>s , a,b)", linear,
-               linear, linear, linear, L"(x>s ? a : b)", L"(x>s ? a : b)", L"(x>s ? a : b)",
-               L"(IIf(x>s , a , b))", L"(IIf(x>s , a , b))", L"(x>s?a:b)"});
+               linear, L"(if x>s then a else b)", linear, L"(x>s ? a : b)", L"(x>s ? a : b)",
+               L"(x>s ? a : b)", L"(IIf(x>s , a , b))", L"(IIf(x>s , a , b))", L"(x>s?a:b)"});
   // Without an otherwise branch the conditional closes with 0.
   const CEString noOtherwise = L"piecewise({a , x>s},{b , y>t})";
   ExpectTexts(
       Definition({Piece(a, p), Piece(b, q)}),
-      {noOtherwise, L"Piecewise[{{a , x>s},{b , y>t}}]", L"piecewise(x>s , a,y>t , b)", noOtherwise,
-       noOtherwise, noOtherwise, noOtherwise, L"(x>s ? a : y>t ? b : 0)",
+      {noOtherwise, L"Piecewise[{{a , x>s},{b , y>t}},Indeterminate]",
+       L"piecewise(x>s , a,y>t , b)", noOtherwise, noOtherwise,
+       L"(if x>s then a else if y>t then b else und)", noOtherwise, L"(x>s ? a : y>t ? b : 0)",
        L"(x>s ? a : y>t ? b : 0)", L"(x>s ? a : y>t ? b : 0)", L"(IIf(x>s , a , IIf(y>t , b , 0)))",
        L"(IIf(x>s , a , IIf(y>t , b , 0)))", L"(x>s?a:y>t?b:0)"});
   ExpectTexts(
@@ -246,7 +247,7 @@ TEST(PiecewiseText, EveryTarget) {
        L"Piecewise[{{a , x>s},{b , y>t},{c , True }}]", L"piecewise(x>s , a,y>t , b,c)",
        L"piecewise({a , x>s},{b , y>t},{c , otherwise })",
        L"piecewise({a , x>s},{b , y>t},{c , otherwise })",
-       L"piecewise({a , x>s},{b , y>t},{c , otherwise })",
+       L"(if x>s then a else if y>t then b else c)",
        L"piecewise({a , x>s},{b , y>t},{c , otherwise })", L"(x>s ? a : y>t ? b : c)",
        L"(x>s ? a : y>t ? b : c)", L"(x>s ? a : y>t ? b : c)", L"(IIf(x>s , a , IIf(y>t , b , c)))",
        L"(IIf(x>s , a , IIf(y>t , b , c)))", L"(x>s?a:y>t?b:c)"});
@@ -255,11 +256,11 @@ TEST(PiecewiseText, EveryTarget) {
   EXPECT_EQ(Definition({}).Node()->PrintC(), L"()");
   // The branches alone.
   ExpectTexts(Piece(a, p), {L"{a , x>s}", L"{a , x>s}", L"x>s , a", L"[a , x>s]", L"[a , x>s]",
-                            L"[a , x>s]", L"{a , x>s}", L"x>s ? a : ", L"x>s ? a : ", L"x>s ? a : ",
-                            L"IIf(x>s , a , ", L"IIf(x>s , a , ", L"x>s?a:"});
+                            L"if x>s then a else ", L"{a , x>s}", L"x>s ? a : ", L"x>s ? a : ",
+                            L"x>s ? a : ", L"IIf(x>s , a , ", L"IIf(x>s , a , ", L"x>s?a:"});
   ExpectTexts(Otherwise(b),
               {L"{b , otherwise }", L"{b , True }", L"b", L"[b , otherwise ]", L"[b , otherwise ]",
-               L"[b , otherwise ]", L"{b , otherwise }", L"b", L"b", L"b", L"b", L"b", L"b"});
+               L"b", L"{b , otherwise }", L"b", L"b", L"b", L"b", L"b", L"b"});
   // Each part prints in the target: C writes reals, Mathematica its own pi.
   const SymScalar x = V(L"x");
   EXPECT_EQ(Definition({Piece(SymScalar(1), Greater(x, SymScalar(0))), Otherwise(Pi())})

@@ -22,17 +22,19 @@ struct TextCase {
   const wchar_t* large;
   const wchar_t* mupad;
   const wchar_t* derive;
+  const wchar_t* maxima;
+  const wchar_t* mathematica;
   const wchar_t* mathML;
 };
 
 TEST(RVInfiniteNumber, BothSignsPrintInEveryTarget) {
   const TextCase cases[] = {
       {1, L"\u221E", L"INFINITY", L"double.PositiveInfinity", L"Double.POSITIVE_INFINITY", L"1e99",
-       L"infinity", L"inf", L"<cn type = 'constant'>&infin;</cn>"},
+       L"infinity", L"inf", L"inf", L"Infinity", L"<cn type = 'constant'>&infin;</cn>"},
       // The sign is spelled out wherever a target has a spelling for infinity, so that
       // minus infinity never reads back as plus infinity.
       {-1, L"(-\u221E)", L"(-INFINITY)", L"(double.NegativeInfinity)",
-       L"(Double.NEGATIVE_INFINITY)", L"-1e99", L"-infinity", L"-inf",
+       L"(Double.NEGATIVE_INFINITY)", L"-1e99", L"-infinity", L"-inf", L"minf", L"(-Infinity)",
        L"<apply><minus/><cn type = 'constant'>&infin;</cn></apply>"},
   };
   DigitsGenerator generator;
@@ -41,7 +43,7 @@ TEST(RVInfiniteNumber, BothSignsPrintInEveryTarget) {
     const SymScalar infinity = InfinityNode(c.sign);
     const RValue& node = *infinity.Node();
     EXPECT_EQ(node.PrintLinear(15), c.linear);
-    EXPECT_EQ(node.PrintMathematica(0), c.linear);
+    EXPECT_EQ(node.PrintMathematica(0), c.mathematica);
     EXPECT_EQ(node.PrintMaple(0), c.linear);
     EXPECT_EQ(node.PrintJava(0), c.java);
     EXPECT_EQ(node.PrintC(), c.c);
@@ -51,7 +53,7 @@ TEST(RVInfiniteNumber, BothSignsPrintInEveryTarget) {
     EXPECT_EQ(node.PrintMuPAD(0), c.mupad);
     EXPECT_EQ(node.PrintNSpire(0), c.mupad);
     EXPECT_EQ(node.PrintDerive(0), c.derive);
-    EXPECT_EQ(node.PrintMaxima(0), c.derive);
+    EXPECT_EQ(node.PrintMaxima(0), c.maxima);
     EXPECT_EQ(node.PrintMathMLContent(options), c.mathML);
   }
 }

@@ -90,7 +90,7 @@ const SpellingCase kSpellings[] = {
      L"asin", L"arcsin", L"arcsin", L"arcsin", L"asin", L"sin\xF005", L"arcsin"},
     {ATan, L"arctan", L"ArcTan", L"Math.Atan", L"Math.atan", L"Atn", L"Math.atan", L"math.atan",
      L"atan", L"arctan", L"arctan", L"arctan", L"atan", L"tan\xF005", L"arctan"},
-    {ACosh, L"arccosh", L"Arccosh", L"Math.Arccosh", L"Math.Arccosh", L"Arccosh", L"Math.arccosh",
+    {ACosh, L"arccosh", L"ArcCosh", L"Math.Arccosh", L"Math.Arccosh", L"Arccosh", L"Math.arccosh",
      L"math.arccosh", L"arccosh", L"arccosh", L"arccosh", L"arccosh", L"acosh", L"cosh\xF005",
      L"arccosh"},
     {Abs, L"abs", L"Abs", L"Math.Abs", L"Math.Abs", L"Abs", L"Math.abs", L"math.abs", L"fabs",
@@ -99,8 +99,8 @@ const SpellingCase kSpellings[] = {
      L"math.signum", L"signum", L"signum", L"sign", L"sign", L"signum", L"signum", L"signum"},
     {Floor, L"floor", L"Floor", L"Math.Floor", L"Math.floor", L"Floor", L"Math.floor",
      L"math.floor", L"floor", L"floor", L"floor", L"floor", L"floor", L"floor", L"floor"},
-    {Ceil, L"ceil", L"Ceil", L"Math.Ceil", L"Math.ceil", L"Ceil", L"Math.ceil", L"math.ceil",
-     L"ceil", L"ceil", L"ceil", L"ceil", L"ceil", L"ceil", L"ceiling"},
+    {Ceil, L"ceil", L"Ceiling", L"Math.Ceil", L"Math.ceil", L"Ceil", L"Math.ceil", L"math.ceil",
+     L"ceil", L"ceil", L"ceil", L"ceil", L"ceiling", L"ceil", L"ceiling"},
 };
 
 TEST(UnaryRValueSpelling, NamesInEveryTarget) {

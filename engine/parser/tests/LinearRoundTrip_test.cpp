@@ -105,7 +105,7 @@ TEST(LinearRoundTrip, TheTwoArgumentArcTangentKeepsItsQuadrant) {
   struct Point {
     double x, y;
   };
-  // The explicit form is 0/0 on the negative x axis itself; next to it, it still holds.
+  // The explicit form holds on the negative x axis and next to it.
   std::vector<Point> points = {{1, 2}, {-1, 2},    {-1, -2},    {1, -2},    {0, 3},     {0, -3},
                                {3, 0}, {-1e-3, 1}, {-1e-3, -1}, {-5, 1e-2}, {-5, -1e-2}};
   std::mt19937 random(3406);

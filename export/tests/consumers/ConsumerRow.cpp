@@ -3,9 +3,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/ZQReal.h"
 #include "engine/nodes/CodeGenerator.h"
@@ -15,6 +17,10 @@
 #include "export/tests/support/ProgramRunner.h"
 
 namespace {
+
+using Program = std::function<std::string(const std::vector<ConsumerCase>&)>;
+using Command =
+    std::function<std::vector<std::string>(const std::string& source, const std::string& binary)>;
 
 std::string Number(double value) {
   char buffer[64];
@@ -202,6 +208,155 @@ for name, text in files.items():
     open(os.path.join(folder, name), 'w').write(text)
 )";
 
+// Maxima: every function entered, then each case valued inside errcatch and printed after a
+// mark, so that the driver tells the values from maxima's echo of its input.
+std::string MaximaProgram(const std::vector<ConsumerCase>& cases) {
+  std::ostringstream out;
+  out << "display2d:false$\nratprint:false$\nlinel:100000$\n"
+      << "quirelle_show(r) := if r = [] then print(\"@@ error\") else print(\"@@\", first(r))$\n";
+  for (const ConsumerCase& c : cases)
+    if (c.wholeFunction) out << c.text.substr(0, c.text.find_last_not_of('\n') + 1) << "$\n";
+  for (const ConsumerCase& c : cases) {
+    out << "quirelle_show(errcatch(float(";
+    if (c.wholeFunction) {
+      out << Call(c, "");
+    } else {
+      out << "ev(" << c.text;
+      for (std::size_t p = 0; p < c.parameters.size(); ++p)
+        out << ", " << c.parameters[p] << "=" << Number(c.arguments[p]);
+      out << ")";
+    }
+    out << ")))$\n";
+  }
+  return out.str();
+}
+
+// Runs maxima over the program and prints the marked values alone, one a line.
+const char* const kMaximaDriver = R"(import subprocess, sys
+try:
+    run = subprocess.run(['maxima', '--very-quiet', '-b', sys.argv[1]], stdin=subprocess.DEVNULL,
+                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=900)
+except FileNotFoundError:
+    sys.exit('maxima is missing')
+values = [line[2:].strip() for line in run.stdout.splitlines() if line.startswith('@@')]
+expected = sum(1 for line in open(sys.argv[1]) if line.startswith('quirelle_show(errcatch'))
+if run.returncode != 0 or len(values) != expected:
+    sys.exit('maxima gave %d values of %d (status %d):\n%s' % (len(values), expected, run.returncode, run.stdout))
+print('\n'.join(values))
+)";
+
+// The Mathematica texts between marks: each case's text, then the values of its variables (a
+// plain expression or a module) or the arguments of its function.
+std::string MathematicaProgram(const std::vector<ConsumerCase>& cases) {
+  std::ostringstream out;
+  for (const ConsumerCase& c : cases) {
+    out << "%%CASE\n" << c.text << "\n" << (c.wholeFunction ? "%%CALL" : "%%AT");
+    for (std::size_t p = 0; p < c.arguments.size(); ++p)
+      out << " " << (c.wholeFunction ? "" : c.parameters[p] + "=") << Number(c.arguments[p]);
+    out << "\n";
+  }
+  return out.str();
+}
+
+// Reads each case with sympy's parse_mathematica and values it with 30 digits. A module is
+// valued statement by statement; a function's patterns take the arguments. sympy 1.11's reader
+// leaves Sum, Integrate, If and the non-finite words as unknown names: they are mapped here.
+const char* const kMathematicaDriver = R"(import re, signal, sys
+from sympy import Abs, Float, Integral, Piecewise, Sum, Symbol, ceiling, floor, nan, oo, sign, zoo
+from sympy.core.function import AppliedUndef
+from sympy.core.parameters import evaluate
+from sympy.parsing.mathematica import parse_mathematica
+
+functions = {'Abs': Abs, 'Floor': floor, 'Ceiling': ceiling, 'Sign': sign}
+
+# The tree rebuilt bottom-up with the values put in, so that sympy never compares a condition
+# that still holds a variable.
+def convert(e, env):
+    if isinstance(e, Symbol):
+        if e in env:
+            return env[e]
+        return {'Infinity': oo, 'Indeterminate': nan}.get(e.name, e)
+    if not e.args:
+        return e
+    args = [convert(a, env) for a in e.args]
+    if isinstance(e, AppliedUndef):
+        name = e.func.__name__
+        if name in functions:
+            return functions[name](*args)
+        if name == 'Piecewise':
+            default = args[1] if len(args) > 1 else 0
+            return Piecewise(*[tuple(branch) for branch in args[0]], (default, True))
+        if name == 'If':
+            return Piecewise((args[1], args[0]), (args[2], True))
+        # Valued where they stand, their bounds being numbers by now, so that the
+        # conditions and arc tangents around them compare numbers.
+        if name == 'Sum':
+            return Sum(args[0], *args[1:]).doit()
+        if name == 'Integrate':
+            return Integral(args[0], *args[1:]).evalf(30)
+    return e.func(*args)
+
+def value(e, env):
+    name = e.func.__name__ if isinstance(e, AppliedUndef) else ''
+    if name == 'Module':
+        return value(e.args[1], dict(env))
+    if name == 'CompoundExpression':
+        for statement in e.args:
+            result = value(statement, env)
+        return result
+    if name == 'Set':
+        env[e.args[0]] = value(e.args[1], env)
+        return env[e.args[0]]
+    return convert(e, env).evalf(30)
+
+def show(v):
+    if v in (nan, zoo):
+        return 'nan'
+    if v == oo:
+        return 'inf'
+    if v == -oo:
+        return '-inf'
+    return repr(float(v))
+
+def timeout(signum, frame):
+    raise TimeoutError('no value within the time of one case')
+
+# Read evaluated; a text whose reading compares a condition that holds a variable is read
+# unevaluated instead.
+def read(text):
+    try:
+        return parse_mathematica(text)
+    except TypeError:
+        with evaluate(False):
+            return parse_mathematica(text)
+
+signal.signal(signal.SIGALRM, timeout)
+cases = open(sys.argv[1]).read().split('%%CASE\n')[1:]
+for case in cases:
+    signal.alarm(20)
+    text, _, given = case.rstrip('\n').rpartition('\n')
+    words = given.split()
+    try:
+        if words[0] == '%%CALL':
+            # The reader takes no empty brackets: a head without parameters is dropped.
+            bare = re.match(r'\s*\w+\[\s*\]:=(.*)$', text, re.S)
+            if bare:
+                names, body = [], read(bare.group(1))
+            else:
+                head, body = read(text).args
+                names = [pattern.args[0] for pattern in head.args]
+            env = dict(zip(names, [Float(w, 30) for w in words[1:]]))
+            e = body
+        else:
+            e = read(text)
+            env = {Symbol(w.split('=')[0]): Float(w.split('=')[1], 30) for w in words[1:]}
+        print(show(value(e, env)))
+        signal.alarm(0)
+    except Exception as error:
+        print('error')
+        print(repr(error), file=sys.stderr)
+)";
+
 // glibc prints "nan", "-nan", "inf" and "-inf", C# and Java "NaN" and "Infinity": strtod reads
 // them all back.
 double ReadNumber(const std::string& line) {
@@ -212,54 +367,66 @@ std::vector<std::string> RunBinary(const std::string&, const std::string& binary
   return {binary};
 }
 
+// Maxima's words for the non-finite values; "error" and any text that is no number, which a
+// consumer prints for a value it could not compute, read as a value no case expects.
+double ReadSystemNumber(const std::string& line) {
+  if (line == "inf") return HUGE_VAL;
+  if (line == "minf") return -HUGE_VAL;
+  if (line == "und" || line == "ind" || line == "nan") return NAN;
+  char* end = nullptr;
+  const double value = std::strtod(line.c_str(), &end);
+  return end == line.c_str() ? std::numeric_limits<double>::lowest() : value;
+}
+
+// Every row's shape: the program, build and run commands of one consumer, strtod reading what
+// it prints; the rows set what else differs.
+ConsumerRow Row(std::string target, CodeTarget language, std::string functionHead,
+                std::string parameterType, std::string sourceName, Program program, Command build,
+                Command run) {
+  ConsumerRow row;
+  row.target = std::move(target);
+  row.language = language;
+  row.functionHead = std::move(functionHead);
+  row.parameterType = std::move(parameterType);
+  row.sourceName = std::move(sourceName);
+  row.program = std::move(program);
+  row.build = std::move(build);
+  row.run = std::move(run);
+  row.read = ReadNumber;
+  return row;
+}
+
+Command Fixed(std::vector<std::string> command) {
+  return [command](const std::string&, const std::string&) { return command; };
+}
+
 }  // namespace
 
 const ConsumerRow& CConsumer() {
-  static const ConsumerRow row{
-      "C",
-      CodeTarget::C,
-      "double ",
-      "double ",
-      "cases.c",
-      CProgram,
+  static const ConsumerRow row = Row(
+      "C", CodeTarget::C, "double ", "double ", "cases.c", CProgram,
       [](const std::string& source, const std::string& binary) {
         return std::vector<std::string>{
             "gcc", "-std=c99", "-O2",  "-Wall", "-Werror=implicit-function-declaration",
             "-o",  binary,     source, "-lm"};
       },
-      RunBinary,
-      ReadNumber,
-      nullptr,
-  };
+      RunBinary);
   return row;
 }
 
 const ConsumerRow& CppConsumer() {
-  static const ConsumerRow row{
-      "C++",
-      CodeTarget::Cpp,
-      "double ",
-      "double ",
-      "cases.cpp",
-      CProgram,
+  static const ConsumerRow row = Row(
+      "C++", CodeTarget::Cpp, "double ", "double ", "cases.cpp", CProgram,
       [](const std::string& source, const std::string& binary) {
         return std::vector<std::string>{"g++", "-std=c++17", "-O2", "-Wall", "-o", binary, source};
       },
-      RunBinary,
-      ReadNumber,
-      nullptr,
-  };
+      RunBinary);
   return row;
 }
 
 const ConsumerRow& CSharpConsumer() {
-  static const ConsumerRow row{
-      "C#",
-      CodeTarget::CSharp,
-      "double ",
-      "double ",
-      "cases.cs",
-      CSharpProgram,
+  static const ConsumerRow row = Row(
+      "C#", CodeTarget::CSharp, "double ", "double ", "cases.cs", CSharpProgram,
       [](const std::string& source, const std::string& binary) {
         // A branch whose condition is a constant of the figure is no fault of the text.
         return std::vector<std::string>{"mcs", "-warn:4", "-nowarn:429", "-out:" + binary + ".exe",
@@ -267,21 +434,13 @@ const ConsumerRow& CSharpConsumer() {
       },
       [](const std::string&, const std::string& binary) {
         return std::vector<std::string>{"mono", binary + ".exe"};
-      },
-      ReadNumber,
-      nullptr,
-  };
+      });
   return row;
 }
 
 const ConsumerRow& JavaConsumer() {
-  static const ConsumerRow row{
-      "Java",
-      CodeTarget::Java,
-      "double ",
-      "double ",
-      "Cases.java",
-      JavaProgram,
+  static const ConsumerRow row = Row(
+      "Java", CodeTarget::Java, "double ", "double ", "Cases.java", JavaProgram,
       [](const std::string& source, const std::string& binary) {
         const std::string folder = binary.substr(0, binary.rfind('/'));
         return std::vector<std::string>{"javac", "-Xlint:all", "-d", folder, source};
@@ -289,93 +448,59 @@ const ConsumerRow& JavaConsumer() {
       [](const std::string&, const std::string& binary) {
         const std::string folder = binary.substr(0, binary.rfind('/'));
         return std::vector<std::string>{"java", "-cp", folder, "Cases"};
-      },
-      ReadNumber,
-      nullptr,
-  };
+      });
   return row;
 }
 
 const ConsumerRow& JavaScriptConsumer() {
-  static const ConsumerRow row{
-      "JavaScript",
-      CodeTarget::JavaScript,
-      "function ",
-      "",
-      "cases.js",
-      JavaScriptProgram,
+  static const ConsumerRow row = Row(
+      "JavaScript", CodeTarget::JavaScript, "function ", "", "cases.js", JavaScriptProgram,
       [](const std::string& source, const std::string&) {
         return std::vector<std::string>{"node", "--check", source};
       },
       [](const std::string& source, const std::string&) {
         return std::vector<std::string>{"node", source};
-      },
-      ReadNumber,
-      nullptr,
-  };
+      });
   return row;
 }
 
 const ConsumerRow& JavaScriptNoMathConsumer() {
-  static const ConsumerRow row{
-      "JavaScriptNoMath",
-      CodeTarget::JavaScript,
-      "function ",
-      "",
-      "cases.js",
-      JavaScriptNoMathProgram,
-      JavaScriptConsumer().build,
-      JavaScriptConsumer().run,
-      ReadNumber,
-      [] { return std::make_unique<JavaScriptNoMathCodeGenerator>(); },
-  };
+  static const ConsumerRow row = [] {
+    ConsumerRow r = JavaScriptConsumer();
+    r.target = "JavaScriptNoMath";
+    r.program = JavaScriptNoMathProgram;
+    r.make = [] { return std::make_unique<JavaScriptNoMathCodeGenerator>(); };
+    return r;
+  }();
   return row;
 }
 
 const ConsumerRow& JavaAppConsumer() {
-  static const ConsumerRow row{
-      "JavaApp",
-      CodeTarget::Java,
-      "double ",
-      "double ",
-      "Cases.java",
-      JavaAppProgram,
-      JavaConsumer().build,
-      JavaConsumer().run,
-      ReadNumber,
-      [] { return std::make_unique<JavaAppletCodeGenerator>(); },
-  };
+  static const ConsumerRow row = [] {
+    ConsumerRow r = JavaConsumer();
+    r.target = "JavaApp";
+    r.program = JavaAppProgram;
+    r.make = [] { return std::make_unique<JavaAppletCodeGenerator>(); };
+    return r;
+  }();
   return row;
 }
 
 const ConsumerRow& LuaConsumer() {
-  static const ConsumerRow row{
-      "Lua",
-      CodeTarget::Lua,
-      "function ",
-      "",
-      "cases.lua",
-      LuaProgram,
+  static const ConsumerRow row = Row(
+      "Lua", CodeTarget::Lua, "function ", "", "cases.lua", LuaProgram,
       [](const std::string& source, const std::string&) {
         return std::vector<std::string>{"luac5.1", "-p", source};
       },
       [](const std::string& source, const std::string&) {
         return std::vector<std::string>{"lua5.1", source};
-      },
-      ReadNumber,
-      nullptr,
-  };
+      });
   return row;
 }
 
 const ConsumerRow& MatlabConsumer() {
-  static const ConsumerRow row{
-      "Matlab",
-      CodeTarget::Matlab,
-      "= ",
-      "",
-      "cases.txt",
-      MatlabProgram,
+  static const ConsumerRow row = Row(
+      "Matlab", CodeTarget::Matlab, "= ", "", "cases.txt", MatlabProgram,
       [](const std::string& source, const std::string&) {
         return std::vector<std::string>{"/usr/bin/python3", "-c", kMatlabSplit, source};
       },
@@ -383,10 +508,39 @@ const ConsumerRow& MatlabConsumer() {
         const std::string folder = source.substr(0, source.rfind('/'));
         return std::vector<std::string>{"octave-cli", "--norc", "--quiet", "--eval",
                                         "cd('" + folder + "'); cases"};
-      },
-      ReadNumber,
-      nullptr,
-  };
+      });
+  return row;
+}
+
+const ConsumerRow& MaximaConsumer() {
+  static const ConsumerRow row = [] {
+    ConsumerRow r =
+        Row("Maxima", CodeTarget::Maxima, "", "", "cases.mac", MaximaProgram,
+            Fixed({"maxima", "--version"}), [](const std::string& source, const std::string&) {
+              return std::vector<std::string>{"/usr/bin/python3", "-c", kMaximaDriver, source};
+            });
+    r.read = ReadSystemNumber;
+    r.definesUserFunctions = false;
+    r.selectsNearZero = false;
+    return r;
+  }();
+  return row;
+}
+
+const ConsumerRow& MathematicaConsumer() {
+  static const ConsumerRow row = [] {
+    ConsumerRow r =
+        Row("Mathematica", CodeTarget::Mathematica, "", "", "cases.txt", MathematicaProgram,
+            Fixed({"/usr/bin/python3", "-c", "import sympy.parsing.mathematica"}),
+            [](const std::string& source, const std::string&) {
+              return std::vector<std::string>{"/usr/bin/python3", "-c", kMathematicaDriver, source};
+            });
+    r.read = ReadSystemNumber;
+    r.definesUserFunctions = false;
+    r.selectsNearZero = false;
+    r.parameterSuffix = "_";
+    return r;
+  }();
   return row;
 }
 
@@ -415,8 +569,22 @@ ConsumerResult RunConsumer(const ConsumerRow& row, const std::vector<ConsumerCas
 std::vector<std::string> ParameterNames(const ConsumerRow& row, const std::string& text,
                                         const std::string& function) {
   std::vector<std::string> names;
-  const std::size_t head = text.find(row.functionHead + function + "(");
+  std::size_t head = text.find(row.functionHead + function + "(");
+  // Mathematica's head, and the algebra systems' heads, whose parameters follow on the next
+  // line up to the closing bracket.
+  if (head == std::string::npos) head = text.find(row.functionHead + function + "[");
   if (head == std::string::npos) return names;
+  if (row.functionHead.empty()) {
+    const std::size_t open = head + function.size() + 1;
+    const std::size_t close = text.find_first_of(")]", open);
+    std::istringstream list(text.substr(open, close - open));
+    const std::regex name("^\\s*(\\w+?)" + row.parameterSuffix + "\\s*$");
+    for (std::string item; std::getline(list, item, ',');) {
+      std::smatch match;
+      if (std::regex_match(item, match, name)) names.push_back(match[1]);
+    }
+    return names;
+  }
   std::istringstream lines(text.substr(head));
   std::string line;
   std::getline(lines, line);

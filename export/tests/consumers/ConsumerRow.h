@@ -24,7 +24,7 @@ struct ConsumerCase {
 
 struct ConsumerRow {
   std::string target;
-  CodeTarget language;
+  CodeTarget language = CodeTarget::C;
   // What a generated function's head and each of its parameter lines begin with.
   std::string functionHead;
   std::string parameterType;
@@ -37,6 +37,15 @@ struct ConsumerRow {
   std::function<double(const std::string& line)> read;
   // The generator of the row's texts; the installed factory's of the language when empty.
   std::function<std::unique_ptr<CodeGenerator>()> make;
+  // Whether the texts define the user functions they call: the algebra systems call them by
+  // name, as the user's session defines them.
+  bool definesUserFunctions = true;
+  // Whether a near-zero selection is chosen where the text runs: the algebra systems' texts
+  // show its general value, for people to read.
+  bool selectsNearZero = true;
+  // What follows each parameter name in a function head: "_", which makes a Mathematica
+  // pattern.
+  std::string parameterSuffix;
 };
 
 struct ConsumerResult {
@@ -67,6 +76,13 @@ const ConsumerRow& LuaConsumer();
 // Each function in a file of its own name, linted for what Matlab does not read, then
 // octave-cli; "%.17g".
 const ConsumerRow& MatlabConsumer();
+// Each function entered into maxima --very-quiet, then every case valued inside errcatch: a
+// plain expression as float(ev(text, a=...)), a function called; Maxima's printed value.
+const ConsumerRow& MaximaConsumer();
+// Each text read by sympy's parse_mathematica under /usr/bin/python3, a module valued statement
+// by statement, a function's body with its parameters given; Sum, Integrate, If and the
+// non-finite words mapped to sympy's, which sympy 1.11's reader leaves as unknown names.
+const ConsumerRow& MathematicaConsumer();
 // One build and one run of the row over every case.
 ConsumerResult RunConsumer(const ConsumerRow& row, const std::vector<ConsumerCase>& cases);
 // The parameter names of a generated function head of the row, in order.
