@@ -10,6 +10,7 @@
 
 #include "export/tests/support/ProgramRunner.h"
 #include "geometry/solver/figure_engine.h"
+#include "geometry/symbolic/SymFigureEngine.h"
 
 namespace {
 
@@ -52,6 +53,13 @@ class StubObject : public AppletGeometryPoint {
 
  private:
   bool condition_;
+};
+
+// A drawn thing that is no point.
+class StubShape : public AppletGeometryObject {
+ public:
+  void WriteJavaScriptDraw(CodeIndent&, const CEString&) override {}
+  void WriteLuaDraw(CodeIndent&, const CEString&) override {}
 };
 
 class StubGenerator : public CodeGenerator {
@@ -269,6 +277,29 @@ TEST(GeometryAppletModelTest, FixedBoundsFitTheCanvasToTheirAspect) {
     EXPECT_EQ(model->PageCanvasHeight(), c.pageHeight) << c.width << "x" << c.height;
   }
   EXPECT_EQ(RegionAspectRatio(s_region(ZQReal(0), ZQReal(0), ZQReal(4), ZQReal(2))).value, 2.0);
+}
+
+TEST(GeometryAppletModelTest, DragHandlesMarkOnlyThePointsMadeForThem) {
+  SymFigureEngine engine;
+  const gobject_ptr p = engine.add_point_xy(SymScalar(ZQReal(0)), SymScalar(ZQReal(0)), false);
+  const gobject_ptr q = engine.add_point_xy(SymScalar(ZQReal(2)), SymScalar(ZQReal(0)), false);
+  const gobject_ptr r = engine.add_point_xy(SymScalar(ZQReal(0)), SymScalar(ZQReal(3)), false);
+  const gobject_ptr circle = engine.add_circle(p.Get(), q.Get(), false);
+  ASSERT_TRUE(p && q && r && circle);
+  const std::unique_ptr<GeometryAppletModel> model = GeometryAppletModel::Create(engine);
+  EXPECT_NE(model->variableContext, nullptr);
+  auto* first = dynamic_cast<StubObject*>(model->objects.Add(std::make_unique<StubObject>()));
+  auto* second = dynamic_cast<StubObject*>(model->objects.Add(std::make_unique<StubObject>()));
+  AppletGeometryObject* shape = model->objects.Add(std::make_unique<StubShape>());
+  first->key = p;
+  second->key = q;
+  shape->key = circle;
+  EXPECT_EQ(model->objects.FindByGraphObject(circle.Get()), shape);
+  EXPECT_EQ(model->objects.FindByGraphObject(r.Get()), nullptr);
+  // The circle and the point without an app object are passed by; marking twice is marking once.
+  model->MarkDragHandles({circle, r, p, p});
+  EXPECT_TRUE(first->draggable);
+  EXPECT_FALSE(second->draggable);
 }
 
 }  // namespace
