@@ -27,8 +27,9 @@ class znAppletSettings : public znExportSettings {
   bool simulationEnabled = false;
   bool simulationStartStop = false;
   bool simulationSpeed = false;
-  // What the app shows: a model-space rectangle, and the canvas pixels it was chosen as (left =
-  // x, bottom = y + height - 1, right = x + width - 1, top = y). Each export sets both afresh.
-  s_region bounds;
-  s_region pixelBounds;
+  // What the app shows, in figure coordinates, and the rectangle the app model takes as its
+  // fixed bounds: the same, or the view's pixels it was chosen as (left = x, bottom = y + height
+  // - 1, right = x + width - 1, top = y). Each export sets both afresh; files keep neither.
+  s_region exportRegion;
+  s_region fixedBounds;
 };

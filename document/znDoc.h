@@ -403,9 +403,11 @@ class znDoc : public wxDocument, public znModelDocument {
   using GetAllPotentialAppOutputsVisitor = znDocGetAllPotentialAppOutputsVisitor;
   void GetAllPotentialAppOutputs(std::set<wxString>& measurements, std::set<wxString>& expressions,
                                  std::map<wxString, znDisplayProperties>& properties);
-  // The app exports (znDocAppExports.cpp), each through its generator over the figure with the
-  // app settings: the JavaScript page's three texts, the Lua program, the Java applet's text
-  // (these three mark the document modified) and the Mathematica applet's (which does not).
+  // The app exports (znDocAppExports.cpp), each through the installed znAppGenerators over the
+  // figure with the app settings, empty texts while none is: the JavaScript page's head, program
+  // and tail (its first option embeds the style sheet, the second asks for the credit line), the
+  // Lua program, the Java applet's text (these three mark the document modified) and the
+  // Mathematica applet's (which does not).
   void ExportJavaScriptApp(wxString& first, wxString& second, wxString& third,
                            std::int32_t firstOption, const wxString& text,
                            std::int32_t secondOption);

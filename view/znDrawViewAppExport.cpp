@@ -204,9 +204,9 @@ void znDrawView::SetAppBounds(const wxRect& rect) {
   if (!document || !geometry || rect.width <= 0 || rect.height <= 0) return;
   znAppletSettings settings = document->appletSettings;
   const int right = rect.x + rect.width - 1, bottom = rect.y + rect.height - 1;
-  settings.bounds = s_region(geometry->DeviceToModel(rect.GetTopLeft()),
-                             geometry->DeviceToModel(wxPoint(right, bottom)));
-  settings.pixelBounds = s_region(rect.x, bottom, right, rect.y);
+  settings.exportRegion = s_region(geometry->DeviceToModel(rect.GetTopLeft()),
+                                   geometry->DeviceToModel(wxPoint(right, bottom)));
+  settings.fixedBounds = s_region(rect.x, bottom, right, rect.y);
   document->appletSettings = settings;
 }
 
@@ -264,7 +264,7 @@ bool znDrawView::ExportWidget(const wxString& bundle, const wxRect& rect) {
 
   // The picture the desktop shows while the widget starts, at the widget's size.
   znImageExportRequest shot;
-  shot.rect = rect.width > 0 ? rect : geometry->ModelToDeviceRect(settings.bounds);
+  shot.rect = rect.width > 0 ? rect : geometry->ModelToDeviceRect(settings.exportRegion);
   if (shot.rect.width <= 1 || shot.rect.height <= 1) shot.rect = wxRect();
   const wxRect pixels =
       shot.rect.width > 0 ? shot.rect : wxRect(wxPoint(0, 0), canvas->GetClientSize());
@@ -332,8 +332,8 @@ bool znDrawView::AskAppExport(int kind, wxString& outputPath, wxString& pagePath
   const wxRect2DDouble r = GetFigureExtent();
   const double width = r.m_width * 1.1, height = r.m_height * 1.1;
   const double x = r.m_x + r.m_width / 2 - width / 2, y = r.m_y + r.m_height / 2 - height / 2;
-  settings.bounds = s_region(x, y, x + width, y + height);
-  settings.pixelBounds = settings.bounds;
+  settings.exportRegion = s_region(x, y, x + width, y + height);
+  settings.fixedBounds = settings.exportRegion;
   document->appletSettings = settings;
   outputPath = request.outputPath;
   pagePath = request.pagePath;

@@ -2,14 +2,16 @@
 // and which exports mark the document modified.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "document/items/znDisplayProperties.h"
 #include "document/items/znResultantAcceleration.h"
 #include "document/tests/support/PendulumFigure.h"
-#include "document/znAppGeneratorVisitors.h"
+#include "document/tests/support/RecordingAppGenerators.h"
 
 namespace znDocAppExports_test {
 
@@ -73,69 +75,68 @@ TEST_F(AppExportsTest, AHiddenAccelerationIsNoOutputAndAVelocityGivesTwo) {
 TEST_F(AppExportsTest, TheExportsHandTheirOptionsOnAndMarkTheDocumentAsTheirKindDoes) {
   document.appletSettings.title = "Pendulum";
   document.appletSettings.width = 420;
-  struct Seen {
-    int count = 0;
-    wxString title;
-    std::int32_t width = 0, target = -1, firstOption = 0, secondOption = 0;
+  ScopedRecordingAppGenerators generators;
+  generators->texts[0] = "head";
+  generators->texts[1] = "program";
+  generators->texts[2] = "tail";
+  using Kind = RecordingAppGenerators::Kind;
+  struct Case {
+    Kind kind;
+    std::function<wxString(znDoc&)> run;
     wxString text;
-  } seen;
-  znAppletGeneratorVisitor::generated = [&](const znAppletGeneratorVisitor& g) {
-    ++seen.count;
-    seen.title = g.settings.title;
-    seen.width = g.settings.width;
-    seen.target = g.target;
-    EXPECT_EQ(g.document, &document);
+    bool marksModified;
   };
-  znJavaScriptGeneratorVisitor::generated = [&](const znJavaScriptGeneratorVisitor& g) {
-    ++seen.count;
-    seen.title = g.settings.title;
-    seen.firstOption = g.firstOption;
-    seen.secondOption = g.secondOption;
-    seen.text = g.text;
-    EXPECT_EQ(g.document, &document);
+  const std::vector<Case> cases = {
+      {Kind::kJavaScript,
+       [](znDoc& d) {
+         wxString head = "x", program = "x", tail = "x";
+         d.ExportJavaScriptApp(head, program, tail, 3, "page.css", 0);
+         return head + "|" + program + "|" + tail;
+       },
+       "head|program|tail", true},
+      {Kind::kLua,
+       [](znDoc& d) {
+         wxString program = "x";
+         d.ExportLuaApp(program);
+         return program;
+       },
+       "program", true},
+      {Kind::kJava, [](znDoc& d) { return d.ExportJavaApplet(); }, "program", true},
+      {Kind::kMathematica, [](znDoc& d) { return d.ExportMathematicaApplet(); }, "program", false},
   };
-  znLuaGeneratorVisitor::generated = [&](const znLuaGeneratorVisitor& g) {
-    ++seen.count;
-    seen.width = g.settings.width;
-    EXPECT_EQ(g.document, &document);
-  };
-
-  document.Modify(false);
-  wxString a = "x", b = "x", c = "x";
-  document.ExportJavaScriptApp(a, b, c, 3, "page.html", -7);
-  EXPECT_EQ(seen.count, 1);
-  EXPECT_EQ(seen.title, "Pendulum");
-  EXPECT_EQ(seen.firstOption, 3);
-  EXPECT_EQ(seen.secondOption, -7);
-  EXPECT_EQ(seen.text, "page.html");
-  // The generator's texts, empty until the generators come.
-  EXPECT_TRUE(a.empty() && b.empty() && c.empty());
-  EXPECT_TRUE(document.IsModified());
-
-  document.Modify(false);
-  wxString program = "x";
-  document.ExportLuaApp(program);
-  EXPECT_EQ(seen.count, 2);
-  EXPECT_EQ(seen.width, 420);
-  EXPECT_TRUE(program.empty());
-  EXPECT_TRUE(document.IsModified());
-
-  document.Modify(false);
-  document.ExportJavaApplet();
-  EXPECT_EQ(seen.count, 3);
-  EXPECT_EQ(seen.target, 0);
-  EXPECT_TRUE(document.IsModified());
-
-  document.Modify(false);
-  document.ExportMathematicaApplet();
-  EXPECT_EQ(seen.count, 4);
-  EXPECT_EQ(seen.target, 1);
-  EXPECT_FALSE(document.IsModified());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    generators->calls.clear();
+    document.Modify(false);
+    EXPECT_EQ(c.run(document), c.text);
+    ASSERT_EQ(generators->calls.size(), 1u);
+    const RecordingAppGenerators::Call& call = generators->calls[0];
+    EXPECT_EQ(call.kind, c.kind);
+    EXPECT_EQ(call.document, &document);
+    EXPECT_EQ(call.settings.title, "Pendulum");
+    EXPECT_EQ(call.settings.width, 420);
+    EXPECT_EQ(document.IsModified(), c.marksModified);
+  }
+  // The page's first option embeds the style sheet, the second asks for the credit line.
+  generators->calls.clear();
+  wxString head, program, tail;
+  document.ExportJavaScriptApp(head, program, tail, 0, "style.css", 1);
+  ASSERT_EQ(generators->calls.size(), 1u);
+  EXPECT_FALSE(generators->calls[0].embedStyle);
+  EXPECT_EQ(generators->calls[0].styleSheet, "style.css");
+  EXPECT_TRUE(generators->calls[0].showCredit);
   EXPECT_TRUE(document.storedSteps.empty());
+}
 
-  znAppletGeneratorVisitor::generated = nullptr;
-  znJavaScriptGeneratorVisitor::generated = nullptr;
-  znLuaGeneratorVisitor::generated = nullptr;
+TEST_F(AppExportsTest, WithoutGeneratorsTheExportsGiveEmptyTexts) {
+  // The document's own tests link no generators.
+  ASSERT_EQ(znAppGenerators::Get(), nullptr);
+  wxString head = "x", program = "x", tail = "x", lua = "x";
+  document.ExportJavaScriptApp(head, program, tail, 1, "style.css", 1);
+  document.ExportLuaApp(lua);
+  EXPECT_TRUE(head.empty() && program.empty() && tail.empty() && lua.empty());
+  EXPECT_TRUE(document.ExportJavaApplet().empty());
+  EXPECT_TRUE(document.ExportMathematicaApplet().empty());
 }
 
 }  // namespace znDocAppExports_test

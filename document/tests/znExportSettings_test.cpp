@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "document/tests/support/DocFigure.h"
 #include "document/znAppletSettings.h"
 #include "document/znHtmlSettings.h"
 
@@ -42,6 +45,67 @@ TEST(ExportSettings, NewSettingsHoldTheirDefaults) {
   for (const auto& [form, on] : html.outputForms) EXPECT_TRUE(on) << form;
   EXPECT_EQ(html.outputForms.begin()->first, L"Derive");
   EXPECT_EQ(html.outputForms.rbegin()->first, L"text");
+}
+
+TEST(ExportSettings, TheRecordsOwnFieldsKeepTheirDefaultsThroughCopies) {
+  const znExportVariableSettings made("a", "A", 1, true, false);
+  znExportVariableSettings assigned;
+  assigned = made;
+  for (const znExportVariableSettings& record : {made, znExportVariableSettings(made), assigned}) {
+    EXPECT_EQ(record.variableIndex, -1);
+    EXPECT_EQ(record.secondVariableIndex, -1);
+    EXPECT_EQ(record.handleSize, ZQReal(0));
+    EXPECT_FALSE(record.pointObject || record.pathObject || record.secondPointObject);
+    EXPECT_EQ(record.timerStyle, 8);
+  }
+  // Which positions make a control: a drag handle needs both, every other kind its first.
+  struct Case {
+    std::int32_t kind, first, second;
+    bool within;
+  };
+  const std::vector<Case> cases = {
+      {1, 0, -1, true}, {1, 2, -1, true},  {1, 3, -1, false}, {1, -1, 0, false},
+      {3, 0, 2, true},  {3, 0, -1, false}, {3, 0, 3, false},  {3, 4, 0, false},
+  };
+  for (const Case& c : cases) {
+    znExportVariableSettings record("v", "", c.kind, true, false);
+    record.variableIndex = c.first;
+    record.secondVariableIndex = c.second;
+    EXPECT_EQ(record.IndexesWithin(3), c.within) << c.kind << " " << c.first << " " << c.second;
+  }
+}
+
+class ExportRecordFigure : public DocFigure {};
+
+TEST_F(ExportRecordFigure, ARecordWhosePointWasDeletedHoldsItAndMakesNoControl) {
+  const auto a = Point(0, 0), b = Point(2, 0), c = Point(1, 3);
+  Settle();
+  znAppletSettings settings;
+  znExportVariableSettings record("x", "", znExportVariableSettings::kDragHandle, true, false);
+  record.variableIndex = 0;
+  record.secondVariableIndex = 1;
+  record.pointObject = a->GetGeometry();
+  record.pathObject = b->GetGeometry();
+  settings.SetInputSettings(record);
+  znAppletSettings copy = settings;
+  copy.inputSettings.begin()->second.pathObject = c->GetGeometry();
+  EXPECT_EQ(settings.inputSettings.begin()->second.pathObject.Get(), b->GetGeometry().Get());
+  EXPECT_TRUE(settings.inputSettings.begin()->second.ReferencesLive());
+
+  document.SetItemsSelected({a}, true, true);
+  document.OnSelectionChanged();
+  document.RemoveSelectedItems();
+  ASSERT_FALSE(Alive(a));
+  // The record still holds the object, now removed, and answers that it makes no control; the
+  // other records and the copy are as they were.
+  const znExportVariableSettings& kept = settings.inputSettings.begin()->second;
+  ASSERT_TRUE(kept.pointObject);
+  EXPECT_TRUE(kept.pointObject->is_removed());
+  EXPECT_FALSE(kept.ReferencesLive());
+  EXPECT_FALSE(copy.inputSettings.begin()->second.ReferencesLive());
+  znExportVariableSettings other("y", "", 1, true, false);
+  other.pathObject = c->GetGeometry();
+  EXPECT_TRUE(other.ReferencesLive());
 }
 
 }  // namespace znExportSettings_test

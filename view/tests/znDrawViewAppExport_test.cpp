@@ -19,7 +19,7 @@
 #include "document/results/tests/support/EvaluationGate.h"
 #include "document/results/znBackgroundEvaluate.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
-#include "document/znAppGeneratorVisitors.h"
+#include "document/tests/support/RecordingAppGenerators.h"
 #include "engine/layout/MUIObject.h"
 #include "toolkit/ResourcePath.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
@@ -101,19 +101,20 @@ class AppExportTest : public FigureViewTest {
     document->appletSettings.jsFile = folder.File("extra.js");
     document->appletSettings.width = 400;
     document->appletSettings.height = 300;
-    znJavaScriptGeneratorVisitor::generated = [this](const znJavaScriptGeneratorVisitor& g) {
-      javaScript.push_back(g.settings);
-      styleInline = g.firstOption;
-      styleText = g.text;
-      pageFlag = g.secondOption;
-    };
-    znLuaGeneratorVisitor::generated = [this](const znLuaGeneratorVisitor& g) {
-      lua.push_back(g.settings);
+    generators = std::make_unique<ScopedRecordingAppGenerators>();
+    (*generators)->told = [this](const RecordingAppGenerators::Call& call) {
+      if (call.kind == RecordingAppGenerators::kJavaScript) {
+        javaScript.push_back(call.settings);
+        styleInline = call.embedStyle;
+        styleText = call.styleSheet;
+        pageFlag = call.showCredit;
+      } else if (call.kind == RecordingAppGenerators::kLua) {
+        lua.push_back(call.settings);
+      }
     };
   }
   void TearDown() override {
-    znJavaScriptGeneratorVisitor::generated = nullptr;
-    znLuaGeneratorVisitor::generated = nullptr;
+    generators.reset();
     SetResourcePathHook(previousHook);
     znExportDialogs::Install(std::move(previousDialogs));
     FigureViewTest::TearDown();
@@ -172,6 +173,7 @@ class AppExportTest : public FigureViewTest {
   FakeAppDialogs* dialogs = nullptr;
   std::unique_ptr<znExportDialogs> previousDialogs;
   ResourcePathHook previousHook;
+  std::unique_ptr<ScopedRecordingAppGenerators> generators;
   std::vector<znAppletSettings> javaScript, lua;
   int styleInline = -1, pageFlag = -1;
   wxString styleText;
@@ -191,8 +193,8 @@ TEST_F(AppExportTest, AutoScaledTheJavaScriptPageIsWrittenAtOnceOverTheEnlargedF
   ASSERT_EQ(javaScript.size(), 1u);
   // The empty rectangle keeps the bounds the command took from the figure.
   const std::vector<double> enlarged = EnlargedExtent();
-  ExpectSides(javaScript[0].bounds, enlarged);
-  ExpectSides(document->appletSettings.bounds, enlarged);
+  ExpectSides(javaScript[0].exportRegion, enlarged);
+  ExpectSides(document->appletSettings.exportRegion, enlarged);
   EXPECT_GT(enlarged[2] - enlarged[0], 0);
   EXPECT_EQ(styleInline, 1);
   EXPECT_EQ(pageFlag, 1);
@@ -209,8 +211,8 @@ TEST_F(AppExportTest, AnEmptyFiguresBoundsStayZeroAndMissingExtrasCountAsEmpty) 
   Answer(kJavaScript, true);
   SendCommand("FILE_EXPORT_JAVASCRIPT");
   ASSERT_EQ(javaScript.size(), 1u);
-  ExpectSides(javaScript[0].bounds, {0, 0, 0, 0});
-  ExpectSides(document->appletSettings.pixelBounds, {0, 0, 0, 0});
+  ExpectSides(javaScript[0].exportRegion, {0, 0, 0, 0});
+  ExpectSides(document->appletSettings.fixedBounds, {0, 0, 0, 0});
   EXPECT_EQ(styleText, "");
   EXPECT_EQ(Read(folder.File("app.html")), "function runtime() {}\n// js end\n");
   // The widget's picture of no region at all is the canvas.
@@ -239,17 +241,17 @@ TEST_F(AppExportTest, WithoutAutoScaleNothingIsWrittenUntilTheDraggedRegionCommi
     EXPECT_EQ(mode->GetPrompt(), "Create Export Region");
     EXPECT_EQ(Generations(), 0);
     EXPECT_FALSE(std::filesystem::exists(Landed(kind)));
-    ExpectSides(document->appletSettings.bounds, EnlargedExtent());
+    ExpectSides(document->appletSettings.exportRegion, EnlargedExtent());
 
     Drag({300, 200}, {100, 80});
     EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
     ASSERT_EQ(Generations(), 1);
     const znAppletSettings& given = javaScript.empty() ? lua[0] : javaScript[0];
-    ExpectSides(given.pixelBounds, {100, 200, 300, 80});
+    ExpectSides(given.fixedBounds, {100, 200, 300, 80});
     const s_point topLeft = Model({100, 80}), bottomRight = Model({300, 200});
-    ExpectSides(given.bounds,
+    ExpectSides(given.exportRegion,
                 {topLeft.x.value, bottomRight.y.value, bottomRight.x.value, topLeft.y.value});
-    ExpectSides(document->appletSettings.pixelBounds, {100, 200, 300, 80});
+    ExpectSides(document->appletSettings.fixedBounds, {100, 200, 300, 80});
     EXPECT_TRUE(std::filesystem::exists(Landed(kind)));
     // The region page embeds its style text and is a whole page.
     if (kind.command == kJavaScript.command) {
@@ -297,7 +299,7 @@ TEST_F(AppExportTest, CancelWritesNothingAndKeepsTheSettings) {
   }
   EXPECT_EQ(dialogs->asked.size(), 3u);
   EXPECT_EQ(Generations(), 0);
-  EXPECT_EQ(document->appletSettings.bounds.valid, 0);
+  EXPECT_EQ(document->appletSettings.exportRegion.valid, 0);
   EXPECT_EQ(document->appletSettings.width, 400);
   EXPECT_FALSE(document->IsModified());
   EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
@@ -375,7 +377,8 @@ TEST_F(AppExportTest, AWidgetBundleHoldsItsPagePictureIconStyleAndInfo) {
     const double fill = std::max(picture.GetWidth() / 240.0, picture.GetHeight() / 160.0);
     EXPECT_GT(fill, 0.9) << picture.GetWidth() << "x" << picture.GetHeight();
     EXPECT_LE(fill, 1.0 + 1 / 160.0) << picture.GetWidth() << "x" << picture.GetHeight();
-    const wxRect shown = view->GetGeometry()->ModelToDeviceRect(document->appletSettings.bounds);
+    const wxRect shown =
+        view->GetGeometry()->ModelToDeviceRect(document->appletSettings.exportRegion);
     EXPECT_NEAR(double(picture.GetWidth()) / picture.GetHeight(),
                 double(shown.width) / shown.height, 0.05);
     const std::string info = Read(bundle + "/Info.plist");

@@ -15,7 +15,7 @@
 #include <wx/dataobj.h>
 #include <wx/xrc/xmlres.h>
 
-#include "document/znAppGeneratorVisitors.h"
+#include "document/tests/support/RecordingAppGenerators.h"
 #include "toolkit/ResourcePath.h"
 #include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
@@ -100,8 +100,11 @@ class PageExportsTest : public FigureViewTest {
     auto page = std::make_unique<FakePageWriter>();
     pageWriter = page.get();
     previousPageWriter = znHtmlPageWriter::Install(std::move(page));
-    znAppletGeneratorVisitor::generated = [this](const znAppletGeneratorVisitor& generator) {
-      generated.push_back({generator.target, generator.settings.name});
+    generators = std::make_unique<ScopedRecordingAppGenerators>();
+    (*generators)->told = [this](const RecordingAppGenerators::Call& call) {
+      if (call.kind == RecordingAppGenerators::kJava) generated.push_back({0, call.settings.name});
+      if (call.kind == RecordingAppGenerators::kMathematica)
+        generated.push_back({1, call.settings.name});
     };
     Write(resources.File("Utility.j"), "class Utility {\n}\n");
     Write(resources.File("RealCanv.j"), "class RealCanv {\r\n}\r\n");
@@ -116,7 +119,7 @@ class PageExportsTest : public FigureViewTest {
     document->Modify(false);
   }
   void TearDown() override {
-    znAppletGeneratorVisitor::generated = nullptr;
+    generators.reset();
     SetResourcePathHook(previousHook);
     znHtmlPageWriter::Install(std::move(previousPageWriter));
     znExportDialogs::Install(std::move(previousDialogs));
@@ -161,6 +164,7 @@ class PageExportsTest : public FigureViewTest {
   FakePageWriter* pageWriter = nullptr;
   // The target (0 Java, 1 Mathematica) and app name of each program generated.
   std::vector<std::pair<int, wxString>> generated;
+  std::unique_ptr<ScopedRecordingAppGenerators> generators;
   std::unique_ptr<znExportDialogs> previousDialogs;
   std::unique_ptr<znHtmlPageWriter> previousPageWriter;
   ResourcePathHook previousHook = SetResourcePathHook(nullptr);

@@ -506,8 +506,10 @@ const ConsumerRow& MatlabConsumer() {
       },
       [](const std::string& source, const std::string&) {
         const std::string folder = source.substr(0, source.rfind('/'));
-        return std::vector<std::string>{"octave-cli", "--norc", "--quiet", "--eval",
-                                        "cd('" + folder + "'); cases"};
+        // No history: a test program's fresh home has no folder octave could keep one in, and
+        // octave fails its exit over it.
+        return std::vector<std::string>{"octave-cli",   "--norc", "--quiet",
+                                        "--no-history", "--eval", "cd('" + folder + "'); cases"};
       });
   return row;
 }

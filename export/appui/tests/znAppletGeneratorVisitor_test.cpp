@@ -1,6 +1,6 @@
 // The app generator's test of a driving quantity: a bare variable, in radians, or in degrees
 // for angles and directions in the program's degree mode.
-#include "document/znAppletGeneratorVisitor.h"
+#include "export/appui/znAppletGeneratorVisitor.h"
 
 #include <gtest/gtest.h>
 

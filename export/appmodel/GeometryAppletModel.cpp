@@ -1,0 +1,214 @@
+// The passes of an exported app's model over its objects, their names and the canvas fitting.
+#include "export/appmodel/GeometryAppletModel.h"
+
+#include <cmath>
+
+#include "geometry/solver/figure_engine.h"
+#include "geometry/symbolic/SymVariableContext.h"
+
+AppletGeometryObject* AppletGeometryObjectList::Add(std::unique_ptr<AppletGeometryObject> object) {
+  if (!object) return nullptr;
+  CEString name;
+  FormatString(name, L"JGOB%ld", static_cast<long>(objects_.size()));
+  object->name = name;
+  objects_.push_back(std::move(object));
+  return objects_.back().get();
+}
+
+AppletGeometryObject* AppletGeometryObjectList::FindByGraphObject(const gobject* object) const {
+  if (!object) return nullptr;
+  for (const auto& candidate : objects_)
+    if (candidate->key.Get() == object) return candidate.get();
+  return nullptr;
+}
+
+void AppletGeometryObjectList::MarkFixedObjects(const SymScalarList& variables) {
+  for (const auto& object : objects_) object->MarkFixedUnlessVariable(variables);
+}
+
+void AppletGeometryObjectList::NotifyModelBuilt(GeometryAppletModel& model) {
+  for (const auto& object : objects_) object->OnModelBuilt(model);
+}
+
+void AppletGeometryObjectList::WriteMathematicaCompute(CodeIndent& writer) {
+  for (const auto& object : objects_) object->WriteMathematicaCompute(writer);
+}
+
+void AppletGeometryObjectList::WriteMathematicaDeclarations(CodeIndent& writer) {
+  for (const auto& object : objects_) object->WriteMathematicaDeclaration(writer);
+}
+
+CEString ColourHexText(std::int32_t red, std::int32_t green, std::int32_t blue) {
+  CEString text;
+  FormatString(text, L"#%.02x%.02x%.02x", static_cast<unsigned>(red), static_cast<unsigned>(green),
+               static_cast<unsigned>(blue));
+  return text;
+}
+
+CEString ColourRgbaText(std::int32_t red, std::int32_t green, std::int32_t blue,
+                        std::int32_t transparency) {
+  CEString text;
+  FormatString(text, L"%d, %d, %d, %.2f", static_cast<int>(red), static_cast<int>(green),
+               static_cast<int>(blue), (100 - transparency) / 100.0);
+  return text;
+}
+
+CEString ColourLuaText(std::int32_t red, std::int32_t green, std::int32_t blue) {
+  CEString text;
+  FormatString(text, L"{%d, %d, %d}", static_cast<int>(red), static_cast<int>(green),
+               static_cast<int>(blue));
+  return text;
+}
+
+ZQReal RegionAspectRatio(const s_region& region) {
+  const ZQReal height = region.top - region.bottom;
+  if (height.IsFinite() && std::fabs(height.value) < 1e-8) return ZQReal(1);
+  return abs((region.right - region.left) * (ZQReal(1) / height));
+}
+
+std::unique_ptr<GeometryAppletModel> GeometryAppletModel::Create(figure_engine& engine) {
+  std::unique_ptr<GeometryAppletModel> model(new GeometryAppletModel());
+  model->variableContext = dynamic_cast<SymVariableContext*>(engine.symbolic_context());
+  return model;
+}
+
+GeometryAppletModel::~GeometryAppletModel() {
+  // The item list holds no objects of its own: drop it before the objects go.
+  itemObjects.clear();
+}
+
+void GeometryAppletModel::AddItemObject(AppletGeometryObject* object) {
+  if (object) itemObjects.push_back(object);
+}
+
+void GeometryAppletModel::WriteJavaDeclarations(CodeIndent& writer) {
+  for (std::size_t i = 0; i < objects.size(); ++i) objects[i].WriteJavaDeclaration(writer);
+}
+
+void GeometryAppletModel::WriteJavaCompute(CodeIndent& writer) {
+  for (std::size_t i = 0; i < objects.size(); ++i) objects[i].WriteJavaCompute(writer);
+}
+
+void GeometryAppletModel::WriteJavaDraw(const CEString& graphicsName, CodeIndent& writer) {
+  for (std::size_t i = 0; i < objects.size(); ++i) objects[i].WriteJavaDraw(graphicsName, writer);
+}
+
+void GeometryAppletModel::WriteJavaBounds(const CEString& boxName, CodeIndent& writer) {
+  for (std::size_t i = 0; i < objects.size(); ++i) objects[i].WriteJavaBounds(boxName, writer);
+}
+
+void GeometryAppletModel::WriteJavaScriptDeclarations(CodeIndent& writer,
+                                                      CodeGenerator& generator) {
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    writer.WriteLine(L"// Declare " + objects[i].name);
+    objects[i].WriteJavaScriptDeclaration(writer, generator);
+  }
+}
+
+void GeometryAppletModel::WriteJavaScriptCompute(CodeIndent& writer) {
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    if (objects[i].fixed) continue;
+    writer.WriteLine(L"// Compute " + objects[i].name);
+    objects[i].WriteJavaScriptCompute(writer);
+  }
+}
+
+void GeometryAppletModel::WriteJavaScriptDraw(CodeIndent& writer) {
+  for (AppletGeometryObject* object : itemObjects) {
+    writer.WriteLine(L"// Draw " + object->name);
+    object->WriteJavaScriptDraw(writer, L"ctx");
+  }
+}
+
+void GeometryAppletModel::WriteJavaScriptBounds(CodeIndent& writer) {
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    if (objects[i].fixed) continue;
+    writer.WriteLine(L"// Bounds " + objects[i].name);
+    objects[i].WriteJavaScriptBounds(writer);
+  }
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    if (objects[i].fixed) continue;
+    writer.WriteLine(L"// ILine Bounds " + objects[i].name);
+    objects[i].WriteJavaScriptInfiniteLineBounds(writer);
+  }
+}
+
+void GeometryAppletModel::MarkDragHandles(const std::vector<gobject_ptr>& handles) {
+  for (const gobject_ptr& handle : handles)
+    if (auto* point = dynamic_cast<AppletGeometryPoint*>(objects.FindByGraphObject(handle.Get())))
+      point->draggable = true;
+}
+
+void GeometryAppletModel::WriteLuaDeclarations(CodeIndent& writer, CodeGenerator& generator) {
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    writer.WriteLine(L"-- Declare " + objects[i].name);
+    objects[i].WriteLuaDeclaration(writer, generator);
+  }
+}
+
+void GeometryAppletModel::WriteLuaCompute(CodeIndent& writer) {
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    if (objects[i].fixed) continue;
+    writer.WriteLine(L"-- Compute " + objects[i].name);
+    objects[i].WriteLuaCompute(writer);
+  }
+}
+
+void GeometryAppletModel::WriteLuaDraw(CodeIndent& writer) {
+  for (AppletGeometryObject* object : itemObjects) {
+    writer.WriteLine(L"-- Draw " + object->name);
+    object->WriteLuaDraw(writer, L"ctx");
+  }
+}
+
+void GeometryAppletModel::WriteLuaBounds(CodeIndent& writer) {
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    if (objects[i].fixed) continue;
+    writer.WriteLine(L"-- Bounds " + objects[i].name);
+    objects[i].WriteLuaBounds(writer);
+  }
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    if (objects[i].fixed) continue;
+    writer.WriteLine(L"-- ILine Bounds " + objects[i].name);
+    objects[i].WriteLuaInfiniteLineBounds(writer);
+  }
+}
+
+void GeometryAppletModel::WriteMathematicaGraphics(CodeIndent& writer) {
+  for (std::size_t i = 0; i < objects.size(); ++i)
+    objects[i].WriteMathematicaDraw(writer, i + 1 == objects.size());
+}
+
+void GeometryAppletModel::WriteMathematicaShowOptions(CodeIndent& writer) {
+  for (std::size_t i = 0; i < objects.size(); ++i) objects[i].WriteMathematicaShowOptions(writer);
+}
+
+void GeometryAppletModel::CollectObjectVariables(SymScalarList& variables) {
+  for (std::size_t i = 0; i < objects.size(); ++i) objects[i].BuildFromSymbolic(variables);
+}
+
+void GeometryAppletModel::SetBounds(const s_region& region) {
+  bounds = region;
+  boundsAutomatic = false;
+}
+
+void GeometryAppletModel::SetFixedBounds(const s_region& region) {
+  fixedBounds = region;
+  boundsAutomatic = false;
+}
+
+std::uint32_t GeometryAppletModel::PageCanvasWidth() const {
+  if (boundsAutomatic) return canvasWidth;
+  const double ratio = RegionAspectRatio(fixedBounds).value;
+  const double width = canvasWidth, height = canvasHeight;
+  if (ratio * height > width) return canvasWidth;
+  return static_cast<std::uint32_t>(std::ceil(height * ratio));
+}
+
+std::uint32_t GeometryAppletModel::PageCanvasHeight() const {
+  if (boundsAutomatic) return canvasHeight;
+  const double ratio = RegionAspectRatio(bounds).value;
+  const double width = canvasWidth, height = canvasHeight;
+  if (ratio * height > width) return static_cast<std::uint32_t>(std::ceil(width / ratio));
+  return canvasHeight;
+}

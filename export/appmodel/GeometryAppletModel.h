@@ -1,0 +1,111 @@
+// The model of one exported app: its drawn objects and their code names, the page texts, the
+// canvas and the world bounds, and the passes that let every object write its part.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/CEString.h"
+#include "engine/nodes/SymScalar.h"
+#include "export/appmodel/AppletGeometryObject.h"
+#include "geometry/numeric/s_region.h"
+#include "geometry/solver/AppletModel.h"
+
+class figure_engine;
+class SymVariableContext;
+
+// Owns its objects and names them JGOB0, JGOB1, ... in the order they are added.
+class AppletGeometryObjectList {
+ public:
+  // Names and appends the object; a null one is not stored. Answers the stored object.
+  AppletGeometryObject* Add(std::unique_ptr<AppletGeometryObject> object);
+  AppletGeometryObject* FindByGraphObject(const gobject* object) const;
+  void MarkFixedObjects(const SymScalarList& variables);
+  void NotifyModelBuilt(GeometryAppletModel& model);
+  void WriteMathematicaCompute(CodeIndent& writer);
+  void WriteMathematicaDeclarations(CodeIndent& writer);
+
+  std::size_t size() const { return objects_.size(); }
+  bool empty() const { return objects_.empty(); }
+  AppletGeometryObject& operator[](std::size_t index) const { return *objects_[index]; }
+
+ private:
+  std::vector<std::unique_ptr<AppletGeometryObject>> objects_;
+};
+
+// The colour texts the objects and the page share.
+CEString ColourHexText(std::int32_t red, std::int32_t green, std::int32_t blue);
+// The fourth value is the opacity (100 - transparency) / 100.
+CEString ColourRgbaText(std::int32_t red, std::int32_t green, std::int32_t blue,
+                        std::int32_t transparency);
+CEString ColourLuaText(std::int32_t red, std::int32_t green, std::int32_t blue);
+// Width over height; 1 for a rectangle of no height.
+ZQReal RegionAspectRatio(const s_region& region);
+
+// A drawn point, whose coordinates other objects reach by name; a drag handle marks it.
+class AppletGeometryPoint : public AppletGeometryObject {
+ public:
+  CEString GetXName() const { return name + L"X"; }
+  CEString GetYName() const { return name + L"Y"; }
+
+  bool draggable = false;
+};
+
+class GeometryAppletModel : public AppletModel {
+ public:
+  // A model for the engine's figure; the caller owns it.
+  static std::unique_ptr<GeometryAppletModel> Create(figure_engine& engine);
+  ~GeometryAppletModel() override;
+
+  void WriteJavaDeclarations(CodeIndent& writer);
+  void WriteJavaCompute(CodeIndent& writer);
+  void WriteJavaDraw(const CEString& graphicsName, CodeIndent& writer);
+  void WriteJavaBounds(const CEString& boxName, CodeIndent& writer);
+  void WriteJavaScriptDeclarations(CodeIndent& writer, CodeGenerator& generator);
+  void WriteJavaScriptCompute(CodeIndent& writer);
+  void WriteJavaScriptDraw(CodeIndent& writer);
+  void WriteJavaScriptBounds(CodeIndent& writer);
+  // Sets the draggable mark of the points made for these graph objects.
+  void MarkDragHandles(const std::vector<gobject_ptr>& handles);
+  void WriteLuaDeclarations(CodeIndent& writer, CodeGenerator& generator);
+  void WriteLuaCompute(CodeIndent& writer);
+  void WriteLuaDraw(CodeIndent& writer);
+  void WriteLuaBounds(CodeIndent& writer);
+  void WriteMathematicaGraphics(CodeIndent& writer);
+  void WriteMathematicaShowOptions(CodeIndent& writer);
+  void CollectObjectVariables(SymScalarList& variables);
+  void SetBounds(const s_region& region);
+  void SetFixedBounds(const s_region& region);
+
+  // The canvas on the page: the requested size while the bounds are automatic, else fitted to
+  // the aspect of the given bounds.
+  std::uint32_t PageCanvasWidth() const;
+  std::uint32_t PageCanvasHeight() const;
+
+  // Appends the top-level object of a visible item; a null one is not appended.
+  void AddItemObject(AppletGeometryObject* object);
+
+  std::int32_t backgroundRed = 255, backgroundGreen = 255, backgroundBlue = 255;
+  std::int32_t backgroundTransparency = 0;
+  // Picture ids (vqImage_0, ...) to their PNG images in base64.
+  std::map<CEString, CEString> imageData;
+  std::int32_t pictureCounter = 0;
+  AppletGeometryObjectList objects;
+  // Not owned: the objects of the visible items in the order they were met, which the
+  // JavaScript and Lua draw passes walk.
+  std::vector<AppletGeometryObject*> itemObjects;
+  bool boundsAutomatic = true;
+  bool simulation = false;
+  std::uint32_t canvasWidth = 0, canvasHeight = 0;
+  CEString title, headerText, footerText;
+  s_region bounds, fixedBounds;
+  // The simulation's time variable; the integer 0 while no simulation runs.
+  SymScalar timeVariable;
+  // The engine's variables; not owned.
+  SymVariableContext* variableContext = nullptr;
+
+ private:
+  GeometryAppletModel() = default;
+};

@@ -1,0 +1,76 @@
+// The walk that turns a figure into an exported app: it fills an app model from the document's
+// items and hands it to the engine's program writer of the target.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "document/items/znItemVisitor.h"
+#include "document/znAppletSettings.h"
+#include "engine/core/CEString.h"
+#include "export/appmodel/GeometryAppletModel.h"
+
+class gobject;
+class znDoc;
+
+// The Java applet (target 0) and Mathematica (target 1) generator, and the base of the
+// JavaScript and Lua ones (target 2). Used once: construct, run, read the texts, destroy.
+class znAppletGeneratorVisitor : public znItemVisitor {
+ public:
+  static constexpr std::int32_t kJava = 0;
+  static constexpr std::int32_t kMathematica = 1;
+  static constexpr std::int32_t kPage = 2;
+
+  znAppletGeneratorVisitor(znDoc* doc, const znAppletSettings& documentSettings,
+                           std::int32_t targetKind);
+  virtual ~znAppletGeneratorVisitor();
+
+  void RunJavaOrMathematica();
+
+  // Page texts are typed with a backslash-n where a line should break: removed from a text that
+  // holds markup ("</"), else made a "<br/>".
+  static CEString FormatPageText(const CEString& text);
+  // Whether the value of the quantity relation (distance, angle, direction, radius, animation
+  // or proportional point) is a single variable. An angle or a direction in the program's
+  // degree mode is judged in degrees and sets inDegrees. False for any other object.
+  static bool IsVariableQuantity(gobject* edge, bool& inDegrees);
+
+  // Made from the document's engine; null when the document has none.
+  std::unique_ptr<GeometryAppletModel> model;
+  znDoc* document;
+  znAppletSettings settings;
+  CEString program;
+  std::int32_t target;
+
+ protected:
+  // Walks the items, builds the controls and read-outs and fixes the bounds; false without a
+  // document or an engine.
+  bool BuildModel(bool pageTarget);
+  // Whether the page keeps the figure's aspect: every document but a graph.
+  bool FixedAspect() const;
+};
+
+class znJavaScriptGeneratorVisitor : public znAppletGeneratorVisitor {
+ public:
+  znJavaScriptGeneratorVisitor(znDoc* doc, const znAppletSettings& documentSettings, bool credit,
+                               const CEString& sheet, bool embed);
+
+  // Builds the model, then Finish writes the texts.
+  void Run();
+  virtual void Finish();
+
+  CEString pageHead;
+  CEString pageTail;
+  bool showCredit;
+  // The sheet's text when embedStyle is set, else the name the page links it by.
+  CEString styleSheet;
+  bool embedStyle;
+};
+
+class znLuaGeneratorVisitor : public znJavaScriptGeneratorVisitor {
+ public:
+  znLuaGeneratorVisitor(znDoc* doc, const znAppletSettings& documentSettings)
+      : znJavaScriptGeneratorVisitor(doc, documentSettings, false, CEString(), false) {}
+
+  void Finish() override;
+};
