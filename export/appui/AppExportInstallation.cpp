@@ -1,7 +1,5 @@
 // The app generators the document's exports run, installed while the program's static objects
 // are made.
-// no-unity: includes the toolkit's string header, whose templates a code generator's
-// file-scope alias T would capture.
 #include <memory>
 
 #include "document/znAppGenerators.h"

@@ -1,7 +1,5 @@
 // The app generators' construction, their runs over the document and the engine's writers, and
 // the queries their visits ask.
-// no-unity: includes the toolkit's string header, whose templates a code generator's
-// file-scope alias T would capture.
 #include "export/appui/znAppletGeneratorVisitor.h"
 
 #include "document/items/znDisplayProperties.h"
