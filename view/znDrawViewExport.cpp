@@ -257,12 +257,15 @@ bool znDrawView::ExportEPS(const wxString& file, const wxRect& rect) {
         const double s = std::min(double(wd) / wm * paperMm.x / window.x,
                                   double(hd) / hm * paperMm.y / window.y);
         dc.SetUserScale(s, s);
-        const int left = static_cast<int>(s * rect.x);
-        const int bottom = static_cast<int>(hd - (rect.y + rect.height - 1) * s);
-        const int width = static_cast<int>(s * rect.width);
-        const int height = static_cast<int>(s * rect.height);
-        title += wxString::Format("\n%%%%BoundingBox: %d %d %d %d", left, bottom, left + width - 1,
-                                  bottom + height - 1);
+        // The box in points, as PostScript measures it, around the region in the context's
+        // device units, whose y runs down from the top of the paper.
+        const int resolution = dc.GetResolution();
+        const double points = 72.0 / (resolution > 0 ? resolution : 600);
+        const int left = static_cast<int>(std::floor(s * rect.x * points));
+        const int bottom = static_cast<int>(std::floor((hd - s * (rect.y + rect.height)) * points));
+        const int right = static_cast<int>(std::ceil(s * (rect.x + rect.width) * points));
+        const int top = static_cast<int>(std::ceil((hd - s * rect.y) * points));
+        title += wxString::Format("\n%%%%BoundingBox: %d %d %d %d", left, bottom, right, top);
       }
     }
     // A context whose file did not open cannot end its document either.
@@ -271,8 +274,11 @@ bool znDrawView::ExportEPS(const wxString& file, const wxRect& rect) {
         znExportRenderScope scope(*this, !selectionOnly);
         std::shared_ptr<tqDC> paint = canvas->CreateDC(&dc, false, false);
         paint->visibleRect = rect;
+        // What lies beyond the region would stand outside the box.
+        if (rect.width > 0 && rect.height > 0) paint->PushClip(rect);
         LayOutFigure(*paint);
         DrawFigure(*paint);
+        if (rect.width > 0 && rect.height > 0) paint->PopClip();
       }
       dc.EndDoc();
       written = true;

@@ -297,7 +297,16 @@ void znDrawView::InitialiseNewGeometry(tqDC& dc) {
   geometry->SetModelOrigin(s_point(paper.x * 0.5, paper.y * 0.5));
   // The bars take their room first, so that the page lies in the middle of the window they leave.
   UpdateScrollbars();
-  CentrePage();
+  const wxSize client = canvas->GetClientSize();
+  if (client.x > 0 && client.y > 0) {
+    CentrePage();
+  } else {
+    // GTK paints a new window before the window learns its size: the page is centred on the
+    // area painted, which is the window's, not on a corner.
+    const wxSize painted = device->GetSize();
+    geometry->Pan(geometry->DeviceToPage(wxPoint(painted.x / 2, painted.y / 2)) -
+                  geometry->GetModelOrigin());
+  }
   UpdateScrollbars();
 }
 

@@ -1,10 +1,11 @@
-// The text items' rich text, parsed once per stored text and opacity and laid out again only when
-// the width, the basic style or the measuring resolution changes.
+// The text items' texts, rich or plain, parsed once per stored text and opacity and laid out
+// again only when the width, the basic style or the measuring resolution changes.
 #include "render/renderers/znRichTextCache.h"
 
 #include <functional>
 
 #include <wx/dc.h>
+#include <wx/log.h>
 #include <wx/richtext/richtextbuffer.h>
 #include <wx/sstream.h>
 
@@ -72,8 +73,17 @@ wxRichTextBuffer& znRichTextCache::Prepare(const wxString& xml, unsigned char al
     // A loader of its own: the opacity belongs to this load alone.
     wxRichTextXMLHandlerEx loader;
     loader.SetAlpha(alpha);
-    wxStringInputStream in(xml);
-    loader.LoadFile(&made->buffer, in);
+    bool rich = false;
+    {
+      // A box holds rich text or plain text; plain text is no malformed document to report.
+      wxLogNull quiet;
+      wxStringInputStream in(xml);
+      rich = loader.LoadFile(&made->buffer, in);
+    }
+    if (!rich) {
+      made->buffer.Clear();
+      made->buffer.AddParagraphs(xml);
+    }
     ++parses;
     entry = made.get();
     entries_.push_front(std::move(made));

@@ -24,7 +24,8 @@ class znRichTextCache {
   znRichTextCache(const znRichTextCache&) = delete;
   znRichTextCache& operator=(const znRichTextCache&) = delete;
 
-  // The text parsed with every explicit colour at the opacity, its basic style the font and
+  // The text parsed (a text that is no rich-text document as plain text, a paragraph per line)
+  // with every explicit colour at the opacity, its basic style the font and
   // colour, laid out on the measuring context at the size (its left and top at 0).
   wxRichTextBuffer& Prepare(const wxString& xml, unsigned char alpha, const wxFont& font,
                             const wxColour& colour, wxDC& measure, const wxSize& size);
