@@ -254,7 +254,16 @@ bool znTextEditor::SetContent(const wxString& xml, const wxRichTextAttr& style) 
     wxMemoryInputStream in(bytes.data(), bytes.length());
     wxLogNull quiet;
     loaded = MakeXmlHandler()->LoadFile(&text_->GetBuffer(), in);
-    if (!loaded) text_->Clear();
+    if (!loaded) {
+      text_->Clear();
+      // A box holds rich text or plain text: plain text opens as its lines, while a document
+      // that does not read stays refused, so that editing cannot replace it by nothing.
+      if (!xml.Strip(wxString::both).StartsWith("<")) {
+        text_->GetBuffer().Clear();
+        text_->GetBuffer().AddParagraphs(xml);
+        loaded = true;
+      }
+    }
     text_->GetBuffer().Invalidate(wxRICHTEXT_ALL);
   }
   // Loading is no edit the user can undo.

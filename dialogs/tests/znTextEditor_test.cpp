@@ -204,6 +204,26 @@ TEST_F(TextEditorTest, AFaceResetsTheWeightAndASizeWithoutASelectionChangesNothi
   EXPECT_EQ(Tree(editor->GetRichText()), Tree(before));
 }
 
+// A plain-text box opens with its words, one paragraph a line, and OK keeps them.
+TEST_F(TextEditorTest, APlainTextOpensWithItsLines) {
+  ScopedScreenRecorder screen;
+  const wxString plain = "two words\nand a second line";
+  {
+    znTextEditor editor;
+    ASSERT_TRUE(editor.Create(frame, wxID_ANY, "Edit Text", wxDefaultPosition, wxDefaultSize,
+                              wxDEFAULT_DIALOG_STYLE, "dialog", 100, 100));
+    EXPECT_TRUE(editor.SetContent(plain, style));
+    EXPECT_EQ(editor.TextControl()->GetValue(), plain);
+  }
+  wxString edited;
+  frame->CallAfter([] {
+    if (znTextEditor* shown = ShownTextEditor()) shown->EndModal(wxID_OK);
+  });
+  ASSERT_TRUE(RunTextEditor(frame, wxRect(0, 0, 100, 60), plain, style, edited));
+  EXPECT_NE(edited.Find("and a second line"), wxNOT_FOUND) << edited;
+  EXPECT_TRUE(screen->messages.empty());
+}
+
 TEST_F(TextEditorTest, AStoredTextThatDoesNotLoadIsReportedAndLeftAsItIs) {
   ScopedScreenRecorder screen;
   const wxString broken = "<richtext version=\"1.0.0.0\"><paragraphlayout><paragraph>";
