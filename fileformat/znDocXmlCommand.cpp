@@ -136,6 +136,16 @@ void PlaceAsRead(znDoc& document, const std::vector<std::pair<const gobject*, st
   if (!at.empty() && document.engine) document.GetEngine()->place_at_indexes(at);
 }
 
+// The step's text read into its cleared document with the places it was stored with: a
+// constraint the stored figure does not meet (an add whose solve was refused) stays unmet, and
+// the read does not scale or move the figure to meet it.
+bool ReadAsStored(znDoc& document, znDocSnapshotBuffer& command) {
+  document.GetEngine()->keep_places_on_insertion(true);
+  const bool read = znDocIO::ReadSnapshot(document, command);
+  if (document.engine) document.GetEngine()->keep_places_on_insertion(false);
+  return read;
+}
+
 }  // namespace znDocXmlCommandParts
 }  // namespace
 
@@ -152,7 +162,7 @@ bool znDocXmlCommand::Restore() {
   // step, which would drop the steps after the current one, this one among them while it runs.
   znDocUndo scope(document_, "dummy");
   document_->ClearContents();
-  read = znDocIO::ReadSnapshot(*document_, *this);
+  read = ReadAsStored(*document_, *this);
   if (!read) {
     document_->ClearContents();
     znDocIO::LoadBytes(*document_, before.data(), before.size());
@@ -175,7 +185,7 @@ bool znDocXmlCommand::Restore() {
     if (!SameUpToRounding(WithoutPendingIds(solved.data(), solved.size()),
                           WithoutPendingIds(GetRawData(), GetRawLength()))) {
       document_->ClearContents();
-      if (znDocIO::ReadSnapshot(*document_, *this)) {
+      if (ReadAsStored(*document_, *this)) {
         if (document_->selection) document_->selection->MarkStale();
         PlaceAsRead(*document_, ReadPlaces(*document_));
         // An add the read made over-determined holds its step for a report, which the solve

@@ -275,9 +275,8 @@ TEST_F(UndoEveryAddTest, RestoresLeaveAFigureTheSolveWouldMoveAsStored) {
   EXPECT_EQ(EveryAddSequence(11).Run(22), "");
 }
 
-// Off by default while restores do not yet give every figure back: a figure an add left unsolved
-// (a distance constraint that scales a figure free to scale) is moved by the read's own solves,
-// which the restore's second read repeats. Run with --gtest_also_run_disabled_tests.
+// Off by default for its run time alone (over a minute in the sanitizer build): every seed gives
+// its texts back. Run with --gtest_also_run_disabled_tests.
 TEST_F(UndoEveryAddTest, DISABLED_UndoingAndRedoingEveryAddGivesBackEachText) {
   for (unsigned seed = 1; seed <= 12; ++seed) {
     const int count = 20 + static_cast<int>(seed * 7 % 23);

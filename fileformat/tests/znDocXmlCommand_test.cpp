@@ -8,9 +8,15 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "document/results/znValueObject.h"
 #include "document/tests/support/DocFigure.h"
+#include "engine/simplify/SymExpressionScalar.h"
 #include "fileformat/znDocXmlCommandProcessor.h"
+#include "geometry/solver/gobject_cast.h"
+#include "geometry/solver/gpoint.h"
 #include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 
@@ -124,6 +130,31 @@ TEST_F(XmlCommand, TheHistoryUndoesAndRedoesStepBySnapshot) {
   history.Store(Snapshot(document, "Add Point").release());
   EXPECT_FALSE(history.CanRedo());
   EXPECT_EQ(history.GetCommands().GetCount(), 3u);
+}
+
+// A step stored with a distance its figure does not meet (an add whose solve was refused, left
+// unresolved) reads back as stored: the read's insertion of the first distance does not scale the
+// figure to meet it, and the solve after the read does not either.
+TEST_F(XmlCommand, ARestoreKeepsAStoredFigureThatMissesItsDistance) {
+  const auto a = Point(1, 1), b = Point(5, 1);
+  ASSERT_NE(document.AddDistanceConstraint(a, b, MakeValueObject(SymExpression(Real(2)))), nullptr);
+  // The points put back where they stood before the add, as a refused solve leaves them.
+  As<gpoint>(a->GetGeometry().Get())->set_position(s_point(1, 1));
+  As<gpoint>(b->GetGeometry().Get())->set_position(s_point(5, 1));
+  auto command = Snapshot(document, "Add Distance Constraint");
+  Point(7, 8);
+  ASSERT_TRUE(command->Restore());
+  struct Places : znItemVisitor {
+    void VisitItem(znItem& item, const znItemHandle&) override {
+      s_vector at(0, 0);
+      if (dynamic_cast<znPoint*>(&item) && item.GetNumericPosition(at))
+        places.emplace_back(at.x.value, at.y.value);
+    }
+    std::vector<std::pair<double, double>> places;
+  } read;
+  document.Accept(read, false);
+  EXPECT_EQ(read.places, (std::vector<std::pair<double, double>>{{1, 1}, {5, 1}}));
+  EXPECT_EQ(Items(document), 3u);
 }
 
 }  // namespace znDocXmlCommand_test

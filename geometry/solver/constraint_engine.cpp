@@ -1487,7 +1487,7 @@ gobject* constraint_engine::find_anchor(std::int32_t& positions, std::int32_t& m
 
 void constraint_engine::adapt_frame(gobject* object, bool insertion) {
   const auto* frame = dynamic_cast<const frame_constraint*>(object);
-  if (!frame || !object->is_edge()) return;
+  if (!frame || !object->is_edge() || (insertion && places_kept_)) return;
   switch (object->kind()) {
     case gk_distance:
     case gk_radius:

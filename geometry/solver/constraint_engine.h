@@ -131,6 +131,9 @@ class constraint_engine {
 
   // Keeps the frame when the first metric or position constraint arrives or changes.
   void adapt_frame(gobject* object, bool insertion);
+  // A stored figure read back keeps the places it was stored with, met or not: its insertions
+  // then move no frame.
+  void keep_places_on_insertion(bool keep) { places_kept_ = keep; }
 
   gob_list& objects() { return objects_; }
   const gob_list& objects() const { return objects_; }
@@ -320,6 +323,7 @@ class constraint_engine {
   ConstraintManagerList managers_;
   transform frame_;
   bool transform_changed_ = true;
+  bool places_kept_ = false;
   std::unique_ptr<transform_event_handler> transform_handler_;
   symbolic_context* context_ = nullptr;
   NameGenerator* name_generator_ = nullptr;
