@@ -56,6 +56,8 @@ void znBackgroundEvaluate::End(bool cancel) {
   if (!thread_) return;
   const std::shared_ptr<znBackgroundEvaluateThread> thread = std::move(thread_);
   thread_.reset();
+  // One still queued behind busy workers leaves the queue at once instead of being waited for.
+  if (!thread->Finished() && cancel && thread->Withdraw()) return;
   if (!thread->Finished()) {
     if (cancel) thread->Cancel();
     const int polls = evaluateStopPolls.load();

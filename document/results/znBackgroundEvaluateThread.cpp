@@ -1,10 +1,16 @@
-// Evaluation threads.
+// Evaluations and the pool of worker threads that runs them.
 #include "document/results/znBackgroundEvaluateThread.h"
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "engine/core/AlgebraCancel.h"
@@ -26,7 +32,92 @@ struct EvaluateThreadRunningScope {
   ~EvaluateThreadRunningScope() { evaluateThreadRunning.fetch_sub(1, std::memory_order_relaxed); }
 };
 
+std::atomic<int> evaluateThreadLimitForTests{0};
+
 }  // namespace
+
+// Workers are made on demand up to the limit and end when the queue is empty, so an idle
+// program keeps no evaluation thread. Never destroyed: a worker still running a let-go body at
+// exit must find it.
+class znEvaluatePool {
+ public:
+  static znEvaluatePool& Get() {
+    static znEvaluatePool* pool = new znEvaluatePool;
+    return *pool;
+  }
+  void Submit(const std::shared_ptr<znBackgroundEvaluateThread>& evaluation) {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(evaluation);
+    SpawnWhileRoom();
+  }
+  bool Withdraw(znBackgroundEvaluateThread& evaluation) {
+    {
+      std::lock_guard lock(mutex_);
+      if (evaluation.taken_ || evaluation.Finished()) return false;
+      const auto at = std::find_if(queue_.begin(), queue_.end(),
+                                   [&](const auto& queued) { return queued.get() == &evaluation; });
+      if (at == queue_.end()) return false;
+      queue_.erase(at);
+      evaluation.finished_.store(true, std::memory_order_release);
+    }
+    done_.notify_all();
+    return true;
+  }
+  void LetGo(znBackgroundEvaluateThread& evaluation) {
+    std::lock_guard lock(mutex_);
+    if (!evaluation.taken_ || evaluation.Finished() || evaluation.letGo_) return;
+    evaluation.letGo_ = true;
+    ++letGo_;
+    SpawnWhileRoom();
+  }
+  void Join(const znBackgroundEvaluateThread& evaluation) {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return evaluation.Finished(); });
+  }
+
+ private:
+  void SpawnWhileRoom() {
+    const int limit = znBackgroundEvaluateThread::WorkerLimit();
+    // Idle workers take queued evaluations first.
+    while (workers_ - letGo_ < limit && workers_ - busy_ < static_cast<int>(queue_.size())) {
+      ++workers_;
+      std::thread(&znEvaluatePool::Work, this).detach();
+    }
+  }
+  void Work() {
+    // The lowest priority: drawing and input on the GUI thread go first.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      if (queue_.empty() || workers_ - letGo_ > znBackgroundEvaluateThread::WorkerLimit()) {
+        --workers_;
+        return;
+      }
+      const std::shared_ptr<znBackgroundEvaluateThread> evaluation = std::move(queue_.front());
+      queue_.pop_front();
+      evaluation->taken_ = true;
+      ++busy_;
+      lock.unlock();
+      evaluateThreadCurrent = evaluation.get();
+      evaluation->Body();
+      evaluateThreadCurrent = nullptr;
+      lock.lock();
+      evaluation->finished_.store(true, std::memory_order_release);
+      --busy_;
+      if (evaluation->letGo_) --letGo_;
+      done_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable done_;
+  std::deque<std::shared_ptr<znBackgroundEvaluateThread>> queue_;
+  int workers_ = 0;
+  // Workers running a body.
+  int busy_ = 0;
+  // Workers still running a body nobody waits for; they do not count against the limit.
+  int letGo_ = 0;
+};
 
 znBackgroundEvaluateThread::znBackgroundEvaluateThread(std::shared_ptr<znResultHandler> handler,
                                                        const SimplifyOptions& options, bool angle,
@@ -37,29 +128,23 @@ znBackgroundEvaluateThread::znBackgroundEvaluateThread(std::shared_ptr<znResultH
       angle_(angle),
       degrees_(degrees) {}
 
-znBackgroundEvaluateThread::~znBackgroundEvaluateThread() {
-  // Only an abandoned thread's body, which detached, can be the last owner.
-  if (thread_.joinable()) thread_.detach();
-}
+znBackgroundEvaluateThread::~znBackgroundEvaluateThread() = default;
 
 void znBackgroundEvaluateThread::Run(const std::shared_ptr<znBackgroundEvaluateThread>& self) {
-  thread_ = std::thread([self] {
-    // The lowest priority: drawing and input on the GUI thread go first.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
-    evaluateThreadCurrent = self.get();
-    self->Body();
-    evaluateThreadCurrent = nullptr;
-    self->finished_.store(true, std::memory_order_release);
-  });
+  znEvaluatePool::Get().Submit(self);
 }
 
 void znBackgroundEvaluateThread::Join() {
-  if (thread_.joinable()) thread_.join();
+  znEvaluatePool::Get().Join(*this);
+}
+
+bool znBackgroundEvaluateThread::Withdraw() {
+  return znEvaluatePool::Get().Withdraw(*this);
 }
 
 void znBackgroundEvaluateThread::Abandon() {
   abandoned_.store(true, std::memory_order_relaxed);
-  if (thread_.joinable()) thread_.detach();
+  znEvaluatePool::Get().LetGo(*this);
 }
 
 void znBackgroundEvaluateThread::Publish(const znResult& result) {
@@ -143,4 +228,18 @@ std::int32_t znBackgroundEvaluateThread::RunningCount() {
 
 void znBackgroundEvaluateThread::SetPassHookForTests(void (*hook)(int pass)) {
   evaluateThreadPassHook.store(hook);
+}
+
+int znBackgroundEvaluateThread::WorkerLimit() {
+  if (const int set = evaluateThreadLimitForTests.load(std::memory_order_relaxed); set > 0)
+    return set;
+  int processors = static_cast<int>(std::thread::hardware_concurrency());
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) processors = CPU_COUNT(&allowed);
+  return std::max(processors, 1);
+}
+
+void znBackgroundEvaluateThread::SetWorkerLimitForTests(int limit) {
+  evaluateThreadLimitForTests.store(std::max(limit, 0), std::memory_order_relaxed);
 }

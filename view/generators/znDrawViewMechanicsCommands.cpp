@@ -157,8 +157,10 @@ void znDrawView::OnUpdateMechanicsCommand(wxUpdateUIEvent& event) {
                 (command->capability < 0 ||
                  document->GetSelectionCapabilities().Has(command->capability));
     } else {
+      // Masses and forces alone give no equation: only a free coordinate or a driven motion
+      // does, and without one the result would stay an empty list.
       MechanicsModel* model = document->GetMechanicsModel();
-      enabled = model && (!model->Forces().is_empty() || !model->MotionObjects().is_empty()) &&
+      enabled = model && (model->HasFreeCoordinates() || model->AnyDrivesMotion()) &&
                 document->FindDifferentialEquations().expired();
     }
   }

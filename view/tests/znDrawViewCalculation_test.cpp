@@ -210,11 +210,11 @@ TEST_F(CalculationTest, StoppingALongEvaluationEndsItsCalculatingLabel) {
   const auto expression = document->AddExpression(
       s_point(20, 20), MUIObjectPtr(CEString(L"(a+b)^2/(a+b)")), 0, nullptr, nullptr);
   ASSERT_TRUE(expression);
-  // The update restarts the evaluation the addition began. Both reach their first pass; the
-  // replaced one has ended by then and the update's waits, the only one running, whose result
-  // the label shows.
+  // The update restarts the evaluation the addition began: the replaced one has ended by then
+  // (or left the pool's queue before it started), and the update's waits, the only one
+  // running, whose result the label shows.
   document->UpdateSymbolicResults(true);
-  ASSERT_TRUE(YieldUntil([&] { return held.Started() == 2 && held.LatestWaiting(); }));
+  ASSERT_TRUE(YieldUntil([&] { return held.Started() >= 1 && held.LatestWaiting(); }));
   EXPECT_EQ(held.WaitingCount(), 1);
   EXPECT_EQ(znBackgroundEvaluate::GetRunningCount(), 1);
   ASSERT_TRUE(held.AwaitWaitingThenHook());

@@ -1,12 +1,18 @@
 // Tests of the evaluator: numbers and empty values without threads, the evaluating state, a new
 // Start, reads that change nothing and the join that ends a finished thread, CancelAll at
 // different passes judged by the same passes run here, the evaluator's end while its thread
-// runs, a thread that ignores Stop, and the degree form in degree mode.
+// runs, a thread that ignores Stop, the degree form in degree mode, and the pool's size under an
+// affinity mask.
 #include "document/results/znBackgroundEvaluate.h"
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <chrono>
+#include <filesystem>
+#include <iterator>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -276,6 +282,74 @@ TEST_F(EvaluatorTest, InDegreeModeTheResultAlreadyCarriesItsDegreeForm) {
   znValueObject here(radian, 0, true);
   EXPECT_EQ(degree.AsString(15), here.GetExpression(1).AsString(15));
   EXPECT_EQ(degree.AsString(15).find(L"\x3C0"), CEString::npos) << degree.AsString(15);
+}
+
+}  // namespace
+
+namespace {
+
+int ProcessThreads() {
+  const std::filesystem::directory_iterator tasks("/proc/self/task");
+  return static_cast<int>(std::distance(tasks, std::filesystem::directory_iterator()));
+}
+
+// Two of the processors allowed now, for this thread and the threads it makes, until the end of
+// the scope.
+class TwoProcessors {
+ public:
+  TwoProcessors() {
+    CPU_ZERO(&before_);
+    ok_ = sched_getaffinity(0, sizeof(before_), &before_) == 0 && CPU_COUNT(&before_) >= 2;
+    if (!ok_) return;
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu)
+      if (CPU_ISSET(cpu, &before_)) {
+        CPU_SET(cpu, &two);
+        ++taken;
+      }
+    ok_ = sched_setaffinity(0, sizeof(two), &two) == 0;
+  }
+  ~TwoProcessors() {
+    if (ok_) sched_setaffinity(0, sizeof(before_), &before_);
+  }
+  bool Ok() const { return ok_; }
+
+ private:
+  cpu_set_t before_;
+  bool ok_ = false;
+};
+
+// Eight results asked for at once on two allowed processors run two at a time; one still queued
+// and stopped leaves at once; once all are done no evaluation thread is left.
+TEST_F(EvaluatorTest, EvaluationsShareAPoolOfTheAllowedProcessorsThatEndsWhenIdle) {
+  const TwoProcessors two;
+  if (!two.Ok()) GTEST_SKIP() << "fewer than two processors allowed";
+  EXPECT_EQ(znBackgroundEvaluateThread::WorkerLimit(), 2);
+  EvaluationGate gate;
+  znBackgroundEvaluateThread::SetWorkerLimitForTests(0);
+  const int idle = ProcessThreads();
+  gate.HoldEvery(0);
+  std::vector<std::unique_ptr<znBackgroundEvaluate>> evaluators;
+  for (int i = 0; i < 8; ++i) {
+    evaluators.push_back(std::make_unique<znBackgroundEvaluate>());
+    evaluators.back()->Start(TextValue(kWork), Options());
+  }
+  ASSERT_TRUE(gate.AwaitWaiting(0));
+  ASSERT_TRUE(gate.AwaitWaiting(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(ProcessThreads(), idle + 2);
+  EXPECT_EQ(znBackgroundEvaluate::GetRunningCount(), 2);
+  const auto stop = std::chrono::steady_clock::now();
+  evaluators.back()->Stop();
+  EXPECT_LT(std::chrono::steady_clock::now() - stop, std::chrono::seconds(1));
+  evaluators.pop_back();
+  gate.ReleaseEvery();
+  for (auto& evaluator : evaluators) EXPECT_EQ(Finished(*evaluator).state, znResult::kComplete);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (ProcessThreads() != idle && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(ProcessThreads(), idle);
 }
 
 }  // namespace

@@ -268,10 +268,14 @@ TEST_F(MechanicsCommandsTest, ReactionsAndAccelerationsAreMeasuresOfTheirOwn) {
   EXPECT_EQ(TakeSteps(),
             (std::vector<wxString>{"Add Pin Reaction Measure", "Add Reaction Force Measure",
                                    "Add Velocity Acceleration Measure"}));
-  // The equations of motion wait for a mechanics object, then come once.
+  // The equations of motion wait for a free coordinate (a mass alone gives none), then come
+  // once.
   EXPECT_FALSE(Enabled("MECHANICS_DIFFERENTIAL_EQUATIONS_SYMBOLIC"));
   Select({a});
   SendCommand("MECHANICS_MASS");
+  EXPECT_FALSE(Enabled("MECHANICS_DIFFERENTIAL_EQUATIONS_SYMBOLIC"));
+  Select({distance});
+  SendCommand("MECHANICS_RESULTANT_ACCELERATION_SYMBOLIC");
   ForgetSteps();
   EXPECT_TRUE(Enabled("MECHANICS_DIFFERENTIAL_EQUATIONS_SYMBOLIC"));
   SendCommand("MECHANICS_DIFFERENTIAL_EQUATIONS_SYMBOLIC");

@@ -22,11 +22,14 @@ class EvaluationGate {
     for (auto& h : holdAt) h.store(kNoHold);
     for (auto& r : reached) r.store(-1);
     znBackgroundEvaluateThread::SetPassHookForTests(&EvaluationGate::Hook);
+    // Every held evaluation must reach its hold, however few processors the machine has.
+    znBackgroundEvaluateThread::SetWorkerLimitForTests(kTickets);
   }
   ~EvaluationGate() {
     holdEvery.store(kNoHold);
     for (auto& h : holdAt) h.store(kNoHold);
     znBackgroundEvaluateThread::SetPassHookForTests(nullptr);
+    znBackgroundEvaluateThread::SetWorkerLimitForTests(0);
     Instance().store(nullptr);
   }
 
