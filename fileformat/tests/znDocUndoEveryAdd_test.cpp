@@ -275,9 +275,7 @@ TEST_F(UndoEveryAddTest, RestoresLeaveAFigureTheSolveWouldMoveAsStored) {
   EXPECT_EQ(EveryAddSequence(11).Run(22), "");
 }
 
-// Off by default for its run time alone (over a minute in the sanitizer build): every seed gives
-// its texts back. Run with --gtest_also_run_disabled_tests.
-TEST_F(UndoEveryAddTest, DISABLED_UndoingAndRedoingEveryAddGivesBackEachText) {
+TEST_F(UndoEveryAddTest, UndoingAndRedoingEveryAddGivesBackEachText) {
   for (unsigned seed = 1; seed <= 12; ++seed) {
     const int count = 20 + static_cast<int>(seed * 7 % 23);
     std::string failure = EveryAddSequence(seed).Run(count);
