@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/nodes/SymScalarList.h"
 #include "geometry/solver/figure_engine.h"
 #include "geometry/symbolic/SymVariableContext.h"
 
@@ -20,6 +21,11 @@ AppletGeometryObject* AppletGeometryObjectList::FindByGraphObject(const gobject*
   for (const auto& candidate : objects_)
     if (candidate->key.Get() == object) return candidate.get();
   return nullptr;
+}
+
+void AppletGeometryObjectList::Clear() {
+  for (auto& object : objects_) object.reset();
+  objects_.clear();
 }
 
 void AppletGeometryObjectList::MarkFixedObjects(const SymScalarList& variables) {
@@ -73,8 +79,12 @@ std::unique_ptr<GeometryAppletModel> GeometryAppletModel::Create(figure_engine& 
 }
 
 GeometryAppletModel::~GeometryAppletModel() {
-  // The item list holds no objects of its own: drop it before the objects go.
+  // The item list holds no objects of its own: drop it before the objects go; the controls
+  // may name objects, so they go after them, the read-outs before the inputs.
   itemObjects.clear();
+  objects.Clear();
+  outputs.Clear();
+  inputs.Clear();
 }
 
 void GeometryAppletModel::AddItemObject(AppletGeometryObject* object) {
@@ -185,6 +195,24 @@ void GeometryAppletModel::WriteMathematicaShowOptions(CodeIndent& writer) {
 
 void GeometryAppletModel::CollectObjectVariables(SymScalarList& variables) {
   for (std::size_t i = 0; i < objects.size(); ++i) objects[i].BuildFromSymbolic(variables);
+}
+
+void GeometryAppletModel::WriteJavaIncrement(const CEString& canvasName, CodeIndent& writer) {
+  inputs.WriteJavaIncrement(canvasName, writer);
+}
+
+void GeometryAppletModel::CollectOutputExpressions(SymScalarList& expressions) {
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    UIElement& element = outputs[i];
+    if (element.kind == UIElement::kScalar) {
+      if (auto* scalar = dynamic_cast<ScalarUIElement*>(&element))
+        expressions.Append(scalar->variable);
+    } else if (auto* vector = dynamic_cast<VectorUIElement*>(&element)) {
+      expressions.Append(vector->vector.GetX());
+      expressions.Append(vector->vector.GetY());
+    }
+    element.CollectOutputExpressions(expressions);
+  }
 }
 
 void GeometryAppletModel::SetBounds(const s_region& region) {

@@ -10,6 +10,7 @@
 #include "engine/core/CEString.h"
 #include "engine/nodes/SymScalar.h"
 #include "export/appmodel/AppletGeometryObject.h"
+#include "export/appmodel/UIElementList.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/AppletModel.h"
 
@@ -26,6 +27,8 @@ class AppletGeometryObjectList {
   void NotifyModelBuilt(GeometryAppletModel& model);
   void WriteMathematicaCompute(CodeIndent& writer);
   void WriteMathematicaDeclarations(CodeIndent& writer);
+  // Deletes the objects in creation order.
+  void Clear();
 
   std::size_t size() const { return objects_.size(); }
   bool empty() const { return objects_.empty(); }
@@ -75,7 +78,11 @@ class GeometryAppletModel : public AppletModel {
   void WriteLuaBounds(CodeIndent& writer);
   void WriteMathematicaGraphics(CodeIndent& writer);
   void WriteMathematicaShowOptions(CodeIndent& writer);
+  // The inputs' steps inside the Java program's increment function.
+  void WriteJavaIncrement(const CEString& canvasName, CodeIndent& writer);
   void CollectObjectVariables(SymScalarList& variables);
+  // Every read-out's value in list order: a scalar's expression, a vector's x then y.
+  void CollectOutputExpressions(SymScalarList& expressions);
   void SetBounds(const s_region& region);
   void SetFixedBounds(const s_region& region);
 
@@ -96,6 +103,8 @@ class GeometryAppletModel : public AppletModel {
   // Not owned: the objects of the visible items in the order they were met, which the
   // JavaScript and Lua draw passes walk.
   std::vector<AppletGeometryObject*> itemObjects;
+  UIElementList inputs;
+  UIElementList outputs;
   bool boundsAutomatic = true;
   bool simulation = false;
   std::uint32_t canvasWidth = 0, canvasHeight = 0;
