@@ -28,6 +28,21 @@ void AppletGeometryObjectList::Clear() {
   objects_.clear();
 }
 
+std::size_t AppletGeometryObjectList::CountPointTraces() const {
+  std::size_t count = 0;
+  for (const auto& object : objects_)
+    if (auto* trace = dynamic_cast<const AppletGeometryPointTrace*>(object.get()))
+      if (trace->tracedPoint) ++count;
+  return count;
+}
+
+void AppletGeometryObjectList::WriteInteractiveTraces(CodeIndent& writer) const {
+  std::int32_t index = 0;
+  for (const auto& object : objects_)
+    if (auto* trace = dynamic_cast<const AppletGeometryPointTrace*>(object.get()))
+      if (trace->tracedPoint) trace->WriteInteractiveTrace(writer, index++);
+}
+
 void AppletGeometryObjectList::MarkFixedObjects(const SymScalarList& variables) {
   for (const auto& object : objects_) object->MarkFixedUnlessVariable(variables);
 }
@@ -70,6 +85,20 @@ ZQReal RegionAspectRatio(const s_region& region) {
   const ZQReal height = region.top - region.bottom;
   if (height.IsFinite() && std::fabs(height.value) < 1e-8) return ZQReal(1);
   return abs((region.right - region.left) * (ZQReal(1) / height));
+}
+
+void AppletGeometryPointTrace::WriteInteractiveTrace(CodeIndent& writer, std::int32_t index) const {
+  if (!tracedPoint) return;
+  CEString number, width;
+  FormatString(number, L"%d", static_cast<int>(index));
+  FormatString(width, L"%d", static_cast<int>(lineWidth));
+  // JavaScript wants no semicolon before the Y function's closing brace.
+  writer.WriteLine(L"interactiveTraces[" + number +
+                   L"] = new interactiveTrace(InteractiveTraceArrayMax,function() { return " +
+                   tracedPoint->GetXName() + L";}, function() {return " + tracedPoint->GetYName() +
+                   L"},\"" + ColourHexText(GetRed(), GetGreen(), GetBlue()) + L"\" , " + width +
+                   L", function() {return " +
+                   (HasVisibilityCondition() ? GetVisibilityName() : CEString(L"1")) + L";});");
 }
 
 std::unique_ptr<GeometryAppletModel> GeometryAppletModel::Create(figure_engine& engine) {

@@ -29,6 +29,11 @@ class AppletGeometryObjectList {
   void WriteMathematicaDeclarations(CodeIndent& writer);
   // Deletes the objects in creation order.
   void Clear();
+  // The point traces with a traced point: a trace without one would leave a hole in the
+  // program's trace array, so it is neither counted nor numbered.
+  std::size_t CountPointTraces() const;
+  // Each point trace's line of the JavaScript trace array, numbered from 0 in creation order.
+  void WriteInteractiveTraces(CodeIndent& writer) const;
 
   std::size_t size() const { return objects_.size(); }
   bool empty() const { return objects_.empty(); }
@@ -54,6 +59,19 @@ class AppletGeometryPoint : public AppletGeometryObject {
   CEString GetYName() const { return name + L"Y"; }
 
   bool draggable = false;
+};
+
+// The trace a point leaves while the app runs. It is written only as its line of the JavaScript
+// trace array: its draw, declaration and bounds writers write nothing in every target.
+class AppletGeometryPointTrace : public AppletGeometryObject {
+ public:
+  void WriteJavaScriptDraw(CodeIndent& /*writer*/, const CEString& /*context*/) override {}
+  void WriteLuaDraw(CodeIndent& /*writer*/, const CEString& /*context*/) override {}
+  // Writes nothing without a traced point.
+  void WriteInteractiveTrace(CodeIndent& writer, std::int32_t index) const;
+
+  // Not owned: the model's object list holds it.
+  AppletGeometryPoint* tracedPoint = nullptr;
 };
 
 class GeometryAppletModel : public AppletModel {
