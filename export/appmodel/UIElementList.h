@@ -38,18 +38,36 @@ class UIElement {
   std::int32_t kind;
 };
 
-// A control of one variable, or a read-out of one expression.
+// A control of one variable, or a read-out of one expression. The label is the variable as the
+// user reads it, the identifier "UI" and its program name; both are made once, here.
 class ScalarUIElement : public UIElement {
  public:
-  explicit ScalarUIElement(const SymScalar& value) : UIElement(kScalar), variable(value) {}
+  explicit ScalarUIElement(const SymScalar& value);
+
+  // The variable as the generated programs spell it.
+  virtual CEString ProgramName() const;
 
   SymScalar variable;
+
+ protected:
+  // The constructor's spelling: a kind's own ProgramName is not yet there when it runs.
+  CEString DefaultProgramName() const;
 };
 
-// A control or read-out of a vector; a drag handle is one with the kind set to its own.
+// A read-out of one expression, named "UIOUT" and the expression's program name.
+class OutputScalarUIElement : public ScalarUIElement {
+ public:
+  explicit OutputScalarUIElement(const SymScalar& value);
+};
+
+// A control or read-out of a vector, labelled by its two components and named "UIvec" and
+// their program names; a drag handle is one with the kind set to its own.
 class VectorUIElement : public UIElement {
  public:
-  explicit VectorUIElement(const SymVector& value) : UIElement(kVector), vector(value) {}
+  explicit VectorUIElement(const SymVector& value);
+
+  CEString XProgramName() const;
+  CEString YProgramName() const;
 
   SymVector vector;
 };

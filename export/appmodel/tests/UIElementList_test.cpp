@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/SymScalarList.h"
 #include "export/appmodel/GeometryAppletModel.h"
 #include "geometry/solver/figure_engine.h"
@@ -160,6 +161,43 @@ TEST(UIElementListTest, TheModelLetsObjectsThenReadOutsThenInputsGoInOrder) {
     model->outputs.Append(std::make_unique<StubScalar>(4, "out1", &log));
   }
   EXPECT_EQ(log, (Log{"JGOB0", "JGOB1", "out0", "out1", "in0", "in1"}));
+}
+
+}  // namespace
+
+namespace {
+
+std::string Narrowed(const CEString& text) {
+  return std::string(text.begin(), text.end());
+}
+
+// Each element is named once, when it is made, from its variable or its vector's components.
+TEST(UIElementNamesTest, LabelsAndIdentifiersFollowTheValues) {
+  const SymScalar a(new RVIntermediateVariable(L"a", Number(2)));
+  const SymScalar p(new RVIntermediateVariable(L"p", Number(3)));
+  const SymScalar q(new RVIntermediateVariable(L"q", Number(4)));
+  const ScalarUIElement control(a);
+  const OutputScalarUIElement readOut(a);
+  const VectorUIElement vector(SymVector(p, q, false));
+  struct Case {
+    const UIElement& element;
+    std::int32_t kind;
+    const char* label;
+    const char* identifier;
+  };
+  const std::vector<Case> cases = {
+      {control, UIElement::kScalar, "a", "UIa"},
+      {readOut, UIElement::kScalar, "a", "UIOUTa"},
+      {vector, UIElement::kVector, "p, q", "UIvecp_q"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.element.kind, c.kind) << c.identifier;
+    EXPECT_EQ(Narrowed(c.element.label), c.label) << c.identifier;
+    EXPECT_EQ(Narrowed(c.element.identifier), c.identifier);
+    EXPECT_EQ(c.element.numberFormat, 5) << c.identifier;
+  }
+  EXPECT_EQ(Narrowed(control.ProgramName()), "a");
+  EXPECT_EQ(Narrowed(vector.XProgramName() + L"/" + vector.YProgramName()), "p/q");
 }
 
 }  // namespace
