@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/nodes/SymScalarList.h"
 #include "geometry/solver/figure_engine.h"
 #include "geometry/symbolic/SymVariableContext.h"
 
@@ -20,6 +21,26 @@ AppletGeometryObject* AppletGeometryObjectList::FindByGraphObject(const gobject*
   for (const auto& candidate : objects_)
     if (candidate->key.Get() == object) return candidate.get();
   return nullptr;
+}
+
+void AppletGeometryObjectList::Clear() {
+  for (auto& object : objects_) object.reset();
+  objects_.clear();
+}
+
+std::size_t AppletGeometryObjectList::CountPointTraces() const {
+  std::size_t count = 0;
+  for (const auto& object : objects_)
+    if (auto* trace = dynamic_cast<const AppletGeometryPointTrace*>(object.get()))
+      if (trace->tracedPoint) ++count;
+  return count;
+}
+
+void AppletGeometryObjectList::WriteInteractiveTraces(CodeIndent& writer) const {
+  std::int32_t index = 0;
+  for (const auto& object : objects_)
+    if (auto* trace = dynamic_cast<const AppletGeometryPointTrace*>(object.get()))
+      if (trace->tracedPoint) trace->WriteInteractiveTrace(writer, index++);
 }
 
 void AppletGeometryObjectList::MarkFixedObjects(const SymScalarList& variables) {
@@ -66,6 +87,20 @@ ZQReal RegionAspectRatio(const s_region& region) {
   return abs((region.right - region.left) * (ZQReal(1) / height));
 }
 
+void AppletGeometryPointTrace::WriteInteractiveTrace(CodeIndent& writer, std::int32_t index) const {
+  if (!tracedPoint) return;
+  CEString number, width;
+  FormatString(number, L"%d", static_cast<int>(index));
+  FormatString(width, L"%d", static_cast<int>(lineWidth));
+  // JavaScript wants no semicolon before the Y function's closing brace.
+  writer.WriteLine(L"interactiveTraces[" + number +
+                   L"] = new interactiveTrace(InteractiveTraceArrayMax,function() { return " +
+                   tracedPoint->GetXName() + L";}, function() {return " + tracedPoint->GetYName() +
+                   L"},\"" + ColourHexText(GetRed(), GetGreen(), GetBlue()) + L"\" , " + width +
+                   L", function() {return " +
+                   (HasVisibilityCondition() ? GetVisibilityName() : CEString(L"1")) + L";});");
+}
+
 std::unique_ptr<GeometryAppletModel> GeometryAppletModel::Create(figure_engine& engine) {
   std::unique_ptr<GeometryAppletModel> model(new GeometryAppletModel());
   model->variableContext = dynamic_cast<SymVariableContext*>(engine.symbolic_context());
@@ -73,8 +108,12 @@ std::unique_ptr<GeometryAppletModel> GeometryAppletModel::Create(figure_engine& 
 }
 
 GeometryAppletModel::~GeometryAppletModel() {
-  // The item list holds no objects of its own: drop it before the objects go.
+  // The item list holds no objects of its own: drop it before the objects go; the controls
+  // may name objects, so they go after them, the read-outs before the inputs.
   itemObjects.clear();
+  objects.Clear();
+  outputs.Clear();
+  inputs.Clear();
 }
 
 void GeometryAppletModel::AddItemObject(AppletGeometryObject* object) {
@@ -185,6 +224,24 @@ void GeometryAppletModel::WriteMathematicaShowOptions(CodeIndent& writer) {
 
 void GeometryAppletModel::CollectObjectVariables(SymScalarList& variables) {
   for (std::size_t i = 0; i < objects.size(); ++i) objects[i].BuildFromSymbolic(variables);
+}
+
+void GeometryAppletModel::WriteJavaIncrement(const CEString& canvasName, CodeIndent& writer) {
+  inputs.WriteJavaIncrement(canvasName, writer);
+}
+
+void GeometryAppletModel::CollectOutputExpressions(SymScalarList& expressions) {
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    UIElement& element = outputs[i];
+    if (element.kind == UIElement::kScalar) {
+      if (auto* scalar = dynamic_cast<ScalarUIElement*>(&element))
+        expressions.Append(scalar->variable);
+    } else if (auto* vector = dynamic_cast<VectorUIElement*>(&element)) {
+      expressions.Append(vector->vector.GetX());
+      expressions.Append(vector->vector.GetY());
+    }
+    element.CollectOutputExpressions(expressions);
+  }
 }
 
 void GeometryAppletModel::SetBounds(const s_region& region) {

@@ -10,6 +10,7 @@
 #include "engine/core/CEString.h"
 #include "engine/nodes/SymScalar.h"
 #include "export/appmodel/AppletGeometryObject.h"
+#include "export/appmodel/UIElementList.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/AppletModel.h"
 
@@ -26,6 +27,13 @@ class AppletGeometryObjectList {
   void NotifyModelBuilt(GeometryAppletModel& model);
   void WriteMathematicaCompute(CodeIndent& writer);
   void WriteMathematicaDeclarations(CodeIndent& writer);
+  // Deletes the objects in creation order.
+  void Clear();
+  // The point traces with a traced point: a trace without one would leave a hole in the
+  // program's trace array, so it is neither counted nor numbered.
+  std::size_t CountPointTraces() const;
+  // Each point trace's line of the JavaScript trace array, numbered from 0 in creation order.
+  void WriteInteractiveTraces(CodeIndent& writer) const;
 
   std::size_t size() const { return objects_.size(); }
   bool empty() const { return objects_.empty(); }
@@ -53,6 +61,19 @@ class AppletGeometryPoint : public AppletGeometryObject {
   bool draggable = false;
 };
 
+// The trace a point leaves while the app runs. It is written only as its line of the JavaScript
+// trace array: its draw, declaration and bounds writers write nothing in every target.
+class AppletGeometryPointTrace : public AppletGeometryObject {
+ public:
+  void WriteJavaScriptDraw(CodeIndent& /*writer*/, const CEString& /*context*/) override {}
+  void WriteLuaDraw(CodeIndent& /*writer*/, const CEString& /*context*/) override {}
+  // Writes nothing without a traced point.
+  void WriteInteractiveTrace(CodeIndent& writer, std::int32_t index) const;
+
+  // Not owned: the model's object list holds it.
+  AppletGeometryPoint* tracedPoint = nullptr;
+};
+
 class GeometryAppletModel : public AppletModel {
  public:
   // A model for the engine's figure; the caller owns it.
@@ -75,7 +96,11 @@ class GeometryAppletModel : public AppletModel {
   void WriteLuaBounds(CodeIndent& writer);
   void WriteMathematicaGraphics(CodeIndent& writer);
   void WriteMathematicaShowOptions(CodeIndent& writer);
+  // The inputs' steps inside the Java program's increment function.
+  void WriteJavaIncrement(const CEString& canvasName, CodeIndent& writer);
   void CollectObjectVariables(SymScalarList& variables);
+  // Every read-out's value in list order: a scalar's expression, a vector's x then y.
+  void CollectOutputExpressions(SymScalarList& expressions);
   void SetBounds(const s_region& region);
   void SetFixedBounds(const s_region& region);
 
@@ -96,6 +121,8 @@ class GeometryAppletModel : public AppletModel {
   // Not owned: the objects of the visible items in the order they were met, which the
   // JavaScript and Lua draw passes walk.
   std::vector<AppletGeometryObject*> itemObjects;
+  UIElementList inputs;
+  UIElementList outputs;
   bool boundsAutomatic = true;
   bool simulation = false;
   std::uint32_t canvasWidth = 0, canvasHeight = 0;

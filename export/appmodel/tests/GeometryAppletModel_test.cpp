@@ -303,3 +303,79 @@ TEST(GeometryAppletModelTest, DragHandlesMarkOnlyThePointsMadeForThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A trace kind as the builders will make it: the base's writer, a condition of its own.
+class StubTrace : public AppletGeometryPointTrace {
+ public:
+  StubTrace(AppletGeometryPoint* point, bool hasCondition) : condition_(hasCondition) {
+    tracedPoint = point;
+  }
+  bool HasVisibilityCondition() const override { return condition_; }
+
+ private:
+  bool condition_;
+};
+
+// Traces are numbered among the traces only, in creation order; other objects and a trace with
+// no point take no number; the lines run in node against a stub runtime that checks them.
+TEST(PointTraceTest, TracesAreCountedAndWrittenInOrderAndTheirFunctionsRun) {
+  figure_engine engine;
+  const std::unique_ptr<GeometryAppletModel> model = GeometryAppletModel::Create(engine);
+  EXPECT_EQ(model->objects.CountPointTraces(), 0u);
+  auto* p = dynamic_cast<AppletGeometryPoint*>(model->objects.Add(std::make_unique<StubObject>()));
+  AppletGeometryObject* first = model->objects.Add(std::make_unique<StubTrace>(p, false));
+  model->objects.Add(std::make_unique<StubShape>());
+  model->objects.Add(std::make_unique<StubTrace>(nullptr, true));
+  auto* q = dynamic_cast<AppletGeometryPoint*>(model->objects.Add(std::make_unique<StubObject>()));
+  AppletGeometryObject* second = model->objects.Add(std::make_unique<StubTrace>(q, true));
+  first->lineRed = 255;
+  first->lineBlue = 16;
+  first->lineWidth = 2;
+  second->lineGreen = 128;
+  EXPECT_EQ(model->objects.CountPointTraces(), 2u);
+
+  CodeIndent writer;
+  writer.level = 1;
+  model->objects.WriteInteractiveTraces(writer);
+  EXPECT_EQ(writer.text,
+            L"    interactiveTraces[0] = new interactiveTrace(InteractiveTraceArrayMax,function() "
+            L"{ return JGOB0X;}, function() {return JGOB0Y},\"#ff0010\" , 2, function() {return "
+            L"1;});\n"
+            L"    interactiveTraces[1] = new interactiveTrace(InteractiveTraceArrayMax,function() "
+            L"{ return JGOB4X;}, function() {return JGOB4Y},\"#008000\" , 1, function() {return "
+            L"JGOB5Vis;});\n");
+  // The trace writes nothing in the draw passes, and nothing into the other objects' lines.
+  CodeIndent draw;
+  first->WriteJavaScriptDraw(draw, L"ctx");
+  first->WriteLuaDraw(draw, L"ctx");
+  EXPECT_TRUE(draw.text.empty());
+
+  const std::string program =
+      "function interactiveTrace(max, x, y, colour, width, vis) {\n"
+      "  this.max = max; this.x = x; this.y = y; this.colour = colour; this.width = width;\n"
+      "  this.vis = vis;\n"
+      "}\n"
+      "function app(InteractiveTraceArrayMax, JGOB0X, JGOB0Y, JGOB4X, JGOB4Y, JGOB5Vis) {\n"
+      "  var nInteractiveTraces = 2;\n"
+      "  var interactiveTraces = new Array(nInteractiveTraces);\n" +
+      Narrow(writer.text) +
+      "  return interactiveTraces;\n"
+      "}\n"
+      "const t = app(50, 1, 2, 3, 4, -1);\n"
+      "const good = t.length === 2 && t[0].max === 50 && t[0].x() === 1 && t[0].y() === 2 &&\n"
+      "  t[0].colour === '#ff0010' && t[0].width === 2 && t[0].vis() === 1 &&\n"
+      "  t[1].x() === 3 && t[1].y() === 4 && t[1].colour === '#008000' && t[1].vis() === -1;\n"
+      "process.exit(good ? 0 : 3);\n";
+  const std::string folder = MakeWorkFolder();
+  WriteTextFile(folder + "/traces.js", program);
+  // A missing node is a failure: the text is only known good once its reader took it.
+  const ProgramRun check = RunProgram({"node", "--check", folder + "/traces.js"});
+  const ProgramRun run = RunProgram({"node", folder + "/traces.js"});
+  RemoveFolder(folder);
+  EXPECT_EQ(check.status, 0) << check.output << program;
+  EXPECT_EQ(run.status, 0) << run.output << program;
+}
+
+}  // namespace
