@@ -1,16 +1,22 @@
 // The table dialogs in the program's own frame, reached with the real pointer and keys: the
 // table tool's dragged box and the table dialog make one "Add Table" step whose box draws its
-// cells; the box's edit dialog copies its cells as HTML onto the real clipboard; the properties
-// command sets the rows and the title; Cancel leaves the figure and its history as they were.
+// cells; the box's edit dialog copies its cells as HTML onto the real clipboard and prints them
+// through GTK's print dialog to a PDF file; the properties command sets the rows and the
+// title; Cancel leaves the figure and its history as they were.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/gtk/print.h>
 #include <wx/listbox.h>
 #include <wx/process.h>
 #include <wx/propgrid/propgrid.h>
@@ -21,6 +27,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/tests/support/PanelRoadSession.h"
+#include "app/tests/support/ToolkitDialogAnswer.h"
 #include "app/znToolPanelDrawing.h"
 #include "dialogs/znPlotBoxPainter.h"
 #include "dialogs/znProgramBoxDialogs.h"
@@ -32,6 +39,7 @@
 #include "render/renderers/znBoxEditors.h"
 #include "render/renderers/znBoxPainter.h"
 #include "render/renderers/znResizeableBoxImage.h"
+#include "toolkit/tests/support/RunCommand.h"
 #include "view/modes/znBoxContentDialogs.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/YieldUntil.h"
@@ -51,6 +59,27 @@ class Ending : public wxProcess {
   bool& ended_;
   int& status_;
 };
+
+// A run of a consumer: what it printed, and a failure when it is missing or fails.
+std::string Consume(const std::string& command) {
+  int status = 0;
+  const std::string out = RunCommand(command + " 2>&1", &status);
+  EXPECT_EQ(status, 0) << command << "\n" << out;
+  return out;
+}
+
+// GTK's file printer told, through the print data's own settings, to write to `path` (the name a
+// person types in the print dialog). The settings' setter is looked up in the running toolkit,
+// whose headers the tests do not build against.
+bool PrintToFile(wxPrintData& data, const std::string& path) {
+  data.ConvertToNative();
+  auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+  using Setter = void (*)(GtkPrintSettings*, const char*, const char*);
+  auto* set = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "gtk_print_settings_set"));
+  if (!native || !native->GetPrintConfig() || !set) return false;
+  set(native->GetPrintConfig(), "output-uri", ("file://" + path).c_str());
+  return true;
+}
 
 template <class Dialog>
 Dialog* ShownDialog() {
@@ -292,7 +321,8 @@ TEST_F(TableRoadTest, ATableIsAddedCopiedAsHtmlAndGivenRowsAndATitle) {
   Command("EDIT_SELECT_MODE");
   YieldPending();
 
-  // The edit dialog from a double click in the box: every cell copied as HTML.
+  // The edit dialog from a double click in the box: every cell copied as HTML and printed.
+  const std::string printed = std::filesystem::absolute(ArtifactFolder() + "/table-print.pdf");
   ASSERT_TRUE(WithDialog<znTableEditDialog>(
       [&] {
         ASSERT_TRUE(PointerAt(canvas->ClientToScreen(
@@ -308,6 +338,25 @@ TEST_F(TableRoadTest, ATableIsAddedCopiedAsHtmlAndGivenRowsAndATitle) {
         YieldPending();
         ClickTool(dialog.GetToolBar(), "TE_COPY_HTML");
         ScreenScreenshot("table-edit");
+        // Print, with "Print to File" chosen in GTK's dialog with the keys.
+        std::error_code error;
+        std::filesystem::remove(printed, error);
+        ASSERT_TRUE(PrintToFile(document->pageSetup.GetPrintData(), printed));
+        EXPECT_TRUE(AnswerToolkitDialog(
+            dialog, simulator, [&] { ClickTool(dialog.GetToolBar(), "TE_PRINT"); },
+            {[&] { simulator.Char(WXK_DOWN); }, [&] { simulator.Char(WXK_RETURN); }},
+            [&] { ScreenScreenshot("table-print-dialog"); }));
+        EXPECT_TRUE(YieldUntil([&] { return std::filesystem::exists(printed); }, 30000))
+            << "nothing printed to " << printed;
+        // The job is done once the file stops growing for a few tenths of a second.
+        std::uintmax_t size = 0;
+        for (int look = 0; look < 60; ++look) {
+          YieldUntil([] { return false; }, 300);
+          const std::uintmax_t now = std::filesystem::file_size(printed, error);
+          if (!error && now > 0 && now == size) break;
+          size = now;
+        }
+        ScreenScreenshot("table-printed");
         Click(dialog.FindWindow(wxID_OK));
       }));
   EXPECT_EQ(Steps(), steps + 2);
@@ -318,6 +367,12 @@ TEST_F(TableRoadTest, ATableIsAddedCopiedAsHtmlAndGivenRowsAndATitle) {
   EXPECT_NE(html.find("<table"), std::string::npos) << html;
   EXPECT_NE(html.find("1.500000"), std::string::npos) << html;
   EXPECT_NE(html.find("2.250000"), std::string::npos) << html;
+  // The printed file is a PDF that Ghostscript runs, with the table's numbers in its text.
+  EXPECT_EQ(Read(printed).rfind("%PDF-", 0), 0u);
+  Consume("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage '" + printed + "'");
+  const std::string text = Consume("pdftotext '" + printed + "' -");
+  EXPECT_NE(text.find("1.500000"), std::string::npos) << text;
+  EXPECT_NE(text.find("2.250000"), std::string::npos) << text;
 
   // The properties command: 7 rows and the title "Samples".
   ASSERT_TRUE(WithDialog<znTablePropertiesDialog>(
