@@ -27,6 +27,7 @@
 
 #include "app/tests/support/FrameFigureSession.h"
 #include "app/tests/support/MenuKeys.h"
+#include "app/tests/support/ToolkitDialogAnswer.h"
 #include "document/edit/znBoxSettings.h"
 #include "document/items/znText.h"
 #include "render/geometry/znViewGeometry.h"
@@ -159,36 +160,18 @@ class PrintExportRoadTest : public FrameFigureSession {
   }
 
   // The menu entry chosen with the keys; the toolkit's own dialog it opens (a file chooser, the
-  // print dialog: no window of the program's) is answered with the key steps, a few tenths of a
-  // second apart, once it has taken the keys from the frame. Escape ends a dialog they left open.
+  // print dialog: no window of the program's) is answered with the key steps.
   bool ChooseAndAnswer(int id, const std::vector<std::function<void()>>& steps,
                        const std::string& shot) {
-    int away = 0;
-    std::size_t done = 0;
-    bool escaped = false;
-    wxTimer poll;
-    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-      if (done == steps.size()) {
-        if (!frame->IsActive() && ++away > 100 && !escaped) {
-          ScreenScreenshot(shot + "-left-open");
-          simulator.Char(WXK_ESCAPE);
-          escaped = true;
-        }
-        return;
-      }
-      away = frame->IsActive() ? 0 : away + 1;
-      // A moment for the dialog to fill in once it took the keys, and for each step to land.
-      if (away < 10 || away % 4 != 0) return;
-      if (done == 0) ScreenScreenshot(shot);
-      steps[done++]();
-      if (done == steps.size()) away = 0;
-    });
-    poll.Start(100);
-    MenuKeys menu(*frame, simulator);
-    const bool chosen = menu.Choose(id);
-    const bool ended = YieldUntil([&] { return done == steps.size() && frame->IsActive(); }, 60000);
-    poll.Stop();
-    return chosen && ended && !escaped;
+    bool chosen = false;
+    const bool answered = AnswerToolkitDialog(
+        *frame, simulator,
+        [&] {
+          MenuKeys menu(*frame, simulator);
+          chosen = menu.Choose(id);
+        },
+        steps, [&] { ScreenScreenshot(shot); });
+    return chosen && answered;
   }
   // A file chooser answered with a path typed into its name field.
   std::vector<std::function<void()>> TypePath(const std::string& path) {
