@@ -1635,6 +1635,10 @@ CEString GeneratorPrinter::PrintEitherOr(const EitherOrRValue& node) const {
   return Print(*node.Simpler().Node());
 }
 
+CEString GeneratorPrinter::EqualOperator() const {
+  return generator_.EqualityComparison();
+}
+
 CEString GeneratorPrinter::LogicalOperator(NodeKind kind) const {
   switch (kind) {
     case NodeKind::LogicalAnd: return generator_.AndOperator();

@@ -759,8 +759,9 @@ class GeneratorPrinter : public CFallbackPrinter {
   CEString PrintPiece(const PieceRValue& node) const override;
   CEString PrintOtherwise(const OtherwiseRValue& node) const override;
   CEString PrintEitherOr(const EitherOrRValue& node) const override;
-  // The generator's operator words.
+  // The generator's operator words and equality comparison.
   CEString LogicalOperator(NodeKind kind) const override;
+  CEString EqualOperator() const override;
   // The generator's near-zero selection over the three texts.
   CEString PrintIfZero(const IfZeroRValue& node) const override;
 };
