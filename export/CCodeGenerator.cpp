@@ -475,7 +475,7 @@ CEString CCodeGenerator::WriteIntegralFunction(const CEString& helper,
   const RVIntermediateVariable step(delta,
                                     (endVariable - startVariable) / SymScalar(kSimpsonIntervals));
   WriteIntermediateDefinition(step, writer);
-  WriteIf(delta + L"==" + Text(*SymScalar(0).Node()), writer);
+  WriteIf(delta + EqualityComparison() + Text(*SymScalar(0).Node()), writer);
   WriteAssignment(result, L"0", writer);
   WriteElse(writer);
   WriteIf(delta + L"<" + Text(*SymScalar(0).Node()), writer);

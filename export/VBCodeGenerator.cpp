@@ -30,21 +30,12 @@ class BranchPrinter : public SymScalarFunctional {
   const GeneratorPrinter printer_;
 };
 
-// Conditions reach the generator as printed by the C family's printer, whose equality is "==";
-// Visual Basic has no such operator and compares with "=".
-CEString Condition(CEString text) {
-  for (std::size_t at = text.find(L"=="); at != CEString::npos; at = text.find(L"==", at + 1))
-    text.erase(at, 1);
-  return text;
-}
-
 bool IsKind(const UnaryRValue& node, NodeKind kind) {
   return node.TypeCode() == CodeOf(kind);
 }
 
 }  // namespace vb_code_generator
 
-using vb_code_generator::Condition;
 using vb_code_generator::IsKind;
 
 CEString VBCodeGenerator::IndexOpen() {
@@ -134,12 +125,16 @@ CEString VBCodeGenerator::AbsName() {
   return L"Math.Abs";
 }
 
+CEString VBCodeGenerator::EqualityComparison() {
+  return L"=";
+}
+
 CEString VBCodeGenerator::SelectCall() {
   return L"If(";
 }
 
 CEString VBCodeGenerator::WritePiece(const CEString& condition, const CEString& value) {
-  return SelectCall() + Condition(condition) + L"," + value + L",";
+  return SelectCall() + condition + L"," + value + L",";
 }
 
 CEString VBCodeGenerator::FunctionName(const UnaryRValue& node) {
@@ -213,7 +208,7 @@ void VBCodeGenerator::EndForLoop(const CEString& variable, CodeIndent& writer) {
 }
 
 void VBCodeGenerator::WriteIf(const CEString& condition, CodeIndent& writer) {
-  writer.WriteLine(L"If " + Condition(condition) + L" Then");
+  writer.WriteLine(L"If " + condition + L" Then");
   ++writer.level;
 }
 

@@ -47,6 +47,8 @@ class VBCodeGenerator : public CCodeGenerator {
   CEString WriteSign(const CEString& operand) override;
   // Each piece is a call, closed after the last branch.
   CEString WritePiecewise(const RValue& piecewise) override;
+  // Visual Basic compares with "=".
+  CEString EqualityComparison() override;
   // Double.PositiveInfinity, Double.NegativeInfinity and Double.NaN.
   CEString InfinityConstant(bool negative) override;
   CEString IndeterminateConstant() override;

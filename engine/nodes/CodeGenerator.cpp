@@ -320,6 +320,10 @@ CEString CodeGenerator::DeclarationListClose() {
   return L")";
 }
 
+CEString CodeGenerator::EqualityComparison() {
+  return L"==";
+}
+
 CEString CodeGenerator::EqualsOperator() {
   return L"=";
 }

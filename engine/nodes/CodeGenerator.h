@@ -147,6 +147,9 @@ class CodeGenerator {
   virtual std::int32_t WriteVariableFunction(const CEString& name, const SymScalar& value,
                                              const SymScalar& variable, CodeIndent& writer);
 
+  // The equality comparison of conditions, "==" in the C family. Outside the slot table: the
+  // printer asks for it.
+  virtual CEString EqualityComparison();
   // The constants of the target. Outside the slot table: the nodes ask for them.
   virtual CEString InfinityConstant(bool negative);
   virtual CEString IndeterminateConstant();

@@ -1348,6 +1348,28 @@ CEString NodePrinter::PrintConditionalChain(const PiecewiseRValue& node,
   return text + L")";
 }
 
+CEString NodePrinter::PrintSelectionCalls(const PiecewiseRValue& node, const CEString& function,
+                                          const CEString& noBranch) const {
+  const WalkDepthGuard depth;
+  CEString text;
+  std::size_t pieces = 0;
+  bool otherwise = false;
+  SymScalarListIterator walk(node.Operands());
+  for (const SymScalar* branch = walk.First(); branch && !otherwise; branch = walk.Next()) {
+    const RValue& b = *branch->Node();
+    if (b.TypeCode() == CodeOf(NodeKind::Piece)) {
+      text += function + L"(" + Print(*b.Operand2().Node()) + L", " + Print(*b.Operand1().Node()) +
+              L", ";
+      ++pieces;
+    } else if (b.TypeCode() == CodeOf(NodeKind::Otherwise)) {
+      text += Print(*b.Operand1().Node());
+      otherwise = true;
+    }
+  }
+  if (!otherwise) text += noBranch;
+  return text + CEString(pieces, L')');
+}
+
 CEString NodePrinter::PrintPieceParts(const PieceRValue& node, const CEString& opening,
                                       bool conditionFirst, const CEString& separator,
                                       const CEString& closing) const {
@@ -1457,6 +1479,10 @@ CEString MuPADPrinter::PrintOtherwise(const OtherwiseRValue& node) const {
   return PrintOtherwiseValue(node, L"[", L" , otherwise ]");
 }
 
+CEString DerivePrinter::PrintPiecewise(const PiecewiseRValue& node) const {
+  return PrintSelectionCalls(node, L"IF", L"?");
+}
+
 CEString DerivePrinter::PrintPiece(const PieceRValue& node) const {
   return PrintPieceParts(node, L"[", false, L" , ", L"]");
 }
@@ -1484,6 +1510,10 @@ CEString MaximaPrinter::PrintPiece(const PieceRValue& node) const {
 
 CEString MaximaPrinter::PrintOtherwise(const OtherwiseRValue& node) const {
   return PrintOtherwiseValue(node, CEString(), CEString());
+}
+
+CEString NSpirePrinter::PrintPiecewise(const PiecewiseRValue& node) const {
+  return PrintSelectionCalls(node, L"when", L"undef");
 }
 
 CEString NSpirePrinter::PrintPiece(const PieceRValue& node) const {
@@ -1603,6 +1633,10 @@ CEString GeneratorPrinter::PrintOtherwise(const OtherwiseRValue& node) const {
 CEString GeneratorPrinter::PrintEitherOr(const EitherOrRValue& node) const {
   const WalkDepthGuard depth;
   return Print(*node.Simpler().Node());
+}
+
+CEString GeneratorPrinter::EqualOperator() const {
+  return generator_.EqualityComparison();
 }
 
 CEString GeneratorPrinter::LogicalOperator(NodeKind kind) const {

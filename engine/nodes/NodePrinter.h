@@ -225,6 +225,11 @@ class NodePrinter {
   // A definition as nested conditional expressions of the C family: "(" every branch, "0"
   // when the last is a piece, then one ")" per piece when closeEachPiece is set, then ")".
   CEString PrintConditionalChain(const PiecewiseRValue& node, bool closeEachPiece) const;
+  // A definition as nested selection calls of an algebra system: function + "(" c ", " v ", "
+  // for each piece, the otherwise value (or noBranch when there is none), then one ")" per
+  // piece. The first otherwise branch ends the definition, as it applies wherever it stands.
+  CEString PrintSelectionCalls(const PiecewiseRValue& node, const CEString& function,
+                               const CEString& noBranch) const;
   // The opening text, the two parts of a piece in this target in the order given, the closing
   // text; or the value of an otherwise branch between opening and closing.
   CEString PrintPieceParts(const PieceRValue& node, const CEString& opening, bool conditionFirst,
@@ -476,8 +481,10 @@ class DerivePrinter : public IndexedPrinter {
   // The explicit form.
   CEString PrintATan2(const ATan2RValue& node) const override;
 
-  // "[" value " , " condition "]" and "[" value " , otherwise ]"; a whole definition prints as
-  // the fallback does.
+  // "IF(" c1 ", " v1 ", IF(" ... ", " otherwise-value "))", "?" (undefined) when there is no
+  // otherwise branch.
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
+  // "[" value " , " condition "]" and "[" value " , otherwise ]".
   CEString PrintPiece(const PieceRValue& node) const override;
   CEString PrintOtherwise(const OtherwiseRValue& node) const override;
   // Derive takes the requests as quoted text.
@@ -535,6 +542,9 @@ class NSpirePrinter : public IndexedPrinter {
   // The explicit form.
   CEString PrintATan2(const ATan2RValue& node) const override;
 
+  // "when(" c1 ", " v1 ", when(" ... ", " otherwise-value "))", "undef" when there is no
+  // otherwise branch.
+  CEString PrintPiecewise(const PiecewiseRValue& node) const override;
   // The linear syntax's braces, the parts in the calculator's syntax.
   CEString PrintPiece(const PieceRValue& node) const override;
   CEString PrintOtherwise(const OtherwiseRValue& node) const override;
@@ -749,8 +759,9 @@ class GeneratorPrinter : public CFallbackPrinter {
   CEString PrintPiece(const PieceRValue& node) const override;
   CEString PrintOtherwise(const OtherwiseRValue& node) const override;
   CEString PrintEitherOr(const EitherOrRValue& node) const override;
-  // The generator's operator words.
+  // The generator's operator words and equality comparison.
   CEString LogicalOperator(NodeKind kind) const override;
+  CEString EqualOperator() const override;
   // The generator's near-zero selection over the three texts.
   CEString PrintIfZero(const IfZeroRValue& node) const override;
 };

@@ -85,13 +85,25 @@ CEString LanguageCode(const SymExpressionObject& value, CodeTarget target, const
   return value.WriteCode(*generator, name);
 }
 
+bool HoldsIntermediate(const SymScalar& scalar) {
+  return scalar.ContainsType(CodeOf(NodeKind::IntermediateVariable));
+}
+
 // A scalar with an intermediate variable as the system's anonymous function, which defines the
-// variable first; any other value as the system's printer writes it.
+// variable first; a vector or point with one as the system's anonymous program, which defines
+// the variables and hands back the list of the components; any other value as the system's
+// printer writes it.
 CEString SystemText(const SymExpressionObject& value, CodeTarget target,
                     const NodePrinter& printer) {
-  if (value.Kind() == SymExpressionKind::Scalar &&
-      value.AsScalar().ContainsType(CodeOf(NodeKind::IntermediateVariable)))
+  if (value.Kind() == SymExpressionKind::Scalar && HoldsIntermediate(value.AsScalar()))
     return LanguageCode(value, target, CEString());
+  SymScalar x, y;
+  if (value.Components(x, y) && (HoldsIntermediate(x) || HoldsIntermediate(y))) {
+    const std::unique_ptr<CodeGenerator> generator = CodeGenerators().Make(target);
+    CodeIndent writer;
+    generator->WriteProgram(CEString(), x, y, writer);
+    return writer.text;
+  }
   return value.PrintThrough(printer);
 }
 

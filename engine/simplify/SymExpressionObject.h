@@ -45,8 +45,9 @@ class SymExpressionObject {
 
   // The entry points of the targets: thin forwards to PrintThrough and WriteCode.
   CEString ToMathMLContent(const MathMLContentOptions& options) const;
-  // The texts for the computer-algebra systems: printed with the argument 1, or, for a scalar
-  // that holds an intermediate variable, the system's generator's anonymous function.
+  // The texts for the computer-algebra systems: printed with the argument 1, or, for a value
+  // that holds an intermediate variable, the system's generator's anonymous function (a scalar)
+  // or program (a vector or point, giving the list of its components).
   CEString ToMathematica() const;
   CEString ToMaple() const;
   CEString ToMuPAD() const;

@@ -444,6 +444,55 @@ TEST(JavaAppConsumer, PowersGoThroughSafePowAndGiveTheEnginesValue) {
   CompileAndCompare(checks, "", JavaAppConsumer());
 }
 
+// A vector whose components share an intermediate variable, as the holder writes it for an
+// algebra system: the anonymous program that defines the variable and gives the list of the
+// components. Each component, read from that list, is the engine's.
+class AlgebraVectorTest : public ::testing::TestWithParam<const ConsumerRow*> {};
+
+TEST_P(AlgebraVectorTest, EachComponentOfAVectorProgramIsTheEnginesValue) {
+  const ConsumerRow& row = *GetParam();
+  const SymScalar a = Var(L"a", 0.75), b = Var(L"b", 1.5);
+  const std::vector<CaseVariable> at{{"a", &a, 0.75}, {"b", &b, 1.5}};
+  const SymScalar t = IV(L"t1", a * b - sin(a));
+  const struct {
+    SymScalar x, y;
+  } vectors[] = {
+      {t * t + a, exp(t) / b},
+      {SymScalar(2) * b, cos(IV(L"t2", t + b)) - t},
+  };
+  // One run a vector: every anonymous function is named "proc".
+  for (const auto& v : vectors) {
+    const std::unique_ptr<CodeGenerator> generator = CodeGenerators().Make(row.language);
+    CodeIndent writer;
+    ASSERT_EQ(generator->WriteProgram(CEString(), v.x, v.y, writer), 0);
+    std::vector<ConsumerCase> cases;
+    for (int k = 0; k < 2; ++k) {
+      ConsumerCase c;
+      c.text = Narrow(writer.text);
+      c.component = k;
+      c.function = "proc";
+      c.parameters = ParameterNames(row, c.text, c.function);
+      c.wholeFunction = !c.parameters.empty();
+      if (!c.wholeFunction) c.parameters = {"a", "b"};
+      ASSERT_EQ(c.parameters.size(), 2u) << c.text;
+      for (const std::string& name : c.parameters) c.arguments.push_back(name == "a" ? 0.75 : 1.5);
+      cases.push_back(c);
+    }
+    const ConsumerResult result = RunConsumer(row, cases);
+    ASSERT_TRUE(result.ok) << result.log << "\n" << result.source;
+    ASSERT_EQ(result.values.size(), 2u) << result.source;
+    const double expected[] = {EngineValue(v.x, at), EngineValue(v.y, at)};
+    for (int k = 0; k < 2; ++k)
+      EXPECT_TRUE(Agree(result.values[k], expected[k], 1e-12))
+          << row.target << ", component " << k << ": printed " << result.values[k] << ", expected "
+          << expected[k] << "\n"
+          << writer.text;
+  }
+}
+
+const ConsumerRow* const kAlgebraRows[] = {&MaximaConsumer(), &MathematicaConsumer()};
+INSTANTIATE_TEST_SUITE_P(Systems, AlgebraVectorTest, ::testing::ValuesIn(kAlgebraRows), RowName);
+
 const ConsumerRow* const kRows[] = {&CConsumer(),          &CppConsumer(),
                                     &CSharpConsumer(),     &JavaConsumer(),
                                     &JavaScriptConsumer(), &JavaScriptNoMathConsumer(),

@@ -138,6 +138,8 @@ TEST(VBTexts, SelectionsComparisonsAndConstantsOfEachDialect) {
        L"(If(x>s,a,If(y>t,b,x)))", L"(IIf(x>s,a,IIf(y>t,b,x)))"},
       {"an equality and an otherwise value", Piecewise({{a, equal}}, &b), L"(If(x=y,a,b))",
        L"(IIf(x=y,a,b))"},
+      // Printed as the value itself, where no condition of a selection passes it on.
+      {"an equality standing as a value", equal, L"x=y", L"x=y"},
       {"a conjunction", Piecewise({{a, both}}, &b), L"(If((x>s)And(y>t),a,b))",
        L"(IIf((x>s)And(y>t),a,b))"},
       {"near zero", SymScalar(new IfZeroRValue(x, y, x, false)), L"If(Math.Abs(x)<1e-08 , y , x)",

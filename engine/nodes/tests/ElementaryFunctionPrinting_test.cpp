@@ -503,3 +503,30 @@ TEST(ElementaryFunctionPrinting, NamesOfTheWrappersAndTheSquareRoot) {
 }
 
 }  // namespace
+
+namespace {
+
+// Derive and the calculator read the branched arctangent as their own selection calls, each
+// branch's condition before its value, the origin's 0 last.
+TEST(ElementaryFunctionPrinting, TheBranchedArctangentSelectsInDeriveAndTheCalculator) {
+  const SymScalar angle = atan2(Y(), X());
+  const struct {
+    const char* target;
+    CEString text;
+    const wchar_t* expected;
+  } rows[] = {
+      {"Derive", angle.Node()->PrintDerive(0),
+       L"(IF(0<x, (arctan((((x+(((y)^(2)+(x)^(2)))^(1/2)))^((-1))*y))*2), "
+       L"IF((x<=0) and ((0<y) or (y<0)), "
+       L"(arctan((((x*(-1))+(((y)^(2)+(x)^(2)))^(1/2))*(y)^((-1))))*2), "
+       L"IF((x<0) and ((y<=0) and (0<=y)), PI, 0))))"},
+      {"TI-Nspire", angle.Node()->PrintNSpire(0),
+       L"(when(0<x, (tan\xF005((((x+(((y)^(2)+(x)^(2)))^(1/2)))^((-1))*y))*2), "
+       L"when((x<=0) and ((0<y) or (y<0)), "
+       L"(tan\xF005((((x*(-1))+(((y)^(2)+(x)^(2)))^(1/2))*(y)^((-1))))*2), "
+       L"when((x<0) and ((y<=0) and (0<=y)), pi, 0))))"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(row.text, row.expected) << row.target;
+}
+
+}  // namespace

@@ -230,29 +230,34 @@ TEST(PiecewiseText, EveryTarget) {
   const CEString linear = L"piecewise({a , x>s},{b , otherwise })";
   ExpectTexts(Definition({Piece(a, p), Otherwise(b)}),
               {linear, L"Piecewise[{{a , x>s},{b , True }}]", L"piecewise(x>s , a,b)", linear,
-               linear, L"(if x>s then a else b)", linear, L"(x>s ? a : b)", L"(x>s ? a : b)",
-               L"(x>s ? a : b)", L"(IIf(x>s , a , b))", L"(IIf(x>s , a , b))", L"(x>s?a:b)"});
+               L"IF(x>s, a, b)", L"(if x>s then a else b)", L"when(x>s, a, b)", L"(x>s ? a : b)",
+               L"(x>s ? a : b)", L"(x>s ? a : b)", L"(IIf(x>s , a , b))", L"(IIf(x>s , a , b))",
+               L"(x>s?a:b)"});
   // Without an otherwise branch the conditional closes with 0.
   const CEString noOtherwise = L"piecewise({a , x>s},{b , y>t})";
-  ExpectTexts(
-      Definition({Piece(a, p), Piece(b, q)}),
-      {noOtherwise, L"Piecewise[{{a , x>s},{b , y>t}},Indeterminate]",
-       L"piecewise(x>s , a,y>t , b)", noOtherwise, noOtherwise,
-       L"(if x>s then a else if y>t then b else und)", noOtherwise, L"(x>s ? a : y>t ? b : 0)",
-       L"(x>s ? a : y>t ? b : 0)", L"(x>s ? a : y>t ? b : 0)", L"(IIf(x>s , a , IIf(y>t , b , 0)))",
-       L"(IIf(x>s , a , IIf(y>t , b , 0)))", L"(x>s?a:y>t?b:0)"});
-  ExpectTexts(
-      Definition({Piece(a, p), Piece(b, q), Otherwise(c)}),
-      {L"piecewise({a , x>s},{b , y>t},{c , otherwise })",
-       L"Piecewise[{{a , x>s},{b , y>t},{c , True }}]", L"piecewise(x>s , a,y>t , b,c)",
-       L"piecewise({a , x>s},{b , y>t},{c , otherwise })",
-       L"piecewise({a , x>s},{b , y>t},{c , otherwise })",
-       L"(if x>s then a else if y>t then b else c)",
-       L"piecewise({a , x>s},{b , y>t},{c , otherwise })", L"(x>s ? a : y>t ? b : c)",
-       L"(x>s ? a : y>t ? b : c)", L"(x>s ? a : y>t ? b : c)", L"(IIf(x>s , a , IIf(y>t , b , c)))",
-       L"(IIf(x>s , a , IIf(y>t , b , c)))", L"(x>s?a:y>t?b:c)"});
+  ExpectTexts(Definition({Piece(a, p), Piece(b, q)}),
+              {noOtherwise, L"Piecewise[{{a , x>s},{b , y>t}},Indeterminate]",
+               L"piecewise(x>s , a,y>t , b)", noOtherwise, L"IF(x>s, a, IF(y>t, b, ?))",
+               L"(if x>s then a else if y>t then b else und)", L"when(x>s, a, when(y>t, b, undef))",
+               L"(x>s ? a : y>t ? b : 0)", L"(x>s ? a : y>t ? b : 0)", L"(x>s ? a : y>t ? b : 0)",
+               L"(IIf(x>s , a , IIf(y>t , b , 0)))", L"(IIf(x>s , a , IIf(y>t , b , 0)))",
+               L"(x>s?a:y>t?b:0)"});
+  ExpectTexts(Definition({Piece(a, p), Piece(b, q), Otherwise(c)}),
+              {L"piecewise({a , x>s},{b , y>t},{c , otherwise })",
+               L"Piecewise[{{a , x>s},{b , y>t},{c , True }}]", L"piecewise(x>s , a,y>t , b,c)",
+               L"piecewise({a , x>s},{b , y>t},{c , otherwise })", L"IF(x>s, a, IF(y>t, b, c))",
+               L"(if x>s then a else if y>t then b else c)", L"when(x>s, a, when(y>t, b, c))",
+               L"(x>s ? a : y>t ? b : c)", L"(x>s ? a : y>t ? b : c)", L"(x>s ? a : y>t ? b : c)",
+               L"(IIf(x>s , a , IIf(y>t , b , c)))", L"(IIf(x>s , a , IIf(y>t , b , c)))",
+               L"(x>s?a:y>t?b:c)"});
   // An otherwise branch that is not last runs into the next condition: nothing reorders them.
   EXPECT_EQ(Definition({Otherwise(b), Piece(c, q)}).Node()->PrintC(), L"(by>t ? c : 0)");
+  // Derive and the calculator select by calls, where the first otherwise branch is the last
+  // value: what follows it could never be chosen.
+  const SymScalar unreachable = Definition({Piece(a, p), Otherwise(b), Piece(c, q)});
+  EXPECT_EQ(unreachable.Node()->PrintDerive(0), L"IF(x>s, a, b)");
+  EXPECT_EQ(unreachable.Node()->PrintNSpire(0), L"when(x>s, a, b)");
+  EXPECT_EQ(Definition({}).Node()->PrintDerive(0), L"?");
   EXPECT_EQ(Definition({}).Node()->PrintC(), L"()");
   // The branches alone.
   ExpectTexts(Piece(a, p), {L"{a , x>s}", L"{a , x>s}", L"x>s , a", L"[a , x>s]", L"[a , x>s]",

@@ -226,6 +226,7 @@ std::string MaximaProgram(const std::vector<ConsumerCase>& cases) {
         out << ", " << c.parameters[p] << "=" << Number(c.arguments[p]);
       out << ")";
     }
+    if (c.component >= 0) out << "[" << c.component + 1 << "]";
     out << ")))$\n";
   }
   return out.str();
@@ -251,6 +252,7 @@ std::string MathematicaProgram(const std::vector<ConsumerCase>& cases) {
   std::ostringstream out;
   for (const ConsumerCase& c : cases) {
     out << "%%CASE\n" << c.text << "\n" << (c.wholeFunction ? "%%CALL" : "%%AT");
+    if (c.component >= 0) out << " #" << c.component;
     for (std::size_t p = 0; p < c.arguments.size(); ++p)
       out << " " << (c.wholeFunction ? "" : c.parameters[p] + "=") << Number(c.arguments[p]);
     out << "\n";
@@ -262,7 +264,7 @@ std::string MathematicaProgram(const std::vector<ConsumerCase>& cases) {
 // valued statement by statement; a function's patterns take the arguments. sympy 1.11's reader
 // leaves Sum, Integrate, If and the non-finite words as unknown names: they are mapped here.
 const char* const kMathematicaDriver = R"(import re, signal, sys
-from sympy import Abs, Float, Integral, Piecewise, Sum, Symbol, ceiling, floor, nan, oo, sign, zoo
+from sympy import Abs, Float, Integral, Piecewise, Sum, Symbol, Tuple, ceiling, floor, nan, oo, sign, zoo
 from sympy.core.function import AppliedUndef
 from sympy.core.parameters import evaluate
 from sympy.parsing.mathematica import parse_mathematica
@@ -307,6 +309,8 @@ def value(e, env):
     if name == 'Set':
         env[e.args[0]] = value(e.args[1], env)
         return env[e.args[0]]
+    if isinstance(e, Tuple):
+        return Tuple(*[value(element, env) for element in e.args])
     return convert(e, env).evalf(30)
 
 def show(v):
@@ -336,6 +340,9 @@ for case in cases:
     signal.alarm(20)
     text, _, given = case.rstrip('\n').rpartition('\n')
     words = given.split()
+    part = None
+    if len(words) > 1 and words[1].startswith('#'):
+        part = int(words.pop(1)[1:])
     try:
         if words[0] == '%%CALL':
             # The reader takes no empty brackets: a head without parameters is dropped.
@@ -350,7 +357,8 @@ for case in cases:
         else:
             e = read(text)
             env = {Symbol(w.split('=')[0]): Float(w.split('=')[1], 30) for w in words[1:]}
-        print(show(value(e, env)))
+        result = value(e, env)
+        print(show(result if part is None else result[part]))
         signal.alarm(0)
     except Exception as error:
         print('error')

@@ -20,6 +20,9 @@ struct ConsumerCase {
   bool wholeFunction = false;
   std::vector<std::string> parameters;
   std::vector<double> arguments;
+  // The element of the list the text gives (a vector's components), from 0; -1 when the text
+  // gives one value.
+  int component = -1;
 };
 
 struct ConsumerRow {

@@ -547,15 +547,37 @@ TEST(SymVectorPrinting, AnIntermediateVariableSwitchesToTheProgramForm) {
                  L"{\n    double p_x = 0;\n    double p_y = 0;\n    double u = 0;\n"
                  L"    u=#;\n    p_x=#;\n    p_y=u;\n    p_v[0] = p_x;\n    p_v[1] = p_y;\n}\n",
                  {In(CodeTarget::Java, *d.Node()), In(CodeTarget::Java, x)}));
-  // The algebra systems: their own definition statements, then their inline list.
-  const auto* iv = static_cast<const RVIntermediateVariable*>(u.Node());
-  EXPECT_EQ(v.ToMathematica(),
-            MathematicaPrinter(1).PrintDefinition(*iv) + L";\n{" + x.PrintMathematica(1) + L",u}");
-  EXPECT_EQ(v.ToMaple(), MaplePrinter(1).PrintDefinition(*iv) + L";\n[" + x.PrintMaple(1) + L",u]");
-  EXPECT_EQ(v.ToMaxima(),
-            MaximaPrinter(1).PrintDefinition(*iv) + L";\n[" + x.PrintMaxima(1) + L",u]");
-  EXPECT_EQ(SymPoint(sum, u).ToNSpire(),
-            NSpirePrinter(1).PrintDefinition(*iv) + L";\n[" + x.PrintNSpire(1) + L",u]");
+  // The algebra systems: their anonymous program, whose locals stay the system's own and whose
+  // value is the list of the components; a point writes as its vector.
+  const SymPoint p(sum, u);
+  const struct {
+    const char* target;
+    CEString (SymExpressionObject::*text)() const;
+    const wchar_t* expected;
+  } systems[] = {
+      {"Mathematica", &SymExpressionObject::ToMathematica,
+       L"    Module[ {\nu, vX, vY},    u = (a*a);\n    vX = (u+1);\n    vY = u;\n    {vX, vY}\n"
+       L"    ]\n"},
+      {"Maple", &SymExpressionObject::ToMaple,
+       L"proc(\na )    local u;\n    u := (a*a);\n    v_x := (u+1);\n    v_y := u;\n"
+       L"    [v_x, v_y];\nend;\n"},
+      {"MuPAD", &SymExpressionObject::ToMuPAD,
+       L"proc(\na )    local u;\nbegin \n    u := (a*a);\n    v_x := (u+1);\n    v_y := u;\n"
+       L"    [v_x, v_y];\nend_proc;\n"},
+      {"Derive", &SymExpressionObject::ToDerive,
+       L"Func(\na    , u := 0\n) := Prog(        u := (a*a), \n    v_x := (u+1), \n    v_y := u, \n"
+       L"    RETURN [v_x, v_y])\n"},
+      {"Maxima", &SymExpressionObject::ToMaxima,
+       L"proc(\na ) := block([u, v_x, v_y],     u : (a*a),\n    v_x : (u+1),\n    v_y : u,\n"
+       L"    [v_x, v_y]\n)\n"},
+      {"TI-Nspire", &SymExpressionObject::ToNSpire,
+       L"define function(a) = Prgm\n:Local u\n:u := 0\n:u := (a*a) \n:v_x := (u+1) \n"
+       L":v_y := u \n:[v_x, v_y];\n:EndPrgm"},
+  };
+  for (const auto& c : systems) {
+    EXPECT_EQ((v.*c.text)(), c.expected) << c.target;
+    EXPECT_EQ((p.*c.text)(), c.expected) << c.target;
+  }
 }
 
 }  // namespace
