@@ -203,10 +203,10 @@ bool znDrawView::ZoomToFit() {
   const wxRect2DDouble extent = GetFigurePageExtent();
   if (!(extent.m_width > 0) || !(extent.m_height > 0)) return false;
   if (extent.m_width <= kSmallestFit && extent.m_height <= kSmallestFit) return false;
-  const bool zoomed = ZoomToPageRect(Enlarged(extent, kFitMargin));
-  UpdateScrollbars();
-  GetDoc()->Modify(true);
-  return zoomed;
+  // A page zoom enlarges every point, line and label with the figure (a small figure's points
+  // came out many times their size): the figure is fitted by its scale instead, so its marks
+  // keep their size on the screen.
+  return ScaleGeometryToFit();
 }
 
 bool znDrawView::ZoomToPage() {

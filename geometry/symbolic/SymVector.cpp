@@ -77,8 +77,8 @@ MUIObjectPtr SymVector::ToMUIObject(const MathLayoutOptions& options) const {
   MUIObjectPtr grid(column);
   column->Cell(0, 0) = GetX().Node()->ToMathLayout(components);
   column->Cell(1, 0) = GetY().Node()->ToMathLayout(components);
-  return WithDefinitions(MUIObjectPtr(L"(").Concatenate(grid).Concatenate(MUIObjectPtr(L")")),
-                         options);
+  // Fences that stretch over both rows: text brackets are one line high.
+  return WithDefinitions(grid->InParentheses(), options);
 }
 
 MUIObjectPtr SymVector::WithDefinitions(const MUIObjectPtr& layout,

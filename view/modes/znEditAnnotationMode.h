@@ -1,4 +1,5 @@
-// The in-place edit of an annotation's formula: whatever is typed becomes the label as typed.
+// The in-place edit of an annotation's formula: what is typed becomes the label, a typed power or
+// fraction laid out as a formula.
 #pragma once
 
 #include <memory>

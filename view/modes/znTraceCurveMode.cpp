@@ -169,6 +169,7 @@ void znTraceCurveMode::Cancel() {
   endItem.reset();
   highlightMask = 127;
   dragging = false;
+  overCurve = false;
   // A creation that opened its value editor has ended the tool: the editor keeps the view.
   if (!view || view->CurrentMode().get() != this) return;
   view->OnUpdate(nullptr, nullptr);
@@ -205,6 +206,12 @@ void znTraceCurveMode::UpdateCurveChoice(const wxPoint& device) {
   }
 }
 
+bool znTraceCurveMode::TraceableUnder(const wxPoint& device) const {
+  for (const auto& target : view->PickClosestTargets(device, kPickPixels, 2))
+    if (target && IsTraceable(target->item)) return true;
+  return false;
+}
+
 void znTraceCurveMode::OnMouse(wxMouseEvent& event) {
   znViewGeometry* geometry = view ? view->GetGeometry() : nullptr;
   if (!geometry) return;
@@ -232,6 +239,7 @@ void znTraceCurveMode::OnMouse(wxMouseEvent& event) {
     return;
   }
   if (event.LeftIsDown()) dragging = true;
+  if (!startPoint) overCurve = TraceableUnder(event.GetPosition());
   UpdateCurveChoice(event.GetPosition());
   if (startPoint && curve.lock() && !finishing) {
     const ZQReal old = endParameter;
@@ -364,5 +372,6 @@ void znTraceCurveMode::DrawOverlay(tqDC* dc, znViewGeometry* geometry) {
     DrawTrace(dc);
     DrawPreviewPoint(dc, startPoint, 1);
   }
-  znDrawPointMode::DrawOverlay(dc, geometry);
+  // Where no trace can start, a preview point would look like a point left in the figure.
+  if (startPoint || overCurve) znDrawPointMode::DrawOverlay(dc, geometry);
 }

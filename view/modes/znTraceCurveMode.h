@@ -52,6 +52,8 @@ class znTraceCurveMode : public znDrawPointMode {
   static znItemHandle FindPointItem(const znModeHost::TargetList& targets);
   // At a point where several candidates meet, the trace follows the one under the pointer.
   void UpdateCurveChoice(const wxPoint& device);
+  // Whether a press at the device point would start a trace.
+  bool TraceableUnder(const wxPoint& device) const;
   void FinishTrace();
   // The traced stretch in the selection's colour, wider than the curve.
   void DrawTrace(tqDC* dc);
@@ -73,4 +75,6 @@ class znTraceCurveMode : public znDrawPointMode {
   bool reversed = false;
   znItemHandle startItem;
   znItemHandle endItem;
+  // The pointer is on a curve a trace can start on (kept while no trace runs).
+  bool overCurve = false;
 };

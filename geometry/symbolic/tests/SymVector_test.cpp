@@ -302,7 +302,7 @@ TEST_F(SymVectorHolder, ContentMathMLIsAVectorElementOfTheComponents) {
   EXPECT_EQ(v.ToMathMLContent(MathMLContentOptions{}),
             L"<vector><cn type = 'integer'>1</cn><cn type = 'integer'>2</cn></vector>");
   const MUIObjectPtr layout = v.ToMUIObject(MathLayoutOptions{});
-  EXPECT_EQ(layout->KindCode(), 8) << "a row: the parentheses around the column";
+  EXPECT_EQ(layout->KindCode(), 6) << "parentheses that stretch over the column";
 }
 
 TEST_F(SymVectorHolder, LayoutWithDefinitionsAddsAColumnOfTheIntermediateVariables) {
@@ -311,7 +311,8 @@ TEST_F(SymVectorHolder, LayoutWithDefinitionsAddsAColumnOfTheIntermediateVariabl
   MathLayoutOptions options;
   options.withDefinitions = true;
   const SymVector plain(x, SymScalar(2), false);
-  EXPECT_EQ(plain.ToMUIObject(options)->KindCode(), 8) << "no intermediate variable: the row";
+  EXPECT_EQ(plain.ToMUIObject(options)->KindCode(), 6)
+      << "no intermediate variable: the parenthesised column";
 
   // u twice and inside its own product: one definition row.
   const SymVector withU(u, u * SymScalar(3), false);
@@ -319,11 +320,11 @@ TEST_F(SymVectorHolder, LayoutWithDefinitionsAddsAColumnOfTheIntermediateVariabl
   ASSERT_EQ(layout->KindCode(), 7);
   const auto& grid = static_cast<const MUIArray&>(*layout);
   ASSERT_EQ(grid.Rows(), 2);
-  EXPECT_EQ(grid.Cell(0)->KindCode(), 8) << "the vector's own layout on top";
+  EXPECT_EQ(grid.Cell(0)->KindCode(), 6) << "the vector's own layout on top";
   ASSERT_EQ(grid.Cell(1)->KindCode(), 7);
   EXPECT_EQ(static_cast<const MUIArray&>(*grid.Cell(1)).Rows(), 1);
   options.withDefinitions = false;
-  EXPECT_EQ(withU.ToMUIObject(options)->KindCode(), 8);
+  EXPECT_EQ(withU.ToMUIObject(options)->KindCode(), 6);
 }
 
 TEST_F(SymVectorHolder, ContentMathMLWithDefinitionsListsEachIntermediateVariableOnce) {
