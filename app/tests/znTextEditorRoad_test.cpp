@@ -23,6 +23,7 @@
 #include "dialogs/znTextEditor.h"
 #include "document/edit/znBoxSettings.h"
 #include "document/items/znText.h"
+#include "render/geometry/znViewGeometry.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "view/modes/znModeId.h"
 
