@@ -143,6 +143,10 @@ bool ReadAsStored(znDoc& document, znDocSnapshotBuffer& command) {
   document.GetEngine()->keep_places_on_insertion(true);
   const bool read = znDocIO::ReadSnapshot(document, command);
   if (document.engine) document.GetEngine()->keep_places_on_insertion(false);
+  // An add the read found over-determined made a report for the user, which would hold the
+  // step open and hand the restored constraint to the conflict's choices, where dismissing it
+  // drops the constraint: a restore asks the user nothing.
+  document.pendingReport.reset();
   return read;
 }
 
@@ -188,9 +192,6 @@ bool znDocXmlCommand::Restore() {
       if (ReadAsStored(*document_, *this)) {
         if (document_->selection) document_->selection->MarkStale();
         PlaceAsRead(*document_, ReadPlaces(*document_));
-        // An add the read made over-determined holds its step for a report, which the solve
-        // would have settled; the step's figure stands as stored and the report has no use.
-        document_->pendingReport.reset();
         document_->UpdateLocusParametric();
         document_->UpdateRealEquations();
         document_->InvalidateCurveCaches();

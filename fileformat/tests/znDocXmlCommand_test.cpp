@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,9 +15,12 @@
 #include "document/results/znValueObject.h"
 #include "document/tests/support/DocFigure.h"
 #include "engine/simplify/SymExpressionScalar.h"
+#include "fileformat/tests/support/StoredFigure.h"
 #include "fileformat/znDocXmlCommandProcessor.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gpoint.h"
+#include "geometry/symbolic/SymVector.h"
+#include "geometry/symbolic/SymbolicGeometryKinds.h"
 #include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 
@@ -155,6 +159,66 @@ TEST_F(XmlCommand, ARestoreKeepsAStoredFigureThatMissesItsDistance) {
   document.Accept(read, false);
   EXPECT_EQ(read.places, (std::vector<std::pair<double, double>>{{1, 1}, {5, 1}}));
   EXPECT_EQ(Items(document), 3u);
+}
+
+// A coordinate constraint whose add is in conflict, through the history: each add a step, the
+// conflict's report let go unresolved as a user who leaves it does, then every step undone and
+// redone. Each gives back its text, the unmet constraint among it, and the restore leaves no
+// report of the read's over-determined add behind to ask the user again, where dismissing it would
+// drop the constraint.
+TEST(XmlCommandHistory, AnUnresolvedCoordinateConflictComesBackThroughUndoAndRedo) {
+  RegisterSymbolicGeometryKinds();
+  StorageScope storage;
+  const auto place = [](double x, double y) {
+    return MakeValueObject(
+        SymExpression(SymVector(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)), false)));
+  };
+  const struct {
+    const char* name;
+    double x, y;  // where the second point is fixed
+  } cases[] = {{"against a distance", 1, 1}, {"on the other point", 6, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoredDocument figure;
+    znDoc& d = figure.document;
+    std::vector<std::wstring> texts{figure.Text()};
+    const auto step = [&](const std::function<void()>& command) {
+      command();
+      figure.view.ReleaseConflict();
+      texts.push_back(figure.Text());
+    };
+    std::shared_ptr<znItem> p, q;
+    step([&] { q = d.AddPoint(s_point(ZQReal(6), ZQReal(2)), 0, ZQReal(0)); });
+    step([&] { ASSERT_TRUE(d.AddCoordinateConstraint(q, place(6, 2))); });
+    step([&] { p = d.AddPoint(s_point(ZQReal(1), ZQReal(1)), 0, ZQReal(0)); });
+    step([&] {
+      ASSERT_TRUE(
+          d.AddDistanceConstraint(p, q, MakeValueObject(SymExpression(SymScalar(ZQReal(2))))));
+    });
+    step([&] { ASSERT_TRUE(d.AddCoordinateConstraint(p, place(c.x, c.y))); });
+    step([&] { d.AddPoint(s_point(ZQReal(7), ZQReal(8)), 0, ZQReal(0)); });
+    ASSERT_EQ(figure.History().GetCommands().GetCount(), texts.size());
+    ASSERT_NE(texts[5].find(L"<coordinate_constraint"), texts[5].rfind(L"<coordinate_constraint"));
+    // A restore asks nothing of the user: no report of its own adds is left to take, nor a step
+    // held open by one.
+    const auto check = [&](std::size_t k, const char* how) {
+      EXPECT_EQ(figure.Text(), texts[k]) << how << " to " << k;
+      EXPECT_EQ(d.undoLevel, 0) << how << " to " << k;
+      EXPECT_FALSE(d.pendingReport) << how << " to " << k;
+      EXPECT_FALSE(figure.view.conflict) << how << " to " << k;
+    };
+    for (std::size_t k = texts.size() - 1; k-- > 0;) {
+      ASSERT_TRUE(figure.History().Undo());
+      check(k, "undo");
+    }
+    for (std::size_t k = 1; k < texts.size(); ++k) {
+      ASSERT_TRUE(figure.History().Redo());
+      check(k, "redo");
+    }
+    // The next command is a step of its own.
+    d.AddPoint(s_point(ZQReal(-3), ZQReal(-4)), 0, ZQReal(0));
+    EXPECT_EQ(figure.History().GetCommands().GetCount(), texts.size() + 1);
+  }
 }
 
 }  // namespace znDocXmlCommand_test

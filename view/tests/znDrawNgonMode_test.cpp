@@ -1,5 +1,6 @@
 // The regular-polygon tool: the circle tool's gestures give centre and vertex, the polygon starts
-// with five sides and the creation is one "Add N-gon" step, also when no value edit opens.
+// with five sides and the creation is one "Add N-gon" step, also when no value edit opens; a count
+// typed then is a step of its own.
 #include <gtest/gtest.h>
 
 #include "document/items/znNgon.h"
@@ -64,7 +65,8 @@ TEST_F(DrawNgonModeTest, TheOverlayPreviewsTheCircumscribedCircle) {
   EXPECT_EQ(document->itemSet->Size(), 0u);
 }
 
-TEST_F(DrawNgonModeTest, TheCountEditorOpensAtOnceAndSevenWithEnterIsStoredWithThePolygon) {
+// The count typed after the add is a step of its own, after the polygon's.
+TEST_F(DrawNgonModeTest, TheCountEditorOpensAtOnceAndSevenWithEnterIsAStepAfterThePolygon) {
   view->images.Set(znRendererKind::Ngon, std::make_shared<CountBoxNgonImage>());
   Start<znDrawNgonMode>();
   DragFromTo({300, 300}, {380, 300});
@@ -77,7 +79,8 @@ TEST_F(DrawNgonModeTest, TheCountEditorOpensAtOnceAndSevenWithEnterIsStoredWithT
   Type("7");
   SendChar(WXK_RETURN);
   EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
-  EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Add N-gon"}));
+  EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Add N-gon", "Set N-gon Value"}));
+  EXPECT_EQ(document->undoLevel, 0);
   const auto census = Census();
   ASSERT_EQ(census.ngons.size(), 1u);
   const auto ngon = std::dynamic_pointer_cast<znNgon>(census.ngons[0].lock());
