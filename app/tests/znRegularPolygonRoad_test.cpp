@@ -6,14 +6,11 @@
 #include <cmath>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include <wx/cmdproc.h>
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
 #include "app/tests/support/FrameFigureSession.h"
-#include "document/items/znItemVisitor.h"
 #include "document/items/znNgon.h"
 #include "document/znDoc.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
@@ -55,19 +52,6 @@ class RegularPolygonRoadTest : public FrameFigureSession {
     leftHeld = false;
     YieldPending();
     return true;
-  }
-  std::vector<wxString> History() const {
-    std::vector<wxString> names;
-    for (const wxObject* step : document->GetCommandProcessor()->GetCommands())
-      names.push_back(static_cast<const wxCommand*>(step)->GetName());
-    return names;
-  }
-  std::size_t Corners() {
-    const auto ngon = Find<znNgon>();
-    std::size_t corners = 0;
-    if (ngon)
-      for (const znItemHandle& point : ngon->pointMembers) corners += point.expired() ? 0 : 1;
-    return corners;
   }
   static s_vector At(const znItemHandle& handle) {
     s_vector v(0, 0);
@@ -133,58 +117,6 @@ TEST_F(RegularPolygonRoadTest, ATypedCountKeepsTheCentreAndTheFirstCorner) {
     ASSERT_EQ(Find<znNgon>(), nullptr);
     Paint();
   }
-}
-
-// The count typed after drawing is a step of its own after "Add N-gon": one undo gives back the
-// pentagon, a second takes it away. Escape in the count's editor instead takes the new polygon
-// back and stores nothing.
-TEST_F(RegularPolygonRoadTest, ATypedCountIsAStepAfterTheAddAndEscapeTakesThePolygonBack) {
-  wxCommandProcessor* history = document->GetCommandProcessor();
-  ASSERT_TRUE(history);
-  const std::vector<wxString> before = History();
-  Command("DRAW_NGON_MODE");
-  ASSERT_TRUE(Drag({420, 320}, {520, 300}));
-  ASSERT_TRUE(YieldUntil([&] { return view->GetCurrentModeId() == kEditSymbolicModeId; }));
-  ASSERT_TRUE(TypeIntoEditor('6', "6"));
-  simulator.Char(WXK_RETURN);
-  ASSERT_TRUE(YieldUntil([&] { return view->GetCurrentModeId() == kSelectModeId; }));
-  Paint();
-  Screenshot("hexagon-typed");
-  std::vector<wxString> expected = before;
-  if (expected.empty()) expected.push_back(History().front());  // the figure's first snapshot
-  expected.insert(expected.end(), {"Add N-gon", "Set N-gon Value"});
-  EXPECT_EQ(History(), expected);
-  EXPECT_EQ(Corners(), 6u);
-  ASSERT_TRUE(history->Undo());
-  EXPECT_EQ(Corners(), 5u);
-  ASSERT_TRUE(history->Undo());
-  EXPECT_EQ(Find<znNgon>(), nullptr);
-  ASSERT_TRUE(history->Redo());
-  ASSERT_TRUE(history->Redo());
-  EXPECT_EQ(Corners(), 6u);
-  Paint();
-
-  // Escape while the count is being typed: the second polygon goes and no step is added.
-  const std::vector<wxString> kept = History();
-  Command("DRAW_NGON_MODE");
-  ASSERT_TRUE(Drag({200, 200}, {260, 200}));
-  ASSERT_TRUE(YieldUntil([&] { return view->GetCurrentModeId() == kEditSymbolicModeId; }));
-  simulator.Char(WXK_ESCAPE);
-  ASSERT_TRUE(YieldUntil([&] { return view->GetCurrentModeId() == kSelectModeId; }));
-  Paint();
-  Screenshot("escaped");
-  EXPECT_EQ(History(), kept);
-  std::size_t polygons = 0;
-  struct Count : znItemVisitor {
-    void VisitItem(znItem& item, const znItemHandle&) override {
-      if (dynamic_cast<znNgon*>(&item)) ++*polygons;
-    }
-    std::size_t* polygons;
-  } count;
-  count.polygons = &polygons;
-  document->Accept(count, false);
-  EXPECT_EQ(polygons, 1u);
-  EXPECT_EQ(document->undoLevel, 0);
 }
 
 }  // namespace znRegularPolygonRoad_test

@@ -8,8 +8,6 @@
 #include <wx/regex.h>
 
 #include "document/items/znItem.h"
-#include "document/items/znItemCast.h"
-#include "document/items/znNgon.h"
 #include "document/results/znValueObject.h"
 #include "document/znAngleMode.h"
 #include "document/znDoc.h"
@@ -102,13 +100,6 @@ bool znEditSymbolicMode::Commit(bool report) {
   switch (renderer->ValidateEdit(document, request->item, &value, report)) {
     case 0:
       if (!HasValue(object)) return KeepGoing(report);
-      // A new polygon's count replaces its corners, a change of its own: the add's step is
-      // stored first, and the count gets its own step; Escape before this still takes the
-      // polygon back.
-      if (continuesCommand && AsPtr<znNgon>(item.get())) {
-        undo.reset();
-        continuesCommand = false;
-      }
       // A value the document refuses is no success: the editor stays.
       if (!document->SetItemValue(request->item, object, request->index, true))
         return KeepGoing(report);

@@ -1,6 +1,5 @@
 // The regular-polygon tool: the circle tool's gestures give centre and vertex, the polygon starts
-// with five sides and the creation is one "Add N-gon" step, also when no value edit opens; a count
-// typed then is a step of its own.
+// with five sides and the creation is one "Add N-gon" step, also when no value edit opens.
 #include <gtest/gtest.h>
 
 #include "document/items/znNgon.h"
@@ -65,8 +64,7 @@ TEST_F(DrawNgonModeTest, TheOverlayPreviewsTheCircumscribedCircle) {
   EXPECT_EQ(document->itemSet->Size(), 0u);
 }
 
-// The count typed after the add is a step of its own, after the polygon's.
-TEST_F(DrawNgonModeTest, TheCountEditorOpensAtOnceAndSevenWithEnterIsAStepAfterThePolygon) {
+TEST_F(DrawNgonModeTest, TheCountEditorOpensAtOnceAndSevenWithEnterIsStoredWithThePolygon) {
   view->images.Set(znRendererKind::Ngon, std::make_shared<CountBoxNgonImage>());
   Start<znDrawNgonMode>();
   DragFromTo({300, 300}, {380, 300});
@@ -79,8 +77,7 @@ TEST_F(DrawNgonModeTest, TheCountEditorOpensAtOnceAndSevenWithEnterIsAStepAfterT
   Type("7");
   SendChar(WXK_RETURN);
   EXPECT_EQ(view->GetCurrentModeId(), kSelectModeId);
-  EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Add N-gon", "Set N-gon Value"}));
-  EXPECT_EQ(document->undoLevel, 0);
+  EXPECT_EQ(TakeSteps(), (std::vector<wxString>{"Add N-gon"}));
   const auto census = Census();
   ASSERT_EQ(census.ngons.size(), 1u);
   const auto ngon = std::dynamic_pointer_cast<znNgon>(census.ngons[0].lock());
