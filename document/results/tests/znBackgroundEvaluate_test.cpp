@@ -293,6 +293,25 @@ int ProcessThreads() {
   return static_cast<int>(std::distance(tasks, std::filesystem::directory_iterator()));
 }
 
+// The thread count once the evaluations of earlier tests (a let-go one among them) have ended
+// and their threads have left: the same for 300 ms with no evaluation running.
+int SettledThreads() {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  int count = ProcessThreads();
+  auto since = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const int now = ProcessThreads();
+    if (now != count || znBackgroundEvaluateThread::RunningCount() != 0) {
+      count = now;
+      since = std::chrono::steady_clock::now();
+    } else if (std::chrono::steady_clock::now() - since > std::chrono::milliseconds(300)) {
+      break;
+    }
+  }
+  return count;
+}
+
 // Two of the processors allowed now, for this thread and the threads it makes, until the end of
 // the scope.
 class TwoProcessors {
@@ -328,7 +347,7 @@ TEST_F(EvaluatorTest, EvaluationsShareAPoolOfTheAllowedProcessorsThatEndsWhenIdl
   EXPECT_EQ(znBackgroundEvaluateThread::WorkerLimit(), 2);
   EvaluationGate gate;
   znBackgroundEvaluateThread::SetWorkerLimitForTests(0);
-  const int idle = ProcessThreads();
+  const int idle = SettledThreads();
   gate.HoldEvery(0);
   std::vector<std::unique_ptr<znBackgroundEvaluate>> evaluators;
   for (int i = 0; i < 8; ++i) {
