@@ -89,6 +89,13 @@ void znCanvas::Draw(wxDC& dc, bool useValueBuffers, bool useEnvelopeBuffers) {
   }
   drawView->LayOutFigure(*paint);
   drawView->DrawFigure(*paint);
+  // New labels are checked against what this paint recorded, outside the paint.
+  if (!drawView->newPlaces.empty() && !drawView->geometryOverride) {
+    wxWeakRef<znCanvas> self(this);
+    CallAfter([self] {
+      if (self && self->drawView && self->drawView->SettleNewPlaces()) self->Refresh();
+    });
+  }
 }
 
 std::shared_ptr<tqDC> znCanvas::CreateDC(wxDC* dc, bool useValueBuffers, bool useEnvelopeBuffers) {

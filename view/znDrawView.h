@@ -934,6 +934,17 @@ class znDrawView : public wxView,
   bool showHidden = false;
   // What each item drew at the last paint, per clickable part.
   znItemExtentStore itemExtents;
+  // New labels and result boxes whose first place is checked once they have drawn with their
+  // value: moved, when they leave the canvas or cover another label or a point, to the nearest
+  // free place.
+  struct NewPlace {
+    znItemHandle item;
+    int paints = 0;
+  };
+  std::vector<NewPlace> newPlaces;
+  void AwaitFreePlace(const znItemHandle& item);
+  // Run after a paint of the canvas; true when something moved.
+  bool SettleNewPlaces();
   znRendererTable images;
 
   // Null once their windows are gone, also when the frame destroyed them first.

@@ -77,6 +77,7 @@ void znDrawView::RunGenerator(ItemGenerator& generator) {
     } else {
       undo->discard = 0;
       generator.PlaceNewItem(*this, item);
+      AwaitFreePlace(item);
       // The select mode's work ends before the editor opens over it, so the end cannot reach
       // the editor.
       const bool edit = generator.WantsValueEdit();
