@@ -1,6 +1,7 @@
 // New results placed in the program's own frame, from the menus with the real keys: the area,
 // the perimeter and the radius constraint of one circle, in the middle of the canvas and by its
-// right edge, each end up readable: inside the canvas, on no other label and on no point.
+// right edge, each end up readable: inside the canvas, on no other label and on no point, and
+// still there after an undo and a redo of their step.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "app/tests/support/FrameFigureSession.h"
 #include "app/tests/support/MenuKeys.h"
 #include "document/items/znAttachedItem.h"
+#include "document/items/znCircle.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znItemSymbolicResult.h"
 #include "document/items/znPoint.h"
@@ -49,7 +51,41 @@ class ResultPlacementRoadTest : public FrameFigureSession {
     return view->newPlaces.empty();
   }
 
-  std::shared_ptr<znItem> centre, rim, circle;
+  std::vector<std::shared_ptr<znItem>> Points() {
+    struct Search : znItemVisitor {
+      void VisitPoint(znPoint&, const znItemHandle& self) override { found.push_back(self.lock()); }
+      std::vector<std::shared_ptr<znItem>> found;
+    } search;
+    document->Accept(search, false);
+    return search.found;
+  }
+  // The circle's three labels as the last paint drew them: inside the canvas, apart, and on
+  // neither point.
+  void ExpectReadable(std::size_t count) {
+    const auto labels = LabelsOn(circle);
+    ASSERT_EQ(labels.size(), count);
+    std::vector<wxRect> drawn;
+    for (const auto& label : labels) {
+      const auto* entry = view->itemExtents.Find(label);
+      ASSERT_NE(entry, nullptr);
+      drawn.push_back(entry->shapes.GetKeyBounds(1));
+      EXPECT_FALSE(drawn.back().IsEmpty());
+      EXPECT_TRUE(wxRect(canvas->GetClientSize()).Contains(drawn.back()))
+          << drawn.back().x << "," << drawn.back().y << " " << drawn.back().width;
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+      for (std::size_t j = i + 1; j < drawn.size(); ++j)
+        EXPECT_FALSE(drawn[i].Intersects(drawn[j])) << i << " on " << j;
+    const auto points = Points();
+    EXPECT_EQ(points.size(), 2u);
+    for (const auto& point : points) {
+      const auto* entry = view->itemExtents.Find(point);
+      ASSERT_NE(entry, nullptr);
+      for (const wxRect& r : drawn) EXPECT_FALSE(r.Intersects(entry->bounds));
+    }
+  }
+
+  std::shared_ptr<znItem> circle;
 };
 
 struct Figure {
@@ -66,9 +102,7 @@ TEST_F(ResultPlacementRoadTest, AreaPerimeterAndRadiusOfACircleAreEachReadable) 
     const int width = canvas->GetClientSize().x;
     const wxPoint at(figure.centre.x < 0 ? width + figure.centre.x : figure.centre.x,
                      figure.centre.y);
-    centre = PointAt(at);
-    rim = PointAt(at + wxPoint(figure.radius, 0));
-    circle = document->AddCircle(centre, rim);
+    circle = document->AddCircle(PointAt(at), PointAt(at + wxPoint(figure.radius, 0)));
     ASSERT_NE(circle, nullptr);
     Paint();
     for (const char* command : {"CALC_AREA_SYMBOLIC", "CALC_PERIMETER_SYMBOLIC"}) {
@@ -77,6 +111,18 @@ TEST_F(ResultPlacementRoadTest, AreaPerimeterAndRadiusOfACircleAreEachReadable) 
       ASSERT_TRUE(Menu(command)) << command;
       ASSERT_TRUE(YieldUntil([&] { return LabelsOn(circle).size() == before + 1; })) << command;
     }
+    document->ClearSelection();
+    ASSERT_TRUE(YieldUntil([&] { return Settled(); }, 60000));
+    ExpectReadable(2);
+    // The step keeps its labels where they went once their values came: an undo and a redo,
+    // which rebuild every item, bring them back there.
+    ASSERT_TRUE(document->GetCommandProcessor()->Undo());
+    ASSERT_TRUE(document->GetCommandProcessor()->Redo());
+    circle = Find<znCircle>();
+    ASSERT_NE(circle, nullptr);
+    ASSERT_TRUE(YieldUntil([&] { return Settled(); }, 60000));
+    ExpectReadable(2);
+
     SelectOnly({circle});
     ASSERT_TRUE(Menu("CONSTRAIN_CIRCLE_RADIUS"));
     ASSERT_TRUE(YieldUntil([&] { return Edit() != nullptr; }));
@@ -87,26 +133,7 @@ TEST_F(ResultPlacementRoadTest, AreaPerimeterAndRadiusOfACircleAreEachReadable) 
     ASSERT_TRUE(YieldUntil([&] { return Settled(); }, 60000));
     Paint();
     Screenshot(figure.name);
-
-    const auto labels = LabelsOn(circle);
-    ASSERT_EQ(labels.size(), 3u);
-    std::vector<wxRect> drawn;
-    for (const auto& label : labels) {
-      const auto* entry = view->itemExtents.Find(label);
-      ASSERT_NE(entry, nullptr);
-      drawn.push_back(entry->shapes.GetKeyBounds(1));
-      EXPECT_FALSE(drawn.back().IsEmpty());
-      EXPECT_TRUE(wxRect(canvas->GetClientSize()).Contains(drawn.back()))
-          << drawn.back().x << "," << drawn.back().y << " " << drawn.back().width;
-    }
-    for (std::size_t i = 0; i < drawn.size(); ++i)
-      for (std::size_t j = i + 1; j < drawn.size(); ++j)
-        EXPECT_FALSE(drawn[i].Intersects(drawn[j])) << i << " on " << j;
-    for (const auto& point : {centre, rim}) {
-      const auto* entry = view->itemExtents.Find(point);
-      ASSERT_NE(entry, nullptr);
-      for (const wxRect& r : drawn) EXPECT_FALSE(r.Intersects(entry->bounds));
-    }
+    ExpectReadable(3);
     document->SelectAll();
     document->RemoveSelectedItems();
     Paint();

@@ -5,11 +5,15 @@
 #include <numbers>
 #include <vector>
 
+#include <wx/cmdproc.h>
+
 #include "document/items/znAttachedItem.h"
 #include "document/items/znDifferentialEquation.h"
 #include "document/items/znItemCast.h"
 #include "document/items/znItemSymbolicResult.h"
 #include "document/items/znPoint.h"
+#include "document/znDoc.h"
+#include "fileformat/znDocXmlCommand.h"
 #include "render/geometry/znViewGeometry.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
@@ -113,5 +117,13 @@ bool znDrawView::SettleNewPlaces() {
     moved = true;
   }
   newPlaces = std::move(waiting);
+  // The places belong to the step that made the items: its snapshot, the one a redo or a roll
+  // back restores, is written again when no later step or open scope stands in between.
+  znDoc* document = GetDoc();
+  wxCommandProcessor* history = document->GetCommandProcessor();
+  if (moved && document->undoLevel == 0 && history && !history->GetCommands().IsEmpty() &&
+      history->GetCurrentCommand() == history->GetCommands().GetLast()->GetData())
+    if (auto* step = dynamic_cast<znDocXmlCommand*>(history->GetCurrentCommand()))
+      step->WriteDocument(*document);
   return moved;
 }
