@@ -20,7 +20,8 @@
 
 namespace znNewItemFreePlaceLocal {
 
-// A result still evaluating has not its final size; past this many paints it is placed as it is.
+// How many paints a new label is watched for: a result still evaluating has not its final
+// size, and a later value can change it again.
 constexpr int kPaintsToWait = 40;
 // Room kept around a label, and the rings of places tried around the first one, in pixels.
 constexpr int kRoom = 3;
@@ -88,13 +89,13 @@ bool znDrawView::SettleNewPlaces() {
   std::vector<NewPlace> waiting;
   for (NewPlace& place : newPlaces) {
     const std::shared_ptr<znItem> item = place.item.lock();
-    if (!item) continue;
+    // One the user has taken in hand stays where the user puts it.
+    if (!item || item->IsSelected()) continue;
+    // Watched for a while: a result's value, and so its size, may change more than once.
+    if (++place.paints < kPaintsToWait) waiting.push_back(place);
     const znItemExtentStore::Entry* entry = itemExtents.Find(place.item);
     const wxRect label = entry ? LabelRect(*entry, *item) : wxRect();
-    if (label.IsEmpty() || StillEvaluating(*item)) {
-      if (++place.paints < kPaintsToWait) waiting.push_back(place);
-      continue;
-    }
+    if (label.IsEmpty() || StillEvaluating(*item)) continue;
     // The other labels and boxes, and the points, as this paint drew them.
     std::vector<wxRect> obstacles;
     for (const znItemExtentStore::Entry* other :
