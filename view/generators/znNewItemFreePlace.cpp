@@ -89,13 +89,13 @@ bool znDrawView::SettleNewPlaces() {
   std::vector<NewPlace> waiting;
   for (NewPlace& place : newPlaces) {
     const std::shared_ptr<znItem> item = place.item.lock();
-    // One the user has taken in hand stays where the user puts it.
-    if (!item || item->IsSelected()) continue;
+    if (!item) continue;
     // Watched for a while: a result's value, and so its size, may change more than once.
     if (++place.paints < kPaintsToWait) waiting.push_back(place);
     const znItemExtentStore::Entry* entry = itemExtents.Find(place.item);
     const wxRect label = entry ? LabelRect(*entry, *item) : wxRect();
-    if (label.IsEmpty() || StillEvaluating(*item)) continue;
+    // One the user has in hand (selected, perhaps dragging it) is not moved meanwhile.
+    if (label.IsEmpty() || StillEvaluating(*item) || item->IsSelected()) continue;
     // The other labels and boxes, and the points, as this paint drew them.
     std::vector<wxRect> obstacles;
     for (const znItemExtentStore::Entry* other :
