@@ -939,6 +939,7 @@ class znDrawView : public wxView,
   // free place.
   struct NewPlace {
     znItemHandle item;
+    int waits = 0;
     int paints = 0;
   };
   std::vector<NewPlace> newPlaces;

@@ -23,6 +23,7 @@ namespace znNewItemFreePlaceLocal {
 // How many paints a new label is watched for: a result still evaluating has not its final
 // size, and a later value can change it again.
 constexpr int kPaintsToWait = 40;
+constexpr int kPaintsWhileEvaluating = 100000;
 // Room kept around a label, and the rings of places tried around the first one, in pixels.
 constexpr int kRoom = 3;
 constexpr int kRing = 12;
@@ -90,12 +91,18 @@ bool znDrawView::SettleNewPlaces() {
   for (NewPlace& place : newPlaces) {
     const std::shared_ptr<znItem> item = place.item.lock();
     if (!item) continue;
-    // Watched for a while: a result's value, and so its size, may change more than once.
-    if (++place.paints < kPaintsToWait) waiting.push_back(place);
     const znItemExtentStore::Entry* entry = itemExtents.Find(place.item);
     const wxRect label = entry ? LabelRect(*entry, *item) : wxRect();
+    // Until its value has come, however long that takes, the label is not yet what it will be.
+    if (!label.IsEmpty() && StillEvaluating(*item)) {
+      if (++place.waits < kPaintsWhileEvaluating) waiting.push_back(place);
+      continue;
+    }
+    // Then watched for a while: a later value can change its size again.
+    if (++place.paints < kPaintsToWait) waiting.push_back(place);
+    if (label.IsEmpty()) continue;
     // One the user has in hand (selected, perhaps dragging it) is not moved meanwhile.
-    if (label.IsEmpty() || StillEvaluating(*item) || item->IsSelected()) continue;
+    if (item->IsSelected()) continue;
     // The other labels and boxes, and the points, as this paint drew them.
     std::vector<wxRect> obstacles;
     for (const znItemExtentStore::Entry* other :
