@@ -934,18 +934,17 @@ class znDrawView : public wxView,
   bool showHidden = false;
   // What each item drew at the last paint, per clickable part.
   znItemExtentStore itemExtents;
-  // New labels and result boxes whose first place is checked once they have drawn with their
-  // value: moved, when they leave the canvas or cover another label or a point, to the nearest
-  // free place.
-  struct NewPlace {
-    znItemHandle item;
-    int waits = 0;
-    int paints = 0;
-  };
-  std::vector<NewPlace> newPlaces;
+  // New labels and result boxes whose first place waits for their value (and so their drawn
+  // size): each is placed when the value comes, inside the canvas and clear of the other labels
+  // and of the points.
+  std::vector<znItemHandle> newPlaces;
+  bool placingNewItems = false;
   void AwaitFreePlace(const znItemHandle& item);
-  // Run after a paint of the canvas; true when something moved.
-  bool SettleNewPlaces();
+  // Places those whose value has come; true when something moved.
+  bool PlaceWaitingItems();
+  // The renderers' record of every shown item, on the context with drawing off, as a paint's
+  // measuring walk makes it.
+  void MeasureFigure(tqDC& dc);
   znRendererTable images;
 
   // Null once their windows are gone, also when the frame destroyed them first.

@@ -1,6 +1,7 @@
-// The first place of a new label or result box checked against the paint that first shows it
-// with its value: kept when it is inside the canvas and covers no other label and no point,
-// otherwise moved to the nearest place that is.
+// The first place of a new label or result box, chosen once its value, and so its drawn size, is
+// known: kept when it is inside the canvas and covers no other label and no point, otherwise
+// moved to the nearest place that is.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -14,16 +15,15 @@
 #include "document/items/znPoint.h"
 #include "document/znDoc.h"
 #include "fileformat/znDocXmlCommand.h"
+#include "render/drawing/tqDC.h"
 #include "render/geometry/znViewGeometry.h"
+#include "view/modes/znModeId.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
+#include "view/znDrawVisitor.h"
 
 namespace znNewItemFreePlaceLocal {
 
-// How many paints a new label is watched for: a result still evaluating has not its final
-// size, and a later value can change it again.
-constexpr int kPaintsToWait = 40;
-constexpr int kPaintsWhileEvaluating = 100000;
 // Room kept around a label, and the rings of places tried around the first one, in pixels.
 constexpr int kRoom = 3;
 constexpr int kRing = 12;
@@ -36,11 +36,13 @@ wxRect LabelRect(const znItemExtentStore::Entry& entry, const znItem& item) {
   return wxRect();
 }
 
-bool StillEvaluating(znItem& item) {
+// An exact result whose value has not come yet: its label has not the size it will have.
+bool WaitsForValue(znItem& item) {
   auto* result = AsPtr<znItemSymbolicResult>(&item);
-  if (!result) return false;
+  if (!result || result->GetValueMode() != 0) return false;
   const std::int32_t state = result->GetValue().state;
-  return state == znResult::kEvaluating || state == znResult::kPartial;
+  if (state == znResult::kComplete) return false;
+  return result->stale || state == znResult::kEvaluating || state == znResult::kPartial;
 }
 
 // The first offset, ring by ring and clockwise from the right, at which the rectangle is inside
@@ -73,49 +75,71 @@ bool FreeOffset(const wxRect& label, const wxRect& area, const std::vector<wxRec
   return false;
 }
 
+// The other labels and boxes, and the points, as the last measure recorded them.
+std::vector<wxRect> Obstacles(const znItemExtentStore& store, const std::shared_ptr<znItem>& item,
+                              const wxRect& area) {
+  std::vector<wxRect> obstacles;
+  const wxRect reach(area.x - kFarthest, area.y - kFarthest, area.width + 2 * kFarthest,
+                     area.height + 2 * kFarthest);
+  for (const znItemExtentStore::Entry* other : store.EntriesMeeting(reach, false)) {
+    const std::shared_ptr<znItem> o = other->item.lock();
+    if (!o || o == item) continue;
+    const wxRect r = Is<znPoint>(o.get()) ? other->bounds : LabelRect(*other, *o);
+    if (!r.IsEmpty()) obstacles.push_back(r);
+  }
+  return obstacles;
+}
+
 }  // namespace znNewItemFreePlaceLocal
+
+void znDrawView::MeasureFigure(tqDC& dc) {
+  znDoc* document = GetDoc();
+  if (!document) return;
+  itemExtents.Clear();
+  const bool drawing = dc.IsDrawing;
+  dc.IsDrawing = false;
+  znDrawVisitor measure(this, &dc, znDrawVisitor::measuring, GetCurrentModeId() == kHideShowModeId);
+  document->Accept(measure, 1);
+  dc.IsDrawing = drawing;
+}
 
 void znDrawView::AwaitFreePlace(const znItemHandle& handle) {
   const std::shared_ptr<znItem> item = handle.lock();
-  if (Is<znAttachedItem>(item.get()) || Is<znDifferentialEquation>(item.get()))
-    newPlaces.push_back({handle, 0});
+  if (!Is<znAttachedItem>(item.get()) && !Is<znDifferentialEquation>(item.get())) return;
+  newPlaces.push_back(handle);
+  // One whose size is known already is placed inside the step that adds it.
+  PlaceWaitingItems();
 }
 
-bool znDrawView::SettleNewPlaces() {
+bool znDrawView::PlaceWaitingItems() {
   using namespace znNewItemFreePlaceLocal;
   znViewGeometry* geometry = GetGeometry();
-  if (!canvas || !geometry || !GetDoc()) return false;
+  znDoc* document = GetDoc();
+  if (placingNewItems || newPlaces.empty() || !canvas || !geometry || !document || geometryOverride)
+    return false;
+  std::vector<znItemHandle> ready, waiting;
+  for (const znItemHandle& handle : newPlaces) {
+    const std::shared_ptr<znItem> item = handle.lock();
+    if (!item) continue;
+    (WaitsForValue(*item) ? waiting : ready).push_back(handle);
+  }
+  newPlaces = std::move(waiting);
+  if (ready.empty()) return false;
+  placingNewItems = true;
   const wxRect area = wxRect(canvas->GetClientSize()).Deflate(kRoom);
   bool moved = false;
-  std::vector<NewPlace> waiting;
-  for (NewPlace& place : newPlaces) {
-    const std::shared_ptr<znItem> item = place.item.lock();
-    if (!item) continue;
-    const znItemExtentStore::Entry* entry = itemExtents.Find(place.item);
+  canvas->MeasureFigure();
+  for (const znItemHandle& handle : ready) {
+    const std::shared_ptr<znItem> item = handle.lock();
+    // One the user has in hand (selected, perhaps dragging it) stays where the user has it.
+    if (!item || item->IsSelected()) continue;
+    const znItemExtentStore::Entry* entry = itemExtents.Find(handle);
     const wxRect label = entry ? LabelRect(*entry, *item) : wxRect();
-    // Until its value has come, however long that takes, the label is not yet what it will be.
-    if (!label.IsEmpty() && StillEvaluating(*item)) {
-      if (++place.waits < kPaintsWhileEvaluating) waiting.push_back(place);
-      continue;
-    }
-    // Then watched for a while: a later value can change its size again.
-    if (++place.paints < kPaintsToWait) waiting.push_back(place);
     if (label.IsEmpty()) continue;
-    // One the user has in hand (selected, perhaps dragging it) is not moved meanwhile.
-    if (item->IsSelected()) continue;
-    // The other labels and boxes, and the points, as this paint drew them.
-    std::vector<wxRect> obstacles;
-    for (const znItemExtentStore::Entry* other :
-         itemExtents.EntriesMeeting(wxRect(-kFarthest, -kFarthest, area.width + 2 * kFarthest,
-                                           area.height + 2 * kFarthest),
-                                    false)) {
-      const std::shared_ptr<znItem> o = other->item.lock();
-      if (!o || o == item) continue;
-      const wxRect r = Is<znPoint>(o.get()) ? other->bounds : LabelRect(*other, *o);
-      if (!r.IsEmpty()) obstacles.push_back(r);
-    }
     wxPoint offset;
-    if (!FreeOffset(label, area, obstacles, offset) || offset == wxPoint(0, 0)) continue;
+    if (!FreeOffset(label, area, Obstacles(itemExtents, item, area), offset) ||
+        offset == wxPoint(0, 0))
+      continue;
     if (auto* box = AsPtr<znDifferentialEquation>(item.get())) {
       box->ShiftDevicePosition(s_vector(ZQReal(offset.x), ZQReal(offset.y)));
     } else if (auto* attached = AsPtr<znAttachedItem>(item.get())) {
@@ -123,15 +147,18 @@ bool znDrawView::SettleNewPlaces() {
       attached->SetPosition(attached->GetPosition(false) + by, false);
     }
     moved = true;
+    // The next one keeps clear of this one where it now is.
+    canvas->MeasureFigure();
   }
-  newPlaces = std::move(waiting);
-  // The places belong to the step that made the items: its snapshot, the one a redo or a roll
-  // back restores, is written again when no later step or open scope stands in between.
-  znDoc* document = GetDoc();
+  // A place chosen after the add's step was stored belongs in the snapshot the history would
+  // restore now: written again when no open scope and no undone step stands in between, so a
+  // roll back, an undo and its redo keep it.
   wxCommandProcessor* history = document->GetCommandProcessor();
   if (moved && document->undoLevel == 0 && history && !history->GetCommands().IsEmpty() &&
       history->GetCurrentCommand() == history->GetCommands().GetLast()->GetData())
     if (auto* step = dynamic_cast<znDocXmlCommand*>(history->GetCurrentCommand()))
       step->WriteDocument(*document);
+  placingNewItems = false;
+  if (moved) canvas->Refresh(false);
   return moved;
 }
