@@ -93,10 +93,9 @@ TEST_F(MotionResultRoadTest, TheEquationsComeOnceACoordinateIsFreedAndAreShownAn
   EXPECT_NE(text.find(L"'(T)="), std::wstring::npos) << text;
   for (const wchar_t* name : {L"F[0]", L"G[0]", L"m", L"g"})
     EXPECT_NE(text.find(name), std::wstring::npos) << name << " in " << text;
-  // Once drawn with its value the box takes a place inside the canvas.
+  // Once its value has reached the window the box takes a place inside the canvas.
   ASSERT_TRUE(YieldUntil([&] {
-    Paint();
-    return view->newPlaces.empty();
+    return document->LookupResult(equations->GetValue().serial).state == znResult::kComplete;
   }));
   Paint();
   Screenshot("equations");
