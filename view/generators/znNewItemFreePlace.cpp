@@ -153,6 +153,7 @@ bool znDrawView::PlaceWaitingItems() {
   // A place chosen after the add's step was stored belongs in the snapshot the history would
   // restore now: written again when no open scope and no undone step stands in between, so a
   // roll back, an undo and its redo keep it.
+  if (moved) document->Modify(true);
   wxCommandProcessor* history = document->GetCommandProcessor();
   if (moved && document->undoLevel == 0 && history && !history->GetCommands().IsEmpty() &&
       history->GetCurrentCommand() == history->GetCommands().GetLast()->GetData())
