@@ -79,16 +79,33 @@ void znCanvas::Draw(wxDC& dc, bool useValueBuffers, bool useEnvelopeBuffers) {
     return;
   }
   std::shared_ptr<tqDC> paint = CreateDC(&dc, useValueBuffers, useEnvelopeBuffers);
+  SetVisibleRect(*paint);
+  drawView->LayOutFigure(*paint);
+  drawView->DrawFigure(*paint);
+}
+
+void znCanvas::SetVisibleRect(tqDC& paint) const {
   // An export draws through the view's own geometry.
-  if (const znViewGeometry* inUse = drawView->GetGeometry()) {
+  if (const znViewGeometry* inUse = drawView ? drawView->GetGeometry() : nullptr) {
     const s_region visible = inUse->GetVisibleRegion();
     const wxPoint a = inUse->ModelToDevice(visible.corner1());
     const wxPoint b = inUse->ModelToDevice(visible.corner2());
-    paint->visibleRect =
+    paint.visibleRect =
         wxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
   }
-  drawView->LayOutFigure(*paint);
-  drawView->DrawFigure(*paint);
+}
+
+void znCanvas::MeasureFigure() {
+  if (!drawView) return;
+  // The same kind of context as a paint's, so that text measures as it will draw.
+  wxBitmap one(1, 1);
+  wxMemoryDC pixel(one);
+  wxGCDCEx context(pixel);
+  std::shared_ptr<tqDC> measuring = CreateDC(&context, true, true);
+  measuring->IsDrawing = false;
+  SetVisibleRect(*measuring);
+  drawView->LayOutFigure(*measuring);
+  drawView->MeasureFigure(*measuring);
 }
 
 std::shared_ptr<tqDC> znCanvas::CreateDC(wxDC* dc, bool useValueBuffers, bool useEnvelopeBuffers) {

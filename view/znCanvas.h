@@ -30,6 +30,9 @@ class znCanvas : public wxPanel {
   // The paint path's body: clears `dc` to white and draws through an anti-aliased context.
   void PaintOn(wxWindowDC& dc);
 
+  // Every item's shapes recorded for the view as a paint's measuring walk records them, with
+  // nothing drawn: a new label's size is known before it is next painted.
+  void MeasureFigure();
   // A tqDC for one drawing: empty when `dc` is null, else lent the chosen caches.
   std::shared_ptr<tqDC> CreateDC(wxDC* dc, bool useValueBuffers, bool useEnvelopeBuffers);
   // The same, sharing the ownership of the context.
@@ -65,6 +68,8 @@ class znCanvas : public wxPanel {
   void DiscardAllEnvelopeBuffers();
 
  private:
+  // The context's visible rectangle from the view's geometry.
+  void SetVisibleRect(tqDC& paint) const;
   // Mouse, window scroll and idle events go through the view's own event table.
   void ForwardMouseEvent(wxEvent& event);
   void ForwardMouse(wxMouseEvent& event) { ForwardMouseEvent(event); }

@@ -225,6 +225,8 @@ void znDrawView::DrawItemHighlight(tqDC& dc, const znItemHandle& item, znItemIma
 }
 
 void znDrawView::OnUpdate(wxView*, wxObject*) {
+  // A result that has come gives its new label its size, and so its place.
+  if (!newPlaces.empty()) PlaceWaitingItems();
   if (canvas) canvas->Refresh(false);
 }
 

@@ -1,7 +1,7 @@
 // The equations of motion in the program's own frame, from the menus with the real keys: a link
 // held at one end with a mass and a force at the other offers no equations until one of its
-// coordinates is freed, and then shows them, evaluated, in a box that covers no point, and saves
-// them.
+// coordinates is freed, and then shows them, evaluated, in a box inside the canvas that covers
+// no point, and saves them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -93,15 +93,20 @@ TEST_F(MotionResultRoadTest, TheEquationsComeOnceACoordinateIsFreedAndAreShownAn
   EXPECT_NE(text.find(L"'(T)="), std::wstring::npos) << text;
   for (const wchar_t* name : {L"F[0]", L"G[0]", L"m", L"g"})
     EXPECT_NE(text.find(name), std::wstring::npos) << name << " in " << text;
+  // Once its value has reached the window the box takes a place inside the canvas.
+  ASSERT_TRUE(YieldUntil([&] {
+    return document->LookupResult(equations->GetValue().serial).state == znResult::kComplete;
+  }));
   Paint();
   Screenshot("equations");
   ScreenScreenshot("equations");
 
-  // The box drew on none of the figure's points.
+  // The box drew inside the canvas, on none of the figure's points.
   const auto* box = view->itemExtents.Find(equations);
   ASSERT_NE(box, nullptr);
   const wxRect drawn = box->bounds;
   EXPECT_FALSE(drawn.IsEmpty());
+  EXPECT_TRUE(wxRect(canvas->GetClientSize()).Contains(drawn)) << drawn.x << "," << drawn.y;
   for (const auto& point : {a, b}) {
     const auto* entry = view->itemExtents.Find(point);
     ASSERT_NE(entry, nullptr);

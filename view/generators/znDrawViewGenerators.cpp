@@ -77,6 +77,10 @@ void znDrawView::RunGenerator(ItemGenerator& generator) {
     } else {
       undo->discard = 0;
       generator.PlaceNewItem(*this, item);
+      // The rules for distances, angles and the read-outs around a point choose a readable
+      // place of their own; the stock place (a shape's anchor, a circle's rim) is shared by
+      // every label on the shape, so it is checked once the label's size is known.
+      if (generator.row.placement == znGeneratorPlacement::stock) AwaitFreePlace(item);
       // The select mode's work ends before the editor opens over it, so the end cannot reach
       // the editor.
       const bool edit = generator.WantsValueEdit();

@@ -8,6 +8,8 @@
 #include <wx/dcmemory.h>
 
 #include "document/items/znAngle.h"
+#include "document/items/znCircle.h"
+#include "document/items/znConic.h"
 #include "document/items/znCoordinate.h"
 #include "document/items/znDistance.h"
 #include "document/items/znItemCast.h"
@@ -29,7 +31,15 @@ namespace znNewItemPlacementLocal {
 void PlaceStock(const znItemHandle& handle) {
   auto* item = AsPtr<znAttachedItem>(handle.lock().get());
   if (!item) return;
-  // No parent kind remembers a point on itself yet, so there is no hint to move to.
+  // A circle or conic gives a point on itself: the item starts there, and a radius label then
+  // moves halfway in, clear of the centre's point.
+  if (item->GetParentCount() == 1) {
+    const std::shared_ptr<znItem> parent = item->GetParent(0).lock();
+    s_vector hint(0, 0);
+    if ((Is<znCircle>(parent.get()) || Is<znConic>(parent.get())) &&
+        parent->GetNumericPosition(hint))
+      item->SetPosition(s_point(hint.x, hint.y), false);
+  }
   item->AdjustNewPlacement();
 }
 

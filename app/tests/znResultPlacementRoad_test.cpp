@@ -1,0 +1,175 @@
+// New results placed in the program's own frame, from the menus with the real keys: the area and
+// the perimeter of one circle or triangle, and a circle's radius constraint, in the middle of the
+// canvas and by its right edge, each end up readable: inside the canvas, on no other label and
+// on no point, and still there after an undo and a redo of their step.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include <wx/xrc/xmlres.h>
+
+#include "app/tests/support/FrameFigureSession.h"
+#include "app/tests/support/MenuKeys.h"
+#include "document/items/znAttachedItem.h"
+#include "document/items/znCircle.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znItemSymbolicResult.h"
+#include "document/items/znPoint.h"
+#include "document/items/znPolygon.h"
+#include "view/modes/znModeId.h"
+#include "view/tests/support/YieldUntil.h"
+
+namespace znResultPlacementRoad_test {
+
+class ResultPlacementRoadTest : public FrameFigureSession {
+ protected:
+  bool Menu(const char* name) {
+    MenuKeys keys(*frame, simulator);
+    return keys.Choose(wxXmlResource::GetXRCID(name));
+  }
+  // The labels that hang on the item, found afresh.
+  std::vector<std::shared_ptr<znItem>> LabelsOn(const std::shared_ptr<znItem>& parent) {
+    struct Search : znItemVisitor {
+      void VisitItem(znItem& item, const znItemHandle& self) override {
+        auto* attached = AsPtr<znAttachedItem>(&item);
+        if (attached && attached->GetParent(0).lock() == parent) found.push_back(self.lock());
+      }
+      std::shared_ptr<znItem> parent;
+      std::vector<std::shared_ptr<znItem>> found;
+    } search;
+    search.parent = parent;
+    document->Accept(search, false);
+    return search.found;
+  }
+  // Every result of the shape complete; with `delivered`, also handed to the document by the
+  // event that brings it, so that the window has seen it. A redo reads the values back instead.
+  bool Settled(bool delivered) {
+    Paint();
+    YieldPending();
+    for (const auto& label : LabelsOn(shape)) {
+      auto* result = AsPtr<znItemSymbolicResult>(label.get());
+      if (!result) continue;
+      const znResult value = result->GetValue();
+      if (value.state != znResult::kComplete) return false;
+      if (delivered && document->LookupResult(value.serial).state != znResult::kComplete)
+        return false;
+    }
+    return true;
+  }
+
+  std::vector<std::shared_ptr<znItem>> Points() {
+    struct Search : znItemVisitor {
+      void VisitPoint(znPoint&, const znItemHandle& self) override { found.push_back(self.lock()); }
+      std::vector<std::shared_ptr<znItem>> found;
+    } search;
+    document->Accept(search, false);
+    return search.found;
+  }
+  // The shape's labels as the last paint drew them: inside the canvas, apart, and on none of
+  // the points.
+  void ExpectReadable(std::size_t count, std::size_t pointCount) {
+    const auto labels = LabelsOn(shape);
+    ASSERT_EQ(labels.size(), count);
+    std::vector<wxRect> drawn;
+    for (const auto& label : labels) {
+      const auto* entry = view->itemExtents.Find(label);
+      ASSERT_NE(entry, nullptr);
+      drawn.push_back(entry->shapes.GetKeyBounds(1));
+      EXPECT_FALSE(drawn.back().IsEmpty());
+      EXPECT_TRUE(wxRect(canvas->GetClientSize()).Contains(drawn.back()))
+          << drawn.back().x << "," << drawn.back().y << " " << drawn.back().width;
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+      for (std::size_t j = i + 1; j < drawn.size(); ++j)
+        EXPECT_FALSE(drawn[i].Intersects(drawn[j])) << i << " on " << j;
+    const auto points = Points();
+    EXPECT_EQ(points.size(), pointCount);
+    for (const auto& point : points) {
+      const auto* entry = view->itemExtents.Find(point);
+      ASSERT_NE(entry, nullptr);
+      for (const wxRect& r : drawn)
+        EXPECT_FALSE(r.Intersects(entry->bounds)) << r.x << "," << r.y << " on a point";
+    }
+  }
+
+  // The shape about the device point: a circle of the radius, or a triangle of three points
+  // around it whose sides all differ.
+  std::shared_ptr<znItem> DrawShape(bool circle, const wxPoint& at, int radius) {
+    if (circle) return document->AddCircle(PointAt(at), PointAt(at + wxPoint(radius, 0)));
+    const auto a = PointAt(at + wxPoint(radius, 0));
+    const auto b = PointAt(at + wxPoint(-radius / 3, -radius));
+    const auto c = PointAt(at + wxPoint(-radius / 2, radius * 4 / 5));
+    document->SetItemsSelected({a, b, c}, true, true);
+    return document->AddPolygon({a, b, c});
+  }
+
+  std::shared_ptr<znItem> shape;
+};
+
+struct Figure {
+  const char* name;
+  bool circle;
+  wxPoint centre;
+  int radius;
+};
+// In the middle, and with the shape's right-most point a few pixels from the canvas's right edge
+// (a negative x counts from there), where a long value would run off the canvas.
+const Figure kFigures[] = {
+    {"circle in the middle", true, {330, 300}, 70},
+    {"circle by the right edge", true, {-90, 300}, 70},
+    {"triangle in the middle", false, {330, 300}, 70},
+    {"triangle by the right edge", false, {-90, 300}, 70},
+};
+
+TEST_F(ResultPlacementRoadTest, AreaPerimeterAndRadiusOfAShapeAreEachReadable) {
+  for (const Figure& figure : kFigures) {
+    SCOPED_TRACE(figure.name);
+    const int width = canvas->GetClientSize().x;
+    const wxPoint at(figure.centre.x < 0 ? width + figure.centre.x : figure.centre.x,
+                     figure.centre.y);
+    const std::size_t points = figure.circle ? 2 : 3;
+    shape = DrawShape(figure.circle, at, figure.radius);
+    ASSERT_NE(shape, nullptr);
+    Paint();
+    for (const char* command : {"CALC_AREA_SYMBOLIC", "CALC_PERIMETER_SYMBOLIC"}) {
+      SelectOnly({shape});
+      const std::size_t before = LabelsOn(shape).size();
+      ASSERT_TRUE(Menu(command)) << command;
+      ASSERT_TRUE(YieldUntil([&] { return LabelsOn(shape).size() == before + 1; })) << command;
+    }
+    document->ClearSelection();
+    ASSERT_TRUE(YieldUntil([&] { return Settled(true); }, 60000));
+    ExpectReadable(2, points);
+    // The step keeps its labels where they went once their values came: an undo and a redo,
+    // which rebuild every item, bring them back there.
+    ASSERT_TRUE(document->GetCommandProcessor()->Undo());
+    ASSERT_TRUE(document->GetCommandProcessor()->Redo());
+    if (figure.circle)
+      shape = Find<znCircle>();
+    else
+      shape = Find<znPolygon>();
+    ASSERT_NE(shape, nullptr);
+    ASSERT_TRUE(YieldUntil([&] { return Settled(false); }, 60000));
+    ExpectReadable(2, points);
+
+    if (figure.circle) {
+      SelectOnly({shape});
+      ASSERT_TRUE(Menu("CONSTRAIN_CIRCLE_RADIUS"));
+      ASSERT_TRUE(YieldUntil([&] { return Edit() != nullptr; }));
+      ASSERT_TRUE(YieldUntilKeysReach(canvas));
+      simulator.Char(WXK_RETURN);
+      ASSERT_TRUE(YieldUntil([&] { return view->GetCurrentModeId() == kSelectModeId; }));
+      document->ClearSelection();
+      ASSERT_TRUE(YieldUntil([&] { return Settled(false); }, 60000));
+      Paint();
+      ExpectReadable(3, points);
+    }
+    Screenshot(figure.name);
+    document->SelectAll();
+    document->RemoveSelectedItems();
+    Paint();
+  }
+}
+
+}  // namespace znResultPlacementRoad_test

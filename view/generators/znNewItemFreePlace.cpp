@@ -1,0 +1,165 @@
+// The first place of a new label or result box, chosen once its value, and so its drawn size, is
+// known: kept when it is inside the canvas and covers no other label and no point, otherwise
+// moved to the nearest place that is.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include <wx/cmdproc.h>
+
+#include "document/items/znAttachedItem.h"
+#include "document/items/znDifferentialEquation.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znItemSymbolicResult.h"
+#include "document/items/znPoint.h"
+#include "document/znDoc.h"
+#include "fileformat/znDocXmlCommand.h"
+#include "render/drawing/tqDC.h"
+#include "render/geometry/znViewGeometry.h"
+#include "view/modes/znModeId.h"
+#include "view/znCanvas.h"
+#include "view/znDrawView.h"
+#include "view/znDrawVisitor.h"
+
+namespace znNewItemFreePlaceLocal {
+
+// Room kept around a label, and the rings of places tried around the first one, in pixels.
+constexpr int kRoom = 3;
+constexpr int kRing = 12;
+constexpr int kFarthest = 600;
+
+// What the label covers: the value label of an attached item, the whole box otherwise.
+wxRect LabelRect(const znItemExtentStore::Entry& entry, const znItem& item) {
+  if (Is<znAttachedItem>(&item)) return entry.shapes.GetKeyBounds(1);
+  if (Is<znDifferentialEquation>(&item)) return entry.bounds;
+  return wxRect();
+}
+
+// An exact result whose value has not come yet: its label has not the size it will have.
+bool WaitsForValue(znItem& item) {
+  auto* result = AsPtr<znItemSymbolicResult>(&item);
+  if (!result || result->GetValueMode() != 0) return false;
+  const std::int32_t state = result->GetValue().state;
+  if (state == znResult::kComplete) return false;
+  return result->stale || state == znResult::kEvaluating || state == znResult::kPartial;
+}
+
+// The first offset, ring by ring and clockwise from the right, at which the rectangle is inside
+// the area and meets none of the obstacles; false when there is none within reach.
+bool FreeOffset(const wxRect& label, const wxRect& area, const std::vector<wxRect>& obstacles,
+                wxPoint& offset) {
+  const auto fits = [&](const wxRect& at) {
+    if (!area.Contains(at)) return false;
+    const wxRect roomy = wxRect(at).Inflate(kRoom);
+    for (const wxRect& o : obstacles)
+      if (roomy.Intersects(o)) return false;
+    return true;
+  };
+  if (fits(label)) {
+    offset = wxPoint(0, 0);
+    return true;
+  }
+  for (int radius = kRing; radius <= kFarthest; radius += kRing) {
+    const int steps = std::max(8, static_cast<int>(2 * std::numbers::pi * radius / kRing));
+    for (int i = 0; i < steps; ++i) {
+      const double angle = 2 * std::numbers::pi * i / steps;
+      const wxPoint d(static_cast<int>(std::lround(radius * std::cos(angle))),
+                      static_cast<int>(std::lround(radius * std::sin(angle))));
+      if (fits(wxRect(label.GetPosition() + d, label.GetSize()))) {
+        offset = d;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The other labels and boxes, and the points, as the last measure recorded them.
+std::vector<wxRect> Obstacles(const znItemExtentStore& store, const std::shared_ptr<znItem>& item,
+                              const wxRect& area) {
+  std::vector<wxRect> obstacles;
+  const wxRect reach(area.x - kFarthest, area.y - kFarthest, area.width + 2 * kFarthest,
+                     area.height + 2 * kFarthest);
+  for (const znItemExtentStore::Entry* other : store.EntriesMeeting(reach, false)) {
+    const std::shared_ptr<znItem> o = other->item.lock();
+    if (!o || o == item) continue;
+    const wxRect r = Is<znPoint>(o.get()) ? other->bounds : LabelRect(*other, *o);
+    if (!r.IsEmpty()) obstacles.push_back(r);
+  }
+  return obstacles;
+}
+
+}  // namespace znNewItemFreePlaceLocal
+
+void znDrawView::MeasureFigure(tqDC& dc) {
+  znDoc* document = GetDoc();
+  if (!document) return;
+  itemExtents.Clear();
+  const bool drawing = dc.IsDrawing;
+  dc.IsDrawing = false;
+  znDrawVisitor measure(this, &dc, znDrawVisitor::measuring, GetCurrentModeId() == kHideShowModeId);
+  document->Accept(measure, 1);
+  dc.IsDrawing = drawing;
+}
+
+void znDrawView::AwaitFreePlace(const znItemHandle& handle) {
+  const std::shared_ptr<znItem> item = handle.lock();
+  if (!Is<znAttachedItem>(item.get()) && !Is<znDifferentialEquation>(item.get())) return;
+  newPlaces.push_back(handle);
+  // One whose size is known already is placed inside the step that adds it.
+  PlaceWaitingItems();
+}
+
+bool znDrawView::PlaceWaitingItems() {
+  using namespace znNewItemFreePlaceLocal;
+  znViewGeometry* geometry = GetGeometry();
+  znDoc* document = GetDoc();
+  if (placingNewItems || newPlaces.empty() || !canvas || !geometry || !document || geometryOverride)
+    return false;
+  std::vector<znItemHandle> ready, waiting;
+  for (const znItemHandle& handle : newPlaces) {
+    const std::shared_ptr<znItem> item = handle.lock();
+    if (!item) continue;
+    (WaitsForValue(*item) ? waiting : ready).push_back(handle);
+  }
+  newPlaces = std::move(waiting);
+  if (ready.empty()) return false;
+  placingNewItems = true;
+  const wxRect area = wxRect(canvas->GetClientSize()).Deflate(kRoom);
+  bool moved = false;
+  canvas->MeasureFigure();
+  for (const znItemHandle& handle : ready) {
+    const std::shared_ptr<znItem> item = handle.lock();
+    // One the user has in hand (selected, perhaps dragging it) stays where the user has it.
+    if (!item || item->IsSelected()) continue;
+    const znItemExtentStore::Entry* entry = itemExtents.Find(handle);
+    const wxRect label = entry ? LabelRect(*entry, *item) : wxRect();
+    if (label.IsEmpty()) continue;
+    wxPoint offset;
+    if (!FreeOffset(label, area, Obstacles(itemExtents, item, area), offset) ||
+        offset == wxPoint(0, 0))
+      continue;
+    if (auto* box = AsPtr<znDifferentialEquation>(item.get())) {
+      box->ShiftDevicePosition(s_vector(ZQReal(offset.x), ZQReal(offset.y)));
+    } else if (auto* attached = AsPtr<znAttachedItem>(item.get())) {
+      const s_vector by = geometry->DeviceToModelVector(wxSize(offset.x, offset.y));
+      attached->SetPosition(attached->GetPosition(false) + by, false);
+    }
+    moved = true;
+    // The next one keeps clear of this one where it now is.
+    canvas->MeasureFigure();
+  }
+  // A place chosen after the add's step was stored belongs in the snapshot the history would
+  // restore now: written again when no open scope and no undone step stands in between, so a
+  // roll back, an undo and its redo keep it.
+  if (moved) document->Modify(true);
+  wxCommandProcessor* history = document->GetCommandProcessor();
+  if (moved && document->undoLevel == 0 && history && !history->GetCommands().IsEmpty() &&
+      history->GetCurrentCommand() == history->GetCommands().GetLast()->GetData())
+    if (auto* step = dynamic_cast<znDocXmlCommand*>(history->GetCurrentCommand()))
+      step->WriteDocument(*document);
+  placingNewItems = false;
+  if (moved) canvas->Refresh(false);
+  return moved;
+}
