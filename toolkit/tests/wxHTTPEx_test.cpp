@@ -91,6 +91,20 @@ TEST(wxHTTPExTest, FormFieldsArePostedUrlEncodedWithTheFormType) {
   }
 }
 
+TEST(wxHTTPExTest, ACannedReplyAnswersItsPathWhateverTheQuery) {
+  ASSERT_NE(HttpExStub().Port(), 0);
+  HttpExStub().Serve("/canned/a.php", "first", 404);
+  HttpExStub().Serve("/canned/a.php", "<r result=\"1\"/>");
+  wxHTTPEx http;
+  ASSERT_TRUE(http.ConnectWithRetry("127.0.0.1", static_cast<unsigned short>(HttpExStub().Port())));
+  wxString text;
+  EXPECT_TRUE(http.GetText("/canned/a.php?x=1&body=6f6b", text).Ok());
+  EXPECT_EQ(text, "<r result=\"1\"/>");
+  EXPECT_EQ(HttpExStub().Requests().back().target, "/canned/a.php?x=1&body=6f6b");
+  EXPECT_TRUE(http.GetText("/canned/b.php?body=6f6b", text).Ok());
+  EXPECT_EQ(text, "ok");
+}
+
 TEST(wxHTTPExTest, RepliesAreDecodedOrAnswerWhyNot) {
   ASSERT_NE(HttpExStub().Port(), 0);
   const std::string hello = "h\xc3\xa9llo";

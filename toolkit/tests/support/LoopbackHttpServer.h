@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,11 +23,22 @@ extern char** environ;
 // Query of /reply: status (200), body (hex bytes), fill=N (N bytes i % 251), encode=zlib|gzip
 // (the body becomes base64 of it compressed), inflate=N (base64 of zlib of N zero bytes),
 // announce=N|none (Content-Length, the body's length by default), send=N (only the first N bytes,
-// then the connection closes), stream=N (N bytes, no length, in pieces).
+// then the connection closes), stream=N (N bytes, no length, in pieces). A path given a canned
+// reply (`Serve`) answers with it whatever the query, the newest reply for a path winning.
 inline const char* const kLoopbackHttpServerScript = R"PY(
-import base64, gzip, http.server, sys, urllib.parse, zlib
+import base64, gzip, http.server, os, sys, urllib.parse, zlib
 
 log = open(sys.argv[1], 'a')
+routes = sys.argv[2]
+
+def canned(path):
+    name = os.path.join(routes, path.encode().hex() or '-')
+    try:
+        with open(name, 'rb') as f:
+            status, _, body = f.read().partition(b'\n')
+        return int(status), body
+    except OSError:
+        return None
 
 class Handler(http.server.BaseHTTPRequestHandler):
     def log_message(self, *args):
@@ -47,6 +59,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def answer(self, request_body):
         self.record(request_body)
+        reply = canned(urllib.parse.urlsplit(self.path).path)
+        if reply is not None:
+            try:
+                self.send_response(reply[0])
+                self.send_header('Content-Length', str(len(reply[1])))
+                self.end_headers()
+                self.wfile.write(reply[1])
+                self.wfile.flush()
+            except (BrokenPipeError, ConnectionResetError):
+                pass
+            return
         q = {k: v[-1] for k, v in urllib.parse.parse_qs(urllib.parse.urlsplit(self.path).query).items()}
         body = bytes.fromhex(q.get('body', ''))
         if 'fill' in q:
@@ -95,13 +118,15 @@ class LoopbackHttpServer {
     folder_.Write("stub.py", kLoopbackHttpServerScript);
     const std::string script = folder_.File("stub.py");
     log_ = folder_.File("requests.log");
+    routes_ = folder_.File("routes");
+    mkdir(routes_.c_str(), 0700);
     int out[2];
     if (pipe(out) != 0) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<std::string> args = {"python3", "-u", script, log_};
+    std::vector<std::string> args = {"python3", "-u", script, log_, routes_};
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -124,6 +149,26 @@ class LoopbackHttpServer {
   int Port() const { return port_; }
   std::string Url(const std::string& target) const {
     return "http://127.0.0.1:" + std::to_string(port_) + target;
+  }
+
+  // Every later request whose path (the target without its query) is `path` gets `body` with
+  // `status`; the file is written whole before it is renamed into place, so a request never
+  // sees half of it.
+  void Serve(const std::string& path, const std::string& body, int status = 200) {
+    std::string name;
+    static const char* const kDigits = "0123456789abcdef";
+    for (unsigned char c : path) {
+      name.push_back(kDigits[c >> 4]);
+      name.push_back(kDigits[c & 15]);
+    }
+    if (name.empty()) name = "-";
+    const std::string target = routes_ + "/" + name;
+    const std::string partial = target + ".part";
+    {
+      std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+      out << status << '\n' << body;
+    }
+    std::rename(partial.c_str(), target.c_str());
   }
 
   // The requests received so far, oldest first (read from the server's log).
@@ -159,6 +204,7 @@ class LoopbackHttpServer {
 
   TemporaryFolder folder_;
   std::string log_;
+  std::string routes_;
   pid_t pid_ = -1;
   int port_ = 0;
 };
