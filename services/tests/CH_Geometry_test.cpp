@@ -178,4 +178,24 @@ TEST(GeometryCommands, ResolveConstraintsSolvesTheRelations) {
               0, 1e-9);
 }
 
+// Relations of an object with itself, measures of kinds without one, points far out, and
+// commands after the engine has gone.
+TEST(GeometryCommands, DegenerateOperandsEndWithoutHarm) {
+  CommandDocument run;
+  ASSERT_TRUE(run.Run(LR"(<r><NewDocument><Point name="A" x="0" y="0"/>
+      <Distance obj1="A" obj2="A" value="3"/><Incidence obj1="A" obj2="A"/>
+      <Congruence obj1="A" obj2="A"/><Angle obj1="A" obj2="A" value="2"/>
+      <PerpendicularConstraint obj1="A" obj2="A"/><ResolveConstraints/><ResolveConstraints/>
+      <MeasureDistance obj1="A" obj2="A" dest="zero"/><MeasureArea obj="A" dest="none"/>
+      <Point name="B" x="1e300" y="-1e300"/><ResolveConstraints/>
+      <MeasureDistance obj1="A" obj2="B" dest="far"/><Print format="%.6g" arg="far" type="double"/>
+      </NewDocument><ResolveConstraints/><SelectObject name="A"/><Point name="A" x="1" y="1"/>
+      <MeasureArea obj="A" dest="after"/><MakePolygonFromSelection dest="T"/></r>)"));
+  EXPECT_EQ(run.printed, "1.41421e+300\n");
+  EXPECT_EQ(run.Value(L"zero"), L"0");
+  EXPECT_EQ(run.Value(L"none"), L"0");
+  EXPECT_EQ(run.Value(L"after"), L"unset");
+  EXPECT_EQ(run.parser.CurrentEngine(), nullptr);
+}
+
 }  // namespace

@@ -122,4 +122,20 @@ TEST(PrintCommand, WritesLongFormatsAsTypedOrAroundTheirOneConversion) {
   }
 }
 
+// Values an int cannot hold print at the end of its range, an indeterminate one as 0; the
+// double and the text show what they are.
+TEST(PrintCommand, ValuesBeyondAnIntPrintAtTheEndOfItsRange) {
+  CommandDocument run;
+  ASSERT_TRUE(run.Run(LR"(<r><Div src1="1" src2="0" dest="q"/><Add src1="1e20" src2="0" dest="h"/>
+      <Mult src1="-1e20" src2="1" dest="n"/><Sqrt src="-4" dest="s"/>
+      <Print format="%d %%" arg="q" type="int"/><Print format="%d" arg="h" type="long"/>
+      <Print format="%s" arg="h" type="bool"/><Print format="%d" arg="n" type="int"/>
+      <Print format="%d" arg="s" type="int"/><Print format="%s" arg="s" type="bool"/>
+      <Print format="%g" arg="q" type="double"/><Print format="%g" arg="n" type="double"/>
+      <Print format="%s" arg="h"/></r>)"));
+  EXPECT_EQ(run.printed,
+            "2147483647 %\n2147483647\ntrue\n-2147483648\n0\nfalse\ninf\n-1e+20\n"
+            "100000000000000000000\n");
+}
+
 }  // namespace
