@@ -8,6 +8,9 @@
 #include <fstream>
 #include <string>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include "engine/core/ZQReal.h"
 #include "engine/nodes/ZQName.h"
 #include "geometry/solver/gobject.h"
@@ -170,12 +173,16 @@ TEST(CommandDocuments, NamedValuesAndEnginesLastUntilTheInterpreterIsTornDown) {
 
 // Documents the XML layer refuses run no command: nothing is printed and no value changes.
 TEST(CommandDocuments, RefusedDocumentsRunNothing) {
-  const std::filesystem::path marker =
-      std::filesystem::temp_directory_path() / "quirelle-command-marker.txt";
+  const std::filesystem::path marker = std::filesystem::temp_directory_path() /
+                                       ("quirelle-command-marker-" + std::to_string(getpid()));
   {
     std::ofstream out(marker);
     out << "secret-of-the-marker";
   }
+  // Any opening of the marker would be reported here.
+  const int watch = inotify_init1(IN_NONBLOCK);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, marker.c_str(), IN_OPEN | IN_ACCESS), 0);
   const std::wstring external =
       L"<!DOCTYPE r [<!ENTITY leak SYSTEM \"file://" + marker.wstring() +
       L"\">]>"
@@ -202,6 +209,9 @@ TEST(CommandDocuments, RefusedDocumentsRunNothing) {
     EXPECT_EQ(v.Value().value, 1);
     EXPECT_EQ(run.parser.CurrentEngine(), nullptr);
   }
+  alignas(inotify_event) char events[4096];
+  EXPECT_LE(read(watch, events, sizeof events), 0) << "the marker file was opened";
+  close(watch);
   std::filesystem::remove(marker);
 }
 
