@@ -48,8 +48,9 @@ std::optional<FormatParts> SplitFormat(const std::wstring& format, PrintArgument
     }
     if (converted) return std::nullopt;
     const std::size_t start = at++;
+    bool alternate = false;
     while (at < format.size() && std::wstring_view(L"-+ #0").find(format[at]) != std::wstring::npos)
-      ++at;
+      alternate |= format[at++] == L'#';
     const std::size_t width = at;
     at = SkipCount(format, at);
     if (at - width > kMaxCountDigits) return std::nullopt;
@@ -71,7 +72,8 @@ std::optional<FormatParts> SplitFormat(const std::wstring& format, PrintArgument
         if (type != L'f' && type != L'e' && type != L'g') return std::nullopt;
         break;
       case PrintArgument::integer:
-        if (type != L'd' || precision) return std::nullopt;
+        // The alternative form is undefined for integers.
+        if (type != L'd' || precision || alternate) return std::nullopt;
         break;
     }
     parts.conversion = format.substr(start, at - start);

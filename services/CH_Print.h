@@ -13,9 +13,9 @@ class CH_Print : public znCommandParser::znCommandHandler {
 
   // The text Print writes for the format and the value read as type. A format is applied only
   // when it holds exactly one conversion that fits the argument ("%%" is text): "%s" for text,
-  // "%f", "%e" or "%g" with flags, width and precision for a double, "%d" with flags and width
-  // for an integer. Any other format is the text unchanged, so a format never reads a second
-  // argument, never writes through "%n" and never takes a width from the arguments.
+  // "%f", "%e" or "%g" with flags, width and precision for a double, "%d" with width and flags
+  // other than "#" for an integer. Any other format is the text unchanged, so a format never reads
+  // a second argument, never writes through "%n" and never takes a width from the arguments.
   static std::wstring Format(const std::wstring& format, const SymScalar& value,
                              const std::wstring& type);
 

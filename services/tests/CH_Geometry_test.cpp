@@ -182,7 +182,8 @@ TEST(GeometryCommands, ResolveConstraintsSolvesTheRelations) {
 // commands after the engine has gone.
 TEST(GeometryCommands, DegenerateOperandsEndWithoutHarm) {
   CommandDocument run;
-  ASSERT_TRUE(run.Run(LR"(<r><NewDocument><Point name="A" x="0" y="0"/>
+  ASSERT_TRUE(
+      run.Run(LR"(<r><NewDocument><Point name="A" x="0" y="0"/>
       <Distance obj1="A" obj2="A" value="3"/><Incidence obj1="A" obj2="A"/>
       <Congruence obj1="A" obj2="A"/><Angle obj1="A" obj2="A" value="2"/>
       <PerpendicularConstraint obj1="A" obj2="A"/><ResolveConstraints/><ResolveConstraints/>

@@ -71,6 +71,7 @@ const FormatCase kFormats[] = {
     {L"%d", L"bool", "%d"},
     {L"%10s", L"", "%10s"},
     {L"%.2d", L"int", "%.2d"},
+    {L"%#d", L"int", "%#d"},
     {L"%ld", L"long", "%ld"},
     {L"%lf", L"double", "%lf"},
     {L"%Lg", L"double", "%Lg"},
@@ -126,7 +127,8 @@ TEST(PrintCommand, WritesLongFormatsAsTypedOrAroundTheirOneConversion) {
 // double and the text show what they are.
 TEST(PrintCommand, ValuesBeyondAnIntPrintAtTheEndOfItsRange) {
   CommandDocument run;
-  ASSERT_TRUE(run.Run(LR"(<r><Div src1="1" src2="0" dest="q"/><Add src1="1e20" src2="0" dest="h"/>
+  ASSERT_TRUE(
+      run.Run(LR"(<r><Div src1="1" src2="0" dest="q"/><Add src1="1e20" src2="0" dest="h"/>
       <Mult src1="-1e20" src2="1" dest="n"/><Sqrt src="-4" dest="s"/>
       <Print format="%d %%" arg="q" type="int"/><Print format="%d" arg="h" type="long"/>
       <Print format="%s" arg="h" type="bool"/><Print format="%d" arg="n" type="int"/>
