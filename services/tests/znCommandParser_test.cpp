@@ -16,6 +16,9 @@
 #include "geometry/solver/gobject.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymFigureEngine.h"
+#include "services/CH_Algebra.h"
+#include "services/CH_Geometry.h"
+#include "services/CH_Print.h"
 #include "services/tests/support/CommandDocument.h"
 
 namespace {
@@ -213,6 +216,17 @@ TEST(CommandDocuments, RefusedDocumentsRunNothing) {
   EXPECT_LE(read(watch, events, sizeof events), 0) << "the marker file was opened";
   close(watch);
   std::filesystem::remove(marker);
+}
+
+// A handler made without an interpreter does nothing at its start or its end tag.
+TEST(CommandDocuments, AHandlerWithoutItsInterpreterDoesNothing) {
+  znXMLAttributeMap attributes{{L"format", L"x"}, {L"name", L"a"}, {L"value", L"1"}};
+  ::testing::internal::CaptureStderr();
+  CH_Print(nullptr).StartElement(L"Print", attributes);
+  CH_SymScalar(nullptr).StartElement(L"SymScalar", attributes);
+  CH_NewDocument(nullptr).StartElement(L"NewDocument", attributes);
+  CH_NewDocument(nullptr).EndElement(L"NewDocument", L"");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 std::wstring Nested(int depth) {
