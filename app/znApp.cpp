@@ -19,7 +19,6 @@
 
 #include "app/znArtProvider.h"
 #include "app/znCommandLineFlags.h"
-#include "app/znCommandParser.h"
 #include "app/znFrame.h"
 #include "app/znMathematicaLink.h"
 #include "app/znProduct.h"
@@ -43,6 +42,7 @@
 #include "fileformat/xml/XMLLibrary.h"
 #include "fileformat/znDocFileStorage.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
+#include "services/znCommandParser.h"
 #include "toolkit/ColorDB.h"
 #include "toolkit/ResourcePath.h"
 #include "toolkit/ToolkitProgressServices.h"
