@@ -14,7 +14,7 @@
 #include "export/tests/support/MathematicaReader.h"
 #include "export/tests/support/ProgramRunner.h"
 
-namespace {
+namespace app_text_escape_test {
 
 struct EscapeCase {
   std::wstring text;
@@ -158,10 +158,12 @@ TEST(AppTextEscape, JavacAndJavaReadTheJavaBack) {
 
 TEST(AppTextEscape, MathematicasStringRuleReadsTheMathematicaBackInAListSympyParses) {
   QUIRELLE_REQUIRE_CONSUMERS("sympy");
-  const ProgramRun run =
-      ReadMathematica("strings", ToUtf8(L"{") + Literals(EscapeMathematicaString, "\"") + "}");
-  ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(Lines(run.output, "string "), Expected(1));
+  const std::vector<std::vector<std::string>> read =
+      ReadMathematica("strings", {"{" + Literals(EscapeMathematicaString, "\"") + "}"});
+  ASSERT_EQ(read.size(), 1u);
+  std::string output;
+  for (const std::string& line : read[0]) output += line + "\n";
+  EXPECT_EQ(Lines(output, "string "), Expected(1)) << output;
 }
 
 // As element text and as a double-quoted attribute value.
@@ -196,4 +198,4 @@ reader.close()
   EXPECT_EQ(Lines(run.output, "text "), Expected(1));
 }
 
-}  // namespace
+}  // namespace app_text_escape_test

@@ -203,7 +203,7 @@ TEST(UIElementNamesTest, LabelsAndIdentifiersFollowTheValues) {
 
 }  // namespace
 
-namespace {
+namespace ui_element_list_passes_test {
 
 std::wstring W(const char* text) {
   return std::wstring(text, text + std::strlen(text));
@@ -496,4 +496,4 @@ TEST(UIElementNamesTest, NumberFormatsGiveTheirDigitsAndStyle) {
   EXPECT_EQ(control.JavaPanelRows(), 1);
 }
 
-}  // namespace
+}  // namespace ui_element_list_passes_test

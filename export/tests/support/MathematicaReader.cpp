@@ -1,6 +1,8 @@
 // The Mathematica reader of the app tests: a driver of sympy's parse_mathematica.
 #include "export/tests/support/MathematicaReader.h"
 
+#include <sstream>
+
 namespace {
 
 const char* const kReader = R"py(import re, sys
@@ -9,9 +11,12 @@ from sympy.core.function import AppliedUndef
 from sympy.parsing.mathematica import parse_mathematica
 
 
+class ReadError(Exception):
+    pass
+
+
 def fail(message):
-    print('error: ' + message)
-    sys.exit(1)
+    raise ReadError(message)
 
 
 # Mathematica's string rule: inside quotes a backslash takes the next character as it stands.
@@ -100,9 +105,23 @@ def prefix_applications(text):
     return text
 
 
+# Inside brackets a line end is a blank to Mathematica; sympy's reader would end a statement
+# there.
+def join_lines(text):
+    out, depth = [], 0
+    for c in text:
+        if c in '([{':
+            depth += 1
+        elif c in ')]}':
+            depth -= 1
+        out.append(' ' if c == '\n' and depth > 0 else c)
+    return ''.join(out)
+
+
 def read(text):
     text, strings = split_strings(text)
     check_structure(text)
+    text = join_lines(text)
     text = prefix_applications(text)
     # sympy 1.11 reads no empty list and no empty argument list.
     text = re.sub(r'\{\s*\}', ' QEmpty ', text)
@@ -126,7 +145,8 @@ def value(e, env):
         return env.get(e, e)
     if not e.args:
         return e
-    if head(e) in ('Dynamic', 'InputField'):
+    # A control shows the value of its variable.
+    if head(e) in ('Dynamic', 'InputField', 'Slider'):
         return value(e.args[0], env)
     return e.func(*[value(a, env) for a in e.args])
 
@@ -162,8 +182,10 @@ def module(e, strings):
     for item in items(column.args[0]):
         if head(item) == 'Row':
             label, shown = items(item.args[0])
-            print('row %s %r' % (hexed(text_of(label.args[0], strings)),
-                                 float(value(shown, env).evalf(30))))
+            shown = value(shown, env)
+            # A name no local or definition gives stays a name: Mathematica's global.
+            shown = repr(float(shown.evalf(30))) if shown.is_number else 'symbol %s' % shown
+            print('row %s %s' % (hexed(text_of(label.args[0], strings)), shown))
         elif head(item) == 'Dynamic' and head(item.args[0]) == 'Show':
             print('graphics')
         else:
@@ -171,21 +193,43 @@ def module(e, strings):
 
 
 mode, path = sys.argv[1], sys.argv[2]
-e, strings = read(open(path, encoding='utf-8', newline='').read())
-if mode == 'strings':
-    for item in items(e):
-        print('string ' + hexed(text_of(item, strings)))
-else:
-    module(e, strings)
+for text in open(path, encoding='utf-8', newline='').read().split('\n%%NEXT\n'):
+    print('%%TEXT')
+    try:
+        e, strings = read(text)
+        if mode == 'strings':
+            for item in items(e):
+                print('string ' + hexed(text_of(item, strings)))
+        else:
+            module(e, strings)
+    except ReadError as error:
+        print('error: %s' % error)
+    except Exception as error:
+        print('error: %r' % error)
 )py";
 
 }  // namespace
 
-ProgramRun ReadMathematica(const std::string& mode, const std::string& text) {
+std::vector<std::vector<std::string>> ReadMathematica(const std::string& mode,
+                                                      const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) joined += (joined.empty() ? "" : "\n%%NEXT\n") + text;
   const std::string folder = MakeWorkFolder();
-  const std::string path = folder + "/module.m";
-  WriteTextFile(path, text);
-  ProgramRun run = RunProgram({"/usr/bin/python3", "-c", kReader, mode, path});
+  const std::string path = folder + "/texts.m";
+  WriteTextFile(path, joined);
+  const ProgramRun run = RunProgram({"/usr/bin/python3", "-c", kReader, mode, path});
   RemoveFolder(folder);
-  return run;
+  std::vector<std::vector<std::string>> read;
+  std::istringstream in(run.output);
+  for (std::string line; std::getline(in, line);) {
+    if (line == "%%TEXT")
+      read.emplace_back();
+    else if (!read.empty())
+      read.back().push_back(line);
+  }
+  // A reader that could not run answers every text with what it said.
+  if (run.status != 0 || read.size() != texts.size())
+    read.assign(texts.size(), {"error: the reader failed (status " + std::to_string(run.status) +
+                               "): " + run.output});
+  return read;
 }

@@ -3,11 +3,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "export/tests/support/ProgramRunner.h"
 
-// Mode "strings": the text is one list of strings; a line "string <UTF-8 in hex>" per item.
-// Mode "module": the text is an app's DynamicModule; its locals and definitions are valued in
-// order, then a line "row <label in hex> <value>" per row of its column and "graphics" for
-// the graphics. A text that does not read ends with a line "error: <why>" and status 1.
-ProgramRun ReadMathematica(const std::string& mode, const std::string& text);
+// Reads each text in one run of the reader; answers each text's lines. Mode "strings": the
+// text is one list of strings, a line "string <UTF-8 in hex>" per item. Mode "module": the text
+// is an app's DynamicModule, whose locals and definitions are valued in order; then a line
+// "row <label in hex> <value>" per row of its column ("symbol <name>" for a name nothing
+// defines) and "graphics" for the graphics. A text that does not read ends with a line
+// "error: <why>".
+std::vector<std::vector<std::string>> ReadMathematica(const std::string& mode,
+                                                      const std::vector<std::string>& texts);
