@@ -198,4 +198,13 @@ reader.close()
   EXPECT_EQ(Lines(run.output, "text "), Expected(1));
 }
 
+// A missing reader is named, so that its test fails saying what the machine lacks.
+TEST(AppTextEscape, AMissingConsumerIsNamed) {
+  EXPECT_EQ(MissingConsumers({"node", "quirelle-no-such-reader", "/usr/bin/python3"}),
+            "missing consumer: quirelle-no-such-reader");
+  EXPECT_EQ(MissingConsumers({"/nonexistent/lua5.1", "quirelle-no-such-reader"}),
+            "missing consumer: /nonexistent/lua5.1, quirelle-no-such-reader");
+  EXPECT_EQ(MissingConsumers({"sympy", "javac"}), "");
+}
+
 }  // namespace app_text_escape_test
