@@ -1,20 +1,16 @@
-// The exported apps' program writers, which so far write nothing of the programs.
+// The exported apps' program writers, one constructor per target.
 #include "export/appui/AppletProgramWriterFactory.h"
 
-#include "export/appmodel/GeometryAppletModel.h"
-
-AppletProgramWriter::AppletProgramWriter(const AppletModel& appModel, const std::wstring& appName)
-    : model(dynamic_cast<const GeometryAppletModel*>(&appModel)), name(appName) {}
+#include "export/appui/AppletProgramWriter.h"
 
 std::unique_ptr<AppProgramWriter> AppletProgramWriterFactory::MakeJavaScriptWriter(
-    const AppletModel& model, const std::wstring& title, bool /*fixedAspect*/,
-    bool /*showCredit*/) {
-  return std::make_unique<AppletProgramWriter>(model, title);
+    const AppletModel& model, const std::wstring& title, bool fixedAspect, bool showCredit) {
+  return std::make_unique<AppletProgramWriter>(model, title, fixedAspect, showCredit);
 }
 
 std::unique_ptr<AppProgramWriter> AppletProgramWriterFactory::MakeLuaWriter(
-    const AppletModel& model, const std::wstring& title, bool /*fixedAspect*/, int /*flag*/) {
-  return std::make_unique<AppletProgramWriter>(model, title);
+    const AppletModel& model, const std::wstring& title, bool fixedAspect, int /*flag*/) {
+  return std::make_unique<AppletProgramWriter>(model, title, fixedAspect);
 }
 
 std::unique_ptr<AppProgramWriter> AppletProgramWriterFactory::MakeJavaWriter(

@@ -6,23 +6,13 @@
 
 #include "geometry/solver/AppProgramWriter.h"
 
-class GeometryAppletModel;
-
-// Reaches the app model by its kind: a model of any other kind writes nothing.
-class AppletProgramWriter : public AppProgramWriter {
- public:
-  AppletProgramWriter(const AppletModel& appModel, const std::wstring& appName);
-
-  const GeometryAppletModel* model;
-  std::wstring name;
-};
-
 class AppletProgramWriterFactory : public AppProgramWriterFactory {
  public:
   std::unique_ptr<AppProgramWriter> MakeJavaScriptWriter(const AppletModel& model,
                                                          const std::wstring& title,
                                                          bool fixedAspect,
                                                          bool showCredit) override;
+  // The Lua header always aliases the radian functions: the flag has nothing to choose.
   std::unique_ptr<AppProgramWriter> MakeLuaWriter(const AppletModel& model,
                                                   const std::wstring& title, bool fixedAspect,
                                                   int flag) override;

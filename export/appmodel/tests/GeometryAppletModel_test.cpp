@@ -251,32 +251,46 @@ TEST(AppletGeometryObjectTest, ColoursAndLineStylesAsEachTargetWritesThem) {
 
 TEST(GeometryAppletModelTest, FixedBoundsFitTheCanvasToTheirAspect) {
   figure_engine engine;
+  const auto region = [](double right, double top) {
+    return s_region(ZQReal(0), ZQReal(0), ZQReal(right), ZQReal(top));
+  };
   struct Case {
     std::uint32_t width, height;
-    s_region region;
+    s_region bounds, fixedBounds;
     bool fixed;
     std::uint32_t pageWidth, pageHeight;
   };
   const std::vector<Case> cases = {
-      {400, 300, s_region(ZQReal(0), ZQReal(0), ZQReal(4), ZQReal(2)), true, 400, 200},
-      {400, 400, s_region(ZQReal(0), ZQReal(0), ZQReal(1), ZQReal(2)), true, 200, 400},
-      {400, 300, s_region(ZQReal(0), ZQReal(0), ZQReal(4), ZQReal(2)), false, 400, 300},
+      {400, 300, region(4, 2), region(4, 2), true, 400, 200},
+      {400, 400, region(4, 2), region(4, 2), true, 400, 200},
+      {400, 400, region(1, 2), region(1, 2), true, 200, 400},
+      {400, 300, region(4, 2), region(4, 2), false, 400, 300},
       // No height: aspect 1.
-      {400, 300, s_region(ZQReal(0), ZQReal(1), ZQReal(4), ZQReal(1)), true, 300, 300},
+      {400, 300, s_region(ZQReal(0), ZQReal(1), ZQReal(4), ZQReal(1)),
+       s_region(ZQReal(0), ZQReal(1), ZQReal(4), ZQReal(1)), true, 300, 300},
+      // Odd sizes round up: 401 / 3 is 133.67, 301 * 0.75 is 225.75.
+      {401, 301, region(3, 1), region(3, 1), true, 401, 134},
+      {401, 301, region(3, 4), region(3, 4), true, 226, 301},
+      // The width follows the fixed bounds' aspect, the height the bounds'.
+      {400, 400, region(4, 2), region(1, 2), true, 200, 200},
   };
   for (const Case& c : cases) {
     const std::unique_ptr<GeometryAppletModel> model = GeometryAppletModel::Create(engine);
     model->canvasWidth = c.width;
     model->canvasHeight = c.height;
     if (c.fixed) {
-      model->SetBounds(c.region);
-      model->SetFixedBounds(c.region);
+      model->SetBounds(c.bounds);
+      model->SetFixedBounds(c.fixedBounds);
     }
     EXPECT_EQ(model->boundsAutomatic, !c.fixed);
     EXPECT_EQ(model->PageCanvasWidth(), c.pageWidth) << c.width << "x" << c.height;
     EXPECT_EQ(model->PageCanvasHeight(), c.pageHeight) << c.width << "x" << c.height;
   }
-  EXPECT_EQ(RegionAspectRatio(s_region(ZQReal(0), ZQReal(0), ZQReal(4), ZQReal(2))).value, 2.0);
+  EXPECT_EQ(RegionAspectRatio(region(4, 2)).value, 2.0);
+  // Either setter alone fixes the bounds.
+  const std::unique_ptr<GeometryAppletModel> model = GeometryAppletModel::Create(engine);
+  model->SetFixedBounds(region(4, 2));
+  EXPECT_FALSE(model->boundsAutomatic);
 }
 
 TEST(GeometryAppletModelTest, DragHandlesMarkOnlyThePointsMadeForThem) {

@@ -10,6 +10,7 @@
 
 #include "document/tests/support/DocFigure.h"
 #include "document/znAppGenerators.h"
+#include "export/appui/AppletProgramWriter.h"
 #include "export/appui/AppletProgramWriterFactory.h"
 #include "export/appui/znAppletGeneratorVisitor.h"
 #include "geometry/solver/figure_engine.h"
@@ -135,6 +136,9 @@ TEST_F(AppExportDriverTest, TheProgramGetsAWriterFactoryFromTheFirstExport) {
   const std::unique_ptr<AppProgramWriter> writer = factory.MakeJavaWriter(plain, L"App");
   ASSERT_TRUE(writer);
   EXPECT_EQ(dynamic_cast<AppletProgramWriter&>(*writer).model, nullptr);
+  std::wstring module = L"x";
+  writer->WriteMathematicaApp(module);
+  EXPECT_EQ(module, L"x");
 }
 
 TEST_F(AppExportDriverTest, EachExportHandsItsModelAndOptionsToItsWriter) {

@@ -9,6 +9,40 @@
 #include <fstream>
 #include <stdexcept>
 
+std::string ToUtf8(const std::wstring& text) {
+  std::string bytes;
+  for (const wchar_t wide : text) {
+    const auto c = static_cast<unsigned long>(wide);
+    if (c < 0x80) {
+      bytes += static_cast<char>(c);
+    } else if (c < 0x800) {
+      bytes += static_cast<char>(0xC0 | (c >> 6));
+      bytes += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      bytes += static_cast<char>(0xE0 | (c >> 12));
+      bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      bytes += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      bytes += static_cast<char>(0xF0 | (c >> 18));
+      bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      bytes += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return bytes;
+}
+
+std::string HexBytes(const std::string& bytes) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (const char byte : bytes) {
+    const auto b = static_cast<unsigned char>(byte);
+    hex += kDigits[b >> 4];
+    hex += kDigits[b & 0xF];
+  }
+  return hex;
+}
+
 std::string MakeWorkFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "quirelle-consumer-XXXXXX");
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
@@ -56,4 +90,45 @@ ProgramRun RunProgram(const std::vector<std::string>& command) {
   if (waitpid(child, &status, 0) == child && WIFEXITED(status)) run.status = WEXITSTATUS(status);
   if (run.status == 127) run.output += "\n(the program " + command[0] + " is missing)";
   return run;
+}
+
+namespace {
+
+bool Executable(const std::string& path) {
+  return access(path.c_str(), X_OK) == 0 && !std::filesystem::is_directory(path);
+}
+
+bool OnPath(const std::string& name) {
+  if (name.find('/') != std::string::npos) return Executable(name);
+  const char* path = std::getenv("PATH");
+  std::string folders = path ? path : "";
+  for (std::size_t start = 0; start <= folders.size();) {
+    std::size_t end = folders.find(':', start);
+    if (end == std::string::npos) end = folders.size();
+    const std::string folder = folders.substr(start, end - start);
+    if (!folder.empty() && Executable(folder + "/" + name)) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string MissingConsumers(const std::vector<std::string>& programs) {
+  std::string missing;
+  for (const std::string& program : programs) {
+    const bool found =
+        program == "sympy"
+            ? RunProgram({"/usr/bin/python3", "-c", "import sympy.parsing.mathematica"}).status == 0
+            : OnPath(program);
+    if (found) continue;
+    missing += (missing.empty() ? "missing consumer: " : ", ") +
+               (program == "sympy" ? std::string("sympy under /usr/bin/python3") : program);
+  }
+  return missing;
+}
+
+bool SkipMissingConsumers() {
+  const char* skip = std::getenv("QUIRELLE_SKIP_CONSUMERS");
+  return skip && *skip && std::string(skip) != "0";
 }

@@ -11,9 +11,30 @@ struct ProgramRun {
   std::string output;
 };
 
+// The text as the outside programs read it.
+std::string ToUtf8(const std::wstring& text);
+// Bytes as lowercase hex digits, two a byte: how the round-trip programs print a string.
+std::string HexBytes(const std::string& bytes);
+
 // A new empty folder below the system's temporary folder (mkdtemp); removed by RemoveFolder.
 std::string MakeWorkFolder();
 void RemoveFolder(const std::string& folder);
 void WriteTextFile(const std::string& path, const std::string& text);
 // Runs the command (no shell); paths in it are absolute.
 ProgramRun RunProgram(const std::vector<std::string>& command);
+
+// The programs of the list that cannot be run, named in one text; empty when all can. A name
+// with a slash is that file; "sympy" is sympy's Mathematica reader under /usr/bin/python3.
+std::string MissingConsumers(const std::vector<std::string>& programs);
+// Set only where a machine lacks the consumers on purpose; CI never sets it.
+bool SkipMissingConsumers();
+
+// A consumer test fails naming what is missing, and skips only under QUIRELLE_SKIP_CONSUMERS.
+#define QUIRELLE_REQUIRE_CONSUMERS(...)                                   \
+  do {                                                                    \
+    const std::string quirelle_missing = MissingConsumers({__VA_ARGS__}); \
+    if (!quirelle_missing.empty()) {                                      \
+      if (SkipMissingConsumers()) GTEST_SKIP() << quirelle_missing;       \
+      FAIL() << quirelle_missing;                                         \
+    }                                                                     \
+  } while (false)
