@@ -83,7 +83,8 @@ void BindBlob(sqlite3_stmt* statement, const char* name, const void* bytes, std:
 wxString ColumnText(sqlite3_stmt* statement, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
   if (!text) return wxString();
-  return wxString::FromUTF8(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+  return wxString::FromUTF8(text,
+                            static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
 }
 
 // An invalid bitmap for bytes that are no PNG.
@@ -151,9 +152,9 @@ znLocalFigureRepository::znLocalFigureRepository(bool disabled, const std::files
   }
   open_ = Open(file);
   if (!open_) {
-    Message(wxString::Format(
-        _("The Figure Gallery has been corrupted.  Please try re-installing %s to fix this problem."),
-        ProductName()));
+    Message(wxString::Format(_("The Figure Gallery has been corrupted.  Please try re-installing "
+                               "%s to fix this problem."),
+                             ProductName()));
   }
 }
 
@@ -303,7 +304,8 @@ bool znLocalFigureRepository::Search(znRepositoryFigureList& list, const wxStrin
   std::size_t start = 0;
   for (;;) {
     const std::size_t blank = query.find(' ', start);
-    const wxString word = query.Mid(start, blank == wxString::npos ? wxString::npos : blank - start);
+    const wxString word =
+        query.Mid(start, blank == wxString::npos ? wxString::npos : blank - start);
     CollectSearch("%" + word + "%", ids);
     if (blank == wxString::npos) break;
     start = blank + 1;
@@ -431,8 +433,8 @@ bool znLocalFigureRepository::addFigureToRepository(znRepositoryFigure& figure, 
   const std::vector<std::uint8_t> small = ScaledPng(image, 2);
   const std::vector<std::uint8_t> thumbnail = ScaledPng(image, 4);
   // A figure filed with its picture only keeps that picture as its full one.
-  const std::vector<std::uint8_t> full = figure.imageData.empty() ? ScaledPng(image, 1)
-                                                                  : figure.imageData;
+  const std::vector<std::uint8_t> full =
+      figure.imageData.empty() ? ScaledPng(image, 1) : figure.imageData;
   const void* clipboardBytes = figure.clipboardData ? figure.clipboardData->GetData() : nullptr;
   const std::size_t clipboardSize = figure.clipboardData ? figure.clipboardData->GetSize() : 0;
 

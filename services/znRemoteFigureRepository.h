@@ -40,8 +40,8 @@ class znRemoteFigureRepository : public znAbstractFigureRepository {
   // The reply readers the operations end with, on a connected connection.
   virtual bool FetchCategoryList(znRepositoryCategoryList& list,
                                  znRepositoryHTTPConnection& connection, const wxString& path);
-  virtual bool FetchFigureList(znRepositoryFigureList& list,
-                               znRepositoryHTTPConnection& connection, const wxString& path);
+  virtual bool FetchFigureList(znRepositoryFigureList& list, znRepositoryHTTPConnection& connection,
+                               const wxString& path);
 
  private:
   // A connected connection with the request's content type, or null.

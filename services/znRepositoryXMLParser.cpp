@@ -155,7 +155,8 @@ class FigureDetailTagHandler : public TagHandler {
   using TagHandler::TagHandler;
   void StartElement(const std::wstring& name, znXMLAttributeMap&) override {
     parser_->Figures().clear();
-    if (name == L"figureDetail") parser_->Figures().push_back(std::make_unique<znRepositoryFigure>());
+    if (name == L"figureDetail")
+      parser_->Figures().push_back(std::make_unique<znRepositoryFigure>());
   }
 };
 

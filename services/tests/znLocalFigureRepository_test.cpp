@@ -31,8 +31,7 @@ znRepositoryFigure MakeFigure(const wxString& name, const wxString& path, int wi
   wxImage image(width, height);
   image.SetRGB(wxRect(0, 0, width, height), 200, 30, 30);
   figure.image = wxBitmap(image);
-  figure.clipboardData =
-      std::make_unique<wxCustomDataObject>(znDataObjectFactory::GetXmlFormat());
+  figure.clipboardData = std::make_unique<wxCustomDataObject>(znDataObjectFactory::GetXmlFormat());
   const char bytes[] = "<\0z\0n\0/\0>\0";
   figure.clipboardData->SetData(sizeof bytes - 1, bytes);
   return figure;
@@ -168,9 +167,10 @@ TEST_F(LocalFigureRepositoryTest, TitlesMatchOnlyThemselves) {
     wxString title;
     int id;
   };
-  const Case kCases[] = {{"50%", 1}, {"5_0", 0}, {"5%", 0}, {"A_c", 0}, {"abc", 3},
-                         {"ABC", 3}, {injection, 4}, {"Abc", 3}};
-  for (const Case& c : kCases) EXPECT_EQ(repository.FindFigureId(c.title, 1, true), c.id) << c.title;
+  const Case kCases[] = {{"50%", 1}, {"5_0", 0}, {"5%", 0},      {"A_c", 0},
+                         {"abc", 3}, {"ABC", 3}, {injection, 4}, {"Abc", 3}};
+  for (const Case& c : kCases)
+    EXPECT_EQ(repository.FindFigureId(c.title, 1, true), c.id) << c.title;
   EXPECT_EQ(repository.FindFigureId("Abc", 1, false), 0);
 
   ASSERT_TRUE(repository.DeleteFigure(repository.FindFigureId("50%", 1, true)));
@@ -188,8 +188,10 @@ TEST(LocalFigureRepositoryDamage, AFileThatIsNoGalleryIsReportedAndLeftAsItWas) 
     const char* name;
     const char* content;  // null: no file at all
   };
-  const Case kCases[] = {{"missing", nullptr}, {"garbage", "this is no database at all\n"},
-                         {"empty", ""}, {"no figures table", "categories only"}};
+  const Case kCases[] = {{"missing", nullptr},
+                         {"garbage", "this is no database at all\n"},
+                         {"empty", ""},
+                         {"no figures table", "categories only"}};
   for (const Case& c : kCases) {
     ScopedScreenRecorder screen;
     TemporaryFolder folder;

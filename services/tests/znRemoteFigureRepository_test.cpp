@@ -66,9 +66,11 @@ TEST_F(RemoteFigureRepositoryTest, ListFiguresSendsThePlainHashesAndMergesTheRep
   for (const auto& figure : list) {
     merged.emplace_back(figure->name.ToStdWstring(), figure->localId, figure->remoteId);
   }
-  const std::vector<std::tuple<std::wstring, int, int>> expected = {
-      {L"Square (local)", 1, -1}, {L"Circle", -1, 5}, {L"Other", 1, -1},
-      {L"Square", -1, 6},         {L"New\u03b1", -1, 7}};
+  const std::vector<std::tuple<std::wstring, int, int>> expected = {{L"Square (local)", 1, -1},
+                                                                    {L"Circle", -1, 5},
+                                                                    {L"Other", 1, -1},
+                                                                    {L"Square", -1, 6},
+                                                                    {L"New\u03b1", -1, 7}};
   EXPECT_EQ(merged, expected);
   EXPECT_EQ(list[1]->hashCode, "c5");
 }
@@ -114,8 +116,10 @@ TEST_F(RemoteFigureRepositoryTest, CategoriesFiguresAndTheTestTakeTheirPaths) {
                 "</subcategory><subcategory id=\"22\"><subcategoryName>x/y</subcategoryName>"
                 "</subcategory></category><category id=\"3\"><name>a/b</name></category>"
                 "<category id=\"4\"><name>Bad path</name><fullPath>/../x</fullPath></category>"
-                "<category id=\"5\"><name>" + std::string(300, 'n') + "</name></category>"
-                "</categories>");
+                "<category id=\"5\"><name>" +
+                    std::string(300, 'n') +
+                    "</name></category>"
+                    "</categories>");
   znRepositoryCategoryList categories;
   ASSERT_TRUE(repository_.ListCategories(categories, 12));
   ASSERT_EQ(categories.size(), 2u);

@@ -15,16 +15,11 @@ TEST(RepositoryCharacterReferences, DecodesExactlyThreeHexDigitsAndReportsBadOne
   };
   const wxString alpha(wxUniChar(0x3b1));
   const Case kCases[] = {
-      {"&#x3b1;", alpha, 0},
-      {"a&#x3B1;b", "a" + alpha + "b", 0},
-      {"&#x3b1", "&#x3b1", 0},
-      {"&#x03b1;", "&#x03b1;", 0},
-      {"&#x3b;x", "&#x3b;x", 0},
-      {"&#x3b1;&#x3b1;", alpha + alpha, 0},
-      {"x&#x3b1", "x&#x3b1", 0},
-      {"&#xZZZ;", "", 1},
-      {"a&#xZZZ;b&#xQQQ;c", "abc", 1},
-      {"short", "short", 0},
+      {"&#x3b1;", alpha, 0},           {"a&#x3B1;b", "a" + alpha + "b", 0},
+      {"&#x3b1", "&#x3b1", 0},         {"&#x03b1;", "&#x03b1;", 0},
+      {"&#x3b;x", "&#x3b;x", 0},       {"&#x3b1;&#x3b1;", alpha + alpha, 0},
+      {"x&#x3b1", "x&#x3b1", 0},       {"&#xZZZ;", "", 1},
+      {"a&#xZZZ;b&#xQQQ;c", "abc", 1}, {"short", "short", 0},
   };
   for (const Case& c : kCases) {
     ScopedScreenRecorder screen;

@@ -18,19 +18,26 @@ TEST(RepositoryXMLParser, FigureRepliesFollowTheLastObjectRule) {
     std::vector<std::pair<std::wstring, int>> figures;  // name and remoteId
   };
   const Case kCases[] = {
-      {"two details", "<r><figureDetail><name>One</name></figureDetail><figureDetail>"
-                      "<name>Two</name></figureDetail></r>",
-       true, {{L"Two", -1}}},
-      {"no id", "<figures>" + FigureElement("A", "") + FigureElement("B", "12") +
-                    FigureElement("C", "7x") + "</figures>",
-       true, {{L"A", 0}, {L"B", 12}, {L"C", 0}}},
-      {"apostrophe", "<figures>" + FigureElement("  It\xc2\x92s \n\t", "1") + "</figures>", true,
+      {"two details",
+       "<r><figureDetail><name>One</name></figureDetail><figureDetail>"
+       "<name>Two</name></figureDetail></r>",
+       true,
+       {{L"Two", -1}}},
+      {"no id",
+       "<figures>" + FigureElement("A", "") + FigureElement("B", "12") + FigureElement("C", "7x") +
+           "</figures>",
+       true,
+       {{L"A", 0}, {L"B", 12}, {L"C", 0}}},
+      {"apostrophe",
+       "<figures>" + FigureElement("  It\xc2\x92s \n\t", "1") + "</figures>",
+       true,
        {{L"  It's", 1}}},
       {"empty list", "<figures></figures>", true, {}},
-      {"truncated", "<figures>" + FigureElement("A", "1") + "<figure id=\"2\"><name>B", false,
-       {}},
-      {"header first", "<figures><header>lost</header>" + FigureElement("A", "1") + "</figures>",
-       true, {{L"A", 1}}},
+      {"truncated", "<figures>" + FigureElement("A", "1") + "<figure id=\"2\"><name>B", false, {}},
+      {"header first",
+       "<figures><header>lost</header>" + FigureElement("A", "1") + "</figures>",
+       true,
+       {{L"A", 1}}},
   };
   for (const Case& c : kCases) {
     znRepositoryXMLParser parser;
@@ -47,7 +54,8 @@ TEST(RepositoryXMLParser, FigureRepliesFollowTheLastObjectRule) {
   znRepositoryXMLParser parser;
   ASSERT_TRUE(parser.Parse(
       "<figureDetail><name>F</name><header>H</header><footer>Z</footer><fullPath>/G/</fullPath>"
-      "<hashCode>ab12</hashCode><thumbnail>" + picture + "</thumbnail><image>" + larger +
+      "<hashCode>ab12</hashCode><thumbnail>" +
+          picture + "</thumbnail><image>" + larger +
           "</image><figureData>PAB6AG4ALwA+AA==</figureData></figureDetail>",
       znRepositoryXMLParser::kFigureMode));
   ASSERT_EQ(parser.Figures().size(), 1u);
@@ -69,7 +77,8 @@ TEST(RepositoryXMLParser, CategoryRepliesKeepTheirCountsSubcategoriesAndPictures
   znRepositoryXMLParser parser;
   ASSERT_TRUE(parser.Parse(
       "<categories><category id=\"3\" numFigures=\"9\"><name>Conics </name><fullPath>/</fullPath>"
-      "<hashCode>ignored</hashCode><description>any</description><image>" + PngBase64(5, 4) +
+      "<hashCode>ignored</hashCode><description>any</description><image>" +
+          PngBase64(5, 4) +
           "</image><subcategory id=\"31\"><subcategoryName>Ellipses</subcategoryName>"
           "</subcategory><subcategory><subcategoryName>Other</subcategoryName></subcategory>"
           "</category><category><name>Bare</name><image>not a png</image></category>"
