@@ -50,6 +50,7 @@ TEST_F(RemoteFigureRepositoryTest, ListFiguresSendsThePlainHashesAndMergesTheRep
   znRepositoryFigureList list;
   list.push_back(Listed("Square", "abc", true));
   list.push_back(Listed("Circle", "x-y", false));
+  list.push_back(Listed("Square", "s-1", false));
   list.push_back(Listed("Other", "d9", false));
   ASSERT_TRUE(repository_.ListFigures(list, 7));
 
@@ -68,9 +69,10 @@ TEST_F(RemoteFigureRepositoryTest, ListFiguresSendsThePlainHashesAndMergesTheRep
   }
   const std::vector<std::tuple<std::wstring, int, int>> expected = {{L"Square (local)", 1, -1},
                                                                     {L"Circle", -1, 5},
-                                                                    {L"Other", 1, -1},
                                                                     {L"Square", -1, 6},
+                                                                    {L"Other", 1, -1},
                                                                     {L"New\u03b1", -1, 7}};
+  // The user's figure is passed over and the library one after it replaced in its place.
   EXPECT_EQ(merged, expected);
   EXPECT_EQ(list[1]->hashCode, "c5");
 }

@@ -29,7 +29,7 @@ class GalleryFile {
     folder_.Write("query.py", kGalleryQueryScript);
     std::string schema;
     EXPECT_TRUE(SourceFile("services/gallery/schema.sql", schema));
-    Run(schema, "script", true);
+    Run(schema, "script");
   }
 
   std::string Path() const { return folder_.File("FigureGallery.db"); }
@@ -38,20 +38,20 @@ class GalleryFile {
   // The rows, one a line, columns joined by "|".
   std::string Query(const std::string& sql) const {
     folder_.Write("query.sql", sql);
-    return Run(folder_.File("query.sql"), "rows", true);
+    return Run(folder_.File("query.sql"), "rows");
   }
   void Execute(const std::string& sql) const {
     folder_.Write("query.sql", sql);
-    Run(folder_.File("query.sql"), "script", true);
+    Run(folder_.File("query.sql"), "script");
   }
 
  private:
-  std::string Run(const std::string& sqlFile, const char* mode, bool mustSucceed) const {
+  std::string Run(const std::string& sqlFile, const char* mode) const {
     int status = 0;
     const std::string output = RunCommand("/usr/bin/python3 '" + folder_.File("query.py") + "' '" +
                                               Path() + "' '" + sqlFile + "' " + mode,
                                           &status);
-    if (mustSucceed) EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(status, 0) << output;
     return output;
   }
 
