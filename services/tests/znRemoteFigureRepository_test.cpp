@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
 
+#include "dialogs/znCustomDialog.h"
 #include "services/tests/support/znRepositoryReplies.h"
 #include "services/znRepositoryHTTPConnection.h"
+#include "toolkit/ToolkitScreenServices.h"
 #include "toolkit/tests/support/LoopbackHttpServer.h"
 #include "toolkit/tests/support/RecordingScreenServices.h"
 #include "toolkit/tests/support/RunCommand.h"
@@ -256,6 +260,37 @@ TEST(RepositoryHTTPConnection, TakesPlainHttpAddressesOnly) {
       EXPECT_EQ(port, c.port);
     }
   }
+}
+
+// The program's own screen asks with its message box, whose body is HTML.
+TEST(RepositoryHTTPConnection, TheProgramsScreenAsksInTheHtmlMessageBox) {
+  ScopedTestStore store;
+  store->Write("/Settings/Library.GallerySite", "http://gallery.example");
+  auto previous = ScreenServices::Install(std::make_unique<ToolkitScreenServices>());
+  znRepositoryHTTPConnection connection(false);
+  wxString title;
+  wxTimer poll;
+  poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    for (wxWindow* window : wxTopLevelWindows) {
+      auto* dialog = dynamic_cast<znCustomDialog*>(window);
+      if (!dialog || !dialog->IsModal()) continue;
+      title = dialog->GetTitle();
+      poll.Stop();
+      dialog->EndModal(wxID_NO);
+      return;
+    }
+  });
+  poll.Start(10);
+  const bool retry = connection.AskRetry();
+  ScreenServices::Install(std::move(previous));
+  EXPECT_FALSE(retry);
+  EXPECT_EQ(title, "Connection Error");
+  const wxString message = connection.GetRetryMessage();
+  EXPECT_TRUE(message.Contains("unable to connect to the Figure Gallery. <br/>")) << message;
+  EXPECT_TRUE(message.EndsWith(
+      "<a "
+      "href=\"http://gallery.example/figureGallery\">http://gallery.example/figureGallery</a></p>"))
+      << message;
 }
 
 }  // namespace
