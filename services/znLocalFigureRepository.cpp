@@ -5,7 +5,6 @@
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 #include <wx/mstream.h>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "engine/nodes/ZQName.h"
 #include "render/drawing/znDataObjectFactory.h"
 #include "services/znRepositoryCharacterReferences.h"
+#include "services/znRepositoryPicture.h"
 #include "toolkit/ScreenServices.h"
 
 namespace {
@@ -88,16 +88,10 @@ wxString ColumnText(sqlite3_stmt* statement, int column) {
                             static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
 }
 
-// An invalid bitmap for bytes that are no PNG.
 wxBitmap ColumnPicture(sqlite3_stmt* statement, int column) {
   const void* bytes = sqlite3_column_blob(statement, column);
   const int count = sqlite3_column_bytes(statement, column);
-  if (!bytes || count <= 0) return wxBitmap();
-  wxLogNull quiet;
-  wxMemoryInputStream in(bytes, static_cast<std::size_t>(count));
-  wxImage image;
-  if (!image.LoadFile(in, wxBITMAP_TYPE_PNG)) return wxBitmap();
-  return wxBitmap(image);
+  return ReadRepositoryPicture(bytes, count > 0 ? static_cast<std::size_t>(count) : 0);
 }
 
 // The picture scaled down by `divisor` on both axes, as PNG; empty without a picture.
@@ -330,6 +324,13 @@ bool znLocalFigureRepository::Search(znRepositoryFigureList& list, const wxStrin
 
 int znLocalFigureRepository::CountFigures(int categoryId) {
   if (disabled_ || !db_) return 0;
+  std::set<int> visited;
+  return CountFiguresBelow(categoryId, visited);
+}
+
+int znLocalFigureRepository::CountFiguresBelow(int categoryId, std::set<int>& visited) {
+  // A damaged file may make a category its own ancestor; each is counted once.
+  if (!visited.insert(categoryId).second) return 0;
   std::vector<int> children;
   {
     StatementUse use(Use(kChildCategories));
@@ -341,7 +342,7 @@ int znLocalFigureRepository::CountFigures(int categoryId) {
     return StepInteger(kFigureCount);
   }
   int count = 0;
-  for (const int child : children) count += CountFigures(child);
+  for (const int child : children) count += CountFiguresBelow(child, visited);
   return count;
 }
 

@@ -75,6 +75,7 @@ class znLocalFigureRepository : public znAbstractFigureRepository {
   int StepInteger(Statement statement);
   bool StepDone(Statement statement);
   int CategoryIdOf(const wxString& folder, const wxString& name);
+  int CountFiguresBelow(int categoryId, std::set<int>& visited);
   void CollectSearch(const wxString& pattern, std::set<int>& ids);
   void ReportDatabaseError();
 

@@ -101,7 +101,6 @@ znRemoteFigureRepository::~znRemoteFigureRepository() = default;
 std::unique_ptr<znRepositoryHTTPConnection> znRemoteFigureRepository::Connect() {
   auto connection = std::make_unique<znRepositoryHTTPConnection>(true);
   connection->SetContentType("text/xml");
-  if (retryPause_) connection->SetRetryPause(retryPause_);
   if (!connection->ConnectToService()) return nullptr;
   return connection;
 }

@@ -1,8 +1,6 @@
 // The online figure library over HTTP: one connection and one request per operation.
 #pragma once
 
-#include <functional>
-
 #include "services/znAbstractFigureRepository.h"
 #include "services/znRepositoryXMLParser.h"
 
@@ -30,9 +28,6 @@ class znRemoteFigureRepository : public znAbstractFigureRepository {
   virtual bool TestConnection();
   virtual bool FullCategoryList(znRepositoryCategoryList& list);
 
-  // What a failed connection attempt waits (the connection's own pause unless set).
-  void SetRetryPause(std::function<void()> pause) { retryPause_ = std::move(pause); }
-
   wxGauge* progressGauge = nullptr;
   bool useService = false;
 
@@ -50,5 +45,4 @@ class znRemoteFigureRepository : public znAbstractFigureRepository {
   void SetGaugeFull();
 
   znRepositoryXMLParser parser_;
-  std::function<void()> retryPause_;
 };

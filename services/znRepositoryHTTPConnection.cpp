@@ -5,6 +5,9 @@
 #include <wx/config.h>
 #include <wx/intl.h>
 
+#include <chrono>
+#include <thread>
+
 #include "dialogs/znConnectionHelpText.h"
 #include "dialogs/znCustomDialog.h"
 #include "toolkit/ScreenServices.h"
@@ -41,6 +44,7 @@ znRepositoryHTTPConnection::znRepositoryHTTPConnection(bool useService) : useSer
   NetworkLimits limits;
   limits.maxReplyBytes = kMaxReplyBytes;
   SetLimits(limits);
+  SetRetryPause([] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
 }
 
 bool znRepositoryHTTPConnection::ParseAddress(const wxString& address, wxString& host,

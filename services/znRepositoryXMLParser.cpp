@@ -1,14 +1,11 @@
 // The library reply parser: one shared handler per element name of the service's vocabulary.
 #include "services/znRepositoryXMLParser.h"
 
-#include <wx/image.h>
-#include <wx/log.h>
-#include <wx/mstream.h>
-
 #include <climits>
 
 #include "engine/nodes/ZQName.h"
 #include "render/drawing/znDataObjectFactory.h"
+#include "services/znRepositoryPicture.h"
 #include "toolkit/Base64Codec.h"
 
 namespace {
@@ -41,14 +38,8 @@ std::vector<std::uint8_t> DecodeBase64(const std::wstring& text, std::size_t spa
   return bytes;
 }
 
-// An invalid bitmap when the bytes are no readable PNG.
 wxBitmap ReadPng(const std::vector<std::uint8_t>& bytes) {
-  if (bytes.empty()) return wxBitmap();
-  wxLogNull quiet;
-  wxMemoryInputStream in(bytes.data(), bytes.size());
-  wxImage image;
-  if (!image.LoadFile(in, wxBITMAP_TYPE_PNG)) return wxBitmap();
-  return wxBitmap(image);
+  return ReadRepositoryPicture(bytes.data(), bytes.size());
 }
 
 class TagHandler : public znXMLHandler {

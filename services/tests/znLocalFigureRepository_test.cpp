@@ -118,6 +118,15 @@ TEST_F(LocalFigureRepositoryTest, CountsTheSubcategoriesOnlyAndLibraryFiguresOnR
   EXPECT_EQ(categories[0]->numFigures, -1);
 }
 
+TEST_F(LocalFigureRepositoryTest, ACategoryThatIsItsOwnAncestorIsCountedOnce) {
+  file_.Execute(
+      "INSERT INTO categories VALUES (1,'A',2,'/B/'),(2,'B',1,'/A/'),(3,'C',1,'/B/A/');"
+      "INSERT INTO figures (name,categoryId,userCreated) VALUES ('F',3,1);");
+  znLocalFigureRepository& repository = Open();
+  EXPECT_EQ(repository.CountFigures(1), 1);
+  EXPECT_EQ(repository.CountFigures(2), 1);
+}
+
 TEST_F(LocalFigureRepositoryTest, ListingDropsEqualDuplicatesAndMarksTheUsersOwn) {
   file_.Execute(
       "INSERT INTO categories VALUES (1,'C',0,'/');"

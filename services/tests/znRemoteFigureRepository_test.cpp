@@ -25,7 +25,6 @@ class RemoteFigureRepositoryTest : public ::testing::Test {
     UseAddress("http://127.0.0.1:" + std::to_string(server_.Port()));
     store_->Write("/Settings/Library.ServiceSite", "http://library.example");
     repository_.useService = true;
-    repository_.SetRetryPause([] {});
   }
   void UseAddress(const std::string& address) {
     store_->Write("/Settings/Library.Service", wxString(address));

@@ -107,6 +107,29 @@ TEST(RepositoryXMLParser, CategoryRepliesKeepTheirCountsSubcategoriesAndPictures
   EXPECT_EQ(parser.Categories()[0]->remoteId, 4);
 }
 
+TEST(RepositoryXMLParser, PicturesBeyondTheLimitsAreNotDecoded) {
+  struct Case {
+    std::uint32_t width, height;
+    bool valid;
+  };
+  // A side one beyond the limit would decode whole; the others declare more than they carry.
+  const Case kCases[] = {{4, 3, true},
+                         {16384, 2, true},
+                         {16385, 1, false},
+                         {20000, 20000, false},
+                         {16384, 16384, false}};
+  for (const Case& c : kCases) {
+    znRepositoryXMLParser parser;
+    ASSERT_TRUE(parser.Parse("<figures><figure id=\"1\"><thumbnail>" +
+                                 DeclaredPngBase64(c.width, c.height) +
+                                 "</thumbnail></figure></figures>",
+                             znRepositoryXMLParser::kFigureMode));
+    ASSERT_EQ(parser.Figures().size(), 1u);
+    EXPECT_EQ(parser.Figures()[0]->image.IsOk(), c.valid) << c.width;
+    EXPECT_FALSE(parser.Figures()[0]->imageData.empty());
+  }
+}
+
 TEST(RepositoryXMLParser, ADocumentTypeReadsNoFileAndBuildsNothing) {
   TemporaryFolder folder;
   folder.Write("secret.txt", "SECRET");
