@@ -1,0 +1,4 @@
+// What the figure repositories hand out.
+#include "services/znRepositoryObject.h"
+
+znRepositoryObject::~znRepositoryObject() = default;
