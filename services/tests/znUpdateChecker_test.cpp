@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -21,6 +18,7 @@
 #include <wx/html/htmlwin.h>
 #include <wx/modalhook.h>
 
+#include "services/tests/support/znUpdateCheckerSilentServer.h"
 #include "toolkit/BrowserLauncher.h"
 #include "toolkit/tests/support/LoopbackHttpServer.h"
 #include "toolkit/tests/support/RecordingScreenServices.h"
@@ -73,38 +71,6 @@ class RecordingBrowser : public BrowserLauncher {
 
  private:
   std::vector<wxString>* opened_;
-};
-
-// A listening socket that never accepts: the system completes each connection, nothing answers.
-class SilentServer {
- public:
-  SilentServer() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        listen(fd_, 8) == 0 &&
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
-      port_ = ntohs(address.sin_port);
-    }
-    fcntl(fd_, F_SETFL, O_NONBLOCK);
-  }
-  ~SilentServer() { close(fd_); }
-  int Port() const { return port_; }
-  // The connections made so far, taken from the queue.
-  int Connections() {
-    int taken = 0;
-    for (int client; (client = accept(fd_, nullptr, nullptr)) >= 0; ++taken) close(client);
-    connections_ += taken;
-    return connections_;
-  }
-
- private:
-  int fd_ = -1;
-  int port_ = 0;
-  int connections_ = 0;
 };
 
 class UpdateCheckerTest : public ::testing::Test {
