@@ -280,7 +280,9 @@ TEST_F(UpdateCheckerTest, TheStartUpCheckWaitsThirtyWholeDaysTheCommandNever) {
     const Outcome outcome = Run(c.flags);
     EXPECT_EQ(outcome.requests.size(), c.contacts ? 1u : 0u);
     EXPECT_EQ(outcome.result, c.contacts ? 1 : 0);
-    if (!c.contacts) EXPECT_EQ(StoredDate(), (std::vector<long>{2026, 2, 1}));
+    if (!c.contacts) {
+      EXPECT_EQ(StoredDate(), (std::vector<long>{2026, 2, 1}));
+    }
   }
 }
 
