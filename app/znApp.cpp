@@ -24,7 +24,6 @@
 #include "app/znProduct.h"
 #include "app/znProgramDirectory.h"
 #include "app/znStartupProbe.h"
-#include "app/znUpdateChecker.h"
 #include "app/znWorkspaceTemplate.h"
 #include "dialogs/znDisplayPropertiesMenuManager.h"
 #include "dialogs/znOutputWindow.h"
@@ -43,6 +42,7 @@
 #include "fileformat/znDocFileStorage.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 #include "services/znCommandParser.h"
+#include "services/znUpdateChecker.h"
 #include "toolkit/ColorDB.h"
 #include "toolkit/ResourcePath.h"
 #include "toolkit/ToolkitProgressServices.h"
@@ -408,7 +408,7 @@ bool znApp::OnInit() {
   OpenFirstDocuments();
   znStartupProbe::WatchFirstPaint(docManager_, frame_);
   // 24. The update check, which reports only an available update.
-  znUpdateChecker checker;
+  znUpdateChecker checker({ProductDisplayName(), kProgramVersionNumbers});
   if (checker.Check(znUpdateChecker::kStartUp)) checker.DownloadAndInstall(frame_);
   return true;
 }

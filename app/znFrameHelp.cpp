@@ -14,8 +14,9 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/znFrame.h"
+#include "app/znProduct.h"
 #include "app/znProgramDirectory.h"
-#include "app/znUpdateChecker.h"
+#include "services/znUpdateChecker.h"
 #include "toolkit/BrowserLauncher.h"
 
 namespace znFrameHelp_cpp {
@@ -165,7 +166,7 @@ void znFrame::OnHelpSearch(wxCommandEvent&) {
 }
 
 void znFrame::OnCheckForUpdates(wxCommandEvent&) {
-  znUpdateChecker checker;
+  znUpdateChecker checker({ProductDisplayName(), kProgramVersionNumbers});
   if (checker.Check(znUpdateChecker::kCheckNow | znUpdateChecker::kShowMessages))
     checker.DownloadAndInstall(this);
 }

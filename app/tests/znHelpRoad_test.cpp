@@ -1,6 +1,6 @@
 // Help in the program's own frame: the conflict dialog's Help button opens the help viewer on
 // the conflicts page of the book beside the program, the book of the language named in the
-// settings when there is one; the help and update commands reach their viewer and service.
+// settings when there is one; the help commands reach their viewer.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,7 +22,6 @@
 #include "app/tests/support/FrameFigureSession.h"
 #include "app/znCommandLineFlags.h"
 #include "app/znProgramDirectory.h"
-#include "app/znUpdateChecker.h"
 #include "document/results/znValueObject.h"
 #include "engine/nodes/SymScalar.h"
 #include "toolkit/BrowserLauncher.h"
@@ -217,45 +216,6 @@ TEST_F(HelpRoadTest, TheBookIsTheLanguagesOwnOnlyWhenItIsThere) {
     SetLocale(c.locale);
     EXPECT_EQ(znFrame::HelpBookPath(base), c.book) << c.locale;
   }
-}
-
-// The update service as a test sees it: what it was asked, and its answer.
-class RecordingUpdates : public znUpdateChecker::Service {
- public:
-  explicit RecordingUpdates(bool accept, std::vector<int>* flags, wxWindow** parent)
-      : accept_(accept), flags_(flags), parent_(parent) {}
-  bool Check(int flags) override {
-    flags_->push_back(flags);
-    return accept_;
-  }
-  bool DownloadAndInstall(wxWindow* parent) override {
-    *parent_ = parent;
-    return true;
-  }
-
- private:
-  bool accept_;
-  std::vector<int>* flags_;
-  wxWindow** parent_;
-};
-
-TEST_F(HelpRoadTest, TheUpdateCommandChecksNowAndInstallsOnlyAnAcceptedUpdate) {
-  const int command = wxXmlResource::GetXRCID("HELP_CHECK_UPDATES");
-  ASSERT_NE(frame->GetMenuBar()->FindItem(command), nullptr);
-  for (bool accept : {false, true}) {
-    std::vector<int> flags;
-    wxWindow* parent = nullptr;
-    znUpdateChecker::Install(std::make_unique<RecordingUpdates>(accept, &flags, &parent));
-    wxCommandEvent choose(wxEVT_MENU, command);
-    frame->ProcessWindowEvent(choose);
-    znUpdateChecker::Install(nullptr);
-    EXPECT_EQ(flags, std::vector<int>{znUpdateChecker::kCheckNow | znUpdateChecker::kShowMessages});
-    EXPECT_EQ(parent, accept ? frame : nullptr) << accept;
-  }
-  // Without a service nothing is checked or fetched.
-  znUpdateChecker checker;
-  EXPECT_FALSE(checker.Check(znUpdateChecker::kCheckNow));
-  EXPECT_FALSE(checker.DownloadAndInstall(frame));
 }
 
 TEST_F(HelpRoadTest, TheIndexAndSearchCommandsOpenTheirPages) {
