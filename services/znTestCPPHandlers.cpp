@@ -15,8 +15,7 @@ void ReadQuadrant(const std::wstring& text, int& quadrant) {
   errno = 0;
   wchar_t* end = nullptr;
   const long value = std::wcstol(text.c_str(), &end, 10);
-  if (errno != 0 || end != text.c_str() + text.size() || value < INT_MIN || value > INT_MAX)
-    return;
+  if (errno != 0 || end != text.c_str() + text.size() || value < INT_MIN || value > INT_MAX) return;
   quadrant = static_cast<int>(value);
 }
 

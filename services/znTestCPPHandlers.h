@@ -42,12 +42,12 @@ class TXH_Angle : public TXH_Valued {
   int quadrant_ = 0;
 };
 
-#define ZN_TXH_CLASS(Class, Base)                                                 \
-  class Class : public Base {                                                     \
-   public:                                                                        \
-    using Base::Base;                                                             \
+#define ZN_TXH_CLASS(Class, Base)                                                        \
+  class Class : public Base {                                                            \
+   public:                                                                               \
+    using Base::Base;                                                                    \
     void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override; \
-    void EndElement(const std::wstring& name, std::wstring text) override;        \
+    void EndElement(const std::wstring& name, std::wstring text) override;               \
   };
 ZN_TXH_CLASS(TXH_AngleConstraint, TXH_Angle)
 ZN_TXH_CLASS(TXH_AngleMeasure, TXH_Angle)
@@ -82,10 +82,10 @@ class TXH_SymScalar : public TXH_Base {
 };
 
 // The elements written whole at their start tag.
-#define ZN_TXH_START_CLASS(Class)                                                 \
-  class Class : public TXH_Base {                                                 \
-   public:                                                                        \
-    using TXH_Base::TXH_Base;                                                     \
+#define ZN_TXH_START_CLASS(Class)                                                        \
+  class Class : public TXH_Base {                                                        \
+   public:                                                                               \
+    using TXH_Base::TXH_Base;                                                            \
     void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override; \
   };
 ZN_TXH_START_CLASS(TXH_Circle)

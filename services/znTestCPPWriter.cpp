@@ -27,9 +27,15 @@ std::wstring Version(int major, int minor, int build) {
   return std::to_wstring(major) + L"." + std::to_wstring(minor) + L"." + std::to_wstring(build);
 }
 
-std::wstring Obj(const std::wstring& id) { return L"obj" + id; }
-std::wstring Tq(const std::wstring& id) { return L"tq" + id; }
-std::wstring Q(const std::wstring& id) { return L"q" + id; }
+std::wstring Obj(const std::wstring& id) {
+  return L"obj" + id;
+}
+std::wstring Tq(const std::wstring& id) {
+  return L"tq" + id;
+}
+std::wstring Q(const std::wstring& id) {
+  return L"q" + id;
+}
 
 bool IsIdentifierChar(wchar_t c) {
   return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') ||
@@ -86,9 +92,9 @@ void TestWriter::WriteFileHeader() {
        now.Format("%H:%M:%S").ToStdWstring());
   Line(L"// " + app.ToStdWstring() + L" version " +
        Version(znDocIO::kVersionMajor, znDocIO::kVersionMinor, znDocIO::kVersionBuild));
-  Line(L"// Geometry engine version " +
-       Version(figure_engine::kVersionMajor, figure_engine::kVersionMinor,
-               figure_engine::kVersionBuild));
+  Line(L"// Geometry engine version " + Version(figure_engine::kVersionMajor,
+                                                figure_engine::kVersionMinor,
+                                                figure_engine::kVersionBuild));
   Line(L"");
   Line(L"#include \"Corvane.h\"");
   Line(L"#include \"SupportFunctions.h\"");
@@ -189,9 +195,13 @@ void TestWriter::WriteValidation() {
   WriteBlankLine();
 }
 
-void TestWriter::WriteComment(const std::wstring& text) { Line(L"\t// " + text); }
+void TestWriter::WriteComment(const std::wstring& text) {
+  Line(L"\t// " + text);
+}
 
-void TestWriter::WriteBlankLine() { Line(L""); }
+void TestWriter::WriteBlankLine() {
+  Line(L"");
+}
 
 void TestWriter::WriteConstraintCheck(const std::wstring& label) {
   Line(L"\tif(!success)");
@@ -206,8 +216,8 @@ void TestWriter::WriteMeasurementCheck(const std::wstring& name, const std::wstr
        L"\");");
 }
 
-void TestWriter::WritePoint(const std::wstring& name, const std::wstring& id,
-                            const std::wstring& x, const std::wstring& y) {
+void TestWriter::WritePoint(const std::wstring& name, const std::wstring& id, const std::wstring& x,
+                            const std::wstring& y) {
   if (!open_) return;
   WriteComment(L"Add point");
   Line(L"\tZQGObject " + Obj(id) + L"=engine.AddPoint(ZQReal(" + x + L"), ZQReal(" + y + L"));");
@@ -257,8 +267,8 @@ void TestWriter::WriteTangency(const std::wstring& id, const std::wstring& objec
                                const std::wstring& object2) {
   if (!open_) return;
   WriteComment(L"Add tangency constraint");
-  Line(L"\tZQGObject " + Obj(id) + L"=engine.AddTangency(" + Obj(object1) + L", " +
-       Obj(object2) + L", success);");
+  Line(L"\tZQGObject " + Obj(id) + L"=engine.AddTangency(" + Obj(object1) + L", " + Obj(object2) +
+       L", success);");
   WriteConstraintCheck(L"Tangency");
   WriteBlankLine();
 }
@@ -267,11 +277,13 @@ void TestWriter::QuadrantLines(const std::wstring& id, int quadrant) {
   Line(L"\ttqAngleQuadrant " + Q(id) + L";");
   Line(L"\t" + Q(id) + L".SetIndex(" + std::to_wstring(quadrant) + L");");
   Line(L"\tint " + Q(id) + L"_1=1, " + Q(id) + L"_2=1;");
-  Line(L"\t" + Q(id) + L".GetLineSides(" + Obj(ParentId(0)) + L"->as_line(), " +
-       Obj(ParentId(1)) + L"->as_line(), " + Q(id) + L"_1, " + Q(id) + L"_2);");
+  Line(L"\t" + Q(id) + L".GetLineSides(" + Obj(ParentId(0)) + L"->as_line(), " + Obj(ParentId(1)) +
+       L"->as_line(), " + Q(id) + L"_1, " + Q(id) + L"_2);");
 }
 
-void TestWriter::ApplyLine(const std::wstring& tq) { Line(L"\t" + tq + L"=mm.Apply(" + tq + L");"); }
+void TestWriter::ApplyLine(const std::wstring& tq) {
+  Line(L"\t" + tq + L"=mm.Apply(" + tq + L");");
+}
 
 std::wstring TestWriter::Value(const std::wstring& name) const {
   return Escaped(ItemValue(name).AsString(kValueDigits));
@@ -293,8 +305,8 @@ void TestWriter::WriteCoordinateConstraint(const std::wstring& id) {
   WriteComment(L"Add coordinate constraint");
   Line(L"\tSymScalar " + Tq(id) + L"_x=CreateSymScalar(\"" + Value(L"value_x") + L"\");");
   Line(L"\tSymScalar " + Tq(id) + L"_y=CreateSymScalar(\"" + Value(L"value_y") + L"\");");
-  Line(L"\tZQGObject " + Obj(id) + L"=engine.AddCoordinates(" + Obj(ParentId(0)) + L", " +
-       Tq(id) + L"_x, " + Tq(id) + L"_y, success);");
+  Line(L"\tZQGObject " + Obj(id) + L"=engine.AddCoordinates(" + Obj(ParentId(0)) + L", " + Tq(id) +
+       L"_x, " + Tq(id) + L"_y, success);");
   WriteConstraintCheck(L"Coordinate");
   WriteBlankLine();
 }
