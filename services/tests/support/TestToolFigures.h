@@ -7,8 +7,12 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+
+#include <wx/docview.h>
+#include <wx/strconv.h>
 
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znItem.h"
@@ -32,6 +36,26 @@ inline const char* TestToolFigureName(TestToolFigure figure) {
 class TestToolFigureTest : public SavedFigureViewTest {
  protected:
   using Item = std::shared_ptr<znItem>;
+
+  // The test runner opens its figures by their .xml names, as the program does.
+  void SetUp() override {
+    SavedFigureViewTest::SetUp();
+    new wxDocTemplate(manager, "Figure file", "*.xml", "", "xml", "znDoc", "znDrawView",
+                      CLASSINFO(znDoc), CLASSINFO(znDrawView));
+  }
+
+  // A saved figure's text (UTF-16LE after its byte-order mark) and the same written back.
+  static wxString ReadFigureText(const std::filesystem::path& path) {
+    const std::string bytes = ReadWholeFile(path);
+    return bytes.size() < 2 ? wxString()
+                            : wxString(bytes.data() + 2, wxMBConvUTF16LE(), bytes.size() - 2);
+  }
+  static void WriteFigureText(const std::filesystem::path& path, const wxString& text) {
+    const wxCharBuffer units = text.mb_str(wxMBConvUTF16LE());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write("\xff\xfe", 2);
+    out.write(units.data(), static_cast<std::streamsize>(units.length()));
+  }
 
   Item Point(double x, double y) {
     Item p = document->AddPoint(s_point(ZQReal(x), ZQReal(y)), 0, ZQReal(0));
@@ -69,6 +93,8 @@ class TestToolFigureTest : public SavedFigureViewTest {
         ASSERT_TRUE(circle && line);
         ASSERT_NE(d.AddTangency(circle, line, znItemHandle()), nullptr);
         ASSERT_NE(d.AddCircleRadiusMeasure(circle, 0, nullptr, nullptr, false), nullptr);
+        // The parametric form, whose value is the curve's point (x, y).
+        ASSERT_NE(d.AddEquationMeasure(circle, 0, 0, nullptr, nullptr, 0, false), nullptr);
         break;
       }
       case TestToolFigure::Locus: {
@@ -88,5 +114,7 @@ class TestToolFigureTest : public SavedFigureViewTest {
     // The file's name becomes the document's name inside it.
     d.SetFilename(wxString(path.string()));
     ASSERT_FALSE(SaveSavedFigure(d, path).empty());
+    // The file is the runner's to open, not this window's.
+    d.SetFilename(wxString());
   }
 };
