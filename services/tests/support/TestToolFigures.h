@@ -33,43 +33,18 @@ inline const char* TestToolFigureName(TestToolFigure figure) {
   return "";
 }
 
-class TestToolFigureTest : public SavedFigureViewTest {
- protected:
+// The adds that make each figure in a document, as the tools make them.
+struct TestToolFigureHand {
   using Item = std::shared_ptr<znItem>;
 
-  // The test runner opens its figures by their .xml names, as the program does.
-  void SetUp() override {
-    SavedFigureViewTest::SetUp();
-    new wxDocTemplate(manager, "Figure file", "*.xml", "", "xml", "znDoc", "znDrawView",
-                      CLASSINFO(znDoc), CLASSINFO(znDrawView));
-  }
-
-  // A saved figure's text (UTF-16LE after its byte-order mark) and the same written back.
-  static wxString ReadFigureText(const std::filesystem::path& path) {
-    const std::string bytes = ReadWholeFile(path);
-    return bytes.size() < 2 ? wxString()
-                            : wxString(bytes.data() + 2, wxMBConvUTF16LE(), bytes.size() - 2);
-  }
-  static void WriteFigureText(const std::filesystem::path& path, const wxString& text) {
-    const wxCharBuffer units = text.mb_str(wxMBConvUTF16LE());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write("\xff\xfe", 2);
-    out.write(units.data(), static_cast<std::streamsize>(units.length()));
-  }
-
   Item Point(double x, double y) {
-    Item p = document->AddPoint(s_point(ZQReal(x), ZQReal(y)), 0, ZQReal(0));
+    Item p = d.AddPoint(s_point(ZQReal(x), ZQReal(y)), 0, ZQReal(0));
     EXPECT_NE(p, nullptr);
     return p;
   }
   static znValuePtr Value(const SymScalar& s) { return MakeValueObject(SymExpression(s)); }
 
-  // The figure made in a fresh document, its results awaited, saved to path as the program
-  // saves it.
-  void MakeFigure(TestToolFigure figure, const std::filesystem::path& path) {
-    FreshDocument();
-    if (HasFatalFailure()) return;
-    znDoc& d = *document;
+  void Make(TestToolFigure figure) {
     switch (figure) {
       case TestToolFigure::RightTriangle: {
         const Item a = Point(0, 0), b = Point(8, 0), c = Point(0, 6);
@@ -110,11 +85,51 @@ class TestToolFigureTest : public SavedFigureViewTest {
         break;
       }
     }
-    ASSERT_TRUE(AwaitSavedFigureResults());
-    // The file's name becomes the document's name inside it.
-    d.SetFilename(wxString(path.string()));
-    ASSERT_FALSE(SaveSavedFigure(d, path).empty());
-    // The file is the runner's to open, not this window's.
-    d.SetFilename(wxString());
+  }
+
+  znDoc& d;
+};
+
+// The figure made in the document, its results awaited, saved to path as the program saves it;
+// the document keeps no file name, so that the runner opens the file afresh.
+inline void MakeAndSaveTestToolFigure(znDoc& d, TestToolFigure figure,
+                                      const std::filesystem::path& path) {
+  TestToolFigureHand{d}.Make(figure);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(AwaitSavedFigureResults());
+  // The file's name becomes the document's name inside it.
+  d.SetFilename(wxString(path.string()));
+  ASSERT_FALSE(SaveSavedFigure(d, path).empty());
+  d.SetFilename(wxString());
+}
+
+class TestToolFigureTest : public SavedFigureViewTest {
+ protected:
+  // The test runner opens its figures by their .xml names, as the program does.
+  void SetUp() override {
+    SavedFigureViewTest::SetUp();
+    new wxDocTemplate(manager, "Figure file", "*.xml", "", "xml", "znDoc", "znDrawView",
+                      CLASSINFO(znDoc), CLASSINFO(znDrawView));
+  }
+
+  // A saved figure's text (UTF-16LE after its byte-order mark) and the same written back.
+  static wxString ReadFigureText(const std::filesystem::path& path) {
+    const std::string bytes = ReadWholeFile(path);
+    return bytes.size() < 2 ? wxString()
+                            : wxString(bytes.data() + 2, wxMBConvUTF16LE(), bytes.size() - 2);
+  }
+  static void WriteFigureText(const std::filesystem::path& path, const wxString& text) {
+    const wxCharBuffer units = text.mb_str(wxMBConvUTF16LE());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write("\xff\xfe", 2);
+    out.write(units.data(), static_cast<std::streamsize>(units.length()));
+  }
+
+  // The figure made in a fresh document, its results awaited, saved to path as the program
+  // saves it.
+  void MakeFigure(TestToolFigure figure, const std::filesystem::path& path) {
+    FreshDocument();
+    if (HasFatalFailure()) return;
+    MakeAndSaveTestToolFigure(*document, figure, path);
   }
 };
