@@ -181,10 +181,10 @@ TEST_F(TestSuiteRunnerFigures, RecomputedResultsAreComparedWithTheStoredOnes) {
     text.replace(end, close - end, "<cn type='integer'>7</cn>");
     WriteFigureText(folder.File("circle.xml"), text);
   }
-  const Strings log = RunSuite("outdir=\"results\"",
-                               "<test name=\"same\" file=\"unchanged.xml\" timeout=\"30\"/>"
-                               "<test name=\"edited\" file=\"edited.xml\" timeout=\"30\"/>"
-                               "<test name=\"circle\" file=\"circle.xml\" timeout=\"30\"/>");
+  const Strings lines = RunSuite("outdir=\"results\"",
+                                 "<test name=\"same\" file=\"unchanged.xml\" timeout=\"30\"/>"
+                                 "<test name=\"edited\" file=\"edited.xml\" timeout=\"30\"/>"
+                                 "<test name=\"circle\" file=\"circle.xml\" timeout=\"30\"/>");
   const Strings expected = {"Test suite \"S\" started",
                             "\tTest \"same\" (unchanged.xml)",
                             "\tTest \"edited\" (edited.xml)",
@@ -196,8 +196,8 @@ TEST_F(TestSuiteRunnerFigures, RecomputedResultsAreComparedWithTheStoredOnes) {
                             "\t\t\tOld: 7",
                             "Test suite ended"};
   // The recomputed y part is the figure's own; only its line's start is known here.
-  ASSERT_EQ(log.size(), expected.size() + 1);
-  Strings withoutNew = log;
+  ASSERT_EQ(lines.size(), expected.size() + 1);
+  Strings withoutNew = lines;
   EXPECT_EQ(withoutNew[expected.size() - 1].rfind("\t\t\tNew: ", 0), 0u)
       << withoutNew[expected.size() - 1];
   withoutNew.erase(withoutNew.begin() + static_cast<long>(expected.size()) - 1);
@@ -219,16 +219,35 @@ TEST_F(TestSuiteRunnerFigures, EvaluationsThatOutlastTheTimeOutAreComparedAsThey
   if (HasFatalFailure()) return;
   HeldEvaluation held;
   const auto start = std::chrono::steady_clock::now();
-  const Strings log = RunSuite("",
-                               "<test name=\"held\" file=\"circle.xml\" timeout=\"0\"/>"
-                               "<test name=\"next\" file=\"missing.xml\"/>");
+  const Strings lines = RunSuite("",
+                                 "<test name=\"held\" file=\"circle.xml\" timeout=\"0\"/>"
+                                 "<test name=\"next\" file=\"missing.xml\"/>");
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
   const Strings mismatch = {"\t\tERROR: [Circle radius measure] Status mismatch",
                             "\t\t\tOld: Complete", "\t\t\tNew: Pending"};
-  ASSERT_GE(log.size(), 4u);
-  EXPECT_EQ(Strings(log.begin() + 2, log.begin() + 5), mismatch);
-  EXPECT_EQ(Strings(log.end() - 2, log.end()),
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(Strings(lines.begin() + 2, lines.begin() + 5), mismatch);
+  EXPECT_EQ(Strings(lines.end() - 2, lines.end()),
             (Strings{"\tTest \"next\" (missing.xml)", "Test suite ended"}));
+}
+
+// A test figure the user has open is left as it is, unsaved changes and all, and the lines says
+// it was not tested.
+TEST_F(TestSuiteRunnerFigures, AFigureOpenInTheProgramIsLeftAlone) {
+  Saved(TestToolFigure::CircleTangent, "open.xml");
+  if (HasFatalFailure()) return;
+  wxDocument* open = manager->CreateDocument(folder.File("open.xml"), wxDOC_SILENT);
+  ASSERT_NE(open, nullptr);
+  open->Modify(true);
+  const Strings lines = RunSuite("outdir=\"results\"", "<test name=\"open\" file=\"open.xml\"/>");
+  EXPECT_EQ(lines, (Strings{"Test suite \"S\" started", "\tTest \"open\" (open.xml)",
+                            "\t\tERROR: [Test] The figure is open in the program and is not tested",
+                            "Test suite ended"}));
+  EXPECT_NE(manager->GetDocuments().IndexOf(open), wxNOT_FOUND);
+  EXPECT_TRUE(open->IsModified());
+  EXPECT_FALSE(std::filesystem::exists(folder.File("results/open.xml")));
+  open->Modify(false);
+  open->DeleteAllViews();
 }
 
 }  // namespace znTestSuiteRunner_test
