@@ -54,8 +54,9 @@ TEST(TestSuiteVisitor, ResultsCompareByStateKindAndValue) {
     EXPECT_EQ(message, c.message) << c.name;
     EXPECT_EQ(oldText, c.oldText) << c.name;
     // A kind mismatch shows the new value as it prints; only the message matters there.
-    if (std::string(c.message) != "Expression type mismatch")
+    if (std::string(c.message) != "Expression type mismatch") {
       EXPECT_EQ(newText, c.newText) << c.name;
+    }
   }
 }
 
