@@ -81,6 +81,22 @@ TEST(TestSuiteRunner, TheLogLandsBesideTheSuiteLineByLine) {
   }
 }
 
+// Each suite element opens its own log; a test before any suite runs and logs nothing.
+TEST(TestSuiteRunner, EverySuiteElementLogsIntoItsOwnLog) {
+  TemporaryFolder folder;
+  folder.Write("suite.xml",
+               "<suites><test name=\"first\" file=\"a.vq\"/>"
+               "<test_suite name=\"one\" logfile=\"one.txt\" mode=\"w\">"
+               "<test name=\"t1\" file=\"b.vq\" timeout=\"x\"/></test_suite>"
+               "<test_suite name=\"two\" logfile=\"logs/../two.txt\" mode=\"w\"/></suites>");
+  znTestSuite::TestSuiteRunner runner;
+  EXPECT_TRUE(runner.Run(folder.File("suite.xml")));
+  EXPECT_EQ(LogMessages(folder.Read("one.txt")),
+            (Strings{"Test suite \"one\" started", "\tTest \"t1\" (b.vq)", "Test suite ended"}));
+  EXPECT_EQ(LogMessages(folder.Read("two.txt")),
+            (Strings{"Test suite \"two\" started", "Test suite ended"}));
+}
+
 TEST(TestSuiteRunner, ASuiteThatCannotRunShowsOneMessageNamingItsFile) {
   TemporaryFolder folder;
   folder.Write("figure.vq", "not read");
