@@ -91,7 +91,8 @@ znFrame::znFrame(wxDocManager* manager, wxFrame* parent, const wxString& title,
     SetMenuBar(bar);
     const auto* app = dynamic_cast<znApp*>(wxTheApp);
     if (app && app->TestMenu())
-      if (wxMenu* test = wxXmlResource::Get()->LoadMenu(L"TEST_MENU")) bar->Append(test, _("Test"));
+      if (wxMenu* test = wxXmlResource::Get()->LoadMenu(L"TEST_MENU"))
+        bar->Append(test, _("&Test"));
   }
   // The status bar.
   CreateStatusBarControls();

@@ -5,7 +5,8 @@
 
 #include "app/znFileAsker.h"
 #include "app/znFrame.h"
-#include "app/znTestTools.h"
+#include "services/znTestCPPWriter.h"
+#include "services/znTestSuiteRunner.h"
 
 namespace znFrameTestCommands_cpp {
 
@@ -35,10 +36,11 @@ void znFrame::OnCreateTestCpp(wxCommandEvent&) {
   inputs.Sort();
   const wxString output = znFileAsker::Get().AskSaveFile(this, _("Output File"), kCppFiles);
   if (output.empty()) return;
-  znTestCPP::Generator generator;
-  if (!generator.Open(output, false)) return;
-  generator.WriteHeader();
-  for (const wxString& input : inputs) generator.AddTestFile(input);
-  generator.WriteFooter();
-  generator.Close();
+  znTestCPP::TestWriter writer;
+  if (!writer.Open(output, false)) return;
+  writer.WriteFileHeader();
+  // A file that does not parse leaves the others to convert.
+  for (const wxString& input : inputs) writer.ConvertFile(input);
+  writer.WriteMain();
+  writer.Close();
 }

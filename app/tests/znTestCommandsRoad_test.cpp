@@ -3,6 +3,8 @@
 // a cancelled chooser or an output that does not open ends the command.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +13,7 @@
 
 #include "app/tests/support/FrameFigureSession.h"
 #include "app/znFileAsker.h"
-#include "app/znTestTools.h"
+#include "toolkit/tests/support/TemporaryFolder.h"
 
 namespace znTestCommandsRoad_test {
 
@@ -46,41 +48,10 @@ class ScriptedAsker : public znFileAsker {
   wxString save_;
 };
 
-class RecordingRunner : public znTestSuite::TestSuiteRunner::Service {
- public:
-  explicit RecordingRunner(Log* log) : log_(log) {}
-  bool Run(const wxString& suite) override {
-    log_->push_back("run " + Text(suite));
-    return true;
-  }
-
- private:
-  Log* log_;
-};
-
-class RecordingGenerator : public znTestCPP::Generator::Service {
- public:
-  RecordingGenerator(Log* log, bool opens) : log_(log), opens_(opens) {}
-  bool Open(const wxString& path, bool append) override {
-    log_->push_back("open " + Text(path) + (append ? " appending" : ""));
-    return opens_;
-  }
-  void WriteHeader() override { log_->push_back("header"); }
-  void AddTestFile(const wxString& path) override { log_->push_back("add " + Text(path)); }
-  void WriteFooter() override { log_->push_back("footer"); }
-  void Close() override { log_->push_back("close"); }
-
- private:
-  Log* log_;
-  bool opens_;
-};
-
 class TestCommandsRoadTest : public FrameFigureSession {
  protected:
   void TearDown() override {
     znFileAsker::Set(nullptr);
-    znTestSuite::TestSuiteRunner::Install(nullptr);
-    znTestCPP::Generator::Install(nullptr);
     FrameFigureSession::TearDown();
   }
   void Choose(const char* command) {
@@ -95,63 +66,69 @@ class TestCommandsRoadTest : public FrameFigureSession {
   }
 };
 
+// The functions of the written source, in the order they stand.
+Log Functions(const std::string& source) {
+  Log names;
+  for (std::size_t at = source.find("\nvoid "); at != std::string::npos;
+       at = source.find("\nvoid ", at + 1))
+    names.push_back(source.substr(at + 6, source.find('(', at) - at - 6));
+  return names;
+}
+
 TEST_F(TestCommandsRoadTest, TheSuiteChosenRunsAndACancelledChooserRunsNothing) {
-  for (const wxString& chosen : {wxString("/tests/suite.xml"), wxString()}) {
+  TemporaryFolder folder;
+  folder.Write("suite.xml", "<test_suite name=\"S\" logfile=\"log.txt\"/>");
+  for (const wxString& chosen : {wxString(folder.File("suite.xml")), wxString()}) {
+    std::remove(folder.File("log.txt").c_str());
     Log log;
     znFileAsker::Set(std::make_unique<ScriptedAsker>(&log, chosen, wxArrayString(), wxString()));
-    znTestSuite::TestSuiteRunner::Install(std::make_unique<RecordingRunner>(&log));
     Choose("TEST_RUN_SUITE");
-    Log expected = {"open Select Test Suite XML files (*.xml)|*.xml"};
-    if (!chosen.empty()) expected.push_back("run /tests/suite.xml");
-    EXPECT_EQ(log, expected);
+    EXPECT_EQ(log, Log{"open Select Test Suite XML files (*.xml)|*.xml"});
+    // The suite ran when its log was written.
+    EXPECT_EQ(folder.Read("log.txt").find("Test suite \"S\" started") != std::string::npos,
+              !chosen.empty());
   }
 }
 
 TEST_F(TestCommandsRoadTest, TheChosenTestsAreWrittenSortedIntoTheOutputThatOpens) {
+  TemporaryFolder folder;
+  for (const char* name : {"b", "a", "C"})
+    folder.Write(std::string(name) + ".xml",
+                 std::string("<zn><document name=\"") + name + "\"/></zn>");
+  const wxString out = folder.File("out.cpp");
   struct Case {
     const char* name;
     wxArrayString inputs;
     wxString output;
-    bool opens;
-    Log expected;
+    Log asked;
+    Log functions;
   };
   const Log asked = {"open many Select Test Files XML files (*.xml)|*.xml",
                      "save Output File C++ files (*.cpp)|*.cpp"};
   const std::vector<Case> cases = {
       {"written",
-       Files({"/t/b.xml", "/t/a.xml", "/t/C.xml"}),
-       "/t/out.cpp",
-       true,
-       {asked[0], asked[1], "open /t/out.cpp", "header", "add /t/C.xml", "add /t/a.xml",
-        "add /t/b.xml", "footer", "close"}},
+       Files({folder.File("b.xml").c_str(), folder.File("a.xml").c_str(),
+              folder.File("C.xml").c_str()}),
+       out,
+       asked,
+       {"C", "a", "b"}},
       {"output does not open",
-       Files({"/t/a.xml"}),
-       "/t/out.cpp",
-       false,
-       {asked[0], asked[1], "open /t/out.cpp"}},
-      {"no output chosen", Files({"/t/a.xml"}), wxString(), true, {asked[0], asked[1]}},
-      {"no tests chosen", wxArrayString(), "/t/out.cpp", true, {asked[0]}},
+       Files({folder.File("a.xml").c_str()}),
+       folder.File("missing/out.cpp"),
+       asked,
+       {}},
+      {"no output chosen", Files({folder.File("a.xml").c_str()}), wxString(), asked, {}},
+      {"no tests chosen", wxArrayString(), out, {asked[0]}, {}},
   };
   for (const Case& c : cases) {
+    std::remove(out.c_str());
     Log log;
     znFileAsker::Set(std::make_unique<ScriptedAsker>(&log, wxString(), c.inputs, c.output));
-    znTestCPP::Generator::Install(std::make_unique<RecordingGenerator>(&log, c.opens));
     Choose("TEST_CREATE_CPP");
-    EXPECT_EQ(log, c.expected) << c.name;
+    EXPECT_EQ(log, c.asked) << c.name;
+    EXPECT_EQ(Functions(folder.Read("out.cpp")), c.functions) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(folder.File("missing"))) << c.name;
   }
-}
-
-TEST_F(TestCommandsRoadTest, WithoutTheToolsTheCommandsRunAndWriteNothing) {
-  Log log;
-  znFileAsker::Set(
-      std::make_unique<ScriptedAsker>(&log, "/t/suite.xml", Files({"/t/a.xml"}), "/t/out.cpp"));
-  Choose("TEST_RUN_SUITE");
-  Choose("TEST_CREATE_CPP");
-  EXPECT_EQ(log.size(), 3u);
-  znTestSuite::TestSuiteRunner runner;
-  EXPECT_FALSE(runner.Run("/t/suite.xml"));
-  znTestCPP::Generator generator;
-  EXPECT_FALSE(generator.Open("/t/out.cpp", false));
 }
 
 }  // namespace znTestCommandsRoad_test

@@ -264,8 +264,7 @@ void figure_engine::find_objects(FindObjectVisitor& visitor) const {
 }
 
 std::wstring figure_engine::banner() {
-  constexpr int kMajor = 2, kMinor = 5, kBuild = 56;
-  return L"Quirelle geometry engine v" + std::to_wstring(kMajor) + L"." + std::to_wstring(kMinor) +
-         L"." + std::to_wstring(kBuild) +
+  return L"Quirelle geometry engine v" + std::to_wstring(kVersionMajor) + L"." +
+         std::to_wstring(kVersionMinor) + L"." + std::to_wstring(kVersionBuild) +
          L"\nSymbolic constraint solving for plane figures.\nAll rights reserved.";
 }

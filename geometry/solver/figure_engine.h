@@ -230,6 +230,10 @@ class figure_engine : public constraint_engine {
 
   // Shows the visitor every object of the list in order, removed ones included.
   void find_objects(FindObjectVisitor& visitor) const;
+  // The engine's version, which the banner and the generated engine tests print.
+  static constexpr int kVersionMajor = 2;
+  static constexpr int kVersionMinor = 5;
+  static constexpr int kVersionBuild = 56;
   // The engine's name and version, and two lines of notice.
   static std::wstring banner();
 
