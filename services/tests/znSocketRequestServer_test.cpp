@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -44,8 +45,20 @@ class Client {
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    // The server accepts only while the event loop runs, so the connection is awaited with it.
     ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
+    if (::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+      connected_ = true;
+      return;
+    }
+    if (errno != EINPROGRESS) return;
+    YieldUntil([&] {
+      pollfd wanted{fd_, POLLOUT, 0};
+      return ::poll(&wanted, 1, 0) > 0;
+    });
+    int error = -1;
+    socklen_t size = sizeof error;
+    connected_ = ::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
   }
   ~Client() { ::close(fd_); }
   Client(const Client&) = delete;
