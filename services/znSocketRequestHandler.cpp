@@ -130,6 +130,8 @@ std::wstring znSocketRequestHandler::OpenFile(const std::wstring& name) {
     return reply;
   }
   if (!znSocketFolder::IsPlainFile(path)) return Text("File does not exist");
+  // A file no template reads would only put the toolkit's warning on the user's screen.
+  if (!manager_->FindTemplateForPath(wanted)) return reply;
   if (manager_->CreateDocument(wanted, wxDOC_SILENT)) reply = Text("File loaded successfully");
   return reply;
 }

@@ -5,7 +5,9 @@ Usage: socket_requests_test.py <quirelle> <figure folder>. Run on a display of i
 settings folder (scripts/gui-test-launcher). The program is started with -s -port P on a free port,
 its client folder a temporary one; every check that fails is listed, and the status is 1 then.
 """
+import html.entities
 import os
+import re
 import shutil
 import socket
 import subprocess
@@ -14,6 +16,7 @@ import tempfile
 import threading
 import time
 import xml.etree.ElementTree as ElementTree
+import zlib
 
 PROGRAM, FIGURES = sys.argv[1], sys.argv[2]
 failures = []
@@ -37,19 +40,20 @@ class Connection:
     def send(self, data):
         self.sock.sendall(data.encode("utf-8") if isinstance(data, str) else data)
 
-    def read(self, expected=None, silence=1.0, limit=30.0):
-        """Reads until 1 s of silence; with an expected text, until it has arrived and a short
-        silence shows that nothing follows it."""
+    def read(self, expected=None, silence=1.0, limit=30.0, ends=None):
+        """Reads until 1 s of silence; with an expected text (or the ending of a list or an
+        element), until it has arrived and a short silence shows that nothing follows it."""
         data, end = b"", time.monotonic() + limit
-        if expected is not None:
-            wanted = len(expected.encode("latin-1", "replace"))
+        if expected is not None or ends is not None:
+            wanted = len(expected.encode("latin-1", "replace")) if expected is not None else 0
+            done = (lambda: len(data) >= wanted) if ends is None else (lambda: ends(data))
             self.sock.settimeout(limit)
-            while len(data) < wanted and time.monotonic() < end:
+            while not done() and time.monotonic() < end:
                 chunk = self.sock.recv(65536)
                 if not chunk:
                     return data
                 data += chunk
-            silence = 0.2
+            silence = 0.05
         self.sock.settimeout(silence)
         try:
             while True:
@@ -61,9 +65,9 @@ class Connection:
             pass
         return data
 
-    def exchange(self, text, expected=None, silence=1.0):
+    def exchange(self, text, expected=None, silence=1.0, ends=None):
         self.send(text)
-        return self.read(expected, silence)
+        return self.read(expected, silence, ends=ends)
 
     def closed(self, limit=20.0):
         self.sock.settimeout(limit)
@@ -106,8 +110,10 @@ def listening(port):
     return found
 
 
-def utf16_figure(text):
-    return b"\xff\xfe" + text.encode("utf-16-le")
+def write_figure(path, text):
+    """A figure file as the program writes one: zlib over the UTF-16LE text and its mark."""
+    with open(path, "wb") as figure:
+        figure.write(zlib.compress(b"\xff\xfe" + text.lstrip("\ufeff").encode("utf-16-le")))
 
 
 def main():
@@ -121,18 +127,17 @@ def main():
     with open(os.path.join(config, "Quirelle.conf"), "w") as settings:
         settings.write("Frame.Width=1024\nFrame.Height=768\nFrame.FullScreen=0\n"
                        "[Settings]\nSocketServer.Folder=%s\n" % folder)
-    triangle = os.path.join(FIGURES, "triangle_sides.xml")
-    shutil.copy(triangle, os.path.join(folder, "triangle.xml"))
-    # The same triangle with the inputs a and alpha only.
-    with open(triangle, "rb") as source:
+    # The saved triangle whose sides are the inputs a, b, c, as the program's figure file.
+    with open(os.path.join(FIGURES, "triangle_sides.xml"), "rb") as source:
         text = source.read().decode("utf-16")
+    write_figure(os.path.join(folder, "triangle.vq"), text)
+    write_figure(os.path.join(outside, "far.vq"), text)
+    # The same triangle with the inputs a and alpha only.
     text = text.replace("<ci>b</ci>", "<ci>\u03b1</ci>").replace("<ci>c</ci>", "<ci>a</ci>")
     text = text.replace('name="b"', 'name="\u03b1"')
     text = "\n".join(line for line in text.split("\n") if 'variable name="c"' not in line)
-    with open(os.path.join(folder, "greek.xml"), "wb") as greek:
-        greek.write(utf16_figure(text.lstrip("\ufeff")))
-    shutil.copy(triangle, os.path.join(outside, "far.xml"))
-    os.symlink(os.path.join(outside, "far.xml"), os.path.join(folder, "link.xml"))
+    write_figure(os.path.join(folder, "greek.vq"), text)
+    os.symlink(os.path.join(outside, "far.vq"), os.path.join(folder, "link.vq"))
     os.symlink(outside, os.path.join(folder, "linked"))
     with open(os.path.join(folder, "notes.vq"), "w") as notes:
         notes.write("my notes")
@@ -164,8 +169,12 @@ def main():
         shutil.rmtree(work, ignore_errors=True)
 
 
+def a_list(data):
+    return data.endswith(b"]") or data.endswith(b".")
+
+
 def files(conn):
-    return conn.exchange(request("Get Files")).decode("latin-1")
+    return conn.exchange(request("Get Files"), ends=a_list).decode("latin-1")
 
 
 def run(conn, port, folder, outside, marker):
@@ -185,14 +194,17 @@ def run(conn, port, folder, outside, marker):
     expect(conn, '<command source="Maple" type="New File"><</command>', "Invalid XML")
     silent = Connection(port)
     silent.send('<command source="Maple" type="New File"/>')
-    check(silent.read(silence=3.0) == b"", "an empty-element request is answered")
-    check(files(conn) == made, "a malformed request made a figure")
+    silence = threading.Thread(target=lambda: check(silent.read(silence=3.0) == b"",
+                                                    "an empty-element request is answered"))
+    silence.start()
     check(made != start, "New File made no figure")
     # A DOCTYPE naming a file: refused, the file's text in no reply.
     entity = ('<!DOCTYPE command [<!ENTITY m SYSTEM "file://%s">]>'
               '<command source="Maple" type="Get Input" exprname="&m;"></command>' % marker)
     got = conn.exchange(entity, "Invalid XML")
     check(got == b"Invalid XML" and b"MARKER" not in got, "DOCTYPE: %r" % got)
+    # The empty-element request can never run: it has no end tag.
+    check(files(conn) == made, "a malformed request made a figure")
 
     # Get Files of exactly a.vq and b.vq; a backslash in a name arrives doubled.
     while files(conn) != "No Files Found.":
@@ -209,15 +221,16 @@ def run(conn, port, folder, outside, marker):
     expect(conn, request("Save File As", filename="x\\y.vq"), "File saved Successfully")
     expect(conn, request("Get Files"), '["%s","%s"]' % (a, os.path.join(folder, "x\\\\y.vq")))
     check(os.path.exists(os.path.join(folder, "x\\y.vq")), "x\\y.vq saved")
+    silence.join()
 
     # Confinement: each refused with its text, nothing outside opened or written.
     before = files(conn)
     for kind, name, reply in [
             ("Open File", "/etc/passwd", "File does not exist"),
             ("Open File", "../x.vq", "File does not exist"),
-            ("Open File", os.path.join(outside, "far.xml"), "File does not exist"),
-            ("Open File", "link.xml", "File does not exist"),
-            ("Open File", "linked/far.xml", "File does not exist"),
+            ("Open File", os.path.join(outside, "far.vq"), "File does not exist"),
+            ("Open File", "link.vq", "File does not exist"),
+            ("Open File", "linked/far.vq", "File does not exist"),
             ("Open File", "missing.vq", "File does not exist"),
             ("Open File", folder, "File does not exist"),
             ("Save File As", "/etc/passwd", "File could not be saved."),
@@ -231,7 +244,7 @@ def run(conn, port, folder, outside, marker):
             ("Get Image", os.path.join(outside, "p.jpg"), "Image could not be created.")]:
         expect(conn, request(kind, filename=name), reply, "%s %s" % (kind, name))
     check(files(conn) == before, "a refused request changed the open figures")
-    check(sorted(os.listdir(outside)) == ["far.xml"], "outside: %r" % os.listdir(outside))
+    check(sorted(os.listdir(outside)) == ["far.vq"], "outside: %r" % os.listdir(outside))
     with open(os.path.join(folder, "notes.vq")) as notes:
         check(notes.read() == "my notes", "the text file was replaced")
     check(not os.path.exists(os.path.join(folder, "p.png")), "p.png written")
@@ -241,17 +254,21 @@ def run(conn, port, folder, outside, marker):
         check(picture.read(3) == b"\xff\xd8\xff", "p.jpg is no JPEG")
 
     # Inputs and outputs of the triangle.
-    expect(conn, request("Open File", filename="triangle.xml"), "File loaded successfully")
+    expect(conn, request("Open File", filename="triangle.vq"), "File loaded successfully")
     for bad in ("2,5", "2.5x", "1e999"):
         expect(conn, request("Set Input", exprname="a", value=bad), "Invalid Input Value.")
     expect(conn, request("Get Input", exprname="a"), "22.000000")
     expect(conn, request("Get Input", exprname="nope"), "Input not found.")
-    outputs = conn.exchange(request("Get Outputs")).decode("latin-1")
+    outputs = conn.exchange(request("Get Outputs"), ends=a_list).decode("latin-1")
     check(outputs.startswith("[") and outputs.endswith("]"), "Get Outputs: %r" % outputs)
     angle = outputs[1:-1].split(",")[0]
-    mathml = conn.exchange(request("Get Output", source="MathML", exprname=angle)).decode("latin-1")
+    mathml = conn.exchange(request("Get Output", source="MathML", exprname=angle),
+                           ends=lambda data: data.endswith(b"</math>")).decode("latin-1")
     try:
-        root = ElementTree.fromstring(mathml)
+        # MathML's own entities, which a MathML reader knows and a bare XML reader does not.
+        root = ElementTree.fromstring(re.sub(
+            r"&(\w+);", lambda m: "&#%d;" % html.entities.name2codepoint.get(m.group(1), 38),
+            mathml))
         strip = lambda tag: tag.split("}")[-1]
         children = list(root)
         check(strip(root.tag) == "math" and len(children) == 1
@@ -276,7 +293,7 @@ def run(conn, port, folder, outside, marker):
     load(conn, port)
 
     # Greek inputs: Maple's identifiers, Mathematica's refusal.
-    expect(conn, request("Open File", filename="greek.xml"), "File loaded successfully")
+    expect(conn, request("Open File", filename="greek.vq"), "File loaded successfully")
     expect(conn, request("Get Inputs"), "[a,alpha]")
     expect(conn, request("Get Inputs", source="Mathematica"),
            "The requested value contains invalid characters.")
@@ -359,17 +376,24 @@ def load(conn, port):
         other.close()
     extra.close()
     # Invalid UTF-8, NUL bytes, a very long attribute: some error or none, then the next request.
-    for hostile in (b'<command source="Maple" type="\xff\xfe"></command>',
-                    b'<command source="Maple" type="Get\x00Input"></command>',
-                    ('<command source="Maple" type="Get Input" exprname="%s"></command>'
-                     % ("q" * 100000)).encode()):
+    def hostile(text):
         client = Connection(port)
-        client.send(hostile)
+        client.send(text)
         got = client.read(silence=1.0)
         check(got in (b"", b"Invalid XML", b"Invalid Request", b"Input not found."),
-              "hostile %r: %r" % (hostile[:40], got))
-        expect(client, request("Get Input", exprname="a"), "4.000000", "after %r" % hostile[:40])
+              "hostile %r: %r" % (text[:40], got))
+        expect(client, request("Get Input", exprname="a"), "4.000000", "after %r" % text[:40])
         client.close()
+
+    threads = [threading.Thread(target=hostile, args=(text,)) for text in (
+        b'<command source="Maple" type="\xff\xfe"></command>',
+        b'<command source="Maple" type="Get\x00Input"></command>',
+        ('<command source="Maple" type="Get Input" exprname="%s"></command>'
+         % ("q" * 100000)).encode())]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
 
 
 if __name__ == "__main__":
