@@ -1,4 +1,5 @@
-// Maple's front end: Maple's identifiers for Greek letters both ways, bracket subscripts and Maple input text for values.
+// Maple's front end: Maple's identifiers for Greek letters both ways, bracket subscripts and Maple
+// input text for values.
 #pragma once
 
 #include "services/znSocketRequestHandler.h"

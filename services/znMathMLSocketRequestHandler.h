@@ -1,4 +1,5 @@
-// The MathML front end: lists in brackets, names unchanged and values as presentation and content MathML.
+// The MathML front end: lists in brackets, names unchanged and values as presentation and content
+// MathML.
 #pragma once
 
 #include "services/znSocketRequestHandler.h"

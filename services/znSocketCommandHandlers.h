@@ -22,9 +22,9 @@ class CommandHandler {
   std::wstring reply;
 };
 
-#define ZN_SOCKET_COMMAND(Class)                                                     \
-  class Class : public CommandHandler {                                              \
-   public:                                                                           \
+#define ZN_SOCKET_COMMAND(Class)                                                    \
+  class Class : public CommandHandler {                                             \
+   public:                                                                          \
     void Execute(const FrontEnd& frontEnd, znXMLAttributeMap& attributes) override; \
   };
 ZN_SOCKET_COMMAND(OpenCommandHandler)

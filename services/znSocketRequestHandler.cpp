@@ -140,7 +140,8 @@ std::wstring znSocketRequestHandler::CloseFile() {
   using namespace znSocketRequestHandler_cpp;
   std::wstring reply = Text("Could not close File");
   wxDocument* document = manager_ ? manager_->GetCurrentDocument() : nullptr;
-  if (document && manager_->CloseDocument(document, false)) reply = Text("File closed Successfully");
+  if (document && manager_->CloseDocument(document, false))
+    reply = Text("File closed Successfully");
   return reply;
 }
 
@@ -260,9 +261,13 @@ bool znSocketRequestHandler::ReadInputValue(const std::wstring& text, double& va
     if (unit <= 0 || unit > 0x7F) return false;
     narrow.push_back(static_cast<char>(unit));
   }
-  // The C library's reading takes a leading plus sign; the rest of its forms are these.
-  std::size_t start = !narrow.empty() && narrow[0] == '+' ? 1 : 0;
-  if (start < narrow.size() && narrow[start] == '-' && start == 1) return false;
+  // The C library's reading also skips leading white space and takes one plus sign.
+  std::size_t start = narrow.find_first_not_of(" \t\n\v\f\r");
+  if (start == std::string::npos) return false;
+  if (narrow[start] == '+') {
+    ++start;
+    if (start < narrow.size() && (narrow[start] == '+' || narrow[start] == '-')) return false;
+  }
   const char* first = narrow.data() + start;
   const char* last = narrow.data() + narrow.size();
   if (first == last) return false;

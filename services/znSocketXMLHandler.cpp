@@ -36,8 +36,7 @@ void znSocketXMLHandler::AddRequestHandler(const wxString& source,
   requestHandlers_[source] = handler;
 }
 
-void znSocketXMLHandler::AddCommandHandler(const wxString& type,
-                                           const CommandHandlerPtr& handler) {
+void znSocketXMLHandler::AddCommandHandler(const wxString& type, const CommandHandlerPtr& handler) {
   commandHandlers_[type] = handler;
 }
 
@@ -71,8 +70,7 @@ std::wstring znSocketXMLHandler::Answer(const std::wstring& request) {
   currentCommand_.reset();
   znXMLParser parser;
   // The parser keeps the handler by a shared pointer; this object outlives the parse.
-  parser.RegisterHandler(L"command",
-                         std::shared_ptr<znXMLHandler>(std::shared_ptr<void>(), this));
+  parser.RegisterHandler(L"command", std::shared_ptr<znXMLHandler>(std::shared_ptr<void>(), this));
   parser.ParseText(request);
   currentCommand_.reset();
   return reply_;

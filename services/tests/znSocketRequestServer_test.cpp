@@ -69,13 +69,15 @@ class Client {
   bool Send(const std::string& bytes) {
     std::size_t sent = 0;
     return YieldUntil([&] {
-      while (sent < bytes.size()) {
-        const ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return errno != EAGAIN;
-        sent += static_cast<std::size_t>(n);
-      }
-      return true;
-    }) && sent == bytes.size();
+             while (sent < bytes.size()) {
+               const ssize_t n =
+                   ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+               if (n <= 0) return errno != EAGAIN;
+               sent += static_cast<std::size_t>(n);
+             }
+             return true;
+           }) &&
+           sent == bytes.size();
   }
   // Waits for count bytes in all; what arrived.
   std::string Receive(std::size_t count, int timeoutMs = 20000) {
@@ -201,8 +203,8 @@ TEST_F(SocketRequestServerTest, RequestsInTurnAndInOnePacketAreAnsweredInOrder) 
     EXPECT_EQ(DocumentCount(), count + c.newDocuments) << c.request;
   }
   // Two requests in one packet: two replies, in order.
-  const std::string both = Request("Maple", "Get Input", " exprname=\"nope\"") +
-                           Request("Maple", "New File");
+  const std::string both =
+      Request("Maple", "Get Input", " exprname=\"nope\"") + Request("Maple", "New File");
   EXPECT_EQ(client.Exchange(both, "Input not found.New file created."),
             "Input not found.New file created.");
   EXPECT_EQ(DocumentCount(), before + 2);
@@ -224,7 +226,7 @@ TEST_F(SocketRequestServerTest, InputsAreListedReadAndSetAsOneUndoStep) {
   EXPECT_EQ(fs::path(triangle->GetFilename().ToStdString()), fs::path(folder.File("triangle.xml")));
   EXPECT_EQ(client.Exchange(Request("Maple", "Get Inputs"), "[a,b,c]"), "[a,b,c]");
   EXPECT_EQ(client.Exchange(Request("Mathematica", "Get Inputs"), "{a,b,c}"), "{a,b,c}");
-  for (const char* bad : {"2,5", "2.5x", "1e999", "", "inf", "nan", " 2"})
+  for (const char* bad : {"2,5", "2.5x", "1e999", "1e-999", "", " ", "+-2", "inf", "nan", "2 "})
     EXPECT_EQ(client.Exchange(Request("Maple", "Set Input",
                                       std::string(" exprname=\"a\" value=\"") + bad + "\""),
                               "Invalid Input Value."),
@@ -233,7 +235,7 @@ TEST_F(SocketRequestServerTest, InputsAreListedReadAndSetAsOneUndoStep) {
   EXPECT_EQ(client.Exchange(Request("Maple", "Get Input", " exprname=\"a\""), "22.000000"),
             "22.000000");
   const std::size_t steps = triangle->storedSteps.size();
-  EXPECT_EQ(client.Exchange(Request("Maple", "Set Input", " exprname=\"a\" value=\"20.5\""),
+  EXPECT_EQ(client.Exchange(Request("Maple", "Set Input", " exprname=\"a\" value=\" +20.5\""),
                             "Input updated"),
             "Input updated");
   EXPECT_EQ(client.Exchange(Request("Maple", "Get Input", " exprname=\"a\""), "20.500000"),
@@ -270,7 +272,8 @@ TEST_F(SocketRequestServerTest, EachConnectionHasItsOwnBoundedBuffer) {
   std::vector<std::unique_ptr<Client>> clients;
   while (clients.size() + 1 < znSocketRequestServer::kMaxConnections)
     clients.push_back(std::make_unique<Client>(port));
-  ASSERT_TRUE(YieldUntil([&] { return server->ConnectionCount() == znSocketRequestServer::kMaxConnections; }));
+  ASSERT_TRUE(YieldUntil(
+      [&] { return server->ConnectionCount() == znSocketRequestServer::kMaxConnections; }));
   Client extra(port);
   EXPECT_TRUE(extra.Closed());
   EXPECT_EQ(clients.back()->Exchange(request, "Input not found."), "Input not found.");
