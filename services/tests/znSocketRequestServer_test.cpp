@@ -279,6 +279,25 @@ TEST_F(SocketRequestServerTest, EachConnectionHasItsOwnBoundedBuffer) {
   EXPECT_EQ(clients.back()->Exchange(request, "Input not found."), "Input not found.");
 }
 
+TEST_F(SocketRequestServerTest, ABytePerTenMillisecondsIsAnsweredWhileTheWindowIdles) {
+  Client client(port);
+  ASSERT_TRUE(client.Connected());
+  int idles = 0;
+  const auto count = [&](wxIdleEvent& event) {
+    ++idles;
+    event.Skip();
+  };
+  frame->Bind(wxEVT_IDLE, count);
+  const std::string request = Request("Maple", "Get Input", " exprname=\"nope\"");
+  for (char byte : request) {
+    ASSERT_TRUE(client.Send(std::string(1, byte)));
+    YieldUntil([] { return false; }, 10);
+  }
+  EXPECT_EQ(client.Receive(16), "Input not found.");
+  frame->Unbind(wxEVT_IDLE, count);
+  EXPECT_GT(idles, 0);
+}
+
 TEST_F(SocketRequestServerTest, FilesAreOpenedSavedAndDrawnOnlyInsideTheFolder) {
   TemporaryFolder outside;
   CopyTriangle("triangle.xml");
