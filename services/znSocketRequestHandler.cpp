@@ -101,11 +101,11 @@ znDoc* znSocketRequestHandler::CurrentDocument() const {
 
 std::wstring znSocketRequestHandler::OpenFile(const std::wstring& name) {
   using namespace znSocketRequestHandler_cpp;
-  std::wstring reply = Text("Could not open File");
+  std::wstring reply = Text(wxTRANSLATE("Could not open File"));
   if (!manager_) return reply;
   std::filesystem::path path;
   // A name outside the folder answers as a missing file, so nothing about it leaks.
-  if (!folder_.Resolve(name, path)) return Text("File does not exist");
+  if (!folder_.Resolve(name, path)) return Text(wxTRANSLATE("File does not exist"));
   const wxString wanted(path.wstring());
   wxDocument* match = nullptr;
   for (wxDocument* document : manager_->GetDocumentsVector())
@@ -123,39 +123,40 @@ std::wstring znSocketRequestHandler::OpenFile(const std::wstring& name) {
     if (wxView* view = match->GetFirstView()) {
       view->Activate(true);
       manager_->ActivateView(view, true);
-      reply = Text("File loaded successfully");
+      reply = Text(wxTRANSLATE("File loaded successfully"));
       if (auto* page = dynamic_cast<DrawingPageView*>(view)) page->ShowPage();
       match->UpdateAllViews();
     }
     return reply;
   }
-  if (!znSocketFolder::IsPlainFile(path)) return Text("File does not exist");
+  if (!znSocketFolder::IsPlainFile(path)) return Text(wxTRANSLATE("File does not exist"));
   // A file no template reads would only put the toolkit's warning on the user's screen.
   if (!manager_->FindTemplateForPath(wanted)) return reply;
-  if (manager_->CreateDocument(wanted, wxDOC_SILENT)) reply = Text("File loaded successfully");
+  if (manager_->CreateDocument(wanted, wxDOC_SILENT))
+    reply = Text(wxTRANSLATE("File loaded successfully"));
   return reply;
 }
 
 std::wstring znSocketRequestHandler::CloseFile() {
   using namespace znSocketRequestHandler_cpp;
-  std::wstring reply = Text("Could not close File");
+  std::wstring reply = Text(wxTRANSLATE("Could not close File"));
   wxDocument* document = manager_ ? manager_->GetCurrentDocument() : nullptr;
   if (document && manager_->CloseDocument(document, false))
-    reply = Text("File closed Successfully");
+    reply = Text(wxTRANSLATE("File closed Successfully"));
   return reply;
 }
 
 std::wstring znSocketRequestHandler::NewFile() {
   using namespace znSocketRequestHandler_cpp;
-  std::wstring reply = Text("File could not be created.");
+  std::wstring reply = Text(wxTRANSLATE("File could not be created."));
   if (!manager_) return reply;
   manager_->CreateDocument(wxString(), wxDOC_NEW);
-  return Text("New file created.");
+  return Text(wxTRANSLATE("New file created."));
 }
 
 std::wstring znSocketRequestHandler::GetFiles() {
   using namespace znSocketRequestHandler_cpp;
-  std::wstring reply = Text("No Files Found.");
+  std::wstring reply = Text(wxTRANSLATE("No Files Found."));
   if (!manager_) return reply;
   std::vector<std::wstring> names;
   for (wxDocument* document : manager_->GetDocumentsVector())
@@ -165,7 +166,7 @@ std::wstring znSocketRequestHandler::GetFiles() {
 
 std::wstring znSocketRequestHandler::SaveFileAs(const std::wstring& name) {
   using namespace znSocketRequestHandler_cpp;
-  std::wstring reply = Text("File could not be saved.");
+  std::wstring reply = Text(wxTRANSLATE("File could not be saved."));
   znDoc* document = CurrentDocument();
   std::filesystem::path path;
   if (!document || !folder_.Resolve(name, path) || !znSocketFolder::HasExtension(path, {".vq"}))
@@ -179,7 +180,7 @@ std::wstring znSocketRequestHandler::SaveFileAs(const std::wstring& name) {
   document->SetTitle(wxString(path.filename().wstring()));
   RenameViews(*document);
   // The save writes a new file beside the name and renames it over the name.
-  if (document->OnSaveDocument(file)) return Text("File saved Successfully");
+  if (document->OnSaveDocument(file)) return Text(wxTRANSLATE("File saved Successfully"));
   // A failed save keeps the old name and its title together.
   document->SetFilename(oldName, false);
   document->SetTitle(oldTitle);
@@ -189,7 +190,7 @@ std::wstring znSocketRequestHandler::SaveFileAs(const std::wstring& name) {
 
 std::wstring znSocketRequestHandler::GetOutputs() {
   using namespace znSocketRequestHandler_cpp;
-  std::wstring reply = Text("No outputs found.");
+  std::wstring reply = Text(wxTRANSLATE("No outputs found."));
   znDoc* document = CurrentDocument();
   if (!document) return reply;
   znOutputMap measurements, expressions;
@@ -202,7 +203,7 @@ std::wstring znSocketRequestHandler::GetOutputs() {
 
 std::wstring znSocketRequestHandler::GetOutput(const std::wstring& name) {
   using namespace znSocketRequestHandler_cpp;
-  std::wstring reply = Text("Output not found.");
+  std::wstring reply = Text(wxTRANSLATE("Output not found."));
   znDoc* document = CurrentDocument();
   if (!document) return reply;
   znOutputMap measurements, expressions;
@@ -218,16 +219,18 @@ std::wstring znSocketRequestHandler::GetOutput(const std::wstring& name) {
   }
   if (!found) return reply;
   switch (found->state) {
-    case znResult::kNone: return Text("There is no result for this output.");
-    case znResult::kEvaluating: return Text("The result for this output is still calculating.");
+    case znResult::kNone: return Text(wxTRANSLATE("There is no result for this output."));
+    case znResult::kEvaluating:
+      return Text(wxTRANSLATE("The result for this output is still calculating."));
     case znResult::kPartial:
     case znResult::kComplete:
-      if (!HasValue(found->GetValue())) return Text("There is no result for this output.");
+      if (!HasValue(found->GetValue()))
+        return Text(wxTRANSLATE("There is no result for this output."));
       try {
         return ResultToClient(*found);
       } catch (const std::exception&) {
         // A value the client's syntax cannot write has no result for that client.
-        return Text("There is no result for this output.");
+        return Text(wxTRANSLATE("There is no result for this output."));
       }
     default: return reply;
   }
@@ -235,7 +238,7 @@ std::wstring znSocketRequestHandler::GetOutput(const std::wstring& name) {
 
 std::wstring znSocketRequestHandler::GetInputs() {
   using namespace znSocketRequestHandler_cpp;
-  std::wstring reply = Text("No inputs found.");
+  std::wstring reply = Text(wxTRANSLATE("No inputs found."));
   znDoc* document = CurrentDocument();
   if (!document) return reply;
   std::vector<std::wstring> names;
@@ -245,7 +248,7 @@ std::wstring znSocketRequestHandler::GetInputs() {
 
 std::wstring znSocketRequestHandler::GetInput(const std::wstring& name) {
   using namespace znSocketRequestHandler_cpp;
-  std::wstring reply = Text("Input not found.");
+  std::wstring reply = Text(wxTRANSLATE("Input not found."));
   const std::wstring converted = NameFromClient(name);
   znDoc* document = CurrentDocument();
   const znVariable* variable = document ? document->variables.Find(converted) : nullptr;
@@ -280,11 +283,11 @@ bool znSocketRequestHandler::ReadInputValue(const std::wstring& text, double& va
 
 std::wstring znSocketRequestHandler::SetInput(const std::wstring& name, const std::wstring& value) {
   using namespace znSocketRequestHandler_cpp;
-  std::wstring reply = Text("Invalid Input Value.");
+  std::wstring reply = Text(wxTRANSLATE("Invalid Input Value."));
   const std::wstring converted = NameFromClient(name);
   double number = 0;
   if (!ReadInputValue(value, number)) return reply;
-  reply = Text("Input not found.");
+  reply = Text(wxTRANSLATE("Input not found."));
   znDoc* document = CurrentDocument();
   znVariable* variable = document ? document->variables.Find(converted) : nullptr;
   if (!variable) return reply;
@@ -294,12 +297,12 @@ std::wstring znSocketRequestHandler::SetInput(const std::wstring& name, const st
   document->Modify(true);
   document->UpdateAllViews();
   undo.discard = 0;
-  return Text("Input updated");
+  return Text(wxTRANSLATE("Input updated"));
 }
 
 std::wstring znSocketRequestHandler::LoadXml(const std::wstring& xml) {
   using namespace znSocketRequestHandler_cpp;
-  std::wstring reply = Text("Invalid XML.");
+  std::wstring reply = Text(wxTRANSLATE("Invalid XML."));
   znDoc* document = CurrentDocument();
   if (!document || xml.empty()) return reply;
   XmlClipboardData data(xml);
@@ -312,15 +315,15 @@ std::wstring znSocketRequestHandler::LoadXml(const std::wstring& xml) {
   document->UpdateSymbolicResults(true);
   document->UpdateAllViews();
   undo.discard = 0;
-  return Text("XML accepted.");
+  return Text(wxTRANSLATE("XML accepted."));
 }
 
 std::wstring znSocketRequestHandler::GetImage(const std::wstring& name) {
   using namespace znSocketRequestHandler_cpp;
-  std::wstring reply = Text("Invalid XML.");
+  std::wstring reply = Text(wxTRANSLATE("Invalid XML."));
   auto* view = manager_ ? dynamic_cast<znDrawView*>(manager_->GetCurrentView()) : nullptr;
   if (!view) return reply;
-  const std::wstring failed = Text("Image could not be created.");
+  const std::wstring failed = Text(wxTRANSLATE("Image could not be created."));
   std::filesystem::path path;
   if (!folder_.Resolve(name, path) || !znSocketFolder::HasExtension(path, {".jpg", ".jpeg"}))
     return failed;
@@ -352,7 +355,7 @@ std::wstring znSocketRequestHandler::GetImage(const std::wstring& name) {
     std::error_code error;
     std::filesystem::remove(path, error);
   }
-  return written ? Text("Image succesfully created.") : failed;
+  return written ? Text(wxTRANSLATE("Image succesfully created.")) : failed;
 }
 
 std::wstring znSocketRequestHandler::JoinList(const std::vector<std::wstring>& texts, bool quoted,
