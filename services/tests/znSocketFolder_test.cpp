@@ -49,7 +49,9 @@ TEST(SocketFolder, NamesResolveOnlyInsideTheFolderWithLinksResolved) {
   for (const Case& c : cases) {
     fs::path resolved;
     EXPECT_EQ(confined.Resolve(wxString::FromUTF8(c.name), resolved), c.inside) << c.name;
-    if (c.inside) EXPECT_EQ(resolved, c.path) << c.name;
+    if (c.inside) {
+      EXPECT_EQ(resolved, c.path) << c.name;
+    }
   }
   // The link in the folder resolves to its own name, which callers refuse as no plain file.
   EXPECT_FALSE(znSocketFolder::IsPlainFile(folder / "b.vq"));
