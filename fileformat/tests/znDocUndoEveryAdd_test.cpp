@@ -275,8 +275,14 @@ TEST_F(UndoEveryAddTest, RestoresLeaveAFigureTheSolveWouldMoveAsStored) {
   EXPECT_EQ(EveryAddSequence(11).Run(22), "");
 }
 
+// Seeds 1 to 12, and seeds that once failed: 33 by a measure whose removed point a caller still
+// held, which kept a place in the drawing order; 28 also by an ellipse through a repeated point,
+// a parabola made twice, which the read merged into one.
 TEST_F(UndoEveryAddTest, UndoingAndRedoingEveryAddGivesBackEachText) {
-  for (unsigned seed = 1; seed <= 12; ++seed) {
+  std::vector<unsigned> seeds;
+  for (unsigned seed = 1; seed <= 12; ++seed) seeds.push_back(seed);
+  seeds.insert(seeds.end(), {28, 33});
+  for (const unsigned seed : seeds) {
     const int count = 20 + static_cast<int>(seed * 7 % 23);
     std::string failure = EveryAddSequence(seed).Run(count);
     if (failure.empty()) continue;
