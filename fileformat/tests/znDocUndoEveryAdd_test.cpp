@@ -275,13 +275,13 @@ TEST_F(UndoEveryAddTest, RestoresLeaveAFigureTheSolveWouldMoveAsStored) {
   EXPECT_EQ(EveryAddSequence(11).Run(22), "");
 }
 
-// Seeds 1 to 12, and seeds that once failed: 33 by a measure whose removed point a caller still
-// held, which kept a place in the drawing order; 28 also by an ellipse through a repeated point,
-// a parabola made twice, which the read merged into one.
+// Seeds 1 to 12, and 28, which once failed twice over: a measure whose removed point a caller
+// still held kept a place in the drawing order, and an ellipse through a repeated point made a
+// second parabola on two points that already had one, which the read merged into the first.
 TEST_F(UndoEveryAddTest, UndoingAndRedoingEveryAddGivesBackEachText) {
   std::vector<unsigned> seeds;
   for (unsigned seed = 1; seed <= 12; ++seed) seeds.push_back(seed);
-  seeds.insert(seeds.end(), {28, 33});
+  seeds.push_back(28);
   for (const unsigned seed : seeds) {
     const int count = 20 + static_cast<int>(seed * 7 % 23);
     std::string failure = EveryAddSequence(seed).Run(count);
