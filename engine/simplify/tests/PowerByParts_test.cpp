@@ -82,7 +82,9 @@ TEST(PowerByParts, RaisesAsMultiplyingOutDoesWithLessWork) {
     EXPECT_TRUE(parts.polynomial == plain.polynomial);
     EXPECT_EQ(parts.denominator.Compare(plain.denominator), CompareResult::Equal);
     EXPECT_EQ(parts.atoms, plain.atoms);
-    if (c.fold > 0) EXPECT_LT(parts.work * c.fold, plain.work);
+    if (c.fold > 0) {
+      EXPECT_LT(parts.work * c.fold, plain.work);
+    }
     const SymScalar packedByParts = Packed(c.input, true);
     const SymScalar packedPlain = Packed(c.input, false);
     EXPECT_EQ(packedByParts.Compare(packedPlain, CanonicalComparison()), CompareResult::Equal);
