@@ -202,13 +202,21 @@ TEST(znImageBuffer, ABitmapIsKeptAtOneSizeAndReplacedAtAnother) {
     EXPECT_EQ(buffer.GetBitmap().get(), kept) << m.name;
     EXPECT_EQ(buffer.GetSize(), wxSize(1, 1)) << m.name;
   }
-  // A masked picture on a bitmap kept from the plain mode still gets its transparency.
-  znImageBuffer buffer;
-  buffer.Begin(kPicture, &kGreyBrush);
-  buffer.Finish();
-  buffer.BeginMasked(kPicture, &kGreyBrush);
-  buffer.Finish();
-  EXPECT_EQ(Text(At(CopiedOnto(buffer, kBlue), 20, 15)), Text(kBlue));
+  // A masked picture after a picture of any other mode still gets its transparency.
+  for (const Begun& m : kModes) {
+    znImageBuffer buffer;
+    m.begin(buffer, kPicture);
+    buffer.Finish();
+    buffer.BeginMasked(kPicture, &kGreyBrush);
+    buffer.Finish();
+    EXPECT_EQ(Text(At(CopiedOnto(buffer, kBlue), 20, 15)), Text(kBlue)) << m.name;
+  }
+  znImageBuffer composed;
+  composed.BeginComposed(kPicture);
+  composed.Finish();
+  composed.BeginMasked(kPicture, &kGreyBrush);
+  composed.Finish();
+  EXPECT_EQ(Text(At(CopiedOnto(composed, kBlue), 20, 15)), Text(kBlue));
 }
 
 TEST(znImageBuffer, ATargetThatDrawsNothingOnlyRecordsTheRectangle) {
