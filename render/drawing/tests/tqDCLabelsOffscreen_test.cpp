@@ -251,12 +251,12 @@ TEST(tqDCLabelsOffscreen, AFormulaFromTheCacheLooksAsOneTypesetDirectly) {
     };
     const wxImage first = Painted(*wxWHITE, cached);
     ASSERT_EQ(cache->entries.size(), 1u) << depth;
-    const wxBitmap* bitmap = cache->entries.begin()->second->GetBitmap().get();
+    const std::shared_ptr<wxBitmap> bitmap = cache->entries.begin()->second->GetBitmap();
     EXPECT_EQ(cache->entries.begin()->second->GetMode(),
               depth < 16 ? znImageBuffer::kMasked : znImageBuffer::kTinted);
     const wxImage second = Painted(*wxWHITE, cached);
     EXPECT_EQ(cache->entries.size(), 1u) << depth;
-    EXPECT_EQ(cache->entries.begin()->second->GetBitmap().get(), bitmap) << depth;
+    EXPECT_EQ(cache->entries.begin()->second->GetBitmap(), bitmap) << depth;
     const wxImage direct =
         Painted(*wxWHITE, [&](tqDC& dc) { dc.DrawValue(value, wxPoint(200, 150), style); });
     int ink = 0, unlike = 0, again = 0;

@@ -6,6 +6,7 @@
 #include <wx/image.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "render/drawing/tqBandedPainter.h"
@@ -181,25 +182,28 @@ TEST(znImageBuffer, ABitmapIsKeptAtOneSizeAndReplacedAtAnother) {
     znImageBuffer buffer;
     Fill(m.begin(buffer, kPicture), wxRect(0, 0, 10, 20), *wxBLACK);
     buffer.Finish();
-    const wxBitmap* kept = buffer.GetBitmap().get();
+    // Held, so that a new bitmap cannot take the old one's address.
+    std::shared_ptr<wxBitmap> kept = buffer.GetBitmap();
     tqDC& again = m.begin(buffer, kPicture);
-    EXPECT_EQ(buffer.GetBitmap().get(), kept) << m.name;
+    EXPECT_EQ(buffer.GetBitmap(), kept) << m.name;
     // The second picture does not show the first.
     Fill(again, wxRect(20, 0, 10, 20), *wxBLACK);
     buffer.Finish();
-    if (m.mode == znImageBuffer::kMasked) EXPECT_EQ(buffer.GetBitmap().get(), kept);
+    if (m.mode == znImageBuffer::kMasked) {
+      EXPECT_EQ(buffer.GetBitmap(), kept);
+    }
     const wxImage image = CopiedOnto(buffer, kBlue);
     EXPECT_NE(Text(At(image, 10, 15)), Text(*wxBLACK)) << m.name;
     EXPECT_NE(At(image, 30, 15), kBlue) << m.name;
 
     m.begin(buffer, wxSize(31, 20));
-    EXPECT_NE(buffer.GetBitmap().get(), kept) << m.name;
+    EXPECT_NE(buffer.GetBitmap(), kept) << m.name;
     EXPECT_EQ(buffer.GetSize(), wxSize(31, 20)) << m.name;
     // A picture of no size has one pixel, kept as well.
     m.begin(buffer, wxSize(0, 0));
-    kept = buffer.GetBitmap().get();
+    kept = buffer.GetBitmap();
     m.begin(buffer, wxSize(0, 0));
-    EXPECT_EQ(buffer.GetBitmap().get(), kept) << m.name;
+    EXPECT_EQ(buffer.GetBitmap(), kept) << m.name;
     EXPECT_EQ(buffer.GetSize(), wxSize(1, 1)) << m.name;
   }
   // A masked picture after a picture of any other mode still gets its transparency.
@@ -264,7 +268,9 @@ TEST(znImageBuffer, ATintKeepsItsAlphaOnBlackAndWhiteGoesTransparent) {
     ASSERT_TRUE(image.HasAlpha());
     EXPECT_EQ(image.GetAlpha(5, 10), alpha);
     EXPECT_EQ(image.GetAlpha(25, 10), 0);
-    if (alpha == 255) EXPECT_EQ(Text(At(image, 5, 10)), Text(wxColour(0, 128, 255)));
+    if (alpha == 255) {
+      EXPECT_EQ(Text(At(image, 5, 10)), Text(wxColour(0, 128, 255)));
+    }
   }
 }
 
