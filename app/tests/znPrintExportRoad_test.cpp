@@ -30,6 +30,7 @@
 #include "app/tests/support/MenuKeys.h"
 #include "app/tests/support/ToolkitDialogAnswer.h"
 #include "document/edit/znBoxSettings.h"
+#include "document/items/znDisplayProperties.h"
 #include "document/items/znText.h"
 #include "document/results/znValueObject.h"
 #include "engine/nodes/SymScalar.h"
@@ -381,13 +382,14 @@ TEST_F(PrintExportRoadTest, SvgEpsAndCopiedPicturesHaveTheRegionsSizeAndItsInk) 
     EXPECT_TRUE(copy.inked[i]) << "copied side " << i;
 }
 
-// The dark pixels' box inside the rectangle of an image; empty when there are none.
+// The box of the pixels that are not about white inside the rectangle of an image; empty when
+// there are none.
 wxRect InkIn(const wxImage& image, const wxRect& within) {
   wxRect ink;
   const wxRect r = within.Intersect(wxRect(image.GetSize()));
   for (int y = r.y; y < r.GetBottom() + 1; ++y)
     for (int x = r.x; x < r.GetRight() + 1; ++x)
-      if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 128)
+      if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 200)
         ink = ink.IsEmpty() ? wxRect(x, y, 1, 1) : ink.Union(wxRect(x, y, 1, 1));
   return ink;
 }
@@ -395,6 +397,9 @@ wxRect InkIn(const wxImage& image, const wxRect& within) {
 // A distance's value label exported to EPS and drawn by Ghostscript pixel for pixel of the
 // window: the text has the window's size and stands where the window shows it, beside its line.
 TEST_F(PrintExportRoadTest, EpsTextStandsWhereTheWindowShowsIt) {
+  // The program's display categories, whichever test ran before: the distance's line, which
+  // breaks for its label, in its own colour.
+  znDisplayProperties::InitDefaultsTable();
   const wxSize client = canvas->GetClientSize();
   const wxPoint middle(client.x / 2, client.y / 2);
   const auto a = PointAt(middle + wxPoint(-150, 40)), b = PointAt(middle + wxPoint(150, 40));
@@ -416,7 +421,8 @@ TEST_F(PrintExportRoadTest, EpsTextStandsWhereTheWindowShowsIt) {
   ASSERT_NE(search.found, nullptr);
   const wxRect label = view->itemExtents.Find(search.found)->shapes.GetKeyBounds(1);
   ASSERT_FALSE(label.IsEmpty());
-  const wxRect shown = InkIn(window, wxRect(label).Inflate(4));
+  // Beside the label, not as far as its line.
+  const wxRect shown = InkIn(window, wxRect(label).Inflate(1, 6));
   ASSERT_FALSE(shown.IsEmpty());
 
   const wxPoint from(middle.x - 250, middle.y - 150), to(middle.x + 250, middle.y + 150);
@@ -436,7 +442,7 @@ TEST_F(PrintExportRoadTest, EpsTextStandsWhereTheWindowShowsIt) {
   const wxImage page(png, wxBITMAP_TYPE_PNG);
   ASSERT_TRUE(page.IsOk());
   const wxRect inRegion(shown.GetPosition() - region.GetPosition(), shown.GetSize());
-  const wxRect printed = InkIn(page, wxRect(inRegion).Inflate(8));
+  const wxRect printed = InkIn(page, wxRect(inRegion).Inflate(2, 8));
   ASSERT_FALSE(printed.IsEmpty()) << "no text in the EPS";
   // Another face of the same size: its edges within two pixels of the window's.
   EXPECT_NEAR(printed.y, inRegion.y, 2) << "top";
