@@ -248,6 +248,10 @@ bool znDrawView::ExportEPS(const wxString& file, const wxRect& rect) {
   {
     wxLogNull quiet;
     wxPostScriptDCEx dc(print);
+    // Its units are the window's pixels: the text is drawn at the size the window gives a
+    // font's points, so that it stands where it stands in the window, beside the line work.
+    const int screenPpi = wxScreenDC().GetPPI().y;
+    dc.SetTextResolution(screenPpi > 0 ? screenPpi : 96);
     wxString title = "Quirelle EPS Exported File...";
     if (paperMm.x != -1 && paperMm.y != -1 && window.x > 0 && window.y > 0) {
       int wm = 0, hm = 0, wd = 0, hd = 0;
