@@ -8,8 +8,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <typeindex>
-#include <typeinfo>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -938,20 +936,10 @@ class znDrawView : public wxView,
   znItemExtentStore itemExtents;
   // New labels and result boxes whose first place waits for their value (and so their drawn
   // size): each is placed when the value comes, inside the canvas and clear of the other labels
-  // and of the points. An undo or redo rebuilds every item: a label is then found again by its
-  // class and the place it was stored at, which only its placing changes.
-  struct WaitingPlace {
-    znItemHandle item;
-    std::type_index kind = typeid(void);
-    s_point at = s_point(0, 0);
-  };
-  std::vector<WaitingPlace> newPlaces;
+  // and of the points.
+  std::vector<znItemHandle> newPlaces;
   bool placingNewItems = false;
   void AwaitFreePlace(const znItemHandle& item);
-  // Once an undo or redo is over, the waiting labels that have gone and that no redo can bring
-  // back are forgotten.
-  void DropGonePlaces();
-  bool goneCheckPosted = false;
   // Places those whose value has come; true when something moved.
   bool PlaceWaitingItems();
   // The renderers' record of every shown item, on the context with drawing off, as a paint's

@@ -1,8 +1,7 @@
 // New results placed in the program's own frame, from the menus with the real keys: the area and
 // the perimeter of one circle or triangle, and a circle's radius constraint, in the middle of the
 // canvas and by its right edge, each end up readable: inside the canvas, on no other label and
-// on no point, and still there after an undo and a redo of their step, also one made before
-// their values came.
+// on no point, and still there after an undo and a redo of their step.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -171,38 +170,6 @@ TEST_F(ResultPlacementRoadTest, AreaPerimeterAndRadiusOfAShapeAreEachReadable) {
     document->RemoveSelectedItems();
     Paint();
   }
-}
-
-// An undo and a redo of the step before its values have come rebuild the labels from the step as
-// it was stored, at their first place: they are placed when the values come all the same. A
-// triangle's perimeter takes long enough that its value is still on its way.
-TEST_F(ResultPlacementRoadTest, LabelsUndoneAndRedoneBeforeTheirValuesAreStillPlaced) {
-  shape = DrawShape(false, {330, 300}, 70);
-  ASSERT_NE(shape, nullptr);
-  Paint();
-  for (const char* command : {"CALC_AREA_SYMBOLIC", "CALC_PERIMETER_SYMBOLIC"}) {
-    SelectOnly({shape});
-    const std::size_t before = LabelsOn(shape).size();
-    ASSERT_TRUE(Menu(command)) << command;
-    ASSERT_TRUE(YieldUntil([&] { return LabelsOn(shape).size() == before + 1; })) << command;
-  }
-  document->ClearSelection();
-  // No event between the add and its undo and redo: the values cannot have reached the window.
-  wxCommandProcessor* history = document->GetCommandProcessor();
-  ASSERT_TRUE(history->Undo());
-  ASSERT_TRUE(history->Redo());
-  shape = Find<znPolygon>();
-  ASSERT_NE(shape, nullptr);
-  ASSERT_TRUE(YieldUntil([&] { return Settled(false); }, 60000));
-  Paint();
-  Screenshot("redone before the values");
-  ExpectReadable(2, 3);
-  // The places found belong to the step: another undo and redo keep them.
-  ASSERT_TRUE(history->Undo());
-  ASSERT_TRUE(history->Redo());
-  shape = Find<znPolygon>();
-  ASSERT_TRUE(YieldUntil([&] { return Settled(false); }, 60000));
-  ExpectReadable(2, 3);
 }
 
 }  // namespace znResultPlacementRoad_test

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <typeindex>
 #include <vector>
 
 #include <wx/cmdproc.h>
@@ -91,37 +90,6 @@ std::vector<wxRect> Obstacles(const znItemExtentStore& store, const std::shared_
   return obstacles;
 }
 
-// The label an undo or redo made anew for a waiting one whose item has gone: of its class, at
-// the place it was stored at, and not another waiting label's; null when the figure has none.
-std::shared_ptr<znItem> Rebuilt(znDoc& document, const znDrawView::WaitingPlace& gone,
-                                const std::vector<znDrawView::WaitingPlace>& all) {
-  struct Search : znItemVisitor {
-    void VisitItem(znItem& item, const znItemHandle& self) override {
-      // Through the reference, typeid names the item's own class.
-      if (found || std::type_index(typeid(item)) != wanted->kind) return;
-      const auto* attached = AsPtr<znAttachedItem>(&item);
-      if (!attached) return;
-      const s_point at = attached->GetStoredPosition();
-      const double scale =
-          std::max({1.0, std::abs(wanted->at.x.value), std::abs(wanted->at.y.value)});
-      if (std::abs(at.x.value - wanted->at.x.value) > 1e-9 * scale ||
-          std::abs(at.y.value - wanted->at.y.value) > 1e-9 * scale)
-        return;
-      const std::shared_ptr<znItem> candidate = self.lock();
-      for (const znDrawView::WaitingPlace& other : *others)
-        if (other.item.lock() == candidate) return;
-      found = candidate;
-    }
-    const znDrawView::WaitingPlace* wanted = nullptr;
-    const std::vector<znDrawView::WaitingPlace>* others = nullptr;
-    std::shared_ptr<znItem> found;
-  } search;
-  search.wanted = &gone;
-  search.others = &all;
-  document.Accept(search, 0);
-  return search.found;
-}
-
 }  // namespace znNewItemFreePlaceLocal
 
 void znDrawView::MeasureFigure(tqDC& dc) {
@@ -138,26 +106,9 @@ void znDrawView::MeasureFigure(tqDC& dc) {
 void znDrawView::AwaitFreePlace(const znItemHandle& handle) {
   const std::shared_ptr<znItem> item = handle.lock();
   if (!Is<znAttachedItem>(item.get()) && !Is<znDifferentialEquation>(item.get())) return;
-  const znItem& added = *item;
-  WaitingPlace waiting{handle, typeid(added), s_point(0, 0)};
-  if (const auto* attached = AsPtr<znAttachedItem>(item.get()))
-    waiting.at = attached->GetStoredPosition();
-  newPlaces.push_back(waiting);
+  newPlaces.push_back(handle);
   // One whose size is known already is placed inside the step that adds it.
   PlaceWaitingItems();
-}
-
-void znDrawView::DropGonePlaces() {
-  goneCheckPosted = false;
-  znDoc* document = GetDoc();
-  wxCommandProcessor* history = document ? document->GetCommandProcessor() : nullptr;
-  if (history && history->CanRedo()) return;
-  std::vector<WaitingPlace> kept;
-  for (const WaitingPlace& entry : newPlaces)
-    if (!entry.item.expired() ||
-        (document && znNewItemFreePlaceLocal::Rebuilt(*document, entry, newPlaces)))
-      kept.push_back(entry);
-  newPlaces = std::move(kept);
 }
 
 bool znDrawView::PlaceWaitingItems() {
@@ -166,28 +117,11 @@ bool znDrawView::PlaceWaitingItems() {
   znDoc* document = GetDoc();
   if (placingNewItems || newPlaces.empty() || !canvas || !geometry || !document || geometryOverride)
     return false;
-  std::vector<znItemHandle> ready;
-  std::vector<WaitingPlace> waiting;
-  bool gone = false;
-  for (WaitingPlace& entry : newPlaces) {
-    std::shared_ptr<znItem> item = entry.item.lock();
-    if (!item) item = Rebuilt(*document, entry, newPlaces);
-    if (!item) {
-      // Undone with its step, or rebuilt by an undo or redo still under way: a redo may bring
-      // it back, which is known once the history has moved.
-      waiting.push_back(entry);
-      gone = true;
-      continue;
-    }
-    entry.item = item;
-    if (WaitsForValue(*item))
-      waiting.push_back(entry);
-    else
-      ready.push_back(entry.item);
-  }
-  if (gone && !goneCheckPosted) {
-    goneCheckPosted = true;
-    CallAfter(&znDrawView::DropGonePlaces);
+  std::vector<znItemHandle> ready, waiting;
+  for (const znItemHandle& handle : newPlaces) {
+    const std::shared_ptr<znItem> item = handle.lock();
+    if (!item) continue;
+    (WaitsForValue(*item) ? waiting : ready).push_back(handle);
   }
   newPlaces = std::move(waiting);
   if (ready.empty()) return false;
