@@ -365,6 +365,10 @@ class znDrawView : public wxView,
   // A fragment of the clipboard's figure format pasted, its items fitted to 90 % of the canvas
   // and centred in it; false when nothing was inserted.
   bool ImportFigureFragment(const std::vector<std::uint8_t>& fragment);
+  // A point's label next to its anchor, as a new point's label is placed.
+  void PlacePointLabel(const std::shared_ptr<znItem>& point, const s_point& position) {
+    PlaceNewPointLabel(point, position);
+  }
   // The language of the menu entry stored as the program's language for its next start.
   void OnLanguage(wxCommandEvent& event);
 
