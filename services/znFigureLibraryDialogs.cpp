@@ -8,9 +8,8 @@
 znFigureLibraryDialogs::znFigureLibraryDialogs(std::filesystem::path gallery)
     : gallery(std::move(gallery)) {}
 
-bool znFigureLibraryDialogs::ShowBrowser(wxWindow* parent, znDrawView* view,
-                                         const wxString& title, int service,
-                                         znLibraryFigure* chosen) {
+bool znFigureLibraryDialogs::ShowBrowser(wxWindow* parent, znDrawView* view, const wxString& title,
+                                         int service, znLibraryFigure* chosen) {
   const bool remote = service == 1;
   znLoadFigureFromDBDialog dialog(parent, view, false, remote && !view, gallery);
   if (remote) dialog.SetTessalyMode();

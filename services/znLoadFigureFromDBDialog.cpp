@@ -81,8 +81,7 @@ znLoadFigureFromDBDialog::znLoadFigureFromDBDialog(wxWindow* parent, znDrawView*
                                                    const std::filesystem::path& gallery)
     : wxDialog(parent, wxID_ANY, wxGetTranslation("Import a Figure"), wxDefaultPosition,
                wxSize(850, 700),
-               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxWANTS_CHARS,
-               "dialog"),
+               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxWANTS_CHARS, "dialog"),
       view(view),
       pickerMode(picker) {
   SetMinSize(wxSize(768, 500));
@@ -312,8 +311,7 @@ bool znLoadFigureFromDBDialog::OpenFigure(std::int32_t localId, std::int32_t rem
   mainPanel->Scroll(0, 0);
   std::unique_ptr<znRepositoryFigure> figure;
   if (localId == -1) {
-    if (remoteId != -1 && ServiceOnline() &&
-        !remoteRepository->GetFigureWithId(figure, remoteId)) {
+    if (remoteId != -1 && ServiceOnline() && !remoteRepository->GetFigureWithId(figure, remoteId)) {
       figure.reset();
       OfflineReaction();
       if (serviceMode) {
@@ -428,9 +426,7 @@ void znLoadFigureFromDBDialog::OnLinkClicked(int kind, std::int32_t localId,
                                              std::int32_t remoteId) {
   if (busy) return;
   switch (kind) {
-    case 0:
-      Navigate(localId, remoteId);
-      break;
+    case 0: Navigate(localId, remoteId); break;
     case 1:
       if (pickerMode)
         Finish(wxID_OK);
@@ -447,27 +443,17 @@ void znLoadFigureFromDBDialog::OnLinkClicked(int kind, std::int32_t localId,
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
 void znLoadFigureFromDBDialog::OnButton(wxCommandEvent& event) {
   switch (event.GetId()) {
-    case kBackId:
-      GoBack();
-      break;
-    case kHomeId:
-      GoHome();
-      break;
-    case kPrimaryId:
-      PrimaryAction();
-      break;
-    case kReconnectId:
-      Reconnect();
-      break;
-    default:
-      break;
+    case kBackId: GoBack(); break;
+    case kHomeId: GoHome(); break;
+    case kPrimaryId: PrimaryAction(); break;
+    case kReconnectId: Reconnect(); break;
+    default: break;
   }
 }
 

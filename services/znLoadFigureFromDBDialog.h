@@ -140,8 +140,8 @@ class znLoadFigureFromDBDialog : public wxDialog {
 // A crumb or a tile's name: a click reports its kind and ids to the browser (kind 3 is inert).
 class znLoadFigureFromDBDialog::TextLink : public wxStaticText {
  public:
-  TextLink(znLoadFigureFromDBDialog& browser, int kind, std::int32_t localId,
-           std::int32_t remoteId, wxWindow* parent, const wxString& label);
+  TextLink(znLoadFigureFromDBDialog& browser, int kind, std::int32_t localId, std::int32_t remoteId,
+           wxWindow* parent, const wxString& label);
 
   int kind;
   std::int32_t localId;
@@ -225,6 +225,8 @@ class znLoadFigureFromDBDialog::MainPanel : public wxScrolledWindow {
   void MarkAllStale();
   bool CurrentPageValid() const { return !pageValid.empty() && pageValid.back(); }
   std::size_t PageCount() const { return pages.size(); }
+  // The page's height as the last layout set it.
+  int VirtualHeight() const { return virtualHeight; }
 
  private:
   void OnPaint(wxPaintEvent& event);
@@ -235,6 +237,7 @@ class znLoadFigureFromDBDialog::MainPanel : public wxScrolledWindow {
   znLoadFigureFromDBDialog& browser;
   std::vector<Page> pages;
   std::vector<bool> pageValid;
+  int virtualHeight = 0;
 };
 
 // A tile: owns its repository object.

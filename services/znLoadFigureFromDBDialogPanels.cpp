@@ -51,8 +51,8 @@ struct Icons {
 };
 
 const Icons& TheIcons() {
-  static const Icons icons{LoadIcon("folder.png"), LoadIcon("folder_up.png"),
-                           LoadIcon("home.png"), LoadIcon("cut.png"), LoadIcon("refresh.png")};
+  static const Icons icons{LoadIcon("folder.png"), LoadIcon("folder_up.png"), LoadIcon("home.png"),
+                           LoadIcon("cut.png"), LoadIcon("refresh.png")};
   return icons;
 }
 
@@ -118,8 +118,8 @@ void Dialog::BreadcrumbDisplay::Push(const wxString& text, int kind, std::int32_
     font.SetUnderlined(true);
     last->SetFont(font);
     last->kind = kinds.back();
-    separators.push_back(new wxStaticText(this, wxID_ANY, ">", wxDefaultPosition, wxDefaultSize,
-                                          0, "staticText"));
+    separators.push_back(
+        new wxStaticText(this, wxID_ANY, ">", wxDefaultPosition, wxDefaultSize, 0, "staticText"));
   }
   kinds.push_back(kind);
   crumbs.push_back(new TextLink(browser, 3, localId, remoteId, this, visible));
@@ -148,9 +148,8 @@ void Dialog::BreadcrumbDisplay::Pop() {
 
 void Dialog::BreadcrumbDisplay::LayoutCrumbs() {
   const int width = browser.GetClientSize().GetWidth();
-  const int goRight = browser.topPanel && browser.topPanel->go
-                          ? browser.topPanel->go->GetRect().GetRight() + 1
-                          : 0;
+  const int goRight =
+      browser.topPanel && browser.topPanel->go ? browser.topPanel->go->GetRect().GetRight() + 1 : 0;
   const int available = browser.IsServiceMode() ? width - goRight - 20 : 2 * (width / 2 - goRight);
   int x = 0, y = 0, widest = 0;
   for (std::size_t i = 0; i < crumbs.size(); ++i) {
@@ -168,8 +167,7 @@ void Dialog::BreadcrumbDisplay::LayoutCrumbs() {
     }
     widest = std::max(widest, x);
   }
-  SetSize(crumbs.empty() ? wxSize(0, 0)
-                         : wxSize(widest, y + crumbs.back()->GetSize().GetHeight()));
+  SetSize(crumbs.empty() ? wxSize(0, 0) : wxSize(widest, y + crumbs.back()->GetSize().GetHeight()));
 }
 
 // ---- Strips.
@@ -363,8 +361,8 @@ void Dialog::MainPanel::LayoutPage() {
   for (RepositoryObjectDisplayPanel* tile : page) {
     tile->SetSize(colW, tile->GetSize().GetHeight());
     if (tile->nameLabel && (tile->Kind() == 1 || tile->Kind() == 2))
-      tile->nameLabel->Move(
-          static_cast<int>((colW - tile->nameLabel->GetSize().GetWidth()) * 0.5), kSmallGap);
+      tile->nameLabel->Move(static_cast<int>((colW - tile->nameLabel->GetSize().GetWidth()) * 0.5),
+                            kSmallGap);
   }
   int y = 2 * kMargin, rowMax = 0;
   if (!page.empty()) {
@@ -390,7 +388,8 @@ void Dialog::MainPanel::LayoutPage() {
     }
     finishRow(page.size());
   }
-  SetVirtualSize(client.GetWidth(), y + rowMax + 2 * kMargin);
+  virtualHeight = y + rowMax + 2 * kMargin;
+  SetVirtualSize(client.GetWidth(), virtualHeight);
 }
 
 void Dialog::MainPanel::OnPaint(wxPaintEvent&) {
@@ -399,13 +398,13 @@ void Dialog::MainPanel::OnPaint(wxPaintEvent&) {
   dc.SetBrush(*wxWHITE_BRUSH);
   dc.SetPen(wxPen(kFrameColour, kFramePen));
   const int cw = GetClientSize().GetWidth();
-  const int vh = GetVirtualSize().GetHeight();
+  const int vh = virtualHeight;
   int offset = 0;
   if (HasFlag(wxVSCROLL)) {
     const int range = GetScrollRange(wxVERTICAL);
     if (range > 0)
-      offset = std::max(0, static_cast<int>(static_cast<double>(GetScrollPos(wxVERTICAL)) /
-                                            range * vh));
+      offset =
+          std::max(0, static_cast<int>(static_cast<double>(GetScrollPos(wxVERTICAL)) / range * vh));
   }
   dc.DrawRoundedRectangle(kMargin, kMargin - offset, cw - 2 * kMargin, vh - 2 * kMargin, kMargin);
 }
@@ -474,8 +473,7 @@ void Dialog::FigureDisplayPanel::LayoutTile() {
   const int labelTop = nameLabel->GetPosition().y;
   nameLabel->SetSize(245, nameLabel->GetSize().GetHeight());
   SetWrapped(nameLabel, object->name, 245);
-  SetSize(kTileWidth,
-          Height(object->image) + 30 + labelTop + nameLabel->GetSize().GetHeight());
+  SetSize(kTileWidth, Height(object->image) + 30 + labelTop + nameLabel->GetSize().GetHeight());
   nameLabel->Move(kSmallGap, kSmallGap);
 }
 
@@ -488,8 +486,7 @@ void Dialog::FigureDisplayPanel::Paint(wxDC& dc) {
   const int free = size.GetHeight() - 20 - label.height - label.y;
   dc.DrawRoundedRectangle(8, label.y + label.height + 3, size.GetWidth() - 16, free + 7, 1);
   if (object->image.IsOk())
-    dc.DrawBitmap(object->image,
-                  10 + ((size.GetWidth() - 20) - object->image.GetWidth()) / 2,
+    dc.DrawBitmap(object->image, 10 + ((size.GetWidth() - 20) - object->image.GetWidth()) / 2,
                   label.y + label.height + 5 + (free - object->image.GetHeight()) / 2);
 }
 
