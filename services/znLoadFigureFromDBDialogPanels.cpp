@@ -346,7 +346,9 @@ void Dialog::MainPanel::LayoutPage() {
   wxWindowUpdateLocker frozen(this);
   Scroll(0, 0);
   const wxSize client = browser.GetClientSize();
-  SetSize(0, kTopHeight, client.GetWidth(), client.GetHeight() - kBottomHeight - kTopHeight);
+  // Before the dialog has its size the page area has none.
+  SetSize(0, kTopHeight, client.GetWidth(),
+          std::max(0, client.GetHeight() - kBottomHeight - kTopHeight));
   if (pages.empty()) return;
   Page& page = pages.back();
   if (page.size() == 1 && page.front()->Kind() == 3) {
