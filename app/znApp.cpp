@@ -44,7 +44,6 @@
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 #include "services/znCommandParser.h"
 #include "services/znFigureLibraryDialogs.h"
-#include "view/znFigureLibrary.h"
 #include "toolkit/ColorDB.h"
 #include "toolkit/ResourcePath.h"
 #include "toolkit/ToolkitProgressServices.h"
@@ -56,6 +55,7 @@
 #include "view/modes/znCursorTable.h"
 #include "view/modes/znVisibilityConditionAsker.h"
 #include "view/znDrawView.h"
+#include "view/znFigureLibrary.h"
 #include "view/znMathematicaConnection.h"
 
 namespace znApp_cpp {

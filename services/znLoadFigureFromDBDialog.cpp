@@ -8,10 +8,12 @@
 #include <wx/filehistory.h>
 #include <wx/filename.h>
 #include <wx/gauge.h>
+#include <wx/mstream.h>
 #include <wx/textctrl.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
 #include <wx/wupdlock.h>
+#include <wx/zstream.h>
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -579,18 +581,28 @@ bool znLoadFigureFromDBDialog::ImportIntoNewDocument(const znRepositoryFigure& f
   std::string path = (wxFileName::GetTempDir() + "/quirelle-importXXXXXX.vq").ToStdString();
   const int descriptor = mkstemps(path.data(), 3);
   if (descriptor < 0) return false;
+  // A figure file holds the clipboard's UTF-16 text behind its byte-order mark, compressed.
   const wxCustomDataObject& data = *figure.clipboardData;
-  const auto* bytes = static_cast<const char*>(data.GetData());
+  wxMemoryOutputStream packed;
+  {
+    wxZlibOutputStream zip(packed, wxZ_DEFAULT_COMPRESSION, wxZLIB_ZLIB);
+    const unsigned char mark[] = {0xFF, 0xFE};
+    zip.Write(mark, sizeof mark);
+    zip.Write(data.GetData(), data.GetSize());
+    zip.Close();
+  }
+  std::vector<char> bytes(packed.GetSize());
+  packed.CopyTo(bytes.data(), bytes.size());
   std::size_t written = 0;
-  while (written < data.GetSize()) {
-    const ssize_t n = write(descriptor, bytes + written, data.GetSize() - written);
+  while (written < bytes.size()) {
+    const ssize_t n = write(descriptor, bytes.data() + written, bytes.size() - written);
     if (n <= 0) break;
     written += static_cast<std::size_t>(n);
   }
   close(descriptor);
   wxDocManager* manager = wxDocManager::GetDocumentManager();
   wxDocument* opened =
-      written == data.GetSize() && manager ? manager->CreateDocument(path, wxDOC_SILENT) : nullptr;
+      written == bytes.size() && manager ? manager->CreateDocument(path, wxDOC_SILENT) : nullptr;
   if (opened) {
     opened->SetFilename(SafeTitle(figure.name), false);
     opened->SetDocumentSaved(false);

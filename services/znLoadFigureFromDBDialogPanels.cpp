@@ -355,7 +355,7 @@ void Dialog::MainPanel::LayoutPage() {
     RepositoryObjectDisplayPanel* tile = page.front();
     tile->LayoutTile();
     if (GetSize().GetHeight() - 2 * kMargin < tile->GetSize().GetHeight())
-      tile->SetSize(tile->GetSize().GetWidth() - 20, tile->GetSize().GetHeight());
+      tile->SetSize(std::max(0, tile->GetSize().GetWidth() - 20), tile->GetSize().GetHeight());
   }
   int colW = 0;
   for (const RepositoryObjectDisplayPanel* tile : page)
@@ -475,6 +475,8 @@ void Dialog::FigureDisplayPanel::LayoutTile() {
   const int labelTop = nameLabel->GetPosition().y;
   nameLabel->SetSize(245, nameLabel->GetSize().GetHeight());
   SetWrapped(nameLabel, object->name, 245);
+  // The wrapped text in the tile font decides the height.
+  nameLabel->SetSize(245, nameLabel->GetBestSize().GetHeight());
   SetSize(kTileWidth, Height(object->image) + 30 + labelTop + nameLabel->GetSize().GetHeight());
   nameLabel->Move(kSmallGap, kSmallGap);
 }
@@ -570,7 +572,8 @@ Dialog::FigureDetailDisplayPanel::FigureDetailDisplayPanel(
 }
 
 void Dialog::FigureDetailDisplayPanel::LayoutTile() {
-  const int tw = GetParent()->GetClientSize().GetWidth() - 4 * kMargin;
+  // Before the page area has its size the tile is laid out at no width.
+  const int tw = std::max(kGap, GetParent()->GetClientSize().GetWidth() - 4 * kMargin);
   nameLabel->SetSize(nameLabel->GetBestSize());
   int x = (tw - kGap - nameLabel->GetSize().GetWidth()) / 2;
   if (x < 0) {

@@ -10,6 +10,7 @@
 #include <wx/button.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/filename.h>
 #include <wx/timer.h>
 
 #include "app/tests/support/MenuKeys.h"
@@ -231,6 +232,48 @@ TEST_F(LibraryRoadTest, CancelLeavesTheFigureAsItWas) {
   YieldPending();
   EXPECT_EQ(Steps(), steps);
   EXPECT_EQ(Points().size(), points);
+}
+
+TEST_F(LibraryRoadTest, AServiceFigureOpensAsANewUnsavedDocumentAndItsNameWritesNoFile) {
+  // The figure as the service would hand it over, named to climb out of the temporary folder.
+  znLocalFigureRepository local(false, gallery);
+  znRepositoryFigureList found;
+  ASSERT_TRUE(local.Search(found, "Triangle"));
+  ASSERT_FALSE(found.empty());
+  std::unique_ptr<znRepositoryFigure> figure;
+  local.GetFigureWithId(figure, found.front()->localId);
+  ASSERT_TRUE(figure && figure->clipboardData);
+  const std::filesystem::path escaped = std::filesystem::temp_directory_path() / "x.vq";
+  std::filesystem::remove(escaped);
+  figure->name = "../../tmp/x";
+  figure->localId = -1;
+  figure->remoteId = 7;
+  const auto temporaries = [] {
+    std::size_t count = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(wxFileName::GetTempDir().ToStdString()))
+      count += entry.path().extension() == ".vq";
+    return count;
+  };
+  const std::size_t before = temporaries();
+  const std::size_t documents = manager->GetDocumentsVector().size();
+
+  Dialog dialog(frame, nullptr, false, true, gallery);
+  dialog.SetTessalyMode();
+  ASSERT_TRUE(dialog.mainPanel->PushDetailPage(std::move(figure)));
+  EXPECT_FALSE(dialog.ImportFigure());
+  EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+  YieldPending();
+
+  ASSERT_EQ(manager->GetDocumentsVector().size(), documents + 1);
+  auto* opened = dynamic_cast<znDoc*>(manager->GetDocumentsVector().back());
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->GetFilename(), ".._.._tmp_x");
+  EXPECT_FALSE(opened->GetDocumentSaved());
+  EXPECT_TRUE(opened->IsModified());
+  EXPECT_FALSE(std::filesystem::exists(escaped));
+  EXPECT_EQ(temporaries(), before) << "the temporary figure file is left";
+  opened->Modify(false);
 }
 
 }  // namespace znLibraryRoad_test
