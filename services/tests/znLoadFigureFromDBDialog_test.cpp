@@ -3,13 +3,16 @@
 #include "services/znLoadFigureFromDBDialog.h"
 
 #include <gtest/gtest.h>
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/image.h>
 
 #include <filesystem>
 #include <map>
 
+#include "toolkit/tests/support/LoopbackHttpServer.h"
 #include "toolkit/tests/support/RecordingScreenServices.h"
+#include "toolkit/tests/support/ScopedTestStore.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 
 namespace {
@@ -277,6 +280,51 @@ TEST_F(LibraryBrowserTest, PickerModeEndsWithOkAtTheFirstChoice) {
     dialog.PrimaryAction();
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
   }
+}
+
+TEST_F(LibraryBrowserTest, AClosedServiceLeavesTheBrowserOfflineUntilReconnectSucceeds) {
+  ScopedTestStore store;
+  LoopbackHttpServer server;
+  store->Write("/Settings/Library.Service",
+               wxString("http://127.0.0.1:" + std::to_string(ClosedLoopbackPort())));
+  screen_->messageAnswer = wxNO;
+  struct Online {
+    ~Online() { Dialog::ServiceOnline() = true; }
+  } restore;
+  {
+    Dialog dialog(nullptr, nullptr, false, true, gallery_);
+    dialog.SetTessalyMode();
+    // Loading home before the dialog is shown fails and shows nothing.
+    EXPECT_FALSE(dialog.Navigate(0, 0));
+    EXPECT_FALSE(Dialog::ServiceOnline());
+  }
+  ASSERT_FALSE(screen_->messages.empty());
+  EXPECT_EQ(screen_->messages.back().caption, "Connection Error");
+
+  // The flag outlives the dialog: the next one tests the connection first and stays unshown.
+  screen_->messages.clear();
+  Dialog dialog(nullptr, nullptr, false, true, gallery_);
+  dialog.SetTessalyMode();
+  EXPECT_FALSE(dialog.ShowBrowser());
+  ASSERT_FALSE(screen_->messages.empty());
+  EXPECT_TRUE(
+      screen_->messages.back().text.StartsWith("Either the Geometry Tessaly is unavailable"))
+      << screen_->messages.back().text;
+
+  EXPECT_TRUE(dialog.topPanel->reconnect->IsShown());
+  screen_->messages.clear();
+  dialog.Reconnect();
+  EXPECT_FALSE(Dialog::ServiceOnline());
+  ASSERT_FALSE(screen_->messages.empty());
+  EXPECT_EQ(screen_->messages.back().text, "Attempt to connect to remote figure gallery failed");
+
+  // Reconnect tries again, and the service answers this time.
+  store->Write("/Settings/Library.Service",
+               wxString("http://127.0.0.1:" + std::to_string(server.Port())));
+  server.Serve("/tessalyAccess.php", "<categories></categories>");
+  dialog.Reconnect();
+  EXPECT_TRUE(Dialog::ServiceOnline());
+  EXPECT_FALSE(dialog.topPanel->reconnect->IsShown());
 }
 
 }  // namespace
