@@ -5,8 +5,8 @@
 
 #include "services/znLoadFigureFromDBDialog.h"
 
-znFigureLibraryDialogs::znFigureLibraryDialogs(std::filesystem::path gallery)
-    : gallery(std::move(gallery)) {}
+znFigureLibraryDialogs::znFigureLibraryDialogs(std::filesystem::path file)
+    : gallery(std::move(file)) {}
 
 bool znFigureLibraryDialogs::ShowBrowser(wxWindow* parent, znDrawView* view, const wxString& title,
                                          int service, znLibraryFigure* chosen) {

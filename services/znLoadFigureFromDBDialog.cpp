@@ -48,8 +48,8 @@ class PointSnapshotVisitor final : public znItemVisitor {
 
 class ResetLabelLocationVisitor final : public znItemVisitor {
  public:
-  ResetLabelLocationVisitor(znDrawView* view, const std::set<const znItem*>& points)
-      : view(view), points(points) {}
+  ResetLabelLocationVisitor(znDrawView* target, const std::set<const znItem*>& before)
+      : view(target), points(before) {}
   void VisitPoint(znPoint& item, const znItemHandle& self) override {
     if (!view || points.count(&item) != 0) return;
     if (const std::shared_ptr<znItem> point = self.lock())
@@ -78,13 +78,13 @@ bool& znLoadFigureFromDBDialog::ServiceOnline() {
   return online;
 }
 
-znLoadFigureFromDBDialog::znLoadFigureFromDBDialog(wxWindow* parent, znDrawView* view, bool picker,
-                                                   bool disabled,
+znLoadFigureFromDBDialog::znLoadFigureFromDBDialog(wxWindow* parent, znDrawView* target,
+                                                   bool picker, bool disabled,
                                                    const std::filesystem::path& gallery)
     : wxDialog(parent, wxID_ANY, wxGetTranslation("Import a Figure"), wxDefaultPosition,
                wxSize(850, 700),
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxWANTS_CHARS, "dialog"),
-      view(view),
+      view(target),
       pickerMode(picker) {
   SetMinSize(wxSize(768, 500));
   Init(disabled, gallery);
@@ -624,11 +624,11 @@ void znLoadFigureFromDBDialog::ResetLabelLocations(const std::set<const znItem*>
   PlaceNewLabels(view, points);
 }
 
-void znLoadFigureFromDBDialog::PlaceNewLabels(znDrawView* view,
+void znLoadFigureFromDBDialog::PlaceNewLabels(znDrawView* target,
                                               const std::set<const znItem*>& points) {
   using namespace znLoadFigureFromDBDialogFile;
-  znDoc* document = view ? view->GetDoc() : nullptr;
+  znDoc* document = target ? target->GetDoc() : nullptr;
   if (!document) return;
-  ResetLabelLocationVisitor visitor(view, points);
+  ResetLabelLocationVisitor visitor(target, points);
   document->Accept(visitor, false);
 }

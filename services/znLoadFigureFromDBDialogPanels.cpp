@@ -83,14 +83,14 @@ using Dialog = znLoadFigureFromDBDialog;
 
 // ---- Links and crumbs.
 
-Dialog::TextLink::TextLink(Dialog& browser, int kind, std::int32_t localId, std::int32_t remoteId,
+Dialog::TextLink::TextLink(Dialog& owner, int linkKind, std::int32_t local, std::int32_t remote,
                            wxWindow* parent, const wxString& label)
     : wxStaticText(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                    wxALIGN_CENTRE_HORIZONTAL, "staticText"),
-      kind(kind),
-      localId(localId),
-      remoteId(remoteId),
-      browser(browser) {
+      kind(linkKind),
+      localId(local),
+      remoteId(remote),
+      browser(owner) {
   SetLabelText(label);
   Bind(wxEVT_LEFT_DOWN, &TextLink::OnLeftDown, this);
   Bind(wxEVT_MOUSEWHEEL, &TextLink::OnMouseWheel, this);
@@ -104,8 +104,8 @@ void Dialog::TextLink::OnMouseWheel(wxMouseEvent& event) {
   browser.ScrollByWheel(event.GetWheelRotation(), event.GetWheelDelta());
 }
 
-Dialog::BreadcrumbDisplay::BreadcrumbDisplay(Dialog& browser, wxWindow* parent)
-    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "panel"), browser(browser) {
+Dialog::BreadcrumbDisplay::BreadcrumbDisplay(Dialog& owner, wxWindow* parent)
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "panel"), browser(owner) {
   SetForegroundColour(kCrumbColour);
 }
 
@@ -172,9 +172,9 @@ void Dialog::BreadcrumbDisplay::LayoutCrumbs() {
 
 // ---- Strips.
 
-Dialog::TopPanel::TopPanel(Dialog& browser)
-    : wxWindow(&browser, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE, "panel"),
-      browser(browser) {
+Dialog::TopPanel::TopPanel(Dialog& owner)
+    : wxWindow(&owner, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE, "panel"),
+      browser(owner) {
   SetBackgroundColour(kStripColour);
 }
 
@@ -221,9 +221,9 @@ void Dialog::TopPanel::LayoutRightButtons() {
                   pad - 1);
 }
 
-Dialog::BottomPanel::BottomPanel(Dialog& browser)
-    : wxWindow(&browser, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE, "panel"),
-      browser(browser) {
+Dialog::BottomPanel::BottomPanel(Dialog& owner)
+    : wxWindow(&owner, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE, "panel"),
+      browser(owner) {
   SetBackgroundColour(kStripColour);
 }
 
@@ -250,10 +250,10 @@ void Dialog::BottomPanel::LayoutStrip() {
 
 // ---- The page stack.
 
-Dialog::MainPanel::MainPanel(Dialog& browser)
-    : wxScrolledWindow(&browser, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+Dialog::MainPanel::MainPanel(Dialog& owner)
+    : wxScrolledWindow(&owner, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                        wxVSCROLL | wxBORDER_SIMPLE | wxWANTS_CHARS, "panel"),
-      browser(browser) {
+      browser(owner) {
   SetScrollRate(0, kScrollRate);
   Bind(wxEVT_PAINT, &MainPanel::OnPaint, this);
   Bind(wxEVT_KEY_DOWN, &MainPanel::OnKeyDown, this);
@@ -422,11 +422,11 @@ void Dialog::MainPanel::OnLeftDown(wxMouseEvent&) {
 // ---- Tiles.
 
 Dialog::RepositoryObjectDisplayPanel::RepositoryObjectDisplayPanel(
-    Dialog& browser, MainPanel* parent, std::unique_ptr<znRepositoryObject> object)
+    Dialog& owner, MainPanel* parent, std::unique_ptr<znRepositoryObject> shown)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "panel"),
-      browser(browser),
-      object(std::move(object)) {
-  wxASSERT(this->object);
+      browser(owner),
+      object(std::move(shown)) {
+  wxASSERT(object);
   Bind(wxEVT_PAINT, &RepositoryObjectDisplayPanel::OnPaint, this);
   Bind(wxEVT_KEY_DOWN, [](wxKeyEvent& event) { event.Skip(); });
   Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) { OnClick(event); });
@@ -455,9 +455,9 @@ void Dialog::RepositoryObjectDisplayPanel::DrawSelection(wxDC& dc, const wxColou
   if (nameLabel) nameLabel->SetBackgroundColour(colour);
 }
 
-Dialog::FigureDisplayPanel::FigureDisplayPanel(Dialog& browser, MainPanel* parent,
+Dialog::FigureDisplayPanel::FigureDisplayPanel(Dialog& owner, MainPanel* parent,
                                                std::unique_ptr<znRepositoryFigure> figure)
-    : RepositoryObjectDisplayPanel(browser, parent, std::move(figure)) {
+    : RepositoryObjectDisplayPanel(owner, parent, std::move(figure)) {
   SetBackgroundColour(kTileColour);
   nameLabel = new TextLink(browser, 3, object->localId, object->remoteId, this, object->name);
   if (TileFont().IsOk()) nameLabel->SetFont(TileFont());
@@ -502,9 +502,9 @@ void Dialog::FigureDisplayPanel::OnClick(wxMouseEvent& event) {
   browser.Select(this);
 }
 
-Dialog::CategoryDisplayPanel::CategoryDisplayPanel(Dialog& browser, MainPanel* parent,
+Dialog::CategoryDisplayPanel::CategoryDisplayPanel(Dialog& owner, MainPanel* parent,
                                                    std::unique_ptr<znRepositoryCategory> category)
-    : RepositoryObjectDisplayPanel(browser, parent, std::move(category)) {
+    : RepositoryObjectDisplayPanel(owner, parent, std::move(category)) {
   SetBackgroundColour(kTileColour);
   Show();
   const znRepositoryCategory& entry = *GetCategory();
@@ -561,8 +561,8 @@ void Dialog::CategoryDisplayPanel::OnClick(wxMouseEvent& event) {
 }
 
 Dialog::FigureDetailDisplayPanel::FigureDetailDisplayPanel(
-    Dialog& browser, MainPanel* parent, std::unique_ptr<znRepositoryFigure> figure)
-    : FigureDisplayPanel(browser, parent, std::move(figure)) {
+    Dialog& owner, MainPanel* parent, std::unique_ptr<znRepositoryFigure> figure)
+    : FigureDisplayPanel(owner, parent, std::move(figure)) {
   footerText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
                                 "staticText");
   footerText->SetLabelText(GetFigure()->footer);

@@ -126,16 +126,16 @@ class LibraryRoadTest : public PanelRoadSession {
   }
   // Home, "Geometry", "Triangles", the figure "Triangle" in full, then Import: each with the
   // real pointer.
-  void ImportTriangle(Dialog& dialog, bool shots) {
+  void ImportTriangle(Dialog& dialog, bool keepShots) {
     ASSERT_TRUE(YieldUntil([&] { return Tile(dialog, "Geometry") != nullptr; }));
-    if (shots) TileShot(dialog, "browser-home");
+    if (keepShots) TileShot(dialog, "browser-home");
     ASSERT_TRUE(DoubleClickWindow(Tile(dialog, "Geometry")));
     ASSERT_TRUE(YieldUntil([&] { return Tile(dialog, "Triangles") != nullptr; }));
     ASSERT_TRUE(ClickTile(Tile(dialog, "Triangles")));
     ASSERT_TRUE(YieldUntil([&] { return dialog.selectedCategory != nullptr; }));
     ASSERT_TRUE(ClickWindow(dialog.bottomPanel->primary));
     ASSERT_TRUE(YieldUntil([&] { return Tile(dialog, "Triangle") != nullptr; }));
-    if (shots) TileShot(dialog, "browser-category");
+    if (keepShots) TileShot(dialog, "browser-category");
     ASSERT_TRUE(ClickTile(Tile(dialog, "Triangle")));
     ASSERT_TRUE(YieldUntil([&] { return dialog.selectedFigure != nullptr; }));
     ASSERT_TRUE(ClickWindow(dialog.bottomPanel->primary));
@@ -143,7 +143,7 @@ class LibraryRoadTest : public PanelRoadSession {
       const auto page = dialog.mainPanel->CurrentPage();
       return page.size() == 1 && page.front()->Kind() == 3;
     }));
-    if (shots) TileShot(dialog, "browser-figure");
+    if (keepShots) TileShot(dialog, "browser-figure");
     ASSERT_TRUE(ClickWindow(dialog.bottomPanel->primary));
   }
 

@@ -149,7 +149,9 @@ TEST_F(LibraryBrowserTest, CrumbsAreCutAfterThirteenCharactersAndWrapWhenNarrow)
   const int available = 2 * (768 / 2 - (dialog.topPanel->go->GetRect().GetRight() + 1));
   for (std::size_t i = 0; i < trail->CrumbCount(); ++i) {
     const wxRect crumb = trail->Crumb(i)->GetRect();
-    if (crumb.x > 0) EXPECT_LE(crumb.GetRight() + 1 + 5, available) << i;
+    if (crumb.x > 0) {
+      EXPECT_LE(crumb.GetRight() + 1 + 5, available) << i;
+    }
   }
   trail->Pop();
   EXPECT_EQ(trail->Crumb(trail->CrumbCount() - 1)->kind, 3);
