@@ -18,6 +18,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "document/items/znItem.h"
@@ -222,7 +223,8 @@ bool znLoadFigureFromDBDialog::Navigate(std::int32_t localId, std::int32_t remot
       if (merged[i]->name == category->name) same = merged[i].get();
     if (same) {
       same->remoteId = category->remoteId;
-      same->numFigures += category->numFigures;
+      // A count the gallery does not keep (-1) adds nothing.
+      same->numFigures = std::max(0, same->numFigures) + std::max(0, category->numFigures);
       same->subcategories.insert(same->subcategories.end(), category->subcategories.begin(),
                                  category->subcategories.end());
       continue;

@@ -329,4 +329,40 @@ TEST_F(LibraryBrowserTest, AClosedServiceLeavesTheBrowserOfflineUntilReconnectSu
   EXPECT_FALSE(dialog.topPanel->reconnect->IsShown());
 }
 
+TEST_F(LibraryBrowserTest, ServiceCategoriesMergeWithTheLocalOnesAndTheNewOnesAreFiledLocally) {
+  ScopedTestStore store;
+  LoopbackHttpServer server;
+  store->Write("/Settings/Library.Service",
+               wxString("http://127.0.0.1:" + std::to_string(server.Port())));
+  server.Serve("/tessalyAccess.php",
+               "<categories><category id=\"5\" numFigures=\"3\"><name>Geometry</name>"
+               "<fullPath>/</fullPath><subcategory id=\"51\"><subcategoryName>Solids"
+               "</subcategoryName></subcategory></category><category id=\"6\" numFigures=\"2\">"
+               "<name>Remote</name><fullPath>/</fullPath></category><category id=\"7\">"
+               "<name>a/b</name><fullPath>/</fullPath></category></categories>");
+  Dialog& dialog = Open();
+  // Both sources at once, as the merge serves them.
+  dialog.remoteRepository->useService = true;
+  ASSERT_TRUE(dialog.Navigate(0, 0));
+  std::map<wxString, const znRepositoryCategory*> shown;
+  for (const auto* tile : dialog.mainPanel->CurrentPage())
+    if (tile->GetCategory()) shown[tile->Object().name] = tile->GetCategory();
+  ASSERT_EQ(shown.size(), 3u) << "Geometry, Paths and Remote";
+  ASSERT_TRUE(shown.count("Geometry") && shown.count("Remote") && shown.count("Paths"));
+  const znRepositoryCategory& geometry = *shown["Geometry"];
+  EXPECT_EQ(geometry.remoteId, 5);
+  EXPECT_NE(geometry.localId, -1);
+  EXPECT_EQ(geometry.numFigures, 3);
+  ASSERT_EQ(geometry.subcategories.size(), 1u);
+  EXPECT_EQ(geometry.subcategories[0].name, "Solids");
+  // The new one exists locally from now on, under its own local id.
+  const znRepositoryCategory& remote = *shown["Remote"];
+  EXPECT_EQ(remote.remoteId, 6);
+  EXPECT_NE(remote.localId, -1);
+  znLocalFigureRepository local(false, gallery_);
+  EXPECT_TRUE(local.CategoryExists("/Remote"));
+  EXPECT_FALSE(local.CategoryExists("/a/b"));
+  EXPECT_EQ(shown["Paths"]->remoteId, -1);
+}
+
 }  // namespace
