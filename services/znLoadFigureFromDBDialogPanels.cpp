@@ -70,6 +70,16 @@ wxFont& TileFont() {
   return font;
 }
 
+// The label sized to its text in its own font: the toolkit's best size can lag a font change.
+void FitLabel(wxStaticText* label) {
+  wxClientDC dc(label);
+  dc.SetFont(label->GetFont());
+  wxCoord width = 0, height = 0;
+  dc.GetMultiLineTextExtent(label->GetLabelText(), &width, &height);
+  const wxSize best = label->GetBestSize();
+  label->SetSize(std::max<int>(width, best.GetWidth()), std::max<int>(height, best.GetHeight()));
+}
+
 // Wraps a plain text (never markup or mnemonics) at `width` pixels.
 void SetWrapped(wxStaticText* label, const wxString& text, int width) {
   label->SetLabelText(text);
@@ -476,7 +486,8 @@ void Dialog::FigureDisplayPanel::LayoutTile() {
   nameLabel->SetSize(245, nameLabel->GetSize().GetHeight());
   SetWrapped(nameLabel, object->name, 245);
   // The wrapped text in the tile font decides the height.
-  nameLabel->SetSize(245, nameLabel->GetBestSize().GetHeight());
+  FitLabel(nameLabel);
+  nameLabel->SetSize(245, nameLabel->GetSize().GetHeight());
   SetSize(kTileWidth, Height(object->image) + 30 + labelTop + nameLabel->GetSize().GetHeight());
   nameLabel->Move(kSmallGap, kSmallGap);
 }
@@ -528,11 +539,11 @@ bool Dialog::CategoryDisplayPanel::IsSelected() const {
 }
 
 void Dialog::CategoryDisplayPanel::LayoutTile() {
-  nameLabel->SetSize(nameLabel->GetBestSize());
+  FitLabel(nameLabel);
   if (nameLabel->GetSize().GetWidth() > kTileWidth) {
     nameLabel->SetSize(kTileWidth, nameLabel->GetSize().GetHeight());
     SetWrapped(nameLabel, labelText, kTileWidth);
-    nameLabel->SetSize(nameLabel->GetBestSize());
+    FitLabel(nameLabel);
   }
   const Icons& icons = TheIcons();
   const wxSize label = nameLabel->GetSize();
@@ -574,19 +585,19 @@ Dialog::FigureDetailDisplayPanel::FigureDetailDisplayPanel(
 void Dialog::FigureDetailDisplayPanel::LayoutTile() {
   // Before the page area has its size the tile is laid out at no width.
   const int tw = std::max(kGap, GetParent()->GetClientSize().GetWidth() - 4 * kMargin);
-  nameLabel->SetSize(nameLabel->GetBestSize());
+  FitLabel(nameLabel);
   int x = (tw - kGap - nameLabel->GetSize().GetWidth()) / 2;
   if (x < 0) {
     SetWrapped(nameLabel, object->name, tw - kGap);
-    nameLabel->SetSize(nameLabel->GetBestSize());
+    FitLabel(nameLabel);
     x = 0;
   }
   nameLabel->Move(x + kSmallGap, kSmallGap);
   const znRepositoryFigure& figure = *GetFigure();
   SetWrapped(headerText, figure.header, tw - kGap);
   SetWrapped(footerText, figure.footer, tw - kGap);
-  headerText->SetSize(headerText->GetBestSize());
-  footerText->SetSize(footerText->GetBestSize());
+  FitLabel(headerText);
+  FitLabel(footerText);
   const wxRect label = nameLabel->GetRect();
   headerText->Move(0, label.y + label.height + kSmallGap);
   const wxRect header = headerText->GetRect();
