@@ -546,6 +546,9 @@ class znDrawView : public wxView,
   bool ExportImage(const wxString& file, int dpi, int type, wxDataObjectComposite* data,
                    const wxRect& rect) override;
   bool ExportSVG(const wxString& file, const wxRect& rect, double dpi) override;
+  // The visible area as a PNG file at the largest whole resolution at which it fits 688 x 585
+  // pixels; answers that resolution, 0 when nothing was written.
+  int ExportVisibleImage(const wxString& file);
   bool ExportEPS(const wxString& file, const wxRect& rect) override;
   // This platform has no enhanced metafiles: nothing is written.
   bool ExportEMF(const wxString& file, const wxRect& rect) override;
