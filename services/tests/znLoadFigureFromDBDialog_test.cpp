@@ -86,12 +86,15 @@ TEST_F(LibraryBrowserTest, TenFiguresFillColumnsOfTheWidestTileWithRowsAsTallAsT
   znRepositoryFigureList figures;
   for (int i = 0; i < 10; ++i)
     figures.push_back(Figure(wxString::Format("F%d", i), 40 + 17 * ((i * 7) % 5)));
+  // A service's name is shown as plain text: no mnemonic, no markup.
+  figures[0]->name = "F0 R&D <b>x</b>";
   ASSERT_TRUE(dialog.mainPanel->PushPage({}, std::move(figures), true));
   // Twice, as the browser does: the first pass may bring in the scroll bar.
   dialog.mainPanel->LayoutPage();
   dialog.mainPanel->LayoutPage();
   const auto page = dialog.mainPanel->CurrentPage();
   ASSERT_EQ(page.size(), 10u);
+  EXPECT_EQ(page[0]->nameLabel->GetLabelText(), "F0 R&D <b>x</b>");
   const int cw = dialog.mainPanel->GetClientSize().GetWidth();
   const int columns = (cw - 40) / 250;
   ASSERT_GE(columns, 2);
