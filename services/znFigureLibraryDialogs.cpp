@@ -10,6 +10,8 @@ znFigureLibraryDialogs::znFigureLibraryDialogs(std::filesystem::path file)
 
 bool znFigureLibraryDialogs::ShowBrowser(wxWindow* parent, znDrawView* view, const wxString& title,
                                          int service, znLibraryFigure* chosen) {
+  // A snapshot is good for the import that took it only.
+  points.clear();
   const bool remote = service == 1;
   znLoadFigureFromDBDialog dialog(parent, view, false, remote && !view, gallery);
   if (remote) dialog.SetTessalyMode();
