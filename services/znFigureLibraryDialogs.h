@@ -17,6 +17,8 @@ class znFigureLibraryDialogs : public znFigureLibrary {
                    znLibraryFigure* chosen) override;
   void ResetLabelLocations(znDrawView* view) override;
   void ShowSaveDialog(wxWindow* parent, znDrawView* view) override;
+  // The save dialog is not there yet.
+  bool CanSave() const override { return false; }
 
  private:
   std::filesystem::path gallery;

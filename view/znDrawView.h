@@ -362,6 +362,8 @@ class znDrawView : public wxView,
   void OnBrowseLibrary(wxCommandEvent& event);
   // Enabled with a library installed.
   void OnUpdateLibraryCommand(wxUpdateUIEvent& event);
+  // Enabled with a library that has its save dialog.
+  void OnUpdateSaveToLibrary(wxUpdateUIEvent& event);
   // A fragment of the clipboard's figure format pasted, its items fitted to 90 % of the canvas
   // and centred in it; false when nothing was inserted.
   bool ImportFigureFragment(const std::vector<std::uint8_t>& fragment);
