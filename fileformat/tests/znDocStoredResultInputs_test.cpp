@@ -1,16 +1,19 @@
-// A result read with its figure follows the figure's inputs as the result of a figure built in
-// code does: the same content MathML with the inputs' values, and the same numbers, before and
-// after an input changes.
+// Results that come back with their figure, from a file or from an undo step: complete as they
+// were, and following the figure's inputs as the results of a figure built in code do (the same
+// content MathML with the inputs' values, the same numbers) before and after an input changes.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znAngleMeasure.h"
 #include "document/items/znItemVisitor.h"
 #include "document/model/znDocUndo.h"
+#include "document/results/znBackgroundEvaluateThread.h"
 #include "document/results/znValueObject.h"
 #include "engine/nodes/MathLayoutOptions.h"
 #include "engine/nodes/RValue.h"
@@ -75,10 +78,52 @@ void SetInput(znDoc& document, const wxString& name, double value) {
   undo.discard = 0;
 }
 
+// While it lasts every evaluation waits before its first pass, so that a step stored meanwhile
+// holds its result as pending.
+class EvaluationHold {
+ public:
+  EvaluationHold() {
+    held_ = true;
+    znBackgroundEvaluateThread::SetPassHookForTests(&Wait);
+  }
+  ~EvaluationHold() {
+    Release();
+    znBackgroundEvaluateThread::SetPassHookForTests(nullptr);
+  }
+  EvaluationHold(const EvaluationHold&) = delete;
+  EvaluationHold& operator=(const EvaluationHold&) = delete;
+  void Release() {
+    {
+      const std::lock_guard<std::mutex> hold(lock_);
+      held_ = false;
+    }
+    released_.notify_all();
+  }
+
+ private:
+  static void Wait(int pass) {
+    if (pass != 0) return;
+    std::unique_lock<std::mutex> hold(lock_);
+    released_.wait(hold, [] { return !held_; });
+  }
+  static inline std::mutex lock_;
+  static inline std::condition_variable released_;
+  static inline bool held_ = false;
+};
+
 class DocStoredResultInputs : public ::testing::Test {
  protected:
   // The saved triangle built as a user builds it: sides a, b, c as inputs, the exact angle at A.
   void BuildTriangle() {
+    ASSERT_NO_FATAL_FAILURE(BuildSides());
+    builtAngle = AddExactAngle();
+    ASSERT_NE(builtAngle, nullptr);
+    built.SettleResults();
+    ASSERT_EQ(builtAngle->GetValue().state, znResult::kComplete);
+  }
+  // The points, sides and side lengths; the sector of the angle at A, found by trying as a user
+  // does.
+  void BuildSides() {
     znDoc& document = built.document;
     SymScalar sides[3] = {SymScalar(std::wstring(L"a"), ZQReal(kSides[0]), true),
                           SymScalar(std::wstring(L"b"), ZQReal(kSides[1]), true),
@@ -88,30 +133,31 @@ class DocStoredResultInputs : public ::testing::Test {
     for (int i = 0; i < 3; ++i)
       corner[i] =
           document.AddPoint(s_point(ZQReal(kCorners[i][0]), ZQReal(kCorners[i][1])), 0, ZQReal(0));
-    const auto AB = document.AddLineSegment(corner[0], corner[1]);
+    AB = document.AddLineSegment(corner[0], corner[1]);
     ASSERT_NE(document.AddLineSegment(corner[1], corner[2]), nullptr);
-    const auto CA = document.AddLineSegment(corner[2], corner[0]);
+    CA = document.AddLineSegment(corner[2], corner[0]);
     ASSERT_TRUE(AB && CA);
     const auto value = [](const SymScalar& s) { return MakeValueObject(SymExpression(s)); };
     ASSERT_NE(document.AddDistanceConstraint(corner[1], corner[2], value(sides[0])), nullptr);
     ASSERT_NE(document.AddDistanceConstraint(corner[2], corner[0], value(sides[1])), nullptr);
     ASSERT_NE(document.AddDistanceConstraint(corner[0], corner[1], value(sides[2])), nullptr);
     const double expected = AngleAtA(kSides[0], kSides[1], kSides[2]);
-    // The sector whose real value is the corner's angle, found by trying as a user does.
-    for (int i = 0; i < 4 && !builtAngle; ++i) {
-      const tqAngleQuadrant quadrant((i & 1) != 0, (i & 2) != 0, false);
+    bool found = false;
+    for (int i = 0; i < 4 && !found; ++i) {
+      quadrant = tqAngleQuadrant((i & 1) != 0, (i & 2) != 0, false);
       const auto real = document.AddAngleMeasure(quadrant, AB, CA, 1, nullptr, nullptr, false);
       ASSERT_NE(real, nullptr);
       const SymExpression number = GetValueExpression(real->GetResult(0).GetValue(), 0);
       const double got = number.HoldsScalar() ? number.Object()->AsScalar().Value().value : -1;
       document.itemSet->Remove(real);
-      if (std::fabs(got - expected) < 1e-9)
-        builtAngle = std::dynamic_pointer_cast<znAngleMeasure>(
-            document.AddAngleMeasure(quadrant, AB, CA, 0, nullptr, nullptr, false));
+      found = std::fabs(got - expected) < 1e-9;
     }
-    ASSERT_NE(builtAngle, nullptr);
-    built.SettleResults();
-    ASSERT_EQ(builtAngle->GetValue().state, znResult::kComplete);
+    ASSERT_TRUE(found);
+  }
+  // The exact angle at A, added as its own step.
+  std::shared_ptr<znAngleMeasure> AddExactAngle() {
+    return std::dynamic_pointer_cast<znAngleMeasure>(
+        built.document.AddAngleMeasure(quadrant, AB, CA, 0, nullptr, nullptr, false));
   }
   void OpenTriangle() {
     std::string path;
@@ -134,6 +180,8 @@ class DocStoredResultInputs : public ::testing::Test {
 
   StorageScope storage;
   StoredDocument built, opened;
+  std::shared_ptr<znItem> AB, CA;
+  tqAngleQuadrant quadrant;
   std::shared_ptr<znAngleMeasure> builtAngle, openedAngle;
 };
 
@@ -149,8 +197,7 @@ TEST_F(DocStoredResultInputs, AnOpenedResultFollowsItsInputsAsABuiltOneDoes) {
     SCOPED_TRACE("after a Set Input");
     ExpectSameAngles(25, 18, 15);
   }
-  for (StoredDocument* figure : {&built, &opened})
-    ASSERT_TRUE(figure->History().Undo());
+  for (StoredDocument* figure : {&built, &opened}) ASSERT_TRUE(figure->History().Undo());
   // The undo reads the figure back from its snapshot: the stored result again.
   builtAngle = FindAngle(built.document);
   openedAngle = FindAngle(opened.document);
@@ -160,6 +207,49 @@ TEST_F(DocStoredResultInputs, AnOpenedResultFollowsItsInputsAsABuiltOneDoes) {
     SCOPED_TRACE("after its undo");
     ExpectSameAngles(22, 18, 15);
   }
+}
+
+// A step stored while the angle's evaluation runs holds the result by its registry id; the
+// complete result the evaluation leaves comes back through that id when an undo returns to the
+// step: complete at once, no evaluation of its own, the same value, following the inputs.
+TEST_F(DocStoredResultInputs, AResultPendingInItsStepComesBackCompleteFromTheRegistry) {
+  ASSERT_NO_FATAL_FAILURE(BuildSides());
+  std::wstring pendingText;
+  std::int32_t serial = -1;
+  {
+    EvaluationHold hold;
+    builtAngle = AddExactAngle();
+    ASSERT_NE(builtAngle, nullptr);
+    const znResult pending = builtAngle->generator.evaluator.GetCurrentResult();
+    ASSERT_NE(pending.state, znResult::kComplete);
+    serial = pending.serial;
+    pendingText = built.Text();
+  }
+  ASSERT_NE(pendingText.find(L"value_is_valid=\"0\" value_id=\"" + std::to_wstring(serial) + L"\""),
+            std::wstring::npos);
+  built.SettleResults();
+  const znResult evaluated = builtAngle->GetValue();
+  ASSERT_EQ(evaluated.state, znResult::kComplete);
+  ASSERT_EQ(built.document.LookupResult(serial).state, znResult::kComplete);
+  const std::wstring content = ContentWithValues(*builtAngle);
+
+  // A later step, stored with the result complete, then undone: the angle's step is read back.
+  SetInput(built.document, "a", 25);
+  ASSERT_TRUE(built.History().Undo());
+  const auto back = FindAngle(built.document);
+  ASSERT_NE(back, nullptr);
+  ASSERT_NE(back, builtAngle);
+  EXPECT_FALSE(back->generator.evaluator.IsRunning());
+  EXPECT_EQ(back->generator.evaluator.GetCurrentResult().serial, -1);
+  EXPECT_FALSE(back->IsStale());
+  ASSERT_EQ(back->GetValue().state, znResult::kComplete);
+  EXPECT_EQ(ContentWithValues(*back), content);
+  EXPECT_NEAR(Number(*back), AngleAtA(22, 18, 15), 1e-12);
+  // Its variables are the figure's: an input set afterwards shows in it.
+  SetInput(built.document, "b", 20);
+  EXPECT_NE(ContentWithValues(*back).find(L"variable-value = \"20\">b"), std::wstring::npos)
+      << wxString(ContentWithValues(*back)).ToStdString();
+  EXPECT_NEAR(Number(*back), AngleAtA(22, 20, 15), 1e-12);
 }
 
 }  // namespace znDocStoredResultInputs_test
