@@ -88,6 +88,7 @@ class GeometryAppletModel : public AppletModel {
   void WriteJavaScriptCompute(CodeIndent& writer);
   void WriteJavaScriptDraw(CodeIndent& writer);
   void WriteJavaScriptBounds(CodeIndent& writer);
+  void CheckProgramNames(const SymScalarList& names);
   // Sets the draggable mark of the points made for these graph objects.
   void MarkDragHandles(const std::vector<gobject_ptr>& handles);
   void WriteLuaDeclarations(CodeIndent& writer, CodeGenerator& generator);
