@@ -2,6 +2,7 @@
 // program and of the page's whole script element, and the page opened in chromium.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -354,12 +355,12 @@ TEST_F(JavaScriptAppTest, RuntimeDefinesEveryNameTheProgramsCall) {
     EXPECT_EQ(runtime.find(word), std::string::npos) << word;
 }
 
-// An empty figure and one with drawn objects and a trace, each opened in chromium.
+// Drawn objects and a trace, opened in chromium (the road's test opens an empty figure).
 TEST_F(JavaScriptAppTest, PagesRunInChromium) {
   QUIRELLE_REQUIRE_BROWSER();
   const std::string runtime = Runtime();
   const std::string folder = MakeWorkFolder();
-  for (bool points : {false, true}) {
+  for (bool points : {true}) {
     SetUp();
     if (points) AddPoints();
     model->canvasWidth = 420;
@@ -396,6 +397,22 @@ TEST_F(JavaScriptAppTest, PagesRunInChromium) {
               << ReportField(report.json, "playwright") << "\n";
   }
   RemoveFolder(folder);
+}
+
+// The harness names what it lacks, so that a machine without it fails the browser cases.
+TEST(BrowserHarness, AMissingPackageIsNamed) {
+  const char* was = std::getenv("QUIRELLE_BROWSER_DIR");
+  const std::string saved = was ? was : "";
+  const std::string empty = MakeWorkFolder();
+  setenv("QUIRELLE_BROWSER_DIR", empty.c_str(), 1);
+  const std::string missing = MissingBrowser();
+  if (was)
+    setenv("QUIRELLE_BROWSER_DIR", saved.c_str(), 1);
+  else
+    unsetenv("QUIRELLE_BROWSER_DIR");
+  RemoveFolder(empty);
+  EXPECT_NE(missing.find("playwright-core"), std::string::npos) << missing;
+  EXPECT_NE(missing.find(empty), std::string::npos) << missing;
 }
 
 }  // namespace javascript_app_test

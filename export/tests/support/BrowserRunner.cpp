@@ -3,11 +3,22 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
+#include <vector>
 
 #include "export/tests/support/ProgramRunner.h"
-#include "toolkit/tests/support/SourceFile.h"
 
 namespace {
+
+// The checkout: QUIRELLE_SOURCE_DIR when set, else two folders above the test program
+// (build/<configuration>/), as scripts/test lays it out.
+std::filesystem::path SourceRoot() {
+  if (const char* root = std::getenv("QUIRELLE_SOURCE_DIR"); root && *root) return root;
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::current_path() / ".." / ".."
+               : program.parent_path() / ".." / "..";
+}
 
 // scripts/test installs playwright-core here and names the folder in QUIRELLE_BROWSER_DIR.
 std::filesystem::path HarnessPackages() {
@@ -77,10 +88,12 @@ std::string MissingBrowser() {
 BrowserReport RunInBrowser(const std::string& page, const std::string& caseName,
                            const std::string& screenshot) {
   BrowserReport report;
-  std::string runner, script;
-  if (!SourceFile("export/tests/browser/run.js", runner) ||
-      !SourceFile("export/tests/browser/cases/" + caseName, script)) {
-    report.json = "harness files missing";
+  const std::filesystem::path folder = SourceRoot() / "export" / "tests" / "browser";
+  const std::string runner = (folder / "run.js").lexically_normal().string();
+  const std::string script = (folder / "cases" / caseName).lexically_normal().string();
+  if (!std::filesystem::exists(runner) || !std::filesystem::exists(script)) {
+    report.json = "the harness is not at " + folder.lexically_normal().string() +
+                  " (set QUIRELLE_SOURCE_DIR to the checkout)";
     return report;
   }
   std::vector<std::string> command = {"node", runner, HarnessPackages().string(), page, script};
