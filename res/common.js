@@ -670,12 +670,9 @@ function doFullUpdate(world, screenBox, canvas, context, world2Screen, screen2Wo
   updateOutputs();
 }
 
-// After a drag or a small change: the world stays, only the figure is computed again.
+// After a control moved: the same cycle, the world following the figure unless it is fixed.
 function doMoveUpdate(world, screenBox, canvas, context, world2Screen, screen2World) {
-  updateInputs();
-  computeGeometry();
-  redraw();
-  updateOutputs();
+  doFullUpdate(world, screenBox, canvas, context, world2Screen, screen2World);
 }
 
 function onAnimate() {
