@@ -459,8 +459,6 @@ TEST_F(AppExportTest, TheCommandsFollowTheCommonRule) {
   view->conflictLock = false;
 }
 
-}  // namespace
-
 // The program's own Info.plist template, filled with a name that markup would misread.
 TEST_F(AppExportTest, TheWidgetsInfoPlistKeepsTheNameAsPlistReadsIt) {
   std::string templatePath;
@@ -534,3 +532,5 @@ TEST_F(AppExportTest, AppNamesThatAreNoFileNamesAreRefusedWritingNothing) {
   EXPECT_EQ(screen->messages.size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(folder.File("x.html")));
 }
+
+}  // namespace

@@ -47,8 +47,8 @@ class StubCurve : public StubPoint {
   void CheckProgramNames(const SymScalarList& names) override {
     bool found = false;
     SymScalarListIterator each(names);
-    for (const SymScalar* name = each.First(); name; name = each.Next())
-      found = found || AppletProgramWriter::NameText(*name) == L"t";
+    for (const SymScalar* offered = each.First(); offered; offered = each.Next())
+      found = found || AppletProgramWriter::NameText(*offered) == L"t";
     if (!found) switchedOff = true;
   }
 };
