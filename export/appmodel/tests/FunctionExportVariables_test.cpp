@@ -11,7 +11,7 @@
 #include "export/JavaCodeGenerator.h"
 #include "export/tests/support/ProgramRunner.h"
 
-namespace {
+namespace function_export_variables_test {
 
 SymScalar Var(const wchar_t* name, double value) {
   return SymScalar(std::wstring(name), ZQReal(value), false);
@@ -66,4 +66,4 @@ TEST(FunctionExportVariables, ReadOutsSuffixTheirIntermediateVariablesOnly) {
   EXPECT_EQ(t6.Node()->PrintMathematica(0), L"t6OUT1");
 }
 
-}  // namespace
+}  // namespace function_export_variables_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace math_canvas_font_test {
 
 MathCanvasFont Font(std::int32_t size, std::int32_t family, std::int32_t italic,
                     std::int32_t weight) {
@@ -51,4 +51,4 @@ TEST(MathCanvasFont, EachRecordGivesItsCssAndLuaTexts) {
   EXPECT_EQ(Font(11, F::kDefault, 2, F::kNormal).CssWeightAndStyle(), L"400 ");
 }
 
-}  // namespace
+}  // namespace math_canvas_font_test
