@@ -640,6 +640,14 @@ function computeWorld(screenBox, fixedWorld) {
     world.bottom -= 1;
     world.top += 1;
   }
+  // The figure's own box leaves its outermost points on the canvas's edge: a margin shows them.
+  if (world !== fixedWorld && !(typeof FIXED_BOUNDS !== 'undefined' && FIXED_BOUNDS == 1)) {
+    var mx = (world.right - world.left) * 0.05, my = (world.top - world.bottom) * 0.05;
+    world.left -= mx;
+    world.right += mx;
+    world.bottom -= my;
+    world.top += my;
+  }
   return world;
 }
 

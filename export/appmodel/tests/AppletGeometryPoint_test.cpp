@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include "export/JavaCodeGenerator.h"
 #include "export/appmodel/GeometryAppletModel.h"
 #include "export/appui/AppletProgramWriterFactory.h"
+#include "export/tests/support/BrowserRunner.h"
 #include "export/tests/support/ProgramRunner.h"
 #include "geometry/solver/AppProgramWriter.h"
 #include "geometry/solver/figure_engine.h"
@@ -163,6 +167,63 @@ TEST(AppletGeometryPoint, NodeComputesThePointsAndDrawsTheLabelUnchanged) {
   RemoveFolder(folder);
   ASSERT_EQ(run.status, 0) << run.output << ToUtf8(program);
   EXPECT_EQ(run.output, "[[0,0,2,3],[3,8],[\"\\\"</script><b>x'\\\\\"]]\n") << ToUtf8(program);
+}
+
+// Two points in chromium: the second is drawn in its colour where the world puts it, and its
+// label is drawn as exactly its text, with no markup of it reaching the page.
+TEST(AppletGeometryPoint, ChromiumDrawsThePointAndItsLabelAsText) {
+  QUIRELLE_REQUIRE_BROWSER();
+  QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/luac5.1");
+  figure_engine engine;
+  std::unique_ptr<GeometryAppletModel> model = GeometryAppletModel::Create(engine);
+  model->canvasWidth = 300;
+  model->canvasHeight = 200;
+  const SymScalar a = Var(L"a", 2);
+  auto* origin = model->objects.Add(
+      std::make_unique<SymScalarAppletGeometryPoint>(SymScalar(0), SymScalar(0)));
+  auto* b = static_cast<AppletGeometryPoint*>(
+      model->objects.Add(std::make_unique<SymScalarAppletGeometryPoint>(a, SymScalar(1))));
+  b->lineRed = 200;
+  b->lineGreen = 10;
+  b->lineBlue = 20;
+  b->pointSize = ZQReal(4);
+  b->showLabel = true;
+  b->label = L"\"</script><b>x'\\";
+  model->AddItemObject(origin);
+  model->AddItemObject(b);
+  std::wstring program, head, tail;
+  AppletProgramWriterFactory()
+      .MakeJavaScriptWriter(*model, L"p", true, false)
+      ->WriteJavaScriptApp(program, head, tail);
+  std::string runtime;
+  {
+    std::ifstream in(std::string(std::getenv("QUIRELLE_SOURCE_DIR")
+                                     ? std::getenv("QUIRELLE_SOURCE_DIR")
+                                     : "../..") +
+                     "/res/common.js");
+    runtime.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  ASSERT_FALSE(runtime.empty());
+  const std::string folder = MakeWorkFolder();
+  const std::string page = folder + "/points.html";
+  WriteTextFile(page, ToUtf8(head + program) + runtime + ToUtf8(tail));
+  const BrowserReport report = RunInBrowser(page, "points.js");
+  ASSERT_EQ(report.status, 0) << report.json;
+  EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]");
+  EXPECT_EQ(ReportField(report.json, "values.texts"), "[\"\\\"</script><b>x'\\\\\"]");
+  EXPECT_EQ(ReportField(report.json, "values.boldElements"), "0");
+  EXPECT_EQ(ReportField(report.json, "values.pixel"), "[200,10,20,255]");
+
+  // The handheld reads the same point's lines inside a function.
+  CodeIndent lua;
+  lua.WriteLine(L"function draw(TranMat, gc, wrld)");
+  b->WriteLuaDraw(lua, L"gc");
+  b->WriteLuaBounds(lua);
+  lua.WriteLine(L"end");
+  WriteTextFile(folder + "/point.lua", ToUtf8(lua.text));
+  const ProgramRun luac = RunProgram({"/usr/bin/luac5.1", "-p", folder + "/point.lua"});
+  EXPECT_EQ(luac.status, 0) << luac.output << ToUtf8(lua.text);
+  RemoveFolder(folder);
 }
 
 }  // namespace applet_geometry_point_test
