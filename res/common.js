@@ -226,17 +226,19 @@ function drawAxis(wrld, TranMat, InvTranMat, ctx, dx, dy, unused, colour, width,
   else drawLine(TranMat, ctx, 0, wrld.bottom, 0, wrld.top, colour, width, false);
 }
 
-function drawCircle(TranMat, ctx, x, y, r, filled, red, green, blue, alphaOrWidth, width) {
+// The colour comes as its four rgba components, then the line width.
+function drawCircle(TranMat, ctx, x, y, r, filled, red, green, blue, alpha, width) {
   if (!isFiniteNumber(x) || !isFiniteNumber(y) || !isFiniteNumber(r)) return;
   var p = TranMat.apply(x, y), s = Math.abs(r) * TranMat.scale();
+  var colour = 'rgba(' + red + ', ' + green + ', ' + blue + ', ' + alpha + ')';
   ctx.beginPath();
   ctx.arc(p.x, p.y, s, 0, Math.PI * 2, false);
   if (filled) {
-    ctx.fillStyle = 'rgba(' + red + ', ' + green + ', ' + blue + ', ' + alphaOrWidth + ')';
+    ctx.fillStyle = colour;
     ctx.fill();
   } else {
-    ctx.strokeStyle = 'rgb(' + red + ', ' + green + ', ' + blue + ')';
-    ctx.lineWidth = width === undefined ? alphaOrWidth : width;
+    ctx.strokeStyle = colour;
+    ctx.lineWidth = width;
     ctx.stroke();
   }
 }
