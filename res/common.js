@@ -87,8 +87,13 @@ function makeTransforms(world, screenBox) {
   return [toScreen, toWorld];
 }
 
-function lerp(a, b, t) {
-  return a + (b - a) * t;
+// x mapped linearly from a..b onto u..v: how the programs sample an arc's parameter.
+function lerp(a, b, u, v, x) {
+  return b === a ? u : u + (v - u) * (x - a) / (b - a);
+}
+
+function mix(from, to, t) {
+  return from + (to - from) * t;
 }
 
 // Powers as the exported expressions mean them: an odd root of a negative base stays real.
@@ -247,7 +252,7 @@ function drawConic(wrld, TranMat, ctx, a, b, c, d, e, f, filled, red, green, blu
   // Sampled by columns: each x gives the roots of the quadratic in y.
   var n = 200, upper = [], lower = [];
   for (var i = 0; i <= n; ++i) {
-    var x = lerp(wrld.left, wrld.right, i / n);
+    var x = mix(wrld.left, wrld.right, i / n);
     var qa = c, qb = b * x + e, qc = a * x * x + d * x + f;
     if (qa === 0) {
       if (qb !== 0) upper.push(new Point(x, -qc / qb));
@@ -281,7 +286,7 @@ function drawFunction(wrld, TranMat, ctx, f, from, to, colour, width) {
   ctx.beginPath();
   var pen = false;
   for (var i = 0; i <= 200; ++i) {
-    var x = lerp(lo, hi, i / 200), y = f(x);
+    var x = mix(lo, hi, i / 200), y = f(x);
     if (!isFiniteNumber(y)) {
       pen = false;
       continue;
@@ -300,7 +305,7 @@ function drawCurve(TranMat, ctx, fx, fy, start, end, colour, width) {
   ctx.beginPath();
   var pen = false;
   for (var i = 0; i <= 200; ++i) {
-    var t = lerp(start, end, i / 200), x = fx(t), y = fy(t);
+    var t = mix(start, end, i / 200), x = fx(t), y = fy(t);
     if (!isFiniteNumber(x) || !isFiniteNumber(y)) {
       pen = false;
       continue;
@@ -316,7 +321,7 @@ function drawCurve(TranMat, ctx, fx, fy, start, end, colour, width) {
 function addFunctionBounds(wrld, f, start, end) {
   if (!isFiniteNumber(start) || !isFiniteNumber(end)) return;
   for (var i = 0; i <= 50; ++i) {
-    var x = lerp(start, end, i / 50);
+    var x = mix(start, end, i / 50);
     wrld.extend(x, f(x));
   }
 }
@@ -324,7 +329,7 @@ function addFunctionBounds(wrld, f, start, end) {
 function addCurveBounds(wrld, fx, fy, start, end) {
   if (!isFiniteNumber(start) || !isFiniteNumber(end)) return;
   for (var i = 0; i <= 50; ++i) {
-    var t = lerp(start, end, i / 50);
+    var t = mix(start, end, i / 50);
     wrld.extend(fx(t), fy(t));
   }
 }
@@ -577,7 +582,7 @@ function rangeVal(slider, range) {
   var position = Number(slider.value);
   var lo = Number(slider.min || 0), hi = Number(slider.max || 100);
   var t = hi > lo ? (position - lo) / (hi - lo) : 0;
-  return lerp(range.x, range.y, t);
+  return mix(range.x, range.y, t);
 }
 function correctSlider(slider, range) {
   var value = Number(slider.value);
@@ -603,7 +608,7 @@ function nearestParameter(handle, fx, fy, start, end) {
   if (!isFiniteNumber(start) || !isFiniteNumber(end)) return 0;
   var best = start, bestD = Infinity;
   for (var i = 0; i <= 400; ++i) {
-    var t = lerp(start, end, i / 400), dx = fx(t) - handle.x, dy = fy(t) - handle.y;
+    var t = mix(start, end, i / 400), dx = fx(t) - handle.x, dy = fy(t) - handle.y;
     var d = dx * dx + dy * dy;
     if (d < bestD) {
       bestD = d;

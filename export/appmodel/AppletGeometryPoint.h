@@ -60,7 +60,8 @@ class SymScalarAppletGeometryPointFunction : public AppletGeometryPoint {
       : x_(x), y_(y), parameter_(parameter) {}
   void BuildFromSymbolic(SymScalarList& variables) override;
   bool HasVisibilityCondition() const override { return hasVisibilityCondition; }
-  // A function has no place of its own on the handheld's world.
+  // X and Y name functions, not coordinates: the world is never extended by them.
+  void WriteJavaScriptBounds(CodeIndent& /*writer*/) override {}
   void WriteLuaBounds(CodeIndent& /*writer*/) override {}
 
   SymScalar visibilityCondition;

@@ -107,13 +107,13 @@ TEST(AppletGeometryPoint, EachLabelColourComponentFallsBackOnItsOwn) {
             std::string::npos);
 }
 
-TEST(AppletGeometryPoint, APointFunctionNamesTwoFunctionsAndHasNoLuaBounds) {
+TEST(AppletGeometryPoint, APointFunctionNamesTwoFunctionsAndBoundsNothing) {
   const SymScalar t = Var(L"T", 0.5);
   SymScalarAppletGeometryPointFunction point(cos(t) * SymScalar(2), sin(t), t);
   point.name = L"JGOB4";
   const Lines lines = Write(point);
   EXPECT_EQ(lines.luaBounds, "");
-  EXPECT_EQ(lines.bounds, "wrld.extend(JGOB4X, JGOB4Y);\n");
+  EXPECT_EQ(lines.bounds, "");
   EXPECT_NE(lines.javaScript.find("drawPoint(TranMat, ctx, JGOB4X, JGOB4Y,"), std::string::npos);
 
   QUIRELLE_REQUIRE_CONSUMERS("node");
