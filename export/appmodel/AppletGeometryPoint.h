@@ -60,9 +60,13 @@ class SymScalarAppletGeometryPointFunction : public AppletGeometryPoint {
       : x_(x), y_(y), parameter_(parameter) {}
   void BuildFromSymbolic(SymScalarList& variables) override;
   bool HasVisibilityCondition() const override { return hasVisibilityCondition; }
-  // X and Y name functions, not coordinates: the world is never extended by them.
+  // X and Y name functions, not coordinates: the world is never extended by them, and the Java
+  // and Mathematica programs, which walk every object, draw no point at them.
   void WriteJavaScriptBounds(CodeIndent& /*writer*/) override {}
   void WriteLuaBounds(CodeIndent& /*writer*/) override {}
+  void WriteJavaBounds(const CEString& /*boxName*/, CodeIndent& /*writer*/) override {}
+  void WriteJavaDraw(const CEString& /*graphicsName*/, CodeIndent& /*writer*/) override {}
+  void WriteMathematicaDraw(CodeIndent& /*writer*/, bool /*isLast*/) override {}
 
   SymScalar visibilityCondition;
   bool hasVisibilityCondition = false;

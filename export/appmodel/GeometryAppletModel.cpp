@@ -218,8 +218,18 @@ void GeometryAppletModel::WriteLuaBounds(CodeIndent& writer) {
 }
 
 void GeometryAppletModel::WriteMathematicaGraphics(CodeIndent& writer) {
+  // The separators go between the primitives actually written: an object that writes nothing
+  // (an arc, an axis, a trace) after the last one drawn would leave its comma before the brace.
+  std::size_t last = objects.size();
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    CodeIndent trial;
+    trial.unit = writer.unit;
+    trial.level = writer.level;
+    objects[i].WriteMathematicaDraw(trial, true);
+    if (!trial.text.empty()) last = i;
+  }
   for (std::size_t i = 0; i < objects.size(); ++i)
-    objects[i].WriteMathematicaDraw(writer, i + 1 == objects.size());
+    objects[i].WriteMathematicaDraw(writer, i == last);
 }
 
 void GeometryAppletModel::WriteMathematicaShowOptions(CodeIndent& writer) {

@@ -165,4 +165,18 @@ TEST_F(ArcTest, NodeDrawsAndBoundsNothingForEndsThatAreNotNumbers) {
   EXPECT_EQ(output, "0 0 4\n");
 }
 
+// A point drawn before an arc: the arc and its point function write nothing in Mathematica, and
+// the point's primitive is the list's last, with no comma before the closing brace.
+TEST_F(ArcTest, MathematicaSeparatorsStandOnlyBetweenPrimitivesWritten) {
+  model->objects.Clear();
+  model->objects.Add(std::make_unique<SymScalarAppletGeometryPoint>(SymScalar(0), SymScalar(0)));
+  Arc(Var(L"s", 0.1), Var(L"e", 0.2));
+  CodeIndent graphics;
+  model->WriteMathematicaGraphics(graphics);
+  EXPECT_EQ(ToUtf8(graphics.text), "RGBColor[0/255,0/255,0/255],\nPoint[{JGOB0X , JGOB0Y}]\n");
+  CodeIndent java;
+  model->WriteJavaDraw(L"g", java);
+  EXPECT_EQ(ToUtf8(java.text).find("JGOB2"), std::string::npos) << ToUtf8(java.text);
+}
+
 }  // namespace applet_geometry_arc_test

@@ -114,6 +114,7 @@ TEST(AppletGeometryPoint, APointFunctionNamesTwoFunctionsAndBoundsNothing) {
   const Lines lines = Write(point);
   EXPECT_EQ(lines.luaBounds, "");
   EXPECT_EQ(lines.bounds, "");
+  EXPECT_EQ(lines.javaBounds + lines.java + lines.mathematica, "");
   EXPECT_NE(lines.javaScript.find("drawPoint(TranMat, ctx, JGOB4X, JGOB4Y,"), std::string::npos);
 
   QUIRELLE_REQUIRE_CONSUMERS("node");
