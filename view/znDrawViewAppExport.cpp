@@ -15,14 +15,17 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "document/results/znBackgroundEvaluate.h"
 #include "document/znDoc.h"
 #include "render/geometry/znViewGeometry.h"
+#include "toolkit/AppNames.h"
 #include "toolkit/NewGuidString.h"
 #include "toolkit/ResourcePath.h"
 #include "toolkit/ScreenServices.h"
+#include "toolkit/wxXmlOutputStream.h"
 #include "view/modes/znFileExportMode.h"
 #include "view/znAppExportRequest.h"
 #include "view/znCanvas.h"
@@ -63,11 +66,6 @@ constexpr AppCommand kAppCommands[] = {
     {"FILE_EXPORT_JAVA_APPLET", znAppExportRequest::kJava, &znDrawView::OnExportJavaApplet},
 };
 
-// An app's name becomes its file's name: no folder in it, no way out of the chosen folder.
-bool IsPlainFileName(const wxString& name) {
-  return name.find_first_of(L"/\\") == wxString::npos && name.find(L"..") == wxString::npos;
-}
-
 // The Java app's name is its class's name too.
 bool IsJavaClassName(const wxString& name) {
   if (name.empty()) return false;
@@ -80,10 +78,14 @@ bool IsJavaClassName(const wxString& name) {
   return true;
 }
 
-bool AcceptedAppName(znAppExportRequest::Kind kind, const wxString& name) {
-  if (kind == znAppExportRequest::kMathematica) return true;
-  if (kind == znAppExportRequest::kJava) return IsJavaClassName(name);
-  return IsPlainFileName(name);
+// Empty when the kind can take the name, else why not.
+wxString AppNameRefusal(znAppExportRequest::Kind kind, const wxString& name) {
+  if (kind == znAppExportRequest::kMathematica) return wxString();
+  if (kind == znAppExportRequest::kJava)
+    return IsJavaClassName(name)
+               ? wxString()
+               : wxString::Format(wxGetTranslation("\"%s\" cannot be the name of the app."), name);
+  return CheckAppName(name, AppNameUse::kFileName);
 }
 
 // The widget's bundle identifier is this followed by a fresh GUID.
@@ -173,6 +175,25 @@ bool WriteBytes(const wxString& file, const std::string& bytes) {
       file, [&](wxOutputStream& stream) { return stream.WriteAll(bytes.data(), bytes.size()); });
 }
 
+// Each field's placeholder replaced in one pass, so that a value holding another placeholder
+// stays as it is.
+wxString FillTemplate(const wxString& text, const std::map<wxString, wxString>& fields) {
+  wxString out;
+  std::size_t at = 0;
+  while (at < text.length()) {
+    bool replaced = false;
+    for (const auto& field : fields) {
+      if (text.compare(at, field.first.length(), field.first) != 0) continue;
+      out << field.second;
+      at += field.first.length();
+      replaced = true;
+      break;
+    }
+    if (!replaced) out << text[at++];
+  }
+  return out;
+}
+
 wxString InFolder(const wxString& folder, const wxString& name) {
   return wxFileName(folder, name).GetFullPath();
 }
@@ -247,6 +268,13 @@ bool znDrawView::ExportWidget(const wxString& bundle, const wxRect& rect) {
   znViewGeometry* geometry = GetGeometry();
   if (!document || !geometry || !canvas) return false;
   const znAppletSettings settings = document->appletSettings;
+  // The name names the page inside the bundle.
+  const wxString refusal = CheckAppName(settings.name, AppNameUse::kFileName);
+  if (!refusal.empty()) {
+    ScreenServices::Get().ShowMessage(refusal, wxGetTranslation("Export Error"),
+                                      wxOK | wxICON_ERROR);
+    return false;
+  }
   const wxString pageName = settings.name.Upper() + ".html";
   const wxString styleName = wxFileName(settings.cssFile).GetFullName();
   if (!wxDirExists(bundle)) {
@@ -293,12 +321,13 @@ bool znDrawView::ExportWidget(const wxString& bundle, const wxRect& rect) {
   const wxString identifier = kWidgetIdentifierPrefix + NewGuidString();
   wxString plist = ReadResourceLines("widget.plist");
   if (plist.empty()) return true;
-  plist.Replace("%NAME%", settings.name);
-  plist.Replace("%WIDTH%", wxString::Format("%d", settings.widgetWidth));
-  plist.Replace("%HEIGHT%", wxString::Format("%d", settings.widgetHeight));
-  plist.Replace("%HTML%", pageName);
-  plist.Replace("%ID%", identifier);
-  return WriteText(InFolder(bundle, "Info.plist"), plist);
+  const std::map<wxString, wxString> fields = {
+      {"%NAME%", wxXmlOutputStream::EscapeText(settings.name, false)},
+      {"%WIDTH%", wxString::Format("%d", settings.widgetWidth)},
+      {"%HEIGHT%", wxString::Format("%d", settings.widgetHeight)},
+      {"%HTML%", wxXmlOutputStream::EscapeText(pageName, false)},
+      {"%ID%", identifier}};
+  return WriteText(InFolder(bundle, "Info.plist"), FillTemplate(plist, fields));
 }
 
 bool znDrawView::AskAppExport(int kind, wxString& outputPath, wxString& pagePath) {
@@ -316,11 +345,10 @@ bool znDrawView::AskAppExport(int kind, wxString& outputPath, wxString& pagePath
   request.extension = dialog.extension;
   request.settings = document->appletSettings;
   if (!znExportDialogs::Get().AskAppExport(canvas, this, request)) return false;
-  if (!AcceptedAppName(dialog.kind, request.settings.name)) {
-    ScreenServices::Get().ShowMessage(
-        wxString::Format(wxGetTranslation("\"%s\" cannot be the name of the app."),
-                         request.settings.name),
-        wxGetTranslation("Export Error"), wxOK | wxICON_ERROR);
+  const wxString refusal = AppNameRefusal(dialog.kind, request.settings.name);
+  if (!refusal.empty()) {
+    ScreenServices::Get().ShowMessage(refusal, wxGetTranslation("Export Error"),
+                                      wxOK | wxICON_ERROR);
     return false;
   }
   znAppletSettings settings = request.settings;

@@ -40,6 +40,8 @@ class AppletGeometryObject {
   virtual void WriteJavaScriptBounds(CodeIndent& /*writer*/) {}
   virtual void WriteJavaScriptInfiniteLineBounds(CodeIndent& /*writer*/) {}
   virtual void MarkFixedUnlessVariable(const SymScalarList& /*variables*/) {}
+  // Offered every name the program declares; an object that needs another sets switchedOff.
+  virtual void CheckProgramNames(const SymScalarList& /*names*/) {}
   virtual void WriteLuaDeclaration(CodeIndent& /*writer*/, CodeGenerator& /*generator*/) {}
   virtual void WriteLuaCompute(CodeIndent& /*writer*/) {}
   virtual void WriteLuaDraw(CodeIndent& writer, const CEString& context) = 0;
@@ -83,5 +85,7 @@ class AppletGeometryObject {
   std::int32_t lineStyle = kSolidLine;
   ZQReal pointSize = ZQReal(0);
   bool fixed = false;
+  // The program cannot compute it: no computation and no bounds are written for it.
+  bool switchedOff = false;
   bool builderFlag = false;
 };

@@ -146,7 +146,7 @@ void GeometryAppletModel::WriteJavaScriptDeclarations(CodeIndent& writer,
 
 void GeometryAppletModel::WriteJavaScriptCompute(CodeIndent& writer) {
   for (std::size_t i = 0; i < objects.size(); ++i) {
-    if (objects[i].fixed) continue;
+    if (objects[i].fixed || objects[i].switchedOff) continue;
     writer.WriteLine(L"// Compute " + objects[i].name);
     objects[i].WriteJavaScriptCompute(writer);
   }
@@ -161,15 +161,19 @@ void GeometryAppletModel::WriteJavaScriptDraw(CodeIndent& writer) {
 
 void GeometryAppletModel::WriteJavaScriptBounds(CodeIndent& writer) {
   for (std::size_t i = 0; i < objects.size(); ++i) {
-    if (objects[i].fixed) continue;
+    if (objects[i].fixed || objects[i].switchedOff) continue;
     writer.WriteLine(L"// Bounds " + objects[i].name);
     objects[i].WriteJavaScriptBounds(writer);
   }
   for (std::size_t i = 0; i < objects.size(); ++i) {
-    if (objects[i].fixed) continue;
+    if (objects[i].fixed || objects[i].switchedOff) continue;
     writer.WriteLine(L"// ILine Bounds " + objects[i].name);
     objects[i].WriteJavaScriptInfiniteLineBounds(writer);
   }
+}
+
+void GeometryAppletModel::CheckProgramNames(const SymScalarList& names) {
+  for (std::size_t i = 0; i < objects.size(); ++i) objects[i].CheckProgramNames(names);
 }
 
 void GeometryAppletModel::MarkDragHandles(const std::vector<gobject_ptr>& handles) {
@@ -214,8 +218,18 @@ void GeometryAppletModel::WriteLuaBounds(CodeIndent& writer) {
 }
 
 void GeometryAppletModel::WriteMathematicaGraphics(CodeIndent& writer) {
+  // The separators go between the primitives actually written: an object that writes nothing
+  // (an arc, an axis, a trace) after the last one drawn would leave its comma before the brace.
+  std::size_t last = objects.size();
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    CodeIndent trial;
+    trial.unit = writer.unit;
+    trial.level = writer.level;
+    objects[i].WriteMathematicaDraw(trial, true);
+    if (!trial.text.empty()) last = i;
+  }
   for (std::size_t i = 0; i < objects.size(); ++i)
-    objects[i].WriteMathematicaDraw(writer, i + 1 == objects.size());
+    objects[i].WriteMathematicaDraw(writer, i == last);
 }
 
 void GeometryAppletModel::WriteMathematicaShowOptions(CodeIndent& writer) {

@@ -10,6 +10,7 @@
 #include "engine/core/CEString.h"
 #include "engine/nodes/SymScalar.h"
 #include "export/appmodel/AppletGeometryObject.h"
+#include "export/appmodel/AppletGeometryPoint.h"
 #include "export/appmodel/UIElementList.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/AppletModel.h"
@@ -52,15 +53,6 @@ CEString ColourLuaText(std::int32_t red, std::int32_t green, std::int32_t blue);
 // Width over height; 1 for a rectangle of no height.
 ZQReal RegionAspectRatio(const s_region& region);
 
-// A drawn point, whose coordinates other objects reach by name; a drag handle marks it.
-class AppletGeometryPoint : public AppletGeometryObject {
- public:
-  CEString GetXName() const { return name + L"X"; }
-  CEString GetYName() const { return name + L"Y"; }
-
-  bool draggable = false;
-};
-
 // The trace a point leaves while the app runs. It is written only as its line of the JavaScript
 // trace array: its draw, declaration and bounds writers write nothing in every target.
 class AppletGeometryPointTrace : public AppletGeometryObject {
@@ -88,6 +80,7 @@ class GeometryAppletModel : public AppletModel {
   void WriteJavaScriptCompute(CodeIndent& writer);
   void WriteJavaScriptDraw(CodeIndent& writer);
   void WriteJavaScriptBounds(CodeIndent& writer);
+  void CheckProgramNames(const SymScalarList& names);
   // Sets the draggable mark of the points made for these graph objects.
   void MarkDragHandles(const std::vector<gobject_ptr>& handles);
   void WriteLuaDeclarations(CodeIndent& writer, CodeGenerator& generator);

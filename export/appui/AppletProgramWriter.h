@@ -31,11 +31,20 @@ class AppletProgramWriter : public AppProgramWriter {
   // The style sheet's text when embed is set, else the name the page links it by.
   void SetPageOptions(const std::wstring& options, bool embed) override;
   void WriteMathematicaApp(std::wstring& program) override;
+  // The program, then the page's head and tail, which the export puts around the program and
+  // the runtime script.
+  void WriteJavaScriptApp(std::wstring& program, std::wstring& head, std::wstring& tail) override;
 
   // Fills the three name lists; false without a model to write.
   bool PrepareModel();
   // The DynamicModule; false, with nothing written, without a model.
   bool WriteMathematicaModule(CodeIndent& text);
+  // The JavaScript program; false, with nothing written, without a model.
+  bool WriteJavaScriptProgram(CodeIndent& text);
+  // The page's head, which opens the script element, and its tail, which closes it.
+  void WriteHtmlPage(CodeIndent& head, CodeIndent& tail);
+  // The integration step, the reset and the data sets' clearing of a simulating model.
+  void WriteJavaScriptSimulation(CodeIndent& text);
 
   // A name as every target prints it, Lua's included.
   static CEString NameText(const SymScalar& value);
@@ -77,6 +86,9 @@ class AppletProgramWriter : public AppProgramWriter {
   bool embedStyleSheet = false;
   bool fixedAspectRatio = false;
   bool showCredit = false;
+  // The page's links: the canvas emulation of old browsers and the credit's.
+  CEString canvasEmulationAddress = L"https://quirelle.org/appgen/excanvas.js";
+  CEString creditAddress = L"https://quirelle.org/";
   // The dragged points of the drag-handle inputs, counted so that none can go while in use.
   std::vector<gobject_ptr> handleObjects;
 };

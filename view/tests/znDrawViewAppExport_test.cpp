@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "document/tests/support/RecordingAppGenerators.h"
 #include "engine/layout/MUIObject.h"
 #include "toolkit/ResourcePath.h"
+#include "toolkit/tests/support/SourceFile.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "view/modes/znFileExportMode.h"
 #include "view/modes/znModeId.h"
@@ -101,6 +103,8 @@ class AppExportTest : public FigureViewTest {
     document->appletSettings.jsFile = folder.File("extra.js");
     document->appletSettings.width = 400;
     document->appletSettings.height = 300;
+    // An app's files are named after it; an unnamed app is refused.
+    document->appletSettings.name = "app";
     generators = std::make_unique<ScopedRecordingAppGenerators>();
     (*generators)->told = [this](const RecordingAppGenerators::Call& call) {
       if (call.kind == RecordingAppGenerators::kJavaScript) {
@@ -453,6 +457,80 @@ TEST_F(AppExportTest, TheCommandsFollowTheCommonRule) {
     }
   }
   view->conflictLock = false;
+}
+
+// The program's own Info.plist template, filled with a name that markup would misread.
+TEST_F(AppExportTest, TheWidgetsInfoPlistKeepsTheNameAsPlistReadsIt) {
+  std::string templatePath;
+  ASSERT_TRUE(SourceFile("res/widget.plist", templatePath));
+  const ResourcePathHook fakes = SetResourcePathHook(nullptr);
+  SetResourcePathHook([&](const wxString& name) {
+    return name == "widget.plist" ? wxString(templatePath) : fakes(name);
+  });
+  Triangle();
+  const std::string bundle = folder.File("Odd.wdgt");
+  Answer(kWidget, true);
+  dialogs->output = bundle;
+  dialogs->edit = [](znAppletSettings& s) {
+    s.autoScale = true;
+    s.name = "a<b&\"c\"";
+    s.widgetWidth = 240;
+    s.widgetHeight = 160;
+  };
+  SendCommand("FILE_EXPORT_WIDGET");
+  SetResourcePathHook(fakes);
+  const std::string script = folder.File("read.py"), result = folder.File("read.txt");
+  Write(script,
+        "import plistlib,sys\nd=plistlib.load(open(sys.argv[1],'rb'))\n"
+        "open(sys.argv[2],'w').write('|'.join(map(str,[d['CFBundleName'],d['MainHTML'],"
+        "d['Width'],d['Height'],d['CFBundleIdentifier'].startswith('org.quirelle.widget.')])))\n");
+  const std::string command =
+      "/usr/bin/python3 '" + script + "' '" + bundle + "/Info.plist' '" + result + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << Read(bundle + "/Info.plist");
+  EXPECT_EQ(Read(result), "a<b&\"c\"|A<B&\"C\".html|240|160|True");
+  EXPECT_TRUE(std::filesystem::exists(bundle + "/A<B&\"C\".html"));
+}
+
+// A name that would leave the chosen folder or name none is refused before anything is written.
+TEST_F(AppExportTest, AppNamesThatAreNoFileNamesAreRefusedWritingNothing) {
+  Triangle();
+  const auto Entries = [this] {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.File("")))
+      names.insert(entry.path().string());
+    return names;
+  };
+  const std::set<std::string> entries = Entries();
+  for (const char* name : {"a/b", "..", "x\\y", "", "tab\there"}) {
+    for (const Kind& kind : {kJavaScript, kLua, kWidget}) {
+      SCOPED_TRACE(std::string(kind.command) + " named '" + name + "'");
+      const std::string output = Answer(kind, true);
+      dialogs->edit = [name](znAppletSettings& s) {
+        s.autoScale = true;
+        s.name = name;
+      };
+      const znAppletSettings before = document->appletSettings;
+      screen->messages.clear();
+      const int generations = Generations();
+      SendCommand(kind.command);
+      ASSERT_EQ(screen->messages.size(), 1u);
+      EXPECT_EQ(screen->messages[0].caption, "Export Error");
+      EXPECT_NE(screen->messages[0].text.find(std::string(name).empty() ? "needs a name"
+                                                                        : "cannot be the name"),
+                wxString::npos)
+          << screen->messages[0].text;
+      EXPECT_EQ(Generations(), generations);
+      EXPECT_FALSE(std::filesystem::exists(output));
+      EXPECT_EQ(document->appletSettings.name, before.name);
+      EXPECT_EQ(Entries(), entries);
+    }
+  }
+  // The view's own entry refuses such a name too, also when it comes from a stored figure.
+  document->appletSettings.name = "../x";
+  screen->messages.clear();
+  EXPECT_FALSE(view->ExportWidget(folder.File("Stored.wdgt"), wxRect()));
+  EXPECT_EQ(screen->messages.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(folder.File("x.html")));
 }
 
 }  // namespace

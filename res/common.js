@@ -1,0 +1,763 @@
+// Runtime of the exported HTML5 apps: the world box and its transforms, drawing helpers, the
+// canvas's handlers, the update cycle and the helpers the controls and read-outs call.
+// It follows the generated program in the same script element, whose top level already builds
+// points, circles and traces: everything reached from there is a hoisted function declaration.
+
+var InteractiveTraceArrayMax = 1000;
+var simulationOn = false;
+var clockInterval = null;
+var RKStepInfo = new RungeKuttaStepInfo(0, 1, 64);
+var commonGlobal = {
+  currentDraggable: null,
+  world: null,
+  screenBox: null,
+  canvas: null,
+  context: null,
+  world2Screen: null,
+  screen2World: null,
+  lastMouse: null
+};
+
+function Point(x, y) {
+  this.x = x;
+  this.y = y;
+}
+
+// A drag handle: its position and its radius on the screen.
+function Circle(x, y, size) {
+  this.x = x;
+  this.y = y;
+  this.size = size;
+}
+
+function isFiniteNumber(v) {
+  return typeof v === 'number' && isFinite(v);
+}
+
+// A box that grows to hold every point it is given; empty until the first.
+function BoundingBox() {
+  this.left = Infinity;
+  this.right = -Infinity;
+  this.bottom = Infinity;
+  this.top = -Infinity;
+}
+BoundingBox.prototype.extend = function(x, y) {
+  if (!isFiniteNumber(x) || !isFiniteNumber(y)) return;
+  if (x < this.left) this.left = x;
+  if (x > this.right) this.right = x;
+  if (y < this.bottom) this.bottom = y;
+  if (y > this.top) this.top = y;
+};
+BoundingBox.prototype.Extend = BoundingBox.prototype.extend;
+BoundingBox.prototype.isEmpty = function() {
+  return !(this.left <= this.right && this.bottom <= this.top);
+};
+
+// An affine map (x, y) -> (a x + c y + e, b x + d y + f).
+function Transform(a, b, c, d, e, f) {
+  this.a = a;
+  this.b = b;
+  this.c = c;
+  this.d = d;
+  this.e = e;
+  this.f = f;
+}
+Transform.prototype.apply = function(x, y) {
+  return new Point(this.a * x + this.c * y + this.e, this.b * x + this.d * y + this.f);
+};
+Transform.prototype.scale = function() {
+  return Math.sqrt(Math.abs(this.a * this.d - this.b * this.c));
+};
+
+// The world box shown in the canvas; FIXED_ASPECT_RATIO keeps its units square.
+function makeTransforms(world, screenBox) {
+  var w = world.right - world.left, h = world.top - world.bottom;
+  if (!(w > 0)) w = 1;
+  if (!(h > 0)) h = 1;
+  var sx = screenBox.width / w, sy = screenBox.height / h;
+  if (typeof FIXED_ASPECT_RATIO !== 'undefined' && FIXED_ASPECT_RATIO == 1) {
+    var s = Math.min(sx, sy);
+    sx = s;
+    sy = s;
+  }
+  var cx = (world.left + world.right) / 2, cy = (world.bottom + world.top) / 2;
+  var e = screenBox.width / 2 - sx * cx, f = screenBox.height / 2 + sy * cy;
+  var toScreen = new Transform(sx, 0, 0, -sy, e, f);
+  var toWorld = new Transform(1 / sx, 0, 0, -1 / sy, -e / sx, f / sy);
+  return [toScreen, toWorld];
+}
+
+// x mapped linearly from a..b onto u..v: how the programs sample an arc's parameter.
+function lerp(a, b, u, v, x) {
+  return b === a ? u : u + (v - u) * (x - a) / (b - a);
+}
+
+function mix(from, to, t) {
+  return from + (to - from) * t;
+}
+
+// Powers as the exported expressions mean them: an odd root of a negative base stays real.
+function safePow(base, exponent) {
+  if (base < 0 && exponent !== Math.round(exponent)) {
+    var inverse = 1 / exponent, n = Math.round(inverse);
+    if (Math.abs(inverse - n) < 1e-12 && n % 2 !== 0) return -Math.pow(-base, exponent);
+  }
+  return Math.pow(base, exponent);
+}
+
+function sign(x) {
+  return x > 0 ? 1 : (x < 0 ? -1 : 0);
+}
+function Sgn(x) {
+  return sign(x);
+}
+
+// An infix power "a^b" in a typed function becomes safePow(a,b).
+function ReplaceInfixPower(text) {
+  var s = String(text);
+  var guard = 0;
+  while (s.indexOf('^') >= 0 && guard++ < 100) {
+    var i = s.lastIndexOf('^');
+    var l = i - 1, depth = 0;
+    while (l >= 0 && s[l] === ' ') --l;
+    var end = l + 1;
+    if (s[l] === ')') {
+      for (; l >= 0; --l) {
+        if (s[l] === ')') ++depth;
+        else if (s[l] === '(' && --depth === 0) break;
+      }
+      while (l > 0 && /[A-Za-z0-9_.]/.test(s[l - 1])) --l;
+    } else {
+      while (l > 0 && /[A-Za-z0-9_.]/.test(s[l - 1])) --l;
+    }
+    var r = i + 1;
+    while (r < s.length && s[r] === ' ') ++r;
+    var start = r;
+    if (s[r] === '-' || s[r] === '+') ++r;
+    if (s[r] === '(') {
+      for (depth = 0; r < s.length; ++r) {
+        if (s[r] === '(') ++depth;
+        else if (s[r] === ')' && --depth === 0) break;
+      }
+      ++r;
+    } else {
+      while (r < s.length && /[A-Za-z0-9_.]/.test(s[r])) ++r;
+      if (s[r] === '(') {
+        for (depth = 0; r < s.length; ++r) {
+          if (s[r] === '(') ++depth;
+          else if (s[r] === ')' && --depth === 0) break;
+        }
+        ++r;
+      }
+    }
+    s = s.substring(0, l) + 'safePow(' + s.substring(l, end) + ',' + s.substring(start, r) + ')' +
+        s.substring(r);
+  }
+  return s;
+}
+
+// Drawing, in world coordinates through TranMat.
+
+function drawPoint(TranMat, ctx, x, y, size, colour, draggable) {
+  if (!isFiniteNumber(x) || !isFiniteNumber(y)) return;
+  var p = TranMat.apply(x, y);
+  ctx.beginPath();
+  ctx.arc(p.x, p.y, Math.max(size, 1), 0, Math.PI * 2, false);
+  ctx.fillStyle = colour;
+  ctx.fill();
+  if (draggable) {
+    ctx.lineWidth = 1;
+    ctx.strokeStyle = colour;
+    ctx.beginPath();
+    ctx.arc(p.x, p.y, Math.max(size, 1) + 3, 0, Math.PI * 2, false);
+    ctx.stroke();
+  }
+}
+
+function drawLine(TranMat, ctx, x1, y1, x2, y2, colour, width, arrow) {
+  if (!isFiniteNumber(x1) || !isFiniteNumber(y1) || !isFiniteNumber(x2) || !isFiniteNumber(y2))
+    return;
+  var a = TranMat.apply(x1, y1), b = TranMat.apply(x2, y2);
+  ctx.strokeStyle = colour;
+  ctx.lineWidth = width;
+  ctx.beginPath();
+  ctx.moveTo(a.x, a.y);
+  ctx.lineTo(b.x, b.y);
+  ctx.stroke();
+  if (arrow) drawArrowHead(ctx, a, b, colour, width);
+}
+
+function drawArrowHead(ctx, a, b, colour, width) {
+  var angle = Math.atan2(b.y - a.y, b.x - a.x), length = 6 + 2 * width;
+  ctx.fillStyle = colour;
+  ctx.beginPath();
+  ctx.moveTo(b.x, b.y);
+  ctx.lineTo(b.x - length * Math.cos(angle - 0.4), b.y - length * Math.sin(angle - 0.4));
+  ctx.lineTo(b.x - length * Math.cos(angle + 0.4), b.y - length * Math.sin(angle + 0.4));
+  ctx.closePath();
+  ctx.fill();
+}
+
+// The points of the line a x + b y + c = 0 where it leaves the world box; null when it misses.
+function infiniteLineEnds(wrld, A, B, C) {
+  var ends = [];
+  if (!isFiniteNumber(A) || !isFiniteNumber(B) || !isFiniteNumber(C) || (A === 0 && B === 0))
+    return null;
+  if (B !== 0) {
+    ends.push(new Point(wrld.left, -(A * wrld.left + C) / B));
+    ends.push(new Point(wrld.right, -(A * wrld.right + C) / B));
+  } else {
+    ends.push(new Point(-C / A, wrld.bottom));
+    ends.push(new Point(-C / A, wrld.top));
+  }
+  return ends;
+}
+
+function drawInfiniteLine(wrld, TranMat, ctx, A, B, C, colour, width) {
+  var ends = infiniteLineEnds(wrld, A, B, C);
+  if (ends) drawLine(TranMat, ctx, ends[0].x, ends[0].y, ends[1].x, ends[1].y, colour, width, false);
+}
+
+// An infinite line needs no room of its own: the world is extended by its finite points only.
+function iLineExtend(wrld, A, B, C) {
+  if (!isFiniteNumber(A) || !isFiniteNumber(B) || !isFiniteNumber(C)) return;
+  var n = A * A + B * B;
+  if (n > 0) wrld.extend(-A * C / n, -B * C / n);
+}
+
+function drawAxis(wrld, TranMat, InvTranMat, ctx, dx, dy, unused, colour, width, index, units,
+                  labels, textColour) {
+  if (index === 0) drawLine(TranMat, ctx, wrld.left, 0, wrld.right, 0, colour, width, false);
+  else drawLine(TranMat, ctx, 0, wrld.bottom, 0, wrld.top, colour, width, false);
+}
+
+// The colour comes as its four rgba components, then the line width.
+function drawCircle(TranMat, ctx, x, y, r, filled, red, green, blue, alpha, width) {
+  if (!isFiniteNumber(x) || !isFiniteNumber(y) || !isFiniteNumber(r)) return;
+  var p = TranMat.apply(x, y), s = Math.abs(r) * TranMat.scale();
+  var colour = 'rgba(' + red + ', ' + green + ', ' + blue + ', ' + alpha + ')';
+  ctx.beginPath();
+  ctx.arc(p.x, p.y, s, 0, Math.PI * 2, false);
+  if (filled) {
+    ctx.fillStyle = colour;
+    ctx.fill();
+  } else {
+    ctx.strokeStyle = colour;
+    ctx.lineWidth = width;
+    ctx.stroke();
+  }
+}
+
+function drawConic(wrld, TranMat, ctx, a, b, c, d, e, f, filled, red, green, blue, alpha, width) {
+  // Sampled by columns: each x gives the roots of the quadratic in y.
+  var n = 200, upper = [], lower = [];
+  for (var i = 0; i <= n; ++i) {
+    var x = mix(wrld.left, wrld.right, i / n);
+    var qa = c, qb = b * x + e, qc = a * x * x + d * x + f;
+    if (qa === 0) {
+      if (qb !== 0) upper.push(new Point(x, -qc / qb));
+      continue;
+    }
+    var disc = qb * qb - 4 * qa * qc;
+    if (disc < 0) continue;
+    var root = Math.sqrt(disc);
+    upper.push(new Point(x, (-qb + root) / (2 * qa)));
+    lower.push(new Point(x, (-qb - root) / (2 * qa)));
+  }
+  ctx.strokeStyle = 'rgb(' + red + ', ' + green + ', ' + blue + ')';
+  ctx.lineWidth = width === undefined ? alpha : width;
+  [upper, lower].forEach(function(points) {
+    if (points.length > 1) {
+      submitBeginPath(ctx);
+      submitPolyLine(TranMat, ctx, points);
+      ctx.stroke();
+    }
+  });
+}
+
+function drawFunction(wrld, TranMat, ctx, f, from, to, colour, width) {
+  var lo = Math.max(from, wrld.left), hi = Math.min(to, wrld.right);
+  if (!(lo < hi)) {
+    lo = wrld.left;
+    hi = wrld.right;
+  }
+  ctx.strokeStyle = colour;
+  ctx.lineWidth = width;
+  ctx.beginPath();
+  var pen = false;
+  for (var i = 0; i <= 200; ++i) {
+    var x = mix(lo, hi, i / 200), y = f(x);
+    if (!isFiniteNumber(y)) {
+      pen = false;
+      continue;
+    }
+    var p = TranMat.apply(x, y);
+    if (pen) ctx.lineTo(p.x, p.y);
+    else ctx.moveTo(p.x, p.y);
+    pen = true;
+  }
+  ctx.stroke();
+}
+
+function drawCurve(TranMat, ctx, fx, fy, start, end, colour, width) {
+  ctx.strokeStyle = colour;
+  ctx.lineWidth = width;
+  ctx.beginPath();
+  var pen = false;
+  for (var i = 0; i <= 200; ++i) {
+    var t = mix(start, end, i / 200), x = fx(t), y = fy(t);
+    if (!isFiniteNumber(x) || !isFiniteNumber(y)) {
+      pen = false;
+      continue;
+    }
+    var p = TranMat.apply(x, y);
+    if (pen) ctx.lineTo(p.x, p.y);
+    else ctx.moveTo(p.x, p.y);
+    pen = true;
+  }
+  ctx.stroke();
+}
+
+function addFunctionBounds(wrld, f, start, end) {
+  if (!isFiniteNumber(start) || !isFiniteNumber(end)) return;
+  for (var i = 0; i <= 50; ++i) {
+    var x = mix(start, end, i / 50);
+    wrld.extend(x, f(x));
+  }
+}
+
+function addCurveBounds(wrld, fx, fy, start, end) {
+  if (!isFiniteNumber(start) || !isFiniteNumber(end)) return;
+  for (var i = 0; i <= 50; ++i) {
+    var t = mix(start, end, i / 50);
+    wrld.extend(fx(t), fy(t));
+  }
+}
+
+function drawString(wrld, TranMat, ctx, x, y, text, size, colour, font) {
+  if (!isFiniteNumber(x) || !isFiniteNumber(y)) return;
+  var p = TranMat.apply(x, y);
+  ctx.font = font || '400 16px sans-serif';
+  ctx.fillStyle = colour;
+  ctx.fillText(String(text), p.x + size + 2, p.y - size - 2);
+}
+
+function drawPicture(TranMat, ctx, image, left, top, right, bottom, opacity, angle) {
+  if (!image) return;
+  var a = TranMat.apply(left, top), b = TranMat.apply(right, bottom);
+  ctx.save();
+  ctx.globalAlpha = opacity;
+  ctx.translate((a.x + b.x) / 2, (a.y + b.y) / 2);
+  ctx.rotate(-angle * Math.PI / 180);
+  ctx.drawImage(image, -Math.abs(b.x - a.x) / 2, -Math.abs(b.y - a.y) / 2, Math.abs(b.x - a.x),
+                Math.abs(b.y - a.y));
+  ctx.restore();
+}
+
+function DrawPolygon(ctx, xs, ys, n, filled) {
+  if (n < 2) return;
+  ctx.beginPath();
+  ctx.moveTo(xs[0], ys[0]);
+  for (var i = 1; i < n; ++i) ctx.lineTo(xs[i], ys[i]);
+  ctx.closePath();
+  if (filled) ctx.fill();
+  ctx.stroke();
+}
+
+function submitBeginPath(ctx) {
+  ctx.beginPath();
+}
+function submitMoveTo(TranMat, ctx, point) {
+  var p = TranMat.apply(point.x, point.y);
+  ctx.moveTo(p.x, p.y);
+}
+function submitLineTo(TranMat, ctx, point) {
+  var p = TranMat.apply(point.x, point.y);
+  ctx.lineTo(p.x, p.y);
+}
+function submitPolyLine(TranMat, ctx, points) {
+  for (var i = 0; i < points.length; ++i) {
+    if (i === 0) submitMoveTo(TranMat, ctx, points[i]);
+    else submitLineTo(TranMat, ctx, points[i]);
+  }
+}
+function submitPolyLineReverse(TranMat, ctx, points) {
+  for (var i = points.length - 1; i >= 0; --i) submitLineTo(TranMat, ctx, points[i]);
+}
+function submitStroke(ctx, colour, width) {
+  ctx.strokeStyle = colour;
+  ctx.lineWidth = width;
+  ctx.stroke();
+}
+function submitFill(ctx, colour) {
+  ctx.fillStyle = colour;
+  ctx.fill();
+}
+function submitDrawAux(ctx, aux, opacity) {
+  ctx.save();
+  ctx.globalAlpha = opacity;
+  ctx.stroke();
+  ctx.restore();
+}
+
+// The mechanics drawings: forces, torques, masses and spring-damper-actuators.
+function drawForceArrow(TranMat, ctx, x1, y1, x2, y2, width, line, fill) {
+  drawLine(TranMat, ctx, x1, y1, x2, y2, line, width, true);
+}
+function drawAppliedTorque(TranMat, ctx, x1, y1, x2, y2, width, line, fill) {
+  var p = TranMat.apply(x1, y1);
+  ctx.strokeStyle = line;
+  ctx.lineWidth = width;
+  ctx.beginPath();
+  ctx.arc(p.x, p.y, 12, 0, Math.PI * 1.5, false);
+  ctx.stroke();
+}
+function drawInfiniteLineAppliedTorque(wrld, TranMat, ctx, A, B, C, width, line, fill) {
+  var n = A * A + B * B;
+  if (n > 0) drawAppliedTorque(TranMat, ctx, -A * C / n, -B * C / n, 0, 0, width, line, fill);
+}
+function drawMass(TranMat, ctx, x, y, width, line, fill) {
+  if (!isFiniteNumber(x) || !isFiniteNumber(y)) return;
+  var p = TranMat.apply(x, y);
+  ctx.fillStyle = fill;
+  ctx.strokeStyle = line;
+  ctx.lineWidth = width;
+  ctx.beginPath();
+  ctx.arc(p.x, p.y, 8, 0, Math.PI * 2, false);
+  ctx.fill();
+  ctx.stroke();
+}
+function drawSDA(TranMat, ctx, x1, y1, x2, y2, line, width, spring) {
+  drawLine(TranMat, ctx, x1, y1, x2, y2, line, width, false);
+}
+
+// The formula canvases' calls, in screen pixels from the offset (ox, oy) of the formula.
+function drawScreenLineOffset(TranMat, ctx, ox, oy, x1, y1, x2, y2, colour, width) {
+  var o = TranMat.apply(ox, oy);
+  ctx.strokeStyle = colour;
+  ctx.lineWidth = width;
+  ctx.beginPath();
+  ctx.moveTo(o.x + x1, o.y + y1);
+  ctx.lineTo(o.x + x2, o.y + y2);
+  ctx.stroke();
+}
+function drawScreenStringOffset(TranMat, ctx, ox, oy, x, y, text, colour, font) {
+  var o = TranMat.apply(ox, oy);
+  ctx.font = font;
+  ctx.fillStyle = colour;
+  ctx.fillText(String(text), o.x + x, o.y + y);
+}
+function drawParenthesisOffset(TranMat, ctx, ox, oy, x2, y2, x1, y1, colour, width) {
+  var o = TranMat.apply(ox, oy), h = y2 - y1;
+  ctx.strokeStyle = colour;
+  ctx.lineWidth = width;
+  ctx.beginPath();
+  ctx.moveTo(o.x + x2, o.y + y1);
+  ctx.quadraticCurveTo(o.x + x1, o.y + y1 + h / 2, o.x + x2, o.y + y2);
+  ctx.stroke();
+}
+function drawCurlyBracketOffset(TranMat, ctx, ox, oy, x2, y2, x1, y1, colour, width) {
+  drawParenthesisOffset(TranMat, ctx, ox, oy, x2, y2, x1, y1, colour, width);
+}
+function screenTextWidth(ctx, text, font) {
+  ctx.font = font;
+  return ctx.measureText(String(text)).width;
+}
+
+// The traces a point leaves while the app runs; at most max points each.
+function interactiveTrace(max, fx, fy, colour) {
+  // The program's top level builds its traces before this script has set the maximum.
+  this.max = max > 0 ? max : 1000;
+  this.fx = fx;
+  this.fy = fy;
+  this.colour = colour === undefined ? '#000000' : colour;
+  this.points = [];
+}
+interactiveTrace.prototype.add = function() {
+  var x = this.fx(), y = this.fy();
+  if (!isFiniteNumber(x) || !isFiniteNumber(y)) return;
+  this.points.push(new Point(x, y));
+  if (this.points.length > this.max) this.points.shift();
+};
+function AddToTraceArrays() {
+  if (typeof interactiveTraces === 'undefined') return;
+  for (var i = 0; i < interactiveTraces.length; ++i)
+    if (interactiveTraces[i]) interactiveTraces[i].add();
+}
+function drawInteractiveTraces(TranMat, ctx) {
+  if (typeof interactiveTraces === 'undefined') return;
+  for (var i = 0; i < interactiveTraces.length; ++i) {
+    var trace = interactiveTraces[i];
+    if (!trace) continue;
+    for (var j = 0; j < trace.points.length; ++j)
+      drawPoint(TranMat, ctx, trace.points[j].x, trace.points[j].y, 1, trace.colour, false);
+  }
+}
+
+// A fourth-order Runge-Kutta step of n states; the step information keeps its time.
+function RungeKuttaStepInfo(t, steps, maxSteps) {
+  this.t = t;
+  this.steps = steps;
+  this.maxSteps = maxSteps;
+}
+function RungeKutta(n, f, y, dt, info) {
+  var t = info ? info.t : 0;
+  function add(a, k, h) {
+    var r = new Array(n);
+    for (var i = 0; i < n; ++i) r[i] = a[i] + h * k[i];
+    return r;
+  }
+  function slope(tt, yy) {
+    var dy = new Array(n);
+    for (var i = 0; i < n; ++i) dy[i] = 0;
+    f(tt, yy, dy);
+    return dy;
+  }
+  var k1 = slope(t, y);
+  var k2 = slope(t + dt / 2, add(y, k1, dt / 2));
+  var k3 = slope(t + dt / 2, add(y, k2, dt / 2));
+  var k4 = slope(t + dt, add(y, k3, dt));
+  var out = new Array(n);
+  for (var i = 0; i < n; ++i) out[i] = y[i] + dt / 6 * (k1[i] + 2 * k2[i] + 2 * k3[i] + k4[i]);
+  if (info) info.t = t + dt;
+  f(t + dt, out, new Array(n));
+  return out;
+}
+
+// The read-outs' data sets: the values of a simulation, as a table and a graph.
+function CreateDataSet(name, tableId, graphId) {
+  return new DataSet(name, tableId, graphId);
+}
+function DataSet(name, tableId, graphId) {
+  this.name = name;
+  this.tableId = tableId;
+  this.graphId = graphId;
+  this.data = [];
+}
+DataSet.prototype.AddData = function(t, v) {
+  if (isFiniteNumber(t) && isFiniteNumber(v)) this.data.push(new Point(t, v));
+};
+DataSet.prototype.ClearDataSet = function() {
+  this.data = [];
+};
+DataSet.prototype.UpdateTable = function() {
+  var table = this.tableId ? document.getElementById(this.tableId) : null;
+  if (!table) return;
+  var rows = [];
+  for (var i = Math.max(0, this.data.length - 10); i < this.data.length; ++i) {
+    var row = document.createElement('tr');
+    [this.data[i].x, this.data[i].y].forEach(function(v) {
+      var cell = document.createElement('td');
+      cell.textContent = v.toPrecision(5);
+      row.appendChild(cell);
+    });
+    rows.push(row);
+  }
+  while (table.firstChild) table.removeChild(table.firstChild);
+  rows.forEach(function(r) { table.appendChild(r); });
+};
+DataSet.prototype.DrawGraph = function() {
+  var canvas = this.graphId ? document.getElementById(this.graphId) : null;
+  if (!canvas || !canvas.getContext || this.data.length < 2) return;
+  var g = canvas.getContext('2d'), box = new BoundingBox();
+  this.data.forEach(function(p) { box.extend(p.x, p.y); });
+  var w = box.right - box.left || 1, h = box.top - box.bottom || 1;
+  g.clearRect(0, 0, canvas.width, canvas.height);
+  g.beginPath();
+  for (var i = 0; i < this.data.length; ++i) {
+    var x = (this.data[i].x - box.left) / w * canvas.width;
+    var y = canvas.height - (this.data[i].y - box.bottom) / h * canvas.height;
+    if (i === 0) g.moveTo(x, y);
+    else g.lineTo(x, y);
+  }
+  g.stroke();
+};
+function ToggleDataDisplay(id) {
+  var element = document.getElementById(id);
+  if (element) element.style.display = element.style.display === 'none' ? '' : 'none';
+}
+
+// The sliders' value for a position, and the position for a value.
+function rangeVal(slider, range) {
+  var position = Number(slider.value);
+  var lo = Number(slider.min || 0), hi = Number(slider.max || 100);
+  var t = hi > lo ? (position - lo) / (hi - lo) : 0;
+  return mix(range.x, range.y, t);
+}
+function correctSlider(slider, range) {
+  var value = Number(slider.value);
+  if (value < Number(slider.min)) slider.value = slider.min;
+  if (value > Number(slider.max)) slider.value = slider.max;
+}
+
+// The parameter of the point of a path nearest a dragged handle.
+function parameterOnSegment(handle, x1, y1, x2, y2) {
+  var dx = x2 - x1, dy = y2 - y1, n = dx * dx + dy * dy;
+  if (!(n > 0)) return 0;
+  var t = ((handle.x - x1) * dx + (handle.y - y1) * dy) / n;
+  return Math.max(0, Math.min(1, t));
+}
+function parameterOnLine(handle, x1, y1, x2, y2) {
+  var dx = x2 - x1, dy = y2 - y1, n = dx * dx + dy * dy;
+  return n > 0 ? ((handle.x - x1) * dx + (handle.y - y1) * dy) / n : 0;
+}
+function parameterOnCircle(handle, cx, cy) {
+  return Math.atan2(handle.y - cy, handle.x - cx);
+}
+function nearestParameter(handle, fx, fy, start, end) {
+  if (!isFiniteNumber(start) || !isFiniteNumber(end)) return 0;
+  var best = start, bestD = Infinity;
+  for (var i = 0; i <= 400; ++i) {
+    var t = mix(start, end, i / 400), dx = fx(t) - handle.x, dy = fy(t) - handle.y;
+    var d = dx * dx + dy * dy;
+    if (d < bestD) {
+      bestD = d;
+      best = t;
+    }
+  }
+  return best;
+}
+function parameterOnConic(handle, fx, fy, start, end) {
+  return nearestParameter(handle, fx, fy, start, end);
+}
+function parameterOnFunction(handle, f, start, end) {
+  return nearestParameter(handle, function(t) { return t; }, f, start, end);
+}
+function parameterOnCurve(handle, fx, fy, start, end) {
+  return nearestParameter(handle, fx, fy, start, end);
+}
+
+// The update cycle: inputs into variables, the figure, the world, the drawing, the read-outs.
+function computeWorld(screenBox, fixedWorld) {
+  var world = fixedWorld;
+  if (!world || !(typeof FIXED_BOUNDS !== 'undefined' && FIXED_BOUNDS == 1)) {
+    world = new BoundingBox();
+    setMinBounds(world);
+  }
+  if (world.isEmpty()) {
+    world = new BoundingBox();
+    world.extend(-5, -5);
+    world.extend(5, 5);
+  }
+  if (world.right - world.left < 1e-9) {
+    world.left -= 1;
+    world.right += 1;
+  }
+  if (world.top - world.bottom < 1e-9) {
+    world.bottom -= 1;
+    world.top += 1;
+  }
+  // The figure's own box leaves its outermost points on the canvas's edge: a margin shows them.
+  if (world !== fixedWorld && !(typeof FIXED_BOUNDS !== 'undefined' && FIXED_BOUNDS == 1)) {
+    var mx = (world.right - world.left) * 0.05, my = (world.top - world.bottom) * 0.05;
+    world.left -= mx;
+    world.right += mx;
+    world.bottom -= my;
+    world.top += my;
+  }
+  return world;
+}
+
+function redraw() {
+  var g = commonGlobal;
+  if (!g.canvas || !g.context) return;
+  var ctx = g.context;
+  ctx.save();
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.clearRect(0, 0, g.canvas.width, g.canvas.height);
+  ctx.fillStyle = typeof BACKGROUND_COLOR !== 'undefined' ? BACKGROUND_COLOR : '#ffffff';
+  ctx.fillRect(0, 0, g.canvas.width, g.canvas.height);
+  ctx.restore();
+  drawShapes(g.world2Screen, g.screen2World, g.world, ctx);
+}
+
+function doFullUpdate(world, screenBox, canvas, context, world2Screen, screen2World) {
+  var g = commonGlobal;
+  updateInputs();
+  computeGeometry();
+  if (!(typeof FIXED_BOUNDS !== 'undefined' && FIXED_BOUNDS == 1) || !g.world) {
+    g.world = computeWorld(g.screenBox, null);
+    var transforms = makeTransforms(g.world, g.screenBox);
+    g.world2Screen = transforms[0];
+    g.screen2World = transforms[1];
+  }
+  redraw();
+  updateOutputs();
+}
+
+// After a control moved: the same cycle, the world following the figure unless it is fixed.
+function doMoveUpdate(world, screenBox, canvas, context, world2Screen, screen2World) {
+  doFullUpdate(world, screenBox, canvas, context, world2Screen, screen2World);
+}
+
+function onAnimate() {
+  doMoveUpdate(commonGlobal.world, commonGlobal.screenBox, commonGlobal.canvas,
+               commonGlobal.context, commonGlobal.world2Screen, commonGlobal.screen2World);
+}
+function onTime() {
+  if (simulationOn && typeof advanceSimulation === 'function') advanceSimulation(0.1);
+  onAnimate();
+}
+
+function setUpCanvas() {
+  var g = commonGlobal;
+  g.canvas = document.getElementById('display');
+  if (!g.canvas || !g.canvas.getContext) return false;
+  g.context = g.canvas.getContext('2d');
+  g.screenBox = { width: g.canvas.width, height: g.canvas.height };
+  g.world = null;
+  return true;
+}
+
+function load() {
+  if (!setUpCanvas()) return;
+  init();
+}
+
+function onResize() {
+  if (!commonGlobal.canvas) return;
+  commonGlobal.screenBox = { width: commonGlobal.canvas.width, height: commonGlobal.canvas.height };
+  commonGlobal.world = null;
+  doFullUpdate(commonGlobal.world, commonGlobal.screenBox, commonGlobal.canvas,
+               commonGlobal.context, commonGlobal.world2Screen, commonGlobal.screen2World);
+}
+
+function mousePoint(event) {
+  var rect = commonGlobal.canvas.getBoundingClientRect();
+  return new Point(event.clientX - rect.left, event.clientY - rect.top);
+}
+
+function onMouseDownCanvas(event) {
+  var g = commonGlobal;
+  if (!g.world2Screen || typeof dragHandlesList === 'undefined') return;
+  var m = mousePoint(event);
+  for (var i = 0; i < dragHandlesList.length; ++i) {
+    var h = dragHandlesList[i], p = g.world2Screen.apply(h.x, h.y);
+    var r = Math.max(h.size || 0, 6);
+    if ((p.x - m.x) * (p.x - m.x) + (p.y - m.y) * (p.y - m.y) <= r * r) {
+      g.currentDraggable = i;
+      break;
+    }
+  }
+}
+
+function onMouseMoveCanvas(event) {
+  var g = commonGlobal;
+  if (g.currentDraggable === null || !g.screen2World) return;
+  var m = mousePoint(event), w = g.screen2World.apply(m.x, m.y);
+  var h = dragHandlesList[g.currentDraggable];
+  h.x = w.x;
+  h.y = w.y;
+  updateInputsOnMouseMove(false);
+  computeGeometry();
+  redraw();
+  updateOutputs();
+}
+
+function onMouseUpCanvas(event) {
+  commonGlobal.currentDraggable = null;
+}
+
+function onKeyPressCanvas(event) {}
+function onKeyDownCanvas(event) {}
+function onKeyUpCanvas(event) {}
