@@ -1,0 +1,15 @@
+// The export dialogs the program installs at start-up.
+#include "export/dialogs/znProgramExportDialogs.h"
+
+#include "document/znHtmlSettings.h"
+#include "export/dialogs/znHtmlExportDialog.h"
+
+bool znProgramExportDialogs::AskHtmlExport(wxWindow* parent, znDrawView* view,
+                                           znHtmlSettings& settings) {
+  // The dialog edits a copy, so Cancel and a failed check leave the caller's settings alone.
+  znHtmlSettings edited = settings;
+  znHtmlExportDialog dialog(parent, view, &edited);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  settings = edited;
+  return true;
+}

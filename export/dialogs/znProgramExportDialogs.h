@@ -1,0 +1,10 @@
+// The program's export dialogs over the toolkit's chooser, page setup and printer.
+#pragma once
+
+#include "view/znToolkitExportDialogs.h"
+
+class znProgramExportDialogs : public znToolkitExportDialogs {
+ public:
+  bool AskHtmlExport(wxWindow* parent, znDrawView* view, znHtmlSettings& settings) override;
+  bool OffersHtmlExport() const override { return true; }
+};
