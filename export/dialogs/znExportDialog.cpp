@@ -30,8 +30,8 @@ znExportDialog::znExportDialog(wxWindow* parent, znDrawView* view, znExportSetti
   grid_ =
       new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxSize(400, 400), 0, "wxPropertyGrid");
   grid_->SetMinSize(wxSize(400, 400));
-  sizer->Add(grid_, 1, wxALIGN_CENTER | wxALL | wxEXPAND, 5);
-  sizer->Add(CreateSeparatedButtonSizer(wxOK | wxCANCEL), 0, wxALIGN_CENTER | wxALL | wxEXPAND, 5);
+  sizer->Add(grid_, 1, wxALL | wxEXPAND, 5);
+  sizer->Add(CreateSeparatedButtonSizer(wxOK | wxCANCEL), 0, wxALL | wxEXPAND, 5);
   SetSizerAndFit(sizer);
 }
 
