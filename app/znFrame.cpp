@@ -9,6 +9,7 @@
 #include <wx/imaglist.h>
 #include <wx/log.h>
 #include <wx/menu.h>
+#include <wx/socket.h>
 #include <wx/xrc/xmlres.h>
 
 #include "app/znApp.h"
@@ -21,6 +22,7 @@
 #include "app/znUnavailableCommands.h"
 #include "dialogs/znTestExpressionDialog.h"
 #include "document/znDocEvents.h"
+#include "services/znSocketRequestServer.h"
 #include "toolkit/PerspectiveStore.h"
 #include "toolkit/ResourcePath.h"
 #include "toolkit/wxAuiNotebookEx.h"
@@ -363,7 +365,18 @@ wxMenuItem* znFrame::FindItemInMenuBar(int id) const {
   return wxDocParentFrame::FindItemInMenuBar(static_cast<int>(id | 0xFFFF0000u));
 }
 
-void znFrame::StartSocketServer(int) {}
+void znFrame::StartSocketServer(int port) {
+  if (port < 1 || port > 65535 || socketServer_) return;
+  socketServer_ = std::make_unique<znSocketRequestServer>(
+      this, static_cast<unsigned short>(port), GetDocumentManager(),
+      znSocketFolder(znSocketFolder::Configured()));
+  Bind(
+      wxEVT_SOCKET, [this](wxSocketEvent&) { socketServer_->OnConnection(); },
+      znSocketRequestServer::kListenerId);
+  Bind(
+      wxEVT_SOCKET, [this](wxSocketEvent& event) { socketServer_->OnInput(event); },
+      znSocketRequestServer::kConnectionId);
+}
 
 bool znFrame::TryBefore(wxEvent& event) {
   const wxEventType type = event.GetEventType();

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,7 @@ class wxDialogEx;
 class wxDocManager;
 class wxHtmlHelpController;
 class znToolPanel;
+class znSocketRequestServer;
 
 class znFrame : public wxDocParentFrame, public znViewFrame {
  public:
@@ -89,8 +91,10 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   // without an extension gets "vqw"); false when nothing was written.
   bool SaveWorkbook(wxString path);
 
-  // The request server comes later: no port starts one yet.
+  // The request server on 127.0.0.1 at a port from 1 to 65535, with its clients' files confined
+  // to the configured folder; any other port starts none. Kept until the frame goes.
   void StartSocketServer(int port);
+  znSocketRequestServer* GetSocketServer() const { return socketServer_.get(); }
 
   // The resource handlers of the toolbar and the panel buttons, one active at a time.
   static void RegisterXrcHandlers();
@@ -188,6 +192,7 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   wxDialogEx* aboutDialog_ = nullptr;
   wxHtmlHelpController* helpController_ = nullptr;
   std::function<void()> hookedRefresh_;
+  std::unique_ptr<znSocketRequestServer> socketServer_;
 };
 
 // Posted by the frame after a resize: the status bar repaints once the resize is handled.

@@ -23,7 +23,7 @@ namespace znTestCPPWriter_cpp {
 
 constexpr int kValueDigits = 6;
 
-std::wstring Version(int major, int minor, int build) {
+std::wstring VersionText(int major, int minor, int build) {
   return std::to_wstring(major) + L"." + std::to_wstring(minor) + L"." + std::to_wstring(build);
 }
 
@@ -91,10 +91,10 @@ void TestWriter::WriteFileHeader() {
   Line(L"// Test file generated " + now.Format("%Y-%m-%d").ToStdWstring() + L" " +
        now.Format("%H:%M:%S").ToStdWstring());
   Line(L"// " + app.ToStdWstring() + L" version " +
-       Version(znDocIO::kVersionMajor, znDocIO::kVersionMinor, znDocIO::kVersionBuild));
-  Line(L"// Geometry engine version " + Version(figure_engine::kVersionMajor,
-                                                figure_engine::kVersionMinor,
-                                                figure_engine::kVersionBuild));
+       VersionText(znDocIO::kVersionMajor, znDocIO::kVersionMinor, znDocIO::kVersionBuild));
+  Line(L"// Geometry engine version " + VersionText(figure_engine::kVersionMajor,
+                                                    figure_engine::kVersionMinor,
+                                                    figure_engine::kVersionBuild));
   Line(L"");
   Line(L"#include \"Corvane.h\"");
   Line(L"#include \"SupportFunctions.h\"");

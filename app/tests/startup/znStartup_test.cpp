@@ -3,6 +3,9 @@
 // Each scenario starts znApp through its OnInit in this process (CTest runs one per entry).
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -310,6 +314,66 @@ TEST_F(Startup, SwitchSWithoutAPortListensOnNoSocket) {
     const std::string inode = target.substr(8, target.size() - 9);
     EXPECT_EQ(listening.count(inode), 0u) << target;
   }
+}
+
+// The local address ("0100007F:1F90") of each listening TCP socket by inode, with its table.
+std::map<std::string, std::string> ListeningAddresses() {
+  std::map<std::string, std::string> addresses;
+  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    std::istringstream lines(ReadFile(table));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+      std::istringstream fields(line);
+      std::vector<std::string> parts;
+      for (std::string part; fields >> part;) parts.push_back(part);
+      if (parts.size() > 9 && parts[3] == "0A") addresses[parts[9]] = table + (" " + parts[1]);
+    }
+  }
+  return addresses;
+}
+
+// The listening sockets this process holds, as ListeningAddresses gives them.
+std::vector<std::string> OwnListeningAddresses() {
+  const std::map<std::string, std::string> listening = ListeningAddresses();
+  std::vector<std::string> own;
+  for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    const std::string target = fs::read_symlink(entry.path(), error).string();
+    if (error || target.rfind("socket:[", 0) != 0) continue;
+    const auto found = listening.find(target.substr(8, target.size() - 9));
+    if (found != listening.end()) own.push_back(found->second);
+  }
+  return own;
+}
+
+TEST_F(Startup, APortListensOnTheLoopbackAddressOnly) {
+  WriteSettings(kWindowSettings);
+  int port = 0;
+  {
+    // A port free a moment ago.
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(::bind(probe, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    port = ntohs(address.sin_port);
+    ::close(probe);
+  }
+  ASSERT_TRUE(Start({"-s", "-port", std::to_string(port)}));
+  ASSERT_NE(frame->GetSocketServer(), nullptr);
+  char wanted[64];
+  std::snprintf(wanted, sizeof wanted, "/proc/net/tcp 0100007F:%04X", port);
+  EXPECT_EQ(OwnListeningAddresses(), std::vector<std::string>{wanted});
+}
+
+TEST_F(Startup, PortZeroListensOnNoSocket) {
+  WriteSettings(kWindowSettings);
+  ASSERT_TRUE(Start({"-s", "-port", "0"}));
+  EXPECT_EQ(frame->GetSocketServer(), nullptr);
+  EXPECT_EQ(OwnListeningAddresses(), std::vector<std::string>{});
 }
 
 // The program itself: with the probe it quits after its first paint, and its settings keep the

@@ -158,6 +158,10 @@ TEST_F(XMLInputSafety, HostileInputsAreRefusedByBothReaders) {
       Nested(100000),
       "<a>&undeclared;</a>",
       "<a><b>text cut inside an elem",
+      // Socket requests: broken after the start tag, an entity in an attribute, a NUL byte.
+      "<a source=\"Maple\" type=\"New File\"><</a>",
+      "<!DOCTYPE a [<!ENTITY e SYSTEM \"" + file + "\">]><a exprname=\"&e;\"></a>",
+      std::string("<a type=\"Get\0Input\"></a>", 24),
   };
   for (const std::string& text : kHostile) {
     const std::string shown = text.substr(0, 80);
