@@ -3,6 +3,7 @@
 
 #include "document/znHtmlSettings.h"
 #include "export/dialogs/znHtmlExportDialog.h"
+#include "export/dialogs/znImageExportDialog.h"
 
 bool znProgramExportDialogs::AskHtmlExport(wxWindow* parent, znDrawView* view,
                                            znHtmlSettings& settings) {
@@ -11,5 +12,14 @@ bool znProgramExportDialogs::AskHtmlExport(wxWindow* parent, znDrawView* view,
   znHtmlExportDialog dialog(parent, view, &edited);
   if (dialog.ShowModal() != wxID_OK) return false;
   settings = edited;
+  return true;
+}
+
+bool znProgramExportDialogs::AskImageExport(wxWindow*, wxString& file, int& dpi, int& type) {
+  znImageExportDialog dialog;
+  if (!dialog.Run()) return false;
+  file = dialog.GetFileName();
+  dpi = dialog.GetResolution();
+  type = dialog.GetType();
   return true;
 }

@@ -5,6 +5,7 @@
 
 class znProgramExportDialogs : public znToolkitExportDialogs {
  public:
+  bool AskImageExport(wxWindow* parent, wxString& file, int& dpi, int& type) override;
   bool AskHtmlExport(wxWindow* parent, znDrawView* view, znHtmlSettings& settings) override;
   bool OffersHtmlExport() const override { return true; }
 };
