@@ -143,9 +143,9 @@ TEST_F(ImageExportDialogTest, TheChooserReconcilesTheExtensionWithTheFilter) {
       EXPECT_EQ(screen->messages[0].caption, "Image Export Error");
       EXPECT_EQ((*calls)[1].filter_index, kPng);
     }
-    if (c.accepted)
-      EXPECT_EQ(dialog->typeLabel->GetLabel(),
-                dialog->GetType() == kXpm ? "XPM file (*.xpm)" : dialog->typeLabel->GetLabel());
+    const char* const labels[] = {"BMP file (*.bmp)", "JPEG file (*.jpg)", "TIFF file (*.tif)",
+                                  "PNG file (*.png)", "XPM file (*.xpm)"};
+    EXPECT_EQ(dialog->typeLabel->GetLabel(), c.accepted ? labels[c.type] : "");
   }
 }
 
