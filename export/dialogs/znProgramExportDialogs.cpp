@@ -16,7 +16,10 @@ bool znProgramExportDialogs::AskHtmlExport(wxWindow* parent, znDrawView* view,
 }
 
 bool znProgramExportDialogs::AskImageExport(wxWindow*, wxString& file, int& dpi, int& type) {
-  znImageExportDialog dialog;
+  std::unique_ptr<znImageExportDialog> made =
+      chooser_ ? std::make_unique<znImageExportDialog>(chooser_())
+               : std::make_unique<znImageExportDialog>();
+  znImageExportDialog& dialog = *made;
   if (!dialog.Run()) return false;
   file = dialog.GetFileName();
   dpi = dialog.GetResolution();
