@@ -44,6 +44,7 @@
 #include "fileformat/znDocFileStorage.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 #include "services/znCommandParser.h"
+#include "services/znFigureLibraryDialogs.h"
 #include "services/znUpdateChecker.h"
 #include "toolkit/ColorDB.h"
 #include "toolkit/ResourcePath.h"
@@ -56,6 +57,7 @@
 #include "view/modes/znCursorTable.h"
 #include "view/modes/znVisibilityConditionAsker.h"
 #include "view/znDrawView.h"
+#include "view/znFigureLibrary.h"
 #include "view/znMathematicaConnection.h"
 
 namespace znApp_cpp {
@@ -365,6 +367,8 @@ bool znApp::OnInit() {
   // The curve dialogs and the context menu's display-property submenus.
   znCurveDialogs::Install(std::make_unique<znProgramCurveDialogs>());
   znPropertiesMenu::Install(std::make_unique<znDisplayPropertiesMenuManager>());
+  // The figure library's browser and save dialog.
+  znFigureLibrary::Install(std::make_unique<znFigureLibraryDialogs>());
   // 16. The modes' cursors exist before the first window opens; so do the dialogs the views
   // reach through their interfaces.
   znCursorTable::Get();

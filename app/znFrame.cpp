@@ -32,6 +32,7 @@
 #include "toolkit/wxXmlResourceEx.h"
 #include "toolkit/znToolPanelButtonXmlHandler.h"
 #include "view/znDrawView.h"
+#include "view/znFigureLibrary.h"
 #include "view/znFramePage.h"
 
 namespace znFrame_cpp {
@@ -131,6 +132,8 @@ znFrame::znFrame(wxDocManager* manager, wxFrame* parent, const wxString& title,
   Bind(QUIRELLE_EVT_DOC_VARIABLES_CHANGED, &znFrame::OnVariablesChanged, this);
   BindWorkbookCommands();
   Bind(wxEVT_MENU, &znFrame::OnAbout, this, wxXmlResource::GetXRCID(L"HELP_ABOUT"));
+  Bind(wxEVT_MENU, &znFrame::OnLoadFigureFromTessaly, this,
+       wxXmlResource::GetXRCID(L"FILE_LOAD_FIGURE_FROM_TESSALY"));
   BindLayoutCommands();
   BindHelpCommands();
   BindTestCommands();
@@ -480,4 +483,9 @@ void znFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event) {
 std::vector<int> znFrame::GetLanguages() {
   const auto* app = dynamic_cast<znApp*>(wxTheApp);
   return app ? app->LanguageTable() : std::vector<int>();
+}
+
+void znFrame::OnLoadFigureFromTessaly(wxCommandEvent&) {
+  if (znFigureLibrary* library = znFigureLibrary::Get())
+    library->ShowBrowser(this, nullptr, wxString(), 1, nullptr);
 }

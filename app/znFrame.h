@@ -143,6 +143,8 @@ class znFrame : public wxDocParentFrame, public znViewFrame {
   void OnContextMenu(wxContextMenuEvent& event);
   // The About box, built from its resource on first use and kept for the frame's life.
   void OnAbout(wxCommandEvent& event);
+  // The library browser over the online service; an import opens a new document.
+  void OnLoadFigureFromTessaly(wxCommandEvent& event);
   void BindWorkbookCommands();
   void OnOpenWorkbook(wxCommandEvent& event);
   void OnSaveWorkbook(wxCommandEvent& event);

@@ -15,6 +15,8 @@ class znDocBackgroundEvaluateHandler : public znResultHandler {
 
   // On the evaluation thread.
   void OnResult(std::int32_t serial, std::int32_t state, znValueSnapshot value) override;
+  // The value's user variables that the figure holds become the figure's variable nodes.
+  void BindInputs(const znValuePtr& value) override;
   // On the GUI thread, before the document goes.
   void Detach();
 

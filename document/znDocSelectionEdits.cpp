@@ -56,12 +56,28 @@ void znDoc::Arrange(int mode, unsigned count) {
 
 namespace znDocSelectionEditsFile {
 
+// An item is orphaned once a parent has left the figure, not only once the parent is freed: a
+// caller or a manager may still hold the removed parent while the removal ends.
+bool HasParentOutside(const znItem& item, const znDocItemSet& items) {
+  const auto* attached = AsPtr<const znAttachedItem>(&item);
+  if (!attached) return false;
+  for (int i = 0; i < attached->GetParentCount(); ++i) {
+    const auto parent = attached->GetParent(i).lock();
+    if (parent && !items.priorityMap.Contains(parent.get())) return true;
+  }
+  return false;
+}
+
 class OrphanCollector final : public znItemVisitor {
  public:
+  explicit OrphanCollector(const znDocItemSet& items) : items_(items) {}
   void VisitItem(znItem& item, const znItemHandle& self) override {
-    if (item.IsOrphaned()) orphans.push_back(self.lock());
+    if (item.IsOrphaned() || HasParentOutside(item, items_)) orphans.push_back(self.lock());
   }
   std::vector<std::shared_ptr<znItem>> orphans;
+
+ private:
+  const znDocItemSet& items_;
 };
 
 }  // namespace znDocSelectionEditsFile
@@ -71,7 +87,7 @@ bool znDoc::RemoveOrphanedItems() {
   bool any = false;
   for (;;) {
     // The priority map is walked directly: the set's own walk would drop orphans unreported.
-    znDocSelectionEditsFile::OrphanCollector collector;
+    znDocSelectionEditsFile::OrphanCollector collector(*itemSet);
     itemSet->priorityMap.ForEach(
         [&](const std::shared_ptr<znItem>& item, const znItemHandle& self) {
           if (item) item->Accept(collector, self);

@@ -3,6 +3,7 @@
 #include "toolkit/wxPostScriptDCEx.h"
 
 #include <unistd.h>
+#include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/stdpaths.h>
@@ -213,8 +214,31 @@ double wxPostScriptDCImplEx::DeviceLength(wxCoord length) const {
 
 double wxPostScriptDCImplEx::FontSize() const {
   if (!m_font.IsOk()) return 0;
-  return LogicalToDeviceYRel(m_font.GetPointSize() * 1000) / 1000.0 *
-         wxPostScriptDCEx_cpp::kDeviceToPoints;
+  return LogicalToDeviceYRel(static_cast<wxCoord>(std::lround(LogicalSize(m_font) * 1000))) /
+         1000.0 * wxPostScriptDCEx_cpp::kDeviceToPoints;
+}
+
+double wxPostScriptDCImplEx::LogicalSize(const wxFont& font) const {
+  return font.IsOk() ? font.GetPointSize() * unitsPerPoint_ : 0;
+}
+
+void wxPostScriptDCImplEx::SetTextResolution(double unitsPerInch) {
+  unitsPerPoint_ = unitsPerInch > 0 ? unitsPerInch / 72 : 1;
+  screenText_ = unitsPerInch > 0;
+  screenLines_.clear();
+}
+
+std::pair<wxCoord, wxCoord> wxPostScriptDCImplEx::ScreenLine(const wxFont& font) const {
+  const wxString key = font.GetNativeFontInfoDesc();
+  const auto known = screenLines_.find(key);
+  if (known != screenLines_.end()) return known->second;
+  wxBitmap pixel(1, 1);
+  wxMemoryDC memory(pixel);
+  memory.SetFont(font);
+  wxCoord width = 0, height = 0, descent = 0;
+  memory.GetTextExtent("Xg", &width, &height, &descent);
+  memory.SelectObject(wxNullBitmap);
+  return screenLines_[key] = {height, descent};
 }
 
 bool wxPostScriptDCImplEx::StartDoc(const wxString& message) {
@@ -293,7 +317,7 @@ wxString wxPostScriptDCImplEx::StringLiteral(const wxString& run, bool symbol) {
 
 void wxPostScriptDCImplEx::WriteUnderline(wxCoord x, wxCoord baseline, wxCoord width) {
   const FontMetrics& m = MetricsOf(m_font);
-  const int size = m_font.GetPointSize();
+  const double size = LogicalSize(m_font);
   const wxCoord y = baseline - static_cast<wxCoord>(m.underlinePosition * size / 1000.0);
   const double thickness = LogicalToDeviceYRel(static_cast<wxCoord>(m.underlineThickness * size)) /
                            1000.0 * wxPostScriptDCEx_cpp::kDeviceToPoints;
@@ -312,8 +336,8 @@ void wxPostScriptDCImplEx::DoDrawText(const wxString& text, wxCoord x, wxCoord y
   if (m_isFontChanged) WriteFontLines();
   wxCoord width = 0, height = 0, descent = 0;
   DoGetTextExtent(text, &width, &height, &descent);
-  const int size = m_font.IsOk() ? m_font.GetPointSize() : 0;
-  const wxCoord baseline = y + size - descent;
+  const wxCoord size = static_cast<wxCoord>(std::lround(LogicalSize(m_font)));
+  const wxCoord baseline = y + height - descent;
 
   bool anySymbol = false;
   for (const wxUniChar ch : text) anySymbol = anySymbol || SymbolCode(ch.GetValue()) >= 0;
@@ -374,9 +398,17 @@ void wxPostScriptDCImplEx::DoGetTextExtent(const wxString& text, wxCoord* width,
     // A character outside Latin-1 is drawn as "?".
     sum += code >= 0 ? widthIn(symbols, code) : widthIn(metrics, c > 0xFF ? '?' : int(c));
   }
-  const int size = f.GetPointSize();
+  const double size = LogicalSize(f);
   if (width) *width = static_cast<wxCoord>(sum * size / 1000);
-  if (height) *height = size;
+  if (screenText_) {
+    // The line's height and baseline as the window's context gives them, so that text laid out
+    // by them stands on the baseline it has there.
+    const std::pair<wxCoord, wxCoord> line = ScreenLine(f);
+    if (height) *height = line.first;
+    if (descent) *descent = line.second;
+    return;
+  }
+  if (height) *height = static_cast<wxCoord>(std::lround(size));
   if (descent)
     *descent = metrics.hasDescender ? static_cast<wxCoord>(-metrics.descender * size / 1000) : 0;
 }
@@ -432,3 +464,8 @@ wxPostScriptDCEx::wxPostScriptDCEx() : wxPostScriptDCEx(wxPrintData()) {}
 
 wxPostScriptDCEx::wxPostScriptDCEx(const wxPrintData& data)
     : wxPrinterDC(new wxPostScriptDCImplEx(this, data)) {}
+
+void wxPostScriptDCEx::SetTextResolution(double unitsPerInch) {
+  if (auto* impl = dynamic_cast<wxPostScriptDCImplEx*>(GetImpl()))
+    impl->SetTextResolution(unitsPerInch);
+}

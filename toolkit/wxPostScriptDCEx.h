@@ -8,6 +8,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 class wxPostScriptDCImplEx : public wxPostScriptDCImpl {
  public:
@@ -17,6 +18,10 @@ class wxPostScriptDCImplEx : public wxPostScriptDCImpl {
   // lines (the export's "%%BoundingBox:").
   bool StartDoc(const wxString& message) override;
   void SetFont(const wxFont& font) override;
+  // The logical units to an inch that a font's points are measured in: 72 (a point a unit)
+  // unless set. A context whose units are the screen's pixels sets the screen's, so that its
+  // text has the size, and so the place, it has on the screen.
+  void SetTextResolution(double unitsPerInch);
 
   // The code in the PostScript Symbol font of a character drawn in it, or -1.
   static int SymbolCode(wchar_t c);
@@ -56,6 +61,15 @@ class wxPostScriptDCImplEx : public wxPostScriptDCImpl {
   static wxString StringLiteral(const wxString& run, bool symbol);
   const FontMetrics& MetricsOf(const wxFont& font) const;
   void WriteUnderline(wxCoord x, wxCoord y, wxCoord width);
+  // The font's size in logical units.
+  double LogicalSize(const wxFont& font) const;
+  // The height and descent of a line of the font in the window's pixels, measured once.
+  std::pair<wxCoord, wxCoord> ScreenLine(const wxFont& font) const;
+
+  double unitsPerPoint_ = 1;
+  // Whether the text's lines take the window's heights (a text resolution was set).
+  bool screenText_ = false;
+  mutable std::map<wxString, std::pair<wxCoord, wxCoord>> screenLines_;
 };
 
 // A printer context over the toolkit's, so that printing code takes it too.
@@ -63,4 +77,6 @@ class wxPostScriptDCEx : public wxPrinterDC {
  public:
   wxPostScriptDCEx();
   explicit wxPostScriptDCEx(const wxPrintData& data);
+  // As wxPostScriptDCImplEx::SetTextResolution.
+  void SetTextResolution(double unitsPerInch);
 };

@@ -362,9 +362,15 @@ class znDrawView : public wxView,
   void OnBrowseLibrary(wxCommandEvent& event);
   // Enabled with a library installed.
   void OnUpdateLibraryCommand(wxUpdateUIEvent& event);
+  // Enabled with a library that has its save dialog.
+  void OnUpdateSaveToLibrary(wxUpdateUIEvent& event);
   // A fragment of the clipboard's figure format pasted, its items fitted to 90 % of the canvas
   // and centred in it; false when nothing was inserted.
   bool ImportFigureFragment(const std::vector<std::uint8_t>& fragment);
+  // A point's label next to its anchor, as a new point's label is placed.
+  void PlacePointLabel(const std::shared_ptr<znItem>& point, const s_point& position) {
+    PlaceNewPointLabel(point, position);
+  }
   // The language of the menu entry stored as the program's language for its next start.
   void OnLanguage(wxCommandEvent& event);
 
@@ -542,6 +548,9 @@ class znDrawView : public wxView,
   bool ExportImage(const wxString& file, int dpi, int type, wxDataObjectComposite* data,
                    const wxRect& rect) override;
   bool ExportSVG(const wxString& file, const wxRect& rect, double dpi) override;
+  // The visible area as a PNG file at the largest whole resolution at which it fits 688 x 585
+  // pixels; answers that resolution, 0 when nothing was written.
+  int ExportVisibleImage(const wxString& file);
   bool ExportEPS(const wxString& file, const wxRect& rect) override;
   // This platform has no enhanced metafiles: nothing is written.
   bool ExportEMF(const wxString& file, const wxRect& rect) override;

@@ -185,6 +185,28 @@ bool znDrawView::ExportImage(const wxString& file, int dpi, int type, wxDataObje
   return true;
 }
 
+int znDrawView::ExportVisibleImage(const wxString& file) {
+  znViewGeometry* geometry = canvas ? canvas->GetGeometry() : nullptr;
+  if (!geometry) return 0;
+  constexpr int kWidth = 688, kHeight = 585;
+  const wxSize client = canvas->GetClientSize();
+  const s_point topLeft = geometry->DeviceToPage(wxPoint(0, 0));
+  const s_point bottomRight = geometry->DeviceToPage(wxPoint(client.x - 1, client.y - 1));
+  const double widthMm = std::fabs(bottomRight.x.value - topLeft.x.value);
+  const double heightMm = std::fabs(bottomRight.y.value - topLeft.y.value);
+  if (widthMm <= 0 || heightMm <= 0) return 0;
+  // The image export makes trunc(mm x dpi / 25.4 + 1) pixels a side.
+  const auto fits = [&](int dpi) {
+    return static_cast<int>(widthMm * dpi / 25.4 + 1) <= kWidth &&
+           static_cast<int>(heightMm * dpi / 25.4 + 1) <= kHeight;
+  };
+  int dpi = static_cast<int>(
+      std::min((kWidth - 1) * 25.4 / widthMm, (kHeight - 1) * 25.4 / heightMm) + 1);
+  dpi = std::clamp(dpi, 1, kMaxExportDpi);
+  while (dpi > 1 && !fits(dpi)) --dpi;
+  return ExportImage(file, dpi, 3, nullptr, wxRect()) ? dpi : 0;
+}
+
 bool znDrawView::ExportSVG(const wxString& file, const wxRect& rect, double dpi) {
   using namespace znDrawViewExportFile;
   if (!canvas || !canvas->GetGeometry()) return false;
@@ -248,6 +270,10 @@ bool znDrawView::ExportEPS(const wxString& file, const wxRect& rect) {
   {
     wxLogNull quiet;
     wxPostScriptDCEx dc(print);
+    // Its units are the window's pixels: the text is drawn at the size the window gives a
+    // font's points, so that it stands where it stands in the window, beside the line work.
+    const int screenPpi = wxScreenDC().GetPPI().y;
+    dc.SetTextResolution(screenPpi > 0 ? screenPpi : 96);
     wxString title = "Quirelle EPS Exported File...";
     if (paperMm.x != -1 && paperMm.y != -1 && window.x > 0 && window.y > 0) {
       int wm = 0, hm = 0, wd = 0, hd = 0;

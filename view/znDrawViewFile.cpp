@@ -52,9 +52,10 @@ void znDrawView::BindFileCommands() {
     Bind(wxEVT_MENU, &znDrawView::OnSaveFigureToLibrary, this, Id(name));
   for (const char* name : {"TEST_LOAD_FIGURE_FROM_DB", "TEST_LOAD_FIGURE_FROM_TESSALY"})
     Bind(wxEVT_MENU, &znDrawView::OnBrowseLibrary, this, Id(name));
-  for (const char* name : {"FILE_SAVE_FIGURE_TO_DB", "TEST_SAVE_FIGURE_TO_DB",
-                           "TEST_LOAD_FIGURE_FROM_DB", "TEST_LOAD_FIGURE_FROM_TESSALY"})
+  for (const char* name : {"TEST_LOAD_FIGURE_FROM_DB", "TEST_LOAD_FIGURE_FROM_TESSALY"})
     Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateLibraryCommand, this, Id(name));
+  for (const char* name : {"FILE_SAVE_FIGURE_TO_DB", "TEST_SAVE_FIGURE_TO_DB"})
+    Bind(wxEVT_UPDATE_UI, &znDrawView::OnUpdateSaveToLibrary, this, Id(name));
   // Kept for the test menu's figure-library entries: consumed, nothing happens.
   for (const char* name : {"TEST_SAVE_TO_DB", "TEST_LOAD_FROM_DB", "TEST_EDIT_FIGURE_CATEGORIES"})
     Bind(
@@ -93,8 +94,14 @@ void znDrawView::OnUpdateLibraryCommand(wxUpdateUIEvent& event) {
   event.Enable(znFigureLibrary::Get() != nullptr);
 }
 
+void znDrawView::OnUpdateSaveToLibrary(wxUpdateUIEvent& event) {
+  const znFigureLibrary* library = znFigureLibrary::Get();
+  event.Enable(library && library->CanSave());
+}
+
 void znDrawView::OnSaveFigureToLibrary(wxCommandEvent&) {
-  if (znFigureLibrary* library = znFigureLibrary::Get()) library->ShowSaveDialog(canvas, this);
+  znFigureLibrary* library = znFigureLibrary::Get();
+  if (library && library->CanSave()) library->ShowSaveDialog(canvas, this);
 }
 
 void znDrawView::OnBrowseLibrary(wxCommandEvent& event) {

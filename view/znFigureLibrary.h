@@ -31,6 +31,8 @@ class znFigureLibrary {
   virtual void ResetLabelLocations(znDrawView* view) = 0;
   // The dialog that saves the view's figure to the library.
   virtual void ShowSaveDialog(wxWindow* parent, znDrawView* view) = 0;
+  // Whether the library has that dialog: the save commands stay disabled without it.
+  virtual bool CanSave() const { return true; }
 
   // The installed library; null until one is installed.
   static znFigureLibrary* Get();

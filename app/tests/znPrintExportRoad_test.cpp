@@ -1,7 +1,8 @@
 // Printing and exporting a new figure in the program's own frame with the real keys and pointer:
 // File > Print Preview and File > Print to a PDF file, the SVG and EPS exports of a dragged region
-// and Edit > Copy Drawing, each output read back by its real consumer (Ghostscript, poppler,
-// librsvg, PIL); and a figure file holding a plain-text box opened again.
+// (the EPS text where the window shows it) and Edit > Copy Drawing, each output read back by its
+// real consumer (Ghostscript, poppler, librsvg, PIL); and a figure file holding a plain-text box
+// opened again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +30,11 @@
 #include "app/tests/support/MenuKeys.h"
 #include "app/tests/support/ToolkitDialogAnswer.h"
 #include "document/edit/znBoxSettings.h"
+#include "document/items/znDisplayProperties.h"
 #include "document/items/znText.h"
+#include "document/results/znValueObject.h"
+#include "engine/nodes/SymScalar.h"
+#include "engine/nodes/ZQName.h"
 #include "render/geometry/znViewGeometry.h"
 #include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
@@ -375,6 +380,75 @@ TEST_F(PrintExportRoadTest, SvgEpsAndCopiedPicturesHaveTheRegionsSizeAndItsInk) 
   EXPECT_NEAR(copy.height, client.y, client.y * 0.02);
   for (std::size_t i = 0; i < middles.size(); ++i)
     EXPECT_TRUE(copy.inked[i]) << "copied side " << i;
+}
+
+// The box of the pixels that are not about white inside the rectangle of an image; empty when
+// there are none.
+wxRect InkIn(const wxImage& image, const wxRect& within) {
+  wxRect ink;
+  const wxRect r = within.Intersect(wxRect(image.GetSize()));
+  for (int y = r.y; y < r.GetBottom() + 1; ++y)
+    for (int x = r.x; x < r.GetRight() + 1; ++x)
+      if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 200)
+        ink = ink.IsEmpty() ? wxRect(x, y, 1, 1) : ink.Union(wxRect(x, y, 1, 1));
+  return ink;
+}
+
+// A distance's value label exported to EPS and drawn by Ghostscript pixel for pixel of the
+// window: the text has the window's size and stands where the window shows it, beside its line.
+TEST_F(PrintExportRoadTest, EpsTextStandsWhereTheWindowShowsIt) {
+  // The program's display categories, whichever test ran before: the distance's line, which
+  // breaks for its label, in its own colour.
+  znDisplayProperties::InitDefaultsTable();
+  const wxSize client = canvas->GetClientSize();
+  const wxPoint middle(client.x / 2, client.y / 2);
+  const auto a = PointAt(middle + wxPoint(-150, 40)), b = PointAt(middle + wxPoint(150, 40));
+  ASSERT_NE(document->AddLineSegment(a, b), nullptr);
+  const SymScalar d(ZQName(L"d"), ZQReal(300), false);
+  ASSERT_TRUE(document->AddDistanceConstraint(a, b, MakeValueObject(SymExpression(d))));
+  document->ClearSelection();
+  document->UpdateAllViews();
+  YieldPending();
+  const wxImage window = Paint();
+  Screenshot("distance");
+  struct Search : znItemVisitor {
+    void VisitItem(znItem& item, const znItemHandle& self) override {
+      if (dynamic_cast<znDistanceConstraint*>(&item)) found = self.lock();
+    }
+    std::shared_ptr<znItem> found;
+  } search;
+  document->Accept(search, false);
+  ASSERT_NE(search.found, nullptr);
+  const wxRect label = view->itemExtents.Find(search.found)->shapes.GetKeyBounds(1);
+  ASSERT_FALSE(label.IsEmpty());
+  // Beside the label, not as far as its line.
+  const wxRect shown = InkIn(window, wxRect(label).Inflate(1, 6));
+  ASSERT_FALSE(shown.IsEmpty());
+
+  const wxPoint from(middle.x - 250, middle.y - 150), to(middle.x + 250, middle.y + 150);
+  const wxRect region(from, to);
+  const std::string eps = folder.File("text.eps");
+  ExportRegion("FILE_EXPORT_EPS", eps, from, to);
+  if (HasFatalFailure()) return;
+  std::ifstream in(eps, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<double> declared = BoundingBox(text);
+  ASSERT_EQ(declared.size(), 4u);
+  const double pointsPerPixel = (declared[2] - declared[0]) / region.width;
+  ASSERT_GT(pointsPerPixel, 0);
+  const std::string png = ArtifactFolder() + "/text-eps.png";
+  Consume("gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -r" + std::to_string(72 / pointsPerPixel) +
+          " -sDEVICE=png16m -o '" + png + "' '" + eps + "'");
+  const wxImage page(png, wxBITMAP_TYPE_PNG);
+  ASSERT_TRUE(page.IsOk());
+  const wxRect inRegion(shown.GetPosition() - region.GetPosition(), shown.GetSize());
+  const wxRect printed = InkIn(page, wxRect(inRegion).Inflate(2, 8));
+  ASSERT_FALSE(printed.IsEmpty()) << "no text in the EPS";
+  // Another face of the same size: its edges within two pixels of the window's.
+  EXPECT_NEAR(printed.y, inRegion.y, 2) << "top";
+  EXPECT_NEAR(printed.GetBottom(), inRegion.GetBottom(), 2) << "bottom";
+  EXPECT_NEAR(printed.x, inRegion.x, 2) << "left";
+  EXPECT_NEAR(printed.GetRight(), inRegion.GetRight(), 2) << "right";
 }
 
 TEST_F(PrintExportRoadTest, AFigureWithAPlainTextBoxOpensWithItsText) {

@@ -135,10 +135,16 @@ std::shared_ptr<znItem> znDocAddShape::AddCentralConic(const znItemHandle& a, co
   SymFigureEngine* const engine = PointsEngine(context_, {&a, &b, &c}, objects);
   if (!engine || !type.Has(16)) return nullptr;
   const bool ellipse = kind == 0;
+  // A third point that is the first or the second makes the engine build the parabola through
+  // the first two: that parabola is the equal shape, or every such add would make another.
+  const bool parabola = objects[2] == objects[0] || objects[2] == objects[1];
+  const znItemHandle equal =
+      parabola
+          ? context_.FindEquivalentShape(znEditShape::parabola, objects[1], objects[0])
+          : context_.FindEquivalentShape(ellipse ? znEditShape::ellipse : znEditShape::hyperbola,
+                                         objects[0], objects[1], objects[2]);
   return FoundOrMade<znConic>(
-      context_,
-      context_.FindEquivalentShape(ellipse ? znEditShape::ellipse : znEditShape::hyperbola,
-                                   objects[0], objects[1], objects[2]),
+      context_, equal,
       ellipse ? wxGetTranslation("Add Ellipse") : wxGetTranslation("Add Hyperbola"), [&] {
         return engine->add_central_conic(objects[0].Get(), objects[1].Get(), objects[2].Get(),
                                          ellipse ? conic_type::ellipse : conic_type::hyperbola,

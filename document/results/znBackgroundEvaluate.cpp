@@ -70,12 +70,15 @@ void znBackgroundEvaluate::End(bool cancel) {
   }
   thread->Join();
   const znResult result = thread->latest.Read();
-  if (result.state == znResult::kComplete) cached_ = std::make_shared<znResult>(result);
+  if (result.state != znResult::kComplete) return;
+  cached_ = std::make_shared<znResult>(result);
+  if (handler) handler->BindInputs(cached_->GetValue());
 }
 
 void znBackgroundEvaluate::CompleteNow(const znValuePtr& value) {
   Stop();
   value_ = value;
+  if (handler) handler->BindInputs(value);
   cached_ = std::make_shared<znResult>(value, znResult::kComplete);
 }
 

@@ -7,6 +7,8 @@
 
 znResultHandler::~znResultHandler() = default;
 
+void znResultHandler::BindInputs(const znValuePtr&) {}
+
 void znResultSlot::Publish(const znResult& result, znResultHandler* handler) {
   // The value belongs to the publishing thread: its snapshot is made outside the lock.
   znValueSnapshot snapshot =

@@ -43,6 +43,12 @@ class znValueObject {
   // Both forms as they are, without computing.
   void GetBoth(SymExpression& radian, SymExpression& degree) const;
   void SetBoth(const SymExpression& radian, const SymExpression& degree);
+  // Each form held, changed in place: serial, size and derived marks stay.
+  template <class Change>
+  void ChangeForms(Change&& change) {
+    if (!radian_.IsEmpty()) change(radian_);
+    if (!degree_.IsEmpty()) change(degree_);
+  }
   bool HoldsExpression() const { return !radian_.IsEmpty() || !degree_.IsEmpty(); }
   void AddObserver(const std::weak_ptr<znValueObserver>& observer);
   // Both forms serialised as they are.

@@ -35,6 +35,12 @@ TEST_F(AddShapeTest, EachShapeIsOneNamedStepAndAnEqualOneIsReused) {
        [&] { return document.AddParabola(b, c); }},
       {"Add Parabola", [&] { return document.AddParabola(c, b); },
        [&] { return document.AddParabola(c, b); }},
+      // A third point repeating the first or the second makes the parabola through the first
+      // two: the same parabola again however it is asked for.
+      {"Add Ellipse", [&] { return document.AddEllipse(a, c, c); },
+       [&] { return document.AddHyperbola(a, c, a); }},
+      {"Add Hyperbola", [&] { return document.AddHyperbola(b, a, a); },
+       [&] { return document.AddParabola(b, a); }},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.step);

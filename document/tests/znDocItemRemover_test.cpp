@@ -147,6 +147,20 @@ TEST_P(RemovalRouteTest, AMeasureOnTheRemovedPointLeavesBothOrders) {
   EXPECT_EQ(Reports(measure), 1);
 }
 
+// A tool or a caller may still hold the point when its removal ends: the measure leaves all the
+// same, or it keeps a place in the drawing order that the next save writes.
+TEST_P(RemovalRouteTest, AMeasureLeavesWithItsPointWhileACallerStillHoldsThePoint) {
+  const auto measure = document.AddDistanceMeasure(d, a, 0, nullptr, nullptr, false);
+  ASSERT_TRUE(measure);
+  const std::shared_ptr<znPoint> held = d;
+  GetParam().remove(document, held);
+  EXPECT_FALSE(document.itemSet->priorityMap.Contains(held.get()));
+  EXPECT_FALSE(document.itemSet->priorityMap.Contains(measure.get()));
+  EXPECT_FALSE(document.itemSet->drawOrder.Contains(measure.get()));
+  EXPECT_EQ(document.itemSet->drawOrder.Size(), document.itemSet->Size());
+  EXPECT_EQ(Reports(measure), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Routes, RemovalRouteTest,
     ::testing::Values(RemovalRoute{"Selection",

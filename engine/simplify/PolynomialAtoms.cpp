@@ -2,11 +2,17 @@
 #include "engine/simplify/PolynomialAtoms.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
+#include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
+#include "engine/core/QuirelleAssert.h"
 #include "engine/core/ZQBigRational.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/NodeKind.h"
@@ -92,7 +98,133 @@ bool IsMonomialFactor(const SymScalar& factor, std::uint32_t& exponent) {
   return true;
 }
 
+std::atomic<bool> powerByParts{true};
+
+// Bases of more parts, or powers with more ways of sharing the exponent among the parts, are
+// multiplied out factor by factor.
+constexpr std::size_t kMaxBaseParts = 8;
+constexpr std::size_t kMaxPartCompositions = 4096;
+// Below this many products of terms, multiplying out factor by factor costs too little to
+// choose.
+constexpr double kMinPartsWork = 4096;
+
+// C(n + k - 1, k), the ways of sharing k among n, saturated at cap + 1.
+std::size_t Compositions(std::size_t n, std::uint32_t k, std::size_t cap) {
+  long double count = 1;
+  for (std::size_t j = 1; j < n; ++j) {
+    count = count * static_cast<long double>(k + j) / static_cast<long double>(j);
+    if (count > static_cast<long double>(cap)) return cap + 1;
+  }
+  return static_cast<std::size_t>(count + 0.5L);
+}
+
+BasePart MakePart(SparsePolynomial t) {
+  BasePart part;
+  part.counts = {1, t.Terms().size()};
+  part.powers.emplace_back(SparseCoefficient(1));
+  part.powers.push_back(std::move(t));
+  return part;
+}
+
+// The base's terms by total degree, lowest first: the powers of each group stay in one degree,
+// so that no product of two groups' powers meets another's.
+std::vector<BasePart> HomogeneousParts(const SparsePolynomial& base) {
+  std::map<std::uint32_t, std::vector<SparsePolynomial::Term>> byDegree;
+  for (const SparsePolynomial::Term& t : base.Terms()) {
+    std::uint32_t degree = 0;
+    for (const std::uint16_t e : t.exponents) degree += e;
+    byDegree[degree].push_back(t);
+  }
+  std::vector<BasePart> parts;
+  if (byDegree.size() > kMaxBaseParts) return parts;
+  for (auto& [degree, terms] : byDegree)
+    parts.push_back(MakePart(SparsePolynomial::FromTerms(std::move(terms))));
+  return parts;
+}
+
+// The terms t^e has at most: e times the span of each atom's exponents plus one for each atom,
+// the atom of the widest span left out when all of t's terms have one total degree (the others'
+// exponents then fix its own); saturated at cap + 1.
+std::size_t BoxTermCount(const SparsePolynomial& t, std::uint32_t e, std::size_t cap) {
+  std::array<std::uint32_t, SparsePolynomial::kMaxAtoms> low, high;
+  low.fill(65535);
+  high.fill(0);
+  std::uint32_t degree = 0;
+  bool homogeneous = true;
+  for (std::size_t i = 0; i < t.Terms().size(); ++i) {
+    std::uint32_t d = 0;
+    for (int a = 0; a < SparsePolynomial::kMaxAtoms; ++a) {
+      const std::uint32_t x = t.Terms()[i].exponents[static_cast<std::size_t>(a)];
+      low[static_cast<std::size_t>(a)] = std::min(low[static_cast<std::size_t>(a)], x);
+      high[static_cast<std::size_t>(a)] = std::max(high[static_cast<std::size_t>(a)], x);
+      d += x;
+    }
+    if (i == 0) degree = d;
+    homogeneous = homogeneous && d == degree;
+  }
+  std::vector<std::uint32_t> spans;
+  for (std::size_t a = 0; a < low.size(); ++a)
+    if (high[a] > low[a]) spans.push_back(high[a] - low[a]);
+  std::sort(spans.begin(), spans.end());
+  if (homogeneous && !spans.empty()) spans.pop_back();
+  long double count = 1;
+  for (const std::uint32_t span : spans) {
+    count *= static_cast<long double>(e) * span + 1;
+    if (count > static_cast<long double>(cap)) return cap + 1;
+  }
+  return static_cast<std::size_t>(count);
+}
+
+// The products that raising the parts and sharing k among them form, and the terms the
+// sharing gathers, from above by the term counts; fills in the counts of the parts' powers.
+double EstimatePartsWork(std::vector<BasePart>& parts, std::uint32_t k, std::size_t cap,
+                         double& gathered) {
+  double work = 0;
+  for (BasePart& part : parts) {
+    for (std::uint32_t e = 2; e <= k; ++e) {
+      if (part.ByInner()) {
+        part.counts.push_back(IndependentPowerTermCount(part.inner, part.innerExponent * e, cap));
+        work += static_cast<double>(part.counts.back());
+      } else {
+        work += static_cast<double>(part.counts[e - 1]) * static_cast<double>(part.counts[1]);
+        part.counts.push_back(std::min(
+            {cap + 1, part.counts[e - 1] * part.counts[1], BoxTermCount(part.powers[1], e, cap)}));
+      }
+    }
+  }
+  const std::function<void(std::size_t, std::uint32_t, double)> walk =
+      [&](std::size_t i, std::uint32_t left, double running) {
+        if (i + 1 == parts.size()) {
+          const double product = running * static_cast<double>(parts[i].counts[left]);
+          work += product;
+          gathered += product;
+          return;
+        }
+        for (std::uint32_t e = 0; e <= left; ++e) {
+          const double next = running * static_cast<double>(parts[i].counts[e]);
+          if (e > 0) work += next;
+          walk(i + 1, left - e, std::min(next, static_cast<double>(cap + 1)));
+        }
+      };
+  walk(0, k, 1.0);
+  return work;
+}
+
+// Whether the highest power of each part raised over its own base stays within the digits
+// every power is held to.
+bool WithinCoefficientBits(const std::vector<BasePart>& parts, std::uint32_t k) {
+  for (const BasePart& part : parts)
+    if (part.ByInner() && MultinomialResultBits(part.inner, part.innerExponent * k,
+                                                part.counts[k]) > kMaxPowerCoefficientBits)
+      return false;
+  return true;
+}
+
 }  // namespace
+
+void PolynomialAtoms::SetPowerByParts(bool enabled) {
+  powerByParts = enabled;
+}
 
 PolynomialAtoms::PolynomialAtoms(const std::vector<SymScalar>& first) {
   for (const SymScalar& atom : first) {
@@ -249,6 +381,9 @@ bool PolynomialAtoms::ReadNode(const SymScalar& expression, int depth, SparsePol
       // the factor-by-factor route either.
     } else if (termLimit_ == 0 || n == 0 || base.Terms().size() <= 1) {
       p = base.Power(k);
+    } else if (IsOneInteger(e) && PowerByParts(node.Operand1(), k, depth, base, p)) {
+      // A few parts, each raised on its own: ((y+z)^42 - x - y - z - 1)^4 forms some seven
+      // thousand products over its operands, eighty-six thousand over the 47 terms of its base.
     } else {
       // One factor at a time, so that a runaway power stops at the guard.
       p = base;
@@ -346,6 +481,139 @@ bool PolynomialAtoms::ReadMonomial(const RValue& product, int depth, SparsePolyn
   term.push_back(SparsePolynomial::Term{exponents, coefficient});
   p = SparsePolynomial::FromTerms(std::move(term));
   return true;
+}
+
+bool PolynomialAtoms::PowerByParts(const SymScalar& sum, std::uint32_t k, int depth,
+                                   const SparsePolynomial& base, SparsePolynomial& p) {
+  if (!powerByParts || k < 2) return false;
+  const std::size_t cap = termLimit_;
+  // A base whose first product alone passes the work left is refused at once by the other
+  // route, as it always was: no power that was refused is taken here.
+  const double words = static_cast<double>(CoefficientWords(base));
+  const std::size_t terms = base.Terms().size();
+  const double first = static_cast<double>(terms) * static_cast<double>(terms) * words * words;
+  if (first > static_cast<double>(workLeft_)) return false;
+  std::vector<std::vector<BasePart>> candidates;
+  const RValue& node = *sum.Node();
+  const int m = node.OperandCount();
+  if (node.TypeCode() == kSumCode && m >= 2 && m <= static_cast<int>(kMaxBaseParts)) {
+    // The operands read without the guards: the base's reading has spent their work.
+    PolynomialAtoms reader(atoms_);
+    reader.onlyVariables_ = onlyVariables_;
+    std::vector<BasePart> parts;
+    SymScalarListIterator walk(static_cast<const NaryRValue&>(node).Operands());
+    for (SymScalar* operand = walk.First(); operand; operand = walk.Next()) {
+      SparsePolynomial t;
+      ZQBigInteger d;
+      if (!reader.ReadNode(*operand, depth + 1, t, d) || !IsOneInteger(d) || t.IsZero()) break;
+      BasePart part = MakePart(std::move(t));
+      const RValue& tree = *operand->Node();
+      bool fits = true;
+      const int n =
+          tree.TypeCode() == kPowerCode && tree.HasPositiveIntegerExponent()
+              ? static_cast<const RVInteger&>(*tree.Operand2().Node()).Value().ToInt(&fits)
+              : 0;
+      SparsePolynomial inner;
+      if (fits && n > 1 && reader.ReadNode(tree.Operand1(), depth + 2, inner, d) &&
+          IsOneInteger(d) && inner.Terms().size() > 1 &&
+          IndependentPowerTermCount(inner, 1, cap) > 0) {
+        part.inner = std::move(inner);
+        part.innerExponent = static_cast<std::uint32_t>(n);
+      }
+      parts.push_back(std::move(part));
+    }
+    if (parts.size() == static_cast<std::size_t>(m)) candidates.push_back(std::move(parts));
+  }
+  std::vector<BasePart> homogeneous = HomogeneousParts(base);
+  if (homogeneous.size() >= 2 && homogeneous.size() <= kMaxBaseParts)
+    candidates.push_back(std::move(homogeneous));
+
+  // The cheapest, when it fits the work left and forms fewer products than multiplying the
+  // whole base out factor by factor, both bounded from above by the same term counts.
+  double best = 0;
+  std::size_t power = terms;
+  for (std::uint32_t j = 1; j < k; ++j) {
+    best += static_cast<double>(power) * static_cast<double>(terms) * words * words;
+    power = std::min({cap + 1, power * terms, BoxTermCount(base, j + 1, cap)});
+  }
+  // Short work either way is left to the plain route.
+  if (best < kMinPartsWork) return false;
+  std::vector<BasePart>* chosen = nullptr;
+  for (std::vector<BasePart>& parts : candidates) {
+    if (Compositions(parts.size(), k, kMaxPartCompositions) > kMaxPartCompositions) continue;
+    double gathered = 0;
+    const double work = EstimatePartsWork(parts, k, cap, gathered) * words * words;
+    if (gathered > static_cast<double>(cap) || work > static_cast<double>(workLeft_) ||
+        work >= best || !WithinCoefficientBits(parts, k))
+      continue;
+    best = work;
+    chosen = &parts;
+  }
+  if (!chosen) return false;
+  // The counts bound the terms, not their words: a refusal hands the power to the other route
+  // with the work it had, so that a power it takes is never refused here.
+  const std::int64_t left = workLeft_;
+  const std::int64_t spent = workSpent_;
+  try {
+    p = RaiseParts(*chosen, k);
+  } catch (const AlgebraException& refused) {
+    if (refused.Code() != AlgebraException::kTooLarge) throw;
+    workLeft_ = left;
+    workSpent_ = spent;
+    return false;
+  }
+  return true;
+}
+
+SparsePolynomial PolynomialAtoms::RaiseParts(std::vector<BasePart>& parts, std::uint32_t k) {
+  for (BasePart& part : parts) {
+    for (std::uint32_t e = 2; e <= k; ++e) {
+      if (part.ByInner()) {
+        Spend(static_cast<std::int64_t>(part.counts[e]));
+        part.powers.push_back(MultinomialPower(part.inner, part.innerExponent * e));
+      } else {
+        SpendOnProduct(part.powers[e - 1], part.powers[1]);
+        part.powers.push_back(part.powers[e - 1] * part.powers[1]);
+      }
+      CheckSize(part.powers.back());
+    }
+  }
+  // k! / (e1! ... em!) times the product of the parts' powers, for every way of sharing k.
+  std::vector<SparsePolynomial::Term> terms;
+  const std::function<void(std::size_t, std::uint32_t, const SparsePolynomial&,
+                           const SparseCoefficient&)>
+      share = [&](std::size_t i, std::uint32_t left, const SparsePolynomial& running,
+                  const SparseCoefficient& coefficient) {
+        AlgebraCancel::CheckCancel();
+        if (i + 1 == parts.size()) {
+          const SparsePolynomial& last = parts[i].powers[left];
+          SpendOnProduct(running, last);
+          const SparsePolynomial product = running * last;
+          Spend(static_cast<std::int64_t>(product.Terms().size()));
+          for (const SparsePolynomial::Term& t : product.Terms())
+            terms.push_back({t.exponents, t.coefficient * coefficient});
+          return;
+        }
+        SparseCoefficient binomial(1);
+        for (std::uint32_t e = 0; e <= left; ++e) {
+          if (e == 0) {
+            share(i + 1, left, running, coefficient);
+            continue;
+          }
+          SparseCoefficient next;
+          const bool exact = SparseCoefficient::DivideExactly(
+              binomial * SparseCoefficient(static_cast<std::int64_t>(left - e + 1)),
+              SparseCoefficient(static_cast<std::int64_t>(e)), next);
+          QUIRELLE_ASSERT(exact);
+          binomial = std::move(next);
+          SpendOnProduct(running, parts[i].powers[e]);
+          share(i + 1, left - e, running * parts[i].powers[e], coefficient * binomial);
+        }
+      };
+  share(0, k, SparsePolynomial(SparseCoefficient(1)), SparseCoefficient(1));
+  SparsePolynomial p = SparsePolynomial::FromTerms(std::move(terms));
+  CheckSize(p);
+  return p;
 }
 
 void PolynomialAtoms::CheckSize(const SparsePolynomial& p) const {

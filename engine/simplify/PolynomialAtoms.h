@@ -15,6 +15,17 @@
 // holding a floating-point or non-finite number, or a power with any other exponent (x^(1/2),
 // 1/x), are not read: canonical forms know rules for those (x^(1/2)*x^(1/2) = x) that a
 // polynomial over free atoms would miss, so such expressions take the general route.
+// One part of a power's base, the base being the sum of its parts: its powers 0 to k once
+// formed, and their term counts from above before. A part that is a power of independent
+// monomials is raised by the multinomial theorem over those, any other from its power below.
+struct BasePart {
+  SparsePolynomial inner;
+  std::uint32_t innerExponent = 0;
+  std::vector<std::size_t> counts;
+  std::vector<SparsePolynomial> powers;
+  bool ByInner() const { return inner.Terms().size() > 1; }
+};
+
 class PolynomialAtoms {
  public:
   PolynomialAtoms() = default;
@@ -46,6 +57,10 @@ class PolynomialAtoms {
   // gathered into sums and written as powers.
   std::int64_t WorkSpent() const { return workSpent_; }
 
+  // Off, powers are never raised over parts of their base: the switch of the tests that
+  // compare that route with multiplying out factor by factor.
+  static void SetPowerByParts(bool enabled);
+
   int Count() const { return static_cast<int>(atoms_.size()); }
   const SymScalar& At(int index) const { return atoms_[static_cast<std::size_t>(index)]; }
   // The index of an atom canonically equal to it, or -1.
@@ -76,6 +91,15 @@ class PolynomialAtoms {
   void SpendOnProduct(const SparsePolynomial& a, const SparsePolynomial& b);
   // The work of the power by its one-atom recurrence, spent when that route is taken; true.
   bool SpendOnUnivariatePower(const SparsePolynomial& base, std::uint32_t k);
+  // base^k by the multinomial theorem over a few parts whose sum is the base: the operands of
+  // the sum (an operand that is a power of independent monomials, (y+z)^42, raised by the
+  // multinomial theorem over those), or the base's terms grouped by total degree; the parts
+  // estimated to form the fewest products, when fewer than multiplying the whole base out
+  // factor by factor and within the work left. False, having spent nothing, otherwise.
+  bool PowerByParts(const SymScalar& sum, std::uint32_t k, int depth, const SparsePolynomial& base,
+                    SparsePolynomial& p);
+  // The power of the parts' sum, spent.
+  SparsePolynomial RaiseParts(std::vector<BasePart>& parts, std::uint32_t k);
 
   std::vector<SymScalar> atoms_;
   bool onlyVariables_ = false;

@@ -275,8 +275,14 @@ TEST_F(UndoEveryAddTest, RestoresLeaveAFigureTheSolveWouldMoveAsStored) {
   EXPECT_EQ(EveryAddSequence(11).Run(22), "");
 }
 
+// Seeds 1 to 12, and 28, which once failed twice over: a measure whose removed point a caller
+// still held kept a place in the drawing order, and an ellipse through a repeated point made a
+// second parabola on two points that already had one, which the read merged into the first.
 TEST_F(UndoEveryAddTest, UndoingAndRedoingEveryAddGivesBackEachText) {
-  for (unsigned seed = 1; seed <= 12; ++seed) {
+  std::vector<unsigned> seeds;
+  for (unsigned seed = 1; seed <= 12; ++seed) seeds.push_back(seed);
+  seeds.push_back(28);
+  for (const unsigned seed : seeds) {
     const int count = 20 + static_cast<int>(seed * 7 % 23);
     std::string failure = EveryAddSequence(seed).Run(count);
     if (failure.empty()) continue;

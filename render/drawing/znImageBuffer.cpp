@@ -1,14 +1,56 @@
 // An off-screen picture drawn once through a drawing context and copied many times.
 #include "render/drawing/znImageBuffer.h"
 
+#include <cairo.h>
 #include <wx/image.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
+#include "engine/core/QuirelleAssert.h"
 #include "render/drawing/tqBandedPainter.h"
 #include "render/drawing/tqPictureStamp.h"
 #include "toolkit/ImageColourOperations.h"
+#include "toolkit/ScreenServices.h"
 #include "toolkit/wxGCDCEx.h"
+
+namespace znImageBuffer_cpp {
+
+// A picture of at least one pixel a side with an alpha channel, fully transparent.
+std::shared_ptr<wxBitmap> AlphaBitmap(const wxSize& size) {
+  const int width = std::max(size.x, 1), height = std::max(size.y, 1);
+  wxImage clear(width, height);
+  clear.InitAlpha();
+  std::fill_n(clear.GetAlpha(), width * height, static_cast<unsigned char>(0));
+  return std::make_shared<wxBitmap>(clear, 32);
+}
+
+// Every opaque pixel of the colour becomes fully transparent, in place; a surface without alpha
+// has none to take.
+void ClearColour(cairo_surface_t* surface, const wxColour& colour) {
+  if (!surface || cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return;
+  cairo_surface_flush(surface);
+  // Premultiplied at full alpha, a pixel holds its plain channels.
+  const std::uint32_t opaque = 0xff000000u | (std::uint32_t{colour.Red()} << 16) |
+                               (std::uint32_t{colour.Green()} << 8) | colour.Blue();
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  QUIRELLE_ASSERT(data && stride >= 4 * width);
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < width; ++x)
+      if (row[x] == opaque) row[x] = 0;
+  }
+  cairo_surface_mark_dirty(surface);
+}
+
+}  // namespace znImageBuffer_cpp
+
+using znImageBuffer_cpp::AlphaBitmap;
+using znImageBuffer_cpp::ClearColour;
 
 znImageBuffer::~znImageBuffer() {
   EndGraphics();
@@ -34,6 +76,11 @@ tqDC& znImageBuffer::Begin(const wxSize& size, const wxBrush* background) {
   return Prepare(size, background);
 }
 
+tqDC& znImageBuffer::BeginMasked(const wxSize& size, const wxBrush* background) {
+  mode_ = kMasked;
+  return Prepare(size, background);
+}
+
 tqDC& znImageBuffer::BeginTinted(const wxSize& size, const wxColour& colour) {
   mode_ = kTinted;
   tint_ = colour;
@@ -44,11 +91,7 @@ tqDC& znImageBuffer::BeginComposed(const wxSize& size) {
   EndGraphics();
   mode_ = kComposed;
   if (memory_) memory_->SelectObject(wxNullBitmap);
-  const int width = std::max(size.x, 1), height = std::max(size.y, 1);
-  wxImage clear(width, height);
-  clear.InitAlpha();
-  std::fill_n(clear.GetAlpha(), width * height, static_cast<unsigned char>(0));
-  bitmap_ = std::make_shared<wxBitmap>(clear, 32);
+  bitmap_ = AlphaBitmap(size);
   if (!memory_) memory_ = std::make_shared<wxMemoryDC>();
   memory_->SelectObject(*bitmap_);
   if (!memory_->IsOk()) {
@@ -66,13 +109,16 @@ tqDC& znImageBuffer::BeginComposed(const wxSize& size) {
 tqDC& znImageBuffer::Prepare(const wxSize& size, const wxBrush* background) {
   EndGraphics();
   if (!memory_) memory_ = std::make_shared<wxMemoryDC>();
-  if (bitmap_ && bitmap_->GetSize() != size) {
+  // The masked mode needs alpha to clear its background to.
+  const wxSize wanted(std::max(size.x, 1), std::max(size.y, 1));
+  const bool alpha = mode_ == kMasked;
+  if (bitmap_ && (bitmap_->GetSize() != wanted || (alpha && !bitmap_->HasAlpha()))) {
     memory_->SelectObject(wxNullBitmap);
     bitmap_.reset();
   }
   if (!bitmap_) {
     memory_->SelectObject(wxNullBitmap);
-    bitmap_ = std::make_shared<wxBitmap>(std::max(size.x, 1), std::max(size.y, 1));
+    bitmap_ = alpha ? AlphaBitmap(wanted) : std::make_shared<wxBitmap>(wanted);
     memory_->SelectObject(*bitmap_);
   }
   if (!memory_->IsOk()) {
@@ -94,9 +140,10 @@ void znImageBuffer::Finish() {
   if (!memory_ || !bitmap_) return;
   EndGraphics();
   if (mode_ == kMasked) {
-    memory_->SelectObject(wxNullBitmap);
-    bitmap_->SetMask(new wxMask(*bitmap_, memory_->GetBackground().GetColour()));
-    memory_->SelectObject(*bitmap_);
+    // The bitmap keeps its place: a redrawn picture reuses it.
+    const wxBrush& background = memory_->GetBackground();
+    if (background.IsOk())
+      ClearColour(tqBandedPainter::ImageSurfaceOf(*memory_), background.GetColour());
   } else if (mode_ == kTinted) {
     memory_->SelectObject(wxNullBitmap);
     wxImage image = bitmap_->ConvertToImage();
@@ -105,6 +152,10 @@ void znImageBuffer::Finish() {
     memory_->SelectObject(*bitmap_);
   }
   SetStamped(true);
+}
+
+bool znImageBuffer::ScreenWantsMasks() {
+  return ScreenServices::Get().ScreenDepth() < 16;
 }
 
 void znImageBuffer::Reset() {

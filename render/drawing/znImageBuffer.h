@@ -24,6 +24,9 @@ class znImageBuffer {
 
   // The context to draw the picture with; without a brush the background stays as it is.
   tqDC& Begin(const wxSize& size, const wxBrush* background = nullptr);
+  // Drawn on the background, whose colour Finish turns fully transparent. On alpha rather than
+  // on AND and OR copies, which cairo makes plain copies.
+  tqDC& BeginMasked(const wxSize& size, const wxBrush* background = nullptr);
   // Drawn in black on white, then turned into the colour with alpha from each pixel's darkness.
   tqDC& BeginTinted(const wxSize& size, const wxColour& colour);
   // Drawn over full transparency and copied with the alpha it ends with: for pictures composed
@@ -42,6 +45,9 @@ class znImageBuffer {
   virtual void Draw(tqDC& target, int x, int y) { Draw(target, x, y, wxCOPY); }
 
   int GetMode() const { return mode_; }
+  // A screen of fewer than 16 bits a pixel shows no alpha: pictures over transparency are masked
+  // there, not tinted.
+  static bool ScreenWantsMasks();
   const std::shared_ptr<wxBitmap>& GetBitmap() const { return bitmap_; }
 
  protected:

@@ -39,12 +39,14 @@ void znMath2DImageBuffer::Render(const SymExpression& expression, const tqMathSt
   tqMathStyle drawing = style;
   if (!drawing.colour.IsOk()) drawing.colour = *wxBLACK;
   tqDC* dc = nullptr;
-  // A display of fewer than 16 bits has no alpha to tint with: the picture goes on white.
-  const wxColour white(*wxWHITE);
-  if (!background && wxDisplayDepth() < 16) background = &white;
   if (background) {
     const wxBrush brush(*background);
     dc = &Begin(size, &brush);
+  } else if (ScreenWantsMasks()) {
+    // In its colour on white, which turns transparent; white ink goes on black, or it would
+    // vanish with the background.
+    const bool whiteInk = drawing.colour.GetRGB() == wxWHITE->GetRGB();
+    dc = &BeginMasked(size, whiteInk ? wxBLACK_BRUSH : wxWHITE_BRUSH);
   } else {
     // Drawn in black; the darkness becomes the style colour's alpha.
     dc = &BeginTinted(size, drawing.colour);

@@ -20,8 +20,9 @@ class znMath2DImageBuffer : public znImageBuffer {
 
   // Lays the expression's label out (top-left at (0, 0)), sizes the picture to it plus the
   // padding and at least the minimum size, and draws it: on the background colour when one is
-  // given, else tinted in the style's colour over transparency. A label of no size leaves the
-  // buffer empty. The style key is stored either way.
+  // given, else over transparency, tinted in the style's colour, or masked on a screen too
+  // shallow for alpha. A label of no size leaves the buffer empty. The style key is stored
+  // either way.
   void Render(const SymExpression& expression, const tqMathStyle& style,
               const wxColour* background = nullptr, const wxSize* padding = nullptr,
               const wxSize* minimum = nullptr);

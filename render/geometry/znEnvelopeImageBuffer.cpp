@@ -4,9 +4,7 @@
 znEnvelopeImageBuffer::~znEnvelopeImageBuffer() = default;
 
 tqDC& znEnvelopeImageBuffer::BeginMasked(const wxSize& size) {
-  tqDC& dc = Begin(size, wxWHITE_BRUSH);
-  mode_ = kMasked;
-  return dc;
+  return znImageBuffer::BeginMasked(size, wxWHITE_BRUSH);
 }
 
 void znEnvelopeImageBuffer::SetModelRegion(const s_region& region) {

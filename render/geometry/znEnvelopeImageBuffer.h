@@ -14,7 +14,8 @@ class znEnvelopeImageBuffer : public znImageBuffer {
   znEnvelopeImageBuffer() = default;
   ~znEnvelopeImageBuffer() override;
 
-  // On white, which stays transparent: the picture covers only what the envelope drew.
+  // On white, which turns transparent: the picture covers only what the envelope drew. Masked at
+  // every depth, as the envelope's colours are many and already blended over white.
   tqDC& BeginMasked(const wxSize& size);
 
   void SetDeviceRect(const wxRect& rect) { deviceRect_ = rect; }

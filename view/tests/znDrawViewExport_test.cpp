@@ -130,6 +130,31 @@ TEST_F(ExportTest, AnImageIsTheRegionsMillimetresAtTheResolution) {
   EXPECT_EQ(Pil("print(im.size)", folder.File("region72.png"), &status), "(284, 142)\n");
 }
 
+TEST_F(ExportTest, TheVisibleAreaIsExportedAtTheLargestWholeResolutionThatFitsTheLibrarysPicture) {
+  Triangle();
+  for (const double pixels : {4.0, 1.5, 9.0}) {
+    PixelsPerMillimetre(pixels);
+    const std::string file = folder.File("visible.png");
+    const int dpi = view->ExportVisibleImage(file);
+    ASSERT_GT(dpi, 0) << pixels;
+    int status = 0;
+    std::istringstream size(Pil("print(im.size[0], im.size[1])", file, &status));
+    ASSERT_EQ(status, 0);
+    int width = 0, height = 0;
+    size >> width >> height;
+    EXPECT_LE(width, 688) << pixels;
+    EXPECT_LE(height, 585) << pixels;
+    // One dot per inch more no longer fits.
+    const std::string larger = folder.File("larger.png");
+    ASSERT_TRUE(view->ExportImage(larger, dpi + 1, 3, nullptr, wxRect()));
+    std::istringstream more(Pil("print(im.size[0], im.size[1])", larger, &status));
+    int moreWidth = 0, moreHeight = 0;
+    more >> moreWidth >> moreHeight;
+    EXPECT_TRUE(moreWidth > 688 || moreHeight > 585)
+        << pixels << ": " << moreWidth << " x " << moreHeight;
+  }
+}
+
 TEST_F(ExportTest, JpegIsWrittenAtFullQualityAndTiffUncompressed) {
   Triangle();
   const wxRect region(200, 100, 300, 260);

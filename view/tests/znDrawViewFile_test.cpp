@@ -41,6 +41,8 @@ class FakeLibrary : public znFigureLibrary {
   }
   void ResetLabelLocations(znDrawView*) override { ++labelResets; }
   void ShowSaveDialog(wxWindow*, znDrawView* view) override { saved.push_back(view); }
+  bool CanSave() const override { return canSave; }
+  bool canSave = true;
 
   bool choose = true;
   znLibraryFigure figure;
@@ -251,6 +253,15 @@ TEST_F(FileCommandsTest, TheLibraryCommandsWaitForALibraryAndReachIt) {
   document->documentType = 1;
   EXPECT_FALSE(Enabled(Id("FILE_LOAD_FIGURE_FROM_DB")));
   document->documentType = 0;
+
+  library->canSave = false;
+  for (const char* name : {"FILE_SAVE_FIGURE_TO_DB", "TEST_SAVE_FIGURE_TO_DB"}) {
+    EXPECT_FALSE(Enabled(Id(name))) << name;
+    Command(Id(name));
+  }
+  EXPECT_TRUE(library->saved.empty());
+  EXPECT_TRUE(Enabled(Id("FILE_LOAD_FIGURE_FROM_DB")));
+  library->canSave = true;
 
   library->choose = true;
   Command(Id("FILE_SAVE_FIGURE_TO_DB"));

@@ -1,19 +1,28 @@
 // Labels typeset offscreen in DejaVu Sans on the anti-aliased context: ink stays inside the
-// recorded rectangle, the fraction's three rows all get ink, sizes follow the font, and a tinted
-// picture lets the background through.
+// recorded rectangle, the fraction's three rows all get ink, sizes follow the font, a tinted or
+// masked picture (as the screen's depth chooses) lets the background through, and a formula
+// copied from the cache looks as one typeset directly.
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "document/results/znValueObject.h"
 #include "engine/nodes/MathLayoutOptions.h"
 #include "engine/nodes/ZQName.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/drawing/FormulaBitmaps.h"
+#include "render/drawing/tests/support/MapValueCache.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqMath2D.h"
 #include "render/drawing/tqTextLabel.h"
 #include "render/drawing/znMath2DImageBuffer.h"
+#include "toolkit/tests/support/RecordingScreenServices.h"
 #include "toolkit/wxGCDCEx.h"
 
 namespace tqDCLabelsOffscreen_test {
@@ -154,6 +163,118 @@ TEST(tqDCLabelsOffscreen, ATintedPictureShowsTheBackgroundThroughIt) {
   opaque.Render(Formula(), style, &grey, &padding, &minimum);
   EXPECT_EQ(opaque.GetMode(), znImageBuffer::kPlain);
   EXPECT_EQ(opaque.GetSize(), wxSize(size.x + 4, 300));
+}
+
+// A target of the canvas's size in one colour, drawn on through the anti-aliased context.
+wxImage Painted(const wxColour& colour, const std::function<void(tqDC&)>& draw) {
+  wxBitmap bitmap(kWidth, kHeight, 24);
+  wxMemoryDC memory(bitmap);
+  memory.SetBackground(wxBrush(colour));
+  memory.Clear();
+  {
+    wxGCDCEx gc(memory);
+    gc.SetBlitTarget(&memory);
+    tqDC dc(&gc);
+    dc.visibleRect = wxRect(0, 0, kWidth, kHeight);
+    draw(dc);
+  }
+  memory.SelectObject(wxNullBitmap);
+  return bitmap.ConvertToImage();
+}
+
+TEST(tqDCLabelsOffscreen, BelowSixteenBitsAFormulaIsMaskedElseTinted) {
+  struct Case {
+    int depth;
+    int mode;
+  };
+  const Case cases[] = {{8, znImageBuffer::kMasked},
+                        {15, znImageBuffer::kMasked},
+                        {16, znImageBuffer::kTinted},
+                        {24, znImageBuffer::kTinted}};
+  const wxColour yellow(255, 255, 0), grey(200, 200, 200);
+  ScopedScreenRecorder screen;
+  for (const Case& c : cases) {
+    screen->depth = c.depth;
+    tqMathStyle style = DejaVu(14);
+    style.SetColour(*wxBLUE);
+    znMath2DImageBuffer picture;
+    picture.Render(Formula(), style);
+    ASSERT_FALSE(picture.IsEmpty()) << c.depth;
+    EXPECT_EQ(picture.GetMode(), c.mode) << c.depth;
+    const wxSize size = picture.GetSize();
+    const wxImage image = Painted(yellow, [&](tqDC& dc) { picture.Draw(dc, 50, 40); });
+    int shown = 0, blue = 0, white = 0;
+    for (int y = 40; y < 40 + size.y; ++y)
+      for (int x = 50; x < 50 + size.x; ++x) {
+        const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+        shown += r == 255 && g == 255 && b == 0;
+        blue += b > r + 60 && b > g + 60;
+        white += r == 255 && g == 255 && b == 255;
+      }
+    EXPECT_GT(shown, size.x * size.y / 2) << c.depth;
+    EXPECT_GT(blue, 0) << c.depth;
+    EXPECT_EQ(white, 0) << c.depth;
+    // With a background colour the picture is opaque in it at every depth.
+    picture.Render(Formula(), style, &grey);
+    EXPECT_EQ(picture.GetMode(), znImageBuffer::kPlain) << c.depth;
+  }
+  // White ink is masked on black, or it would vanish with a white background.
+  screen->depth = 8;
+  tqMathStyle style = DejaVu(14);
+  style.SetColour(*wxWHITE);
+  znMath2DImageBuffer picture;
+  picture.Render(Formula(), style);
+  const wxSize size = picture.GetSize();
+  const wxImage image = Painted(*wxBLUE, [&](tqDC& dc) { picture.Draw(dc, 50, 40); });
+  int white = 0, black = 0;
+  for (int y = 40; y < 40 + size.y; ++y)
+    for (int x = 50; x < 50 + size.x; ++x) {
+      const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+      white += r > 200 && g > 200 && b > 200;
+      black += r == 0 && g == 0 && b == 0;
+    }
+  EXPECT_GT(white, 0);
+  EXPECT_EQ(black, 0);
+}
+
+TEST(tqDCLabelsOffscreen, AFormulaFromTheCacheLooksAsOneTypesetDirectly) {
+  ScopedScreenRecorder screen;
+  for (const int depth : {8, 24}) {
+    screen->depth = depth;
+    tqMathStyle style = DejaVu(14);
+    style.SetColour(wxColour(160, 0, 0));
+    const auto value = MakeValueObject(Formula());
+    const auto cache = std::make_shared<MapValueCache>();
+    const auto cached = [&](tqDC& dc) {
+      dc.SetValueBufferSet(cache);
+      dc.DrawValue(value, wxPoint(200, 150), style);
+    };
+    const wxImage first = Painted(*wxWHITE, cached);
+    ASSERT_EQ(cache->entries.size(), 1u) << depth;
+    const std::shared_ptr<wxBitmap> bitmap = cache->entries.begin()->second->GetBitmap();
+    EXPECT_EQ(cache->entries.begin()->second->GetMode(),
+              depth < 16 ? znImageBuffer::kMasked : znImageBuffer::kTinted);
+    const wxImage second = Painted(*wxWHITE, cached);
+    EXPECT_EQ(cache->entries.size(), 1u) << depth;
+    EXPECT_EQ(cache->entries.begin()->second->GetBitmap(), bitmap) << depth;
+    const wxImage direct =
+        Painted(*wxWHITE, [&](tqDC& dc) { dc.DrawValue(value, wxPoint(200, 150), style); });
+    int ink = 0, unlike = 0, again = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        int most = 0;
+        for (const auto channel : {&wxImage::GetRed, &wxImage::GetGreen, &wxImage::GetBlue}) {
+          most = std::max(most, std::abs((first.*channel)(x, y) - (direct.*channel)(x, y)));
+          again += (first.*channel)(x, y) != (second.*channel)(x, y);
+        }
+        ink += Dark(direct, x, y);
+        unlike += most > 64;
+      }
+    EXPECT_GT(ink, 50) << depth;
+    EXPECT_EQ(again, 0) << depth;
+    // Only anti-aliased edges may differ.
+    EXPECT_LE(unlike, ink / 50) << depth;
+  }
 }
 
 // Reddish ink inside the measured size, none outside.

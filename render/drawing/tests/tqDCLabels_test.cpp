@@ -18,6 +18,7 @@
 #include "engine/nodes/ZQName.h"
 #include "engine/parser/AlgebraParser.h"
 #include "render/drawing/AngleMode.h"
+#include "render/drawing/tests/support/MapValueCache.h"
 #include "render/drawing/tests/support/RecordingDC.h"
 #include "render/drawing/tqDC.h"
 #include "render/drawing/tqMath2D.h"
@@ -42,25 +43,6 @@ SymExpression Parse(const wchar_t* text) {
   AlgebraParser parser(1);
   return parser.Parse(text, false);
 }
-
-// Keeps the first picture stored under a serial, as the canvas's cache does.
-class MapCache : public tqValueBufferCache {
- public:
-  std::shared_ptr<znImageBuffer> Find(std::int32_t serial) override {
-    const auto it = entries.find(serial);
-    return it == entries.end() ? nullptr : it->second;
-  }
-  void Store(const std::shared_ptr<znImageBuffer>& buffer,
-             const std::shared_ptr<znValueObject>& value) override {
-    entries.emplace(GetValueSerial(value), buffer);
-  }
-  // Keeps no name pictures.
-  std::shared_ptr<znNameImageBuffer> FindName(const std::wstring&, const tqMathStyle&) override {
-    return nullptr;
-  }
-  void StoreName(const std::shared_ptr<znNameImageBuffer>&) override {}
-  std::map<std::int32_t, std::shared_ptr<znImageBuffer>> entries;
-};
 
 struct Fixture {
   Fixture() : dc(&device) {
@@ -288,14 +270,14 @@ struct ValueFixture : Fixture {
   ValueFixture() {
     znDisplayProperties::InitDefaultsTable();
     SetAngleMode(0);
-    cache = std::make_shared<MapCache>();
+    cache = std::make_shared<MapValueCache>();
     dc.SetValueBufferSet(cache);
   }
   ~ValueFixture() { SetAngleMode(0); }
   znMath2DImageBuffer* Picture(const znValuePtr& value) {
     return dynamic_cast<znMath2DImageBuffer*>(cache->Find(GetValueSerial(value)).get());
   }
-  std::shared_ptr<MapCache> cache;
+  std::shared_ptr<MapValueCache> cache;
 };
 
 TEST(tqDCLabels, AValuePictureIsReusedUntilItsStyleChanges) {

@@ -1,8 +1,11 @@
 // Tests of the canvas's cache of envelope pictures: which geometry changes drop it, an envelope
-// telling it of a change, the envelopes that trace an item, and the picture's own record.
+// telling it of a change, the envelopes that trace an item, and the picture's own record and
+// transparency.
 #include "render/geometry/znEnvelopeBufferSet.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 
 #include <list>
 #include <memory>
@@ -12,6 +15,7 @@
 #include "render/geometry/tests/support/FakeWindowGeometry.h"
 #include "render/geometry/znEnvelopeImageBuffer.h"
 #include "render/geometry/znValueBufferSet.h"
+#include "toolkit/tests/support/RecordingScreenServices.h"
 
 namespace znEnvelopeBufferSet_test {
 
@@ -148,6 +152,36 @@ TEST(znEnvelopeImageBuffer, KeepsWhereItWasDrawnAndTheRegionItCovers) {
   buffer.recorder.Stop();
   buffer.recorder.Offset(3, -2);
   EXPECT_EQ(buffer.recorder.GetBounds().GetTopLeft(), wxPoint(13, 18));
+}
+
+TEST(znEnvelopeImageBuffer, ItsWhiteIsTransparentAtEveryDepth) {
+  // Many colours blended over white: neither plain nor one tint would do at any depth.
+  ScopedScreenRecorder screen;
+  for (const int depth : {8, 15, 24}) {
+    screen->depth = depth;
+    znEnvelopeImageBuffer buffer;
+    tqDC& dc = buffer.BeginMasked(wxSize(30, 20));
+    ASSERT_TRUE(dc.GetDC()) << depth;
+    dc.SetPen(wxPen(wxColour(255, 128, 128)));
+    dc.SetBrush(wxBrush(wxColour(255, 128, 128)));
+    dc.DrawRectangle(wxRect(0, 0, 10, 20));
+    buffer.Finish();
+    EXPECT_EQ(buffer.GetMode(), znImageBuffer::kMasked) << depth;
+    wxBitmap target(40, 30, 24);
+    wxMemoryDC memory(target);
+    memory.SetBackground(*wxBLUE_BRUSH);
+    memory.Clear();
+    tqDC out(&memory);
+    buffer.Draw(out, 0, 0);
+    memory.SelectObject(wxNullBitmap);
+    const wxImage image = target.ConvertToImage();
+    EXPECT_EQ(wxColour(image.GetRed(5, 10), image.GetGreen(5, 10), image.GetBlue(5, 10)),
+              wxColour(255, 128, 128))
+        << depth;
+    EXPECT_EQ(wxColour(image.GetRed(20, 10), image.GetGreen(20, 10), image.GetBlue(20, 10)),
+              *wxBLUE)
+        << depth;
+  }
 }
 
 }  // namespace znEnvelopeBufferSet_test
