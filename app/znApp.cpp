@@ -38,6 +38,8 @@
 #include "document/items/znImageManager.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/znDoc.h"
+#include "export/dialogs/znHtmlPageFileWriter.h"
+#include "export/dialogs/znProgramExportDialogs.h"
 #include "fileformat/xml/XMLLibrary.h"
 #include "fileformat/znDocFileStorage.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
@@ -373,6 +375,9 @@ bool znApp::OnInit() {
   znOutputWindow::Install();
   znVisibilityConditionDialog::Install();
   znBoxPainter::Install(std::make_unique<znPlotBoxPainter>());
+  // The export dialogs over the toolkit's chooser and printer, and the page writer.
+  znExportDialogs::Install(std::make_unique<znProgramExportDialogs>());
+  znHtmlPageWriter::Install(std::make_unique<znHtmlPageFileWriter>());
   // 17. The frame's size.
   const wxSize screen = wxGetDisplaySize();
   int width = screen.x;
@@ -449,6 +454,8 @@ int znApp::OnExit() {
   znPropertiesMenu::Install(nullptr);
   // The plot boxes' hidden windows go while the toolkit is still there.
   znBoxPainter::Install(nullptr);
+  znExportDialogs::Install(nullptr);
+  znHtmlPageWriter::Install(nullptr);
   wxConfigBase::DontCreateOnDemand();
   delete wxConfigEx::Set(nullptr);
   // 7, 8. The cursor table and the resource loader.
