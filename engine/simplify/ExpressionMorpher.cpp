@@ -12,6 +12,7 @@
 #include "engine/nodes/NaryRValue.h"
 #include "engine/nodes/NodeCountFunctional.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/RVInteger.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarFunctional.h"
 #include "engine/nodes/SymScalarList.h"
@@ -296,8 +297,10 @@ bool CancelsWhatIsShared(const SymScalar& e, const SymScalar& r) {
 
 namespace {
 
+// A finite integer: an infinite or undefined one does not add like a number.
 bool IsIntegerNode(const RValue& node) {
-  return node.TypeCode() == CodeOf(NodeKind::Integer);
+  return node.TypeCode() == CodeOf(NodeKind::Integer) &&
+         !static_cast<const RVInteger&>(node).Value().IsSpecial();
 }
 
 // A variable, or a variable to an integer power above 1.
