@@ -12,6 +12,7 @@
 #include "engine/nodes/NaryRValue.h"
 #include "engine/nodes/NodeCountFunctional.h"
 #include "engine/nodes/NodeKind.h"
+#include "engine/nodes/RVInteger.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarFunctional.h"
 #include "engine/nodes/SymScalarList.h"
@@ -296,8 +297,10 @@ bool CancelsWhatIsShared(const SymScalar& e, const SymScalar& r) {
 
 namespace {
 
+// A finite integer: an infinite or undefined one does not add like a number.
 bool IsIntegerNode(const RValue& node) {
-  return node.TypeCode() == CodeOf(NodeKind::Integer);
+  return node.TypeCode() == CodeOf(NodeKind::Integer) &&
+         !static_cast<const RVInteger&>(node).Value().IsSpecial();
 }
 
 // A variable, or a variable to an integer power above 1.
@@ -338,30 +341,34 @@ bool IsNormalIntegerMonomial(const SymScalar& term) {
 
 namespace {
 
-// The factors of a normal monomial other than its integer coefficient, in order.
-std::vector<const RValue*> PowersOf(const SymScalar& term) {
-  std::vector<const RValue*> powers;
+// The factors of a normal monomial other than its integer coefficient, in order, appended.
+void AppendPowersOf(const SymScalar& term, std::vector<const RValue*>& powers) {
   const RValue& node = *term.Node();
   if (node.TypeCode() != CodeOf(NodeKind::Product)) {
     if (!IsIntegerNode(node)) powers.push_back(&node);
-    return powers;
+    return;
   }
   SymScalarListIterator walk(static_cast<const NaryRValue&>(node).Operands());
   for (const SymScalar* factor = walk.First(); factor; factor = walk.Next())
     if (!IsIntegerNode(*factor->Node())) powers.push_back(factor->Node());
-  return powers;
 }
 
-// The factor lists in the canonical order of their factors, the shorter list first on a tie.
-CompareResult ComparePowers(const std::vector<const RValue*>& a,
-                            const std::vector<const RValue*>& b) {
+// One term's powers: a run of the shared list, so that the terms cost no list each.
+struct PowerRun {
+  std::size_t first;
+  std::size_t count;
+};
+
+// The runs in the canonical order of their factors, the shorter run first on a tie.
+CompareResult ComparePowers(const std::vector<const RValue*>& powers, const PowerRun& a,
+                            const PowerRun& b) {
   const CanonicalComparison order;
-  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
-    const CompareResult r = order.compare(*a[i], *b[i]);
+  for (std::size_t i = 0; i < a.count && i < b.count; ++i) {
+    const CompareResult r = order.compare(*powers[a.first + i], *powers[b.first + i]);
     if (r != CompareResult::Equal) return r;
   }
-  if (a.size() == b.size()) return CompareResult::Equal;
-  return a.size() < b.size() ? CompareResult::Before : CompareResult::After;
+  if (a.count == b.count) return CompareResult::Equal;
+  return a.count < b.count ? CompareResult::Before : CompareResult::After;
 }
 
 }  // namespace
@@ -371,7 +378,11 @@ bool IsNormalIntegerPolynomial(const SymScalar& e) {
   const CanonicalComparison order;
   SymScalarListIterator walk(static_cast<const NaryRValue*>(e.Node())->Operands());
   const SymScalar* previous = nullptr;
-  std::vector<std::vector<const RValue*>> monomials;
+  std::vector<const RValue*> powers;
+  std::vector<PowerRun> monomials;
+  const auto terms = static_cast<std::size_t>(e.Node()->OperandCount());
+  monomials.reserve(terms);
+  powers.reserve(terms * 2);
   std::uint32_t count = 0;
   for (const SymScalar* term = walk.First(); term; term = walk.Next(), ++count) {
     if ((count & 1023u) == 0) AlgebraCancel::CheckCancel();
@@ -379,16 +390,18 @@ bool IsNormalIntegerPolynomial(const SymScalar& e) {
     if (previous && order.compare(*previous->Node(), *term->Node()) != CompareResult::Before)
       return false;
     previous = term;
-    monomials.push_back(PowersOf(*term));
+    const std::size_t first = powers.size();
+    AppendPowersOf(*term, powers);
+    monomials.push_back(PowerRun{first, powers.size() - first});
   }
   if (count < 2) return false;
   // No two terms alike: the sum's order need not put like terms side by side, so the
   // monomials are sorted by their powers alone and neighbours compared.
-  std::sort(monomials.begin(), monomials.end(), [](const auto& a, const auto& b) {
-    return ComparePowers(a, b) == CompareResult::Before;
+  std::sort(monomials.begin(), monomials.end(), [&powers](const PowerRun& a, const PowerRun& b) {
+    return ComparePowers(powers, a, b) == CompareResult::Before;
   });
   for (std::size_t i = 1; i < monomials.size(); ++i)
-    if (ComparePowers(monomials[i - 1], monomials[i]) == CompareResult::Equal) return false;
+    if (ComparePowers(powers, monomials[i - 1], monomials[i]) == CompareResult::Equal) return false;
   return true;
 }
 

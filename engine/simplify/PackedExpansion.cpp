@@ -24,12 +24,14 @@
 #include "engine/nodes/SumRValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/SymScalarList.h"
+#include "engine/simplify/ExpressionMorpher.h"
 #include "engine/simplify/PolynomialAtoms.h"
 
 namespace {
 
 std::atomic<bool> packedEnabled{true};
 std::atomic<bool> packedPerTermCheck{false};
+std::atomic<bool> normalPolynomialsAsTheyAre{true};
 // The reading's own depth bound: deeper trees take the literal route, whose walks guard theirs.
 constexpr int kMaxShapeDepth = 2000;
 
@@ -409,6 +411,11 @@ bool PackedExpand(const SymScalar& expression, SymScalar& out) {
   // folds to fewer; a sum's expansion keeps its operands.
   if (expression.Node()->OperandCount() > static_cast<int>(kMaxExpandedTerms))
     throw AlgebraException(AlgebraException::kTooLarge);
+  // Multiplied out already: reading and writing it again would give the same tree.
+  if (PackedNormalPolynomialsAsTheyAre() && IsNormalIntegerPolynomial(expression)) {
+    out = expression;
+    return true;
+  }
   bool functionAtoms = false;
   if (!HasPolynomialShape(expression, 0)) {
     // Function atoms: the literal route's work per term grows with the atoms it multiplies
@@ -456,6 +463,14 @@ void SetPackedExpansion(bool enabled) {
 
 bool PackedExpansionEnabled() {
   return packedEnabled;
+}
+
+void SetPackedNormalPolynomialsAsTheyAre(bool enabled) {
+  normalPolynomialsAsTheyAre = enabled;
+}
+
+bool PackedNormalPolynomialsAsTheyAre() {
+  return normalPolynomialsAsTheyAre;
 }
 
 void SetPackedPerTermCheck(bool enabled) {

@@ -38,6 +38,12 @@ SymScalar WriteCanonicalPolynomial(const PolynomialAtoms& atoms, const SparsePol
 void SetPackedExpansion(bool enabled);
 bool PackedExpansionEnabled();
 
+// On (the default), a polynomial in normal form (IsNormalIntegerPolynomial) is its own
+// expansion and deep normal form, given back as it is instead of read and written again; off,
+// it takes the reading: the switch of the tests that compare the two.
+void SetPackedNormalPolynomialsAsTheyAre(bool enabled);
+bool PackedNormalPolynomialsAsTheyAre();
+
 // On, packed expansion over function atoms checks every term by its whole deep normalisation
 // instead of each atom power once: the switch of the tests that compare the two.
 void SetPackedPerTermCheck(bool enabled);

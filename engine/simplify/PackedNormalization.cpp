@@ -15,6 +15,7 @@
 #include "engine/nodes/RVInteger.h"
 #include "engine/nodes/RVRational.h"
 #include "engine/nodes/SymScalarList.h"
+#include "engine/simplify/ExpressionMorpher.h"
 #include "engine/simplify/PackedExpansion.h"
 #include "engine/simplify/PolynomialAtoms.h"
 #include "engine/simplify/SparseCoefficient.h"
@@ -173,6 +174,10 @@ class MonomialReader {
 bool PackedNormalize(const SymScalar& sum, SymScalar& out) {
   if (!PackedExpansionEnabled() || !sum.Node() || sum.Node()->TypeCode() != CodeOf(NodeKind::Sum))
     return false;
+  if (PackedNormalPolynomialsAsTheyAre() && IsNormalIntegerPolynomial(sum)) {
+    out = sum;
+    return true;
+  }
   packed_normalization::MonomialReader reader;
   if (!reader.ReadSum(sum, 0)) return false;
   SparsePolynomial p;

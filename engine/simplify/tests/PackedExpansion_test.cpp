@@ -17,6 +17,7 @@
 #include "engine/nodes/tests/support/FunctionTestSupport.h"
 #include "engine/nodes/tests/support/NumberNodes.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
+#include "engine/simplify/ExpressionMorpher.h"
 #include "engine/simplify/PolynomialAtoms.h"
 #include "engine/simplify/tests/support/UnsharedStream.h"
 
@@ -441,3 +442,55 @@ TEST(PackedExpansion, ExpandsAsBeforeWithinTheWorkBound) {
 }
 
 }  // namespace
+
+// e expanded (false) or deep-normalised (true) through the packed route, a polynomial in
+// normal form given back as it is or read and written again.
+SymScalar Settled(const SymScalar& e, bool normalise, bool asTheyAre) {
+  SetPackedNormalPolynomialsAsTheyAre(asTheyAre);
+  SymScalar out = e;
+  if (normalise) {
+    out = e.Node()->NormalizeDeep();
+  } else if (!PackedExpand(e, out)) {
+    out = SymScalar();
+  }
+  SetPackedNormalPolynomialsAsTheyAre(true);
+  return out;
+}
+
+// A polynomial already multiplied out is given back as it is by expansion and normalisation,
+// the tree that reading and writing it again builds; sums not in normal form (as drawn, with
+// like terms, rational coefficients or function atoms) are read and written as before.
+TEST(PackedExpansion, GivesBackAPolynomialInNormalFormAsReadingItBuildsIt) {
+  std::vector<SymScalar> inputs;
+  for (std::uint64_t seed = 4000; seed < 4024; ++seed) {
+    Random r(seed);
+    const ExpansionShape shape =
+        seed % 3 == 0 ? ExpansionShape::FunctionAtoms : ExpansionShape::Polynomial;
+    const SymScalar drawn = Sum(r, shape);
+    inputs.push_back(drawn);
+    inputs.push_back(Expanded(drawn, true));
+    inputs.push_back(Expanded(Generate(r, shape), true));
+  }
+  inputs.push_back(Expanded(pow(x + y + z + SymScalar(1), SymScalar(12)) - x, true));
+  inputs.push_back(Expanded(pow(BigIntNode(L"12345678901") * x - y, SymScalar(5)), true));
+  int givenBack = 0;
+  for (const SymScalar& input : inputs) {
+    const std::wstring text = input.AsString(15);
+    for (const bool normalise : {false, true}) {
+      SCOPED_TRACE(text + (normalise ? L" normalised" : L" expanded"));
+      // Each route gets its own copy: normalisation sorts operand lists in place.
+      const SymScalar asItIs = Settled(PrivateCopy(input), normalise, true);
+      const SymScalar read = Settled(PrivateCopy(input), normalise, false);
+      ASSERT_EQ(asItIs.Node() == nullptr, read.Node() == nullptr);
+      if (!read.Node()) continue;
+      EXPECT_EQ(asItIs.AsString(15), read.AsString(15));
+      EXPECT_EQ(asItIs.Compare(read, CanonicalComparison()), CompareResult::Equal);
+      if (StreamBytes(asItIs) != StreamBytes(read)) ADD_FAILURE() << "trees differ";
+    }
+    if (IsNormalIntegerPolynomial(input)) {
+      ++givenBack;
+      EXPECT_EQ(Settled(input, false, true).Node(), input.Node()) << text;
+    }
+  }
+  EXPECT_GE(givenBack, 12);
+}
