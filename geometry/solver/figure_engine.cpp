@@ -1,6 +1,8 @@
 // The engine facade of a figure document.
 #include "geometry/solver/figure_engine.h"
 
+#include <cassert>
+
 #include "engine/simplify/FunctionConsolidationFunctional.h"
 #include "engine/simplify/VariableConsolidationFunctional.h"
 #include "geometry/solver/AppProgramWriter.h"
@@ -138,11 +140,30 @@ void figure_engine::update_variables(bool force) {
     variables_.needs_solving = true;
     code = 2;
   }
-  if (!variables_.needs_solving) return;
+  if (!variables_.needs_solving && pending_takes_.empty()) return;
   solve_variables();
+  // In the order of their adds, as each would have taken its value right after its own solve.
+  std::vector<gobject_ptr> takes;
+  takes.swap(pending_takes_);
+  for (const gobject_ptr& relation : takes)
+    if (!relation->is_removed()) relation->TakeExpressionValue();
   // Runs on every solve; an update changes values only, never the list.
   objects().for_each_live([this](gobject& o) { o.UpdateExpressionValue(*this); });
   if (variable_handler_) variable_handler_->variables_changed(code);
+}
+
+void figure_engine::defer_variable_updates() {
+  ++deferred_updates_;
+}
+
+void figure_engine::end_deferred_variable_updates() {
+  assert(deferred_updates_ > 0);
+  if (--deferred_updates_ == 0) update_variables(false);
+}
+
+void figure_engine::take_value_after_update(const gobject_ptr& relation) {
+  assert(deferred_updates_ > 0);
+  pending_takes_.push_back(relation);
 }
 
 void figure_engine::solve_variables() {

@@ -313,13 +313,21 @@ gobject_ptr SymFigureEngine::insert_valued_relation(const gobject_ptr& relation,
   relation->RegisterDefinitions(*this);
   relation->BindExpression(*this);
   variables().needs_solving = true;
-  update_variables(false);
-  if (take_value) relation->TakeExpressionValue();
+  // Deferred, the relation is added with its given value and takes the solved one, as the
+  // update does for every object, at the next update.
+  const bool deferred = variable_updates_deferred();
+  if (!deferred) {
+    update_variables(false);
+    if (take_value) relation->TakeExpressionValue();
+  }
   leave_trial();
-  if (update) relation->UpdateExpressionValue(*this);
+  if (update && !deferred) relation->UpdateExpressionValue(*this);
   const bool added = add_object(relation.Get(), false);
   variables().needs_solving = true;
-  if (added) return relation;
+  if (added) {
+    if (deferred && take_value) take_value_after_update(relation);
+    return relation;
+  }
   // The binding went into the variable engine; rebuilding it from the engine's objects drops it.
   variables().rebind_needed = true;
   update_variables(false);
