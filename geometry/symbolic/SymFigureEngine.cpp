@@ -314,8 +314,10 @@ gobject_ptr SymFigureEngine::insert_valued_relation(const gobject_ptr& relation,
   relation->BindExpression(*this);
   variables().needs_solving = true;
   // Deferred, the relation is added with its given value and takes the solved one, as the
-  // update does for every object, at the next update.
-  const bool deferred = variable_updates_deferred();
+  // update does for every object, at the next update; unless its insertion may move the frame
+  // by its value.
+  const bool deferred =
+      variable_updates_deferred() && !insertion_may_move_frame(relation.Get());
   if (!deferred) {
     update_variables(false);
     if (take_value) relation->TakeExpressionValue();
