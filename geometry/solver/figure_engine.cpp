@@ -140,14 +140,10 @@ void figure_engine::update_variables(bool force) {
     variables_.needs_solving = true;
     code = 2;
   }
-  if (!variables_.needs_solving && pending_takes_.empty()) return;
+  if (!variables_.needs_solving) return;
   solve_variables();
-  // In the order of their adds, as each would have taken its value right after its own solve.
-  std::vector<gobject_ptr> takes;
-  takes.swap(pending_takes_);
-  for (const gobject_ptr& relation : takes)
-    if (!relation->is_removed()) relation->TakeExpressionValue();
-  // Runs on every solve; an update changes values only, never the list.
+  // Runs on every solve; an update changes values only, never the list. A relation added while
+  // updates were deferred takes its solved value here.
   objects().for_each_live([this](gobject& o) { o.UpdateExpressionValue(*this); });
   if (variable_handler_) variable_handler_->variables_changed(code);
 }
@@ -159,11 +155,6 @@ void figure_engine::defer_variable_updates() {
 void figure_engine::end_deferred_variable_updates() {
   assert(deferred_updates_ > 0);
   if (--deferred_updates_ == 0) update_variables(false);
-}
-
-void figure_engine::take_value_after_update(const gobject_ptr& relation) {
-  assert(deferred_updates_ > 0);
-  pending_takes_.push_back(relation);
 }
 
 void figure_engine::solve_variables() {

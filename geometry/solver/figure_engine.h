@@ -87,15 +87,13 @@ class figure_engine : public constraint_engine {
   // values to every object, telling the handler code 2 after a rebinding, else code 1.
   void update_variables(bool force);
   void solve_variables();
-  // While deferred (the scopes nest), a valued relation's add leaves its binding unsolved and
-  // its value untaken: the next update solves every such binding at once and each relation then
-  // takes its solved value, so a read of many relations solves once. Whatever reads a value
+  // While deferred (the scopes nest), a valued relation's add leaves its binding unsolved: the
+  // next update solves every such binding at once and hands each relation its solved value, as
+  // it does every object's, so a read of many relations solves once. Whatever reads a value
   // updates first; closing the last scope updates.
   void defer_variable_updates();
   void end_deferred_variable_updates();
   bool variable_updates_deferred() const { return deferred_updates_ > 0; }
-  // The relation takes its expression's value after the next update.
-  void take_value_after_update(const gobject_ptr& relation);
   // The variable engine starts afresh from the bindings of the engine's objects.
   void rebind_all();
   std::int32_t variable_status() const { return variable_status_; }
@@ -256,7 +254,6 @@ class figure_engine : public constraint_engine {
   gobjectLookupMap objects_by_name_;
   std::int32_t variable_status_ = 0;
   std::int32_t deferred_updates_ = 0;
-  std::vector<gobject_ptr> pending_takes_;
   bool literal_trial_ = false;
   bool literal_bookkeeping_ = false;
   std::unique_ptr<::symbolic_context> context_;

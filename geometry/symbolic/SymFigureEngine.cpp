@@ -313,9 +313,8 @@ gobject_ptr SymFigureEngine::insert_valued_relation(const gobject_ptr& relation,
   relation->RegisterDefinitions(*this);
   relation->BindExpression(*this);
   variables().needs_solving = true;
-  // Deferred, the relation is added with its given value and takes the solved one, as the
-  // update does for every object, at the next update; unless its insertion may move the frame
-  // by its value.
+  // Deferred, the relation goes in with its given value and takes the solved one at the next
+  // update, which hands every object its value; unless its insertion may move the frame by it.
   const bool deferred =
       variable_updates_deferred() && !insertion_may_move_frame(relation.Get());
   if (!deferred) {
@@ -326,10 +325,7 @@ gobject_ptr SymFigureEngine::insert_valued_relation(const gobject_ptr& relation,
   if (update && !deferred) relation->UpdateExpressionValue(*this);
   const bool added = add_object(relation.Get(), false);
   variables().needs_solving = true;
-  if (added) {
-    if (deferred && take_value) take_value_after_update(relation);
-    return relation;
-  }
+  if (added) return relation;
   // The binding went into the variable engine; rebuilding it from the engine's objects drops it.
   variables().rebind_needed = true;
   update_variables(false);
