@@ -1509,10 +1509,17 @@ bool constraint_engine::insertion_may_move_frame(const gobject* object) {
     return false;
   std::int32_t positions = 0;
   std::int32_t metrics = 0;
-  // The conditions adapt_frame's moves test, before those on the value.
+  // The conditions adapt_frame's moves test, before those on the value. Only distances, radii
+  // and circles are metrics, none of them counted as a position: one live metric settles it,
+  // without the anchor search's casts.
   switch (object->kind()) {
     case gk_distance:
-    case gk_radius: find_anchor(positions, metrics); return metrics == 0 && positions <= 1;
+    case gk_radius:
+      for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);)
+        if (o->is_nonzero()) return false;
+      find_anchor(positions, metrics);
+      QUIRELLE_ASSERT(metrics == 0);
+      return positions <= 1;
     case gk_coordinates:
     case gk_line_equation:
     case gk_circle_equation: find_anchor(positions, metrics); return positions == 0;
