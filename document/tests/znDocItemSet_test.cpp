@@ -152,8 +152,8 @@ TEST(ItemSetOrder, CrowdedPlacesKeepTheOrderThroughMovesAndSorts) {
   std::vector<int> expected;
   const auto place = [&](int tag, const std::shared_ptr<FakeItem>& anchor) {
     auto item = Fake(znItemClass::point, tag);
-    const auto at = anchor ? std::find(expected.begin(), expected.end(), anchor->tag)
-                           : expected.end();
+    const auto at =
+        anchor ? std::find(expected.begin(), expected.end(), anchor->tag) : expected.end();
     expected.insert(at, tag);
     set.AddBeforeAny(item, {anchor.get()});
     items.push_back(item);

@@ -315,8 +315,7 @@ gobject_ptr SymFigureEngine::insert_valued_relation(const gobject_ptr& relation,
   variables().needs_solving = true;
   // Deferred, the relation goes in with its given value and takes the solved one at the next
   // update, which hands every object its value; unless its insertion may move the frame by it.
-  const bool deferred =
-      variable_updates_deferred() && !insertion_may_move_frame(relation.Get());
+  const bool deferred = variable_updates_deferred() && !insertion_may_move_frame(relation.Get());
   if (!deferred) {
     update_variables(false);
     if (take_value) relation->TakeExpressionValue();

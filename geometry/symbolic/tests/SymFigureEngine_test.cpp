@@ -577,7 +577,6 @@ TEST_F(SymFigureEngineTest, AConicEquationGivesTheConicItsCoefficients) {
   EXPECT_FALSE(engine.add_ellipse_equation(conic.Get(), EngineTyped(L"x^3+y=4")));
 }
 
-
 // Twin figures of every valued add, the second added with the variable updates deferred. Each
 // value after the first is given stale (its variable's node carries 1, the engine's variable is
 // solved from the figure), so only a solve of its binding gives it; the first distance and the
@@ -629,7 +628,8 @@ TEST(SymFigureEngineDeferred, AddsWithDeferredUpdatesSolveAsAddsSolvedOneByOne) 
     EXPECT_EQ(twin->target_value().value, made->target_value().value) << i;
   }
   // The variable is solved from the figure: the first distance holds its value, not the stale 1.
-  const double length = static_cast<const edge*>(one_by_one.relations[1].Get())->target_value().value;
+  const double length =
+      static_cast<const edge*>(one_by_one.relations[1].Get())->target_value().value;
   EXPECT_GT(std::fabs(length - 1), 0.1);
   EXPECT_NEAR(Distance(one_by_one.places[0], one_by_one.places[1]), length, 1e-9);
   for (std::size_t i = 0; i < one_by_one.places.size(); ++i) {
