@@ -4,6 +4,7 @@
 #include "document/znDoc.h"
 #include "fileformat/znDocVariablePrescan.h"
 #include "fileformat/znDocXmlElementTable.h"
+#include "geometry/solver/figure_engine.h"
 
 znDocXmlParser::znDocXmlParser(znDoc* document, int mode) : znDocXmlReader(document, mode) {
   for (const znDocXmlElementTable::Entry& entry : znDocXmlElementTable::Entries())
@@ -48,6 +49,16 @@ bool znDocXmlParser::Read(const void* bytes, std::size_t count, const std::files
     znDoc& document;
     bool was;
   } held(*document);
+  // Every item is added first and the valued relations' bindings are solved once, at the end.
+  struct UpdatesDeferred {
+    explicit UpdatesDeferred(figure_engine* held) : engine(held) {
+      if (engine) engine->defer_variable_updates();
+    }
+    ~UpdatesDeferred() {
+      if (engine) engine->end_deferred_variable_updates();
+    }
+    figure_engine* engine;
+  } deferred(document->GetEngine());
   const bool parsed = path ? ParseFile(*path) : ParseBuffer(bytes, count);
   if (!parsed) {
     if (GetStatus() == kGood) SetStatus(kMalformed);

@@ -2,16 +2,38 @@
 #include "document/model/znDocDrawOrderList.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <unordered_set>
 
 #include "engine/core/QuirelleAssert.h"
 
 znDocDrawOrderList::~znDocDrawOrderList() = default;
 
+namespace {
+
+constexpr std::uint64_t kKeySpacing = std::uint64_t(1) << 32;
+
+}  // namespace
+
+void znDocDrawOrderList::Renumber() {
+  std::uint64_t key = 0;
+  for (const Entry& entry : entries_) keys_[&entry] = key += kKeySpacing;
+}
+
 znDocDrawOrderList::Position znDocDrawOrderList::Insert(Position before, const Entry& item) {
   snapshot_.reset();
   const Position position = entries_.insert(before, item);
   if (item) where_[item.get()].push_back(position);
+  const std::uint64_t low = position == entries_.begin() ? 0 : KeyOf(std::prev(position));
+  if (before == entries_.end()) {
+    keys_[&*position] = low + kKeySpacing;
+  } else if (const std::uint64_t high = KeyOf(before); high - low >= 2) {
+    keys_[&*position] = low + (high - low) / 2;
+  } else {
+    Renumber();
+  }
+  QUIRELLE_ASSERT(keys_.size() == entries_.size());
   return position;
 }
 
@@ -24,6 +46,7 @@ void znDocDrawOrderList::Forget(Position position) {
     positions.erase(std::find(positions.begin(), positions.end(), position));
     if (positions.empty()) where_.erase(found);
   }
+  keys_.erase(&*position);
   entries_.erase(position);
 }
 
@@ -46,55 +69,28 @@ bool znDocDrawOrderList::InsertBefore(const Entry& item, const znItem* anchor) {
   }
   // The first entry of the anchor in drawing order.
   Position first = found->second.front();
-  if (found->second.size() > 1)
-    for (Position p = entries_.begin(); p != entries_.end(); ++p)
-      if (p->get() == anchor) {
-        first = p;
-        break;
-      }
+  for (Position p : found->second)
+    if (KeyOf(p) < KeyOf(first)) first = p;
   Insert(first, item);
   return true;
 }
 
 bool znDocDrawOrderList::InsertBeforeAny(const Entry& item,
                                          const std::vector<const znItem*>& anchors) {
-  // The anchors held, each once, and how many entries they have.
-  std::vector<const znItem*> held;
-  std::size_t entries = 0;
+  // The first entry of any anchor held, by the keys.
+  std::optional<Position> first;
   for (const znItem* anchor : anchors) {
-    if (!anchor || std::find(held.begin(), held.end(), anchor) != held.end()) continue;
-    const auto found = where_.find(anchor);
+    const auto found = anchor ? where_.find(anchor) : where_.end();
     if (found == where_.end()) continue;
-    held.push_back(anchor);
-    entries += found->second.size();
+    for (Position p : found->second)
+      if (!first || KeyOf(p) < KeyOf(*first)) first = p;
   }
-  if (held.empty()) {
+  if (!first) {
     Append(item);
     return false;
   }
-  const auto isAnchor = [&held](const Entry& entry) {
-    return std::find(held.begin(), held.end(), entry.get()) != held.end();
-  };
-  // The first anchor entry, walking from both ends at once: from the front it is the first
-  // met, from the back the last of all the anchors' entries. Anchors near either end, as those
-  // just added are, are found without walking the whole order.
-  Position front = entries_.begin();
-  auto back = entries_.end();
-  std::size_t seen = 0;
-  while (front != entries_.end()) {
-    if (isAnchor(*front)) {
-      Insert(front, item);
-      return true;
-    }
-    ++front;
-    if (back != entries_.begin() && isAnchor(*--back) && ++seen == entries) {
-      Insert(back, item);
-      return true;
-    }
-  }
-  QUIRELLE_ASSERT(false);
-  Append(item);
-  return false;
+  Insert(*first, item);
+  return true;
 }
 
 bool znDocDrawOrderList::Remove(const znItem* item) {
@@ -108,6 +104,7 @@ bool znDocDrawOrderList::Remove(const znItem* item) {
 void znDocDrawOrderList::Clear() {
   snapshot_.reset();
   where_.clear();
+  keys_.clear();
   entries_.clear();
 }
 
@@ -163,8 +160,8 @@ void znDocDrawOrderList::Arrange(const std::vector<znItemHandle>& items, int mod
       if (entry && given.erase(entry.get())) moved.push_back(entry.get());
   if (mode == 1 || mode == 2) std::reverse(moved.begin(), moved.end());
   // Sentinels hold no item, so a one-step walk never leaves the list.
-  const Position back = entries_.insert(entries_.end(), nullptr);
-  const Position front = entries_.insert(entries_.begin(), nullptr);
+  const Position back = Insert(entries_.end(), nullptr);
+  const Position front = Insert(entries_.begin(), nullptr);
   for (const znItem* item : moved) {
     switch (mode) {
       case 0: MoveToFront(item); break;
@@ -173,8 +170,8 @@ void znDocDrawOrderList::Arrange(const std::vector<znItemHandle>& items, int mod
       default: MoveBy(item, -1); break;
     }
   }
-  entries_.erase(back);
-  entries_.erase(front);
+  Forget(back);
+  Forget(front);
 }
 
 void znDocDrawOrderList::Sort(const std::unordered_map<const znItem*, std::int64_t>& indexes) {
@@ -189,4 +186,5 @@ void znDocDrawOrderList::Sort(const std::unordered_map<const znItem*, std::int64
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   // Moving the nodes keeps every position the index holds.
   for (const auto& [index, position] : keyed) entries_.splice(entries_.end(), entries_, position);
+  Renumber();
 }

@@ -46,8 +46,13 @@ class znDocDrawOrderList {
   using Position = std::list<Entry>::iterator;
   Position Insert(Position before, const Entry& item);
   void Forget(Position position);
+  // Keys rise along the list, so the first of several entries is found without a walk.
+  std::uint64_t KeyOf(Position position) const { return keys_.at(&*position); }
+  void Renumber();
 
   std::list<Entry> entries_;
+  // Each entry's key, by the entry's node; spaced, so an insert mostly fits between two.
+  std::unordered_map<const Entry*, std::uint64_t> keys_;
   // Where each held item stands; an item is normally held once.
   std::unordered_map<const znItem*, std::vector<Position>> where_;
   // Empty until asked for after a change.

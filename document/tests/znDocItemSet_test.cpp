@@ -10,6 +10,7 @@
 #include <random>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -139,6 +140,54 @@ TEST(ItemSetOrder, AnchorsAnywhereInALongOrderPlaceAsTheWalkFromTheBottom) {
       items.erase(items.begin() + static_cast<std::ptrdiff_t>(items.size() / 2));
     }
   }
+  EXPECT_EQ(DrawTags(set), expected);
+}
+
+// Many items placed at one spot, at the bottom and at the top, moved, arranged and sorted in
+// between, land where a plain list of tags puts them: the order holds however crowded one
+// place of it becomes.
+TEST(ItemSetOrder, CrowdedPlacesKeepTheOrderThroughMovesAndSorts) {
+  znDocItemSet set;
+  std::vector<std::shared_ptr<FakeItem>> items;
+  std::vector<int> expected;
+  const auto place = [&](int tag, const std::shared_ptr<FakeItem>& anchor) {
+    auto item = Fake(znItemClass::point, tag);
+    const auto at =
+        anchor ? std::find(expected.begin(), expected.end(), anchor->tag) : expected.end();
+    expected.insert(at, tag);
+    set.AddBeforeAny(item, {anchor.get()});
+    items.push_back(item);
+  };
+  for (int tag = 0; tag < 10; ++tag) place(tag, nullptr);
+  const auto middle = items[5], bottom = items[0];
+  int tag = 10;
+  for (int round = 0; round < 3; ++round) {
+    // Each new item goes just below the middle one, squeezing the same gap again and again.
+    for (int k = 0; k < 80; ++k) place(tag++, middle);
+    // Below the bottom one, which stays the anchor.
+    for (int k = 0; k < 40; ++k) place(tag++, bottom);
+    // Sent to the back one after another: each becomes the new bottom.
+    for (int k = 0; k < 40; ++k) {
+      place(tag++, nullptr);
+      set.Arrange({items.back()}, 2);
+      expected.pop_back();
+      expected.insert(expected.begin(), items.back()->tag);
+    }
+    // The item one below the middle, stepped back, changes place with its lower neighbour.
+    auto at = std::find(expected.begin(), expected.end(), middle->tag) - 1;
+    ASSERT_NE(at, expected.begin());
+    const int stepped = *at;
+    for (const auto& item : items)
+      if (item->tag == stepped) set.Arrange({item}, 3);
+    std::iter_swap(at, at - 1);
+    ASSERT_EQ(DrawTags(set), expected) << round;
+  }
+  // A sort by descending tag, then more items squeezed under the middle one.
+  std::unordered_map<const znItem*, std::int64_t> indexes;
+  for (const auto& item : items) indexes[item.get()] = -item->tag;
+  set.SortDrawOrder(indexes);
+  std::sort(expected.begin(), expected.end(), std::greater<int>());
+  for (int k = 0; k < 80; ++k) place(tag++, middle);
   EXPECT_EQ(DrawTags(set), expected);
 }
 

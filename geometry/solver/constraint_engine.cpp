@@ -1504,6 +1504,29 @@ void constraint_engine::adapt_frame(gobject* object, bool insertion) {
   }
 }
 
+bool constraint_engine::insertion_may_move_frame(const gobject* object) {
+  if (!dynamic_cast<const frame_constraint*>(object) || !object->is_edge() || places_kept_)
+    return false;
+  std::int32_t positions = 0;
+  std::int32_t metrics = 0;
+  // The conditions adapt_frame's moves test, before those on the value. Only distances, radii
+  // and circles are metrics, none of them counted as a position: one live metric settles it,
+  // without the anchor search's casts.
+  switch (object->kind()) {
+    case gk_distance:
+    case gk_radius:
+      for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);)
+        if (o->is_nonzero()) return false;
+      find_anchor(positions, metrics);
+      QUIRELLE_ASSERT(metrics == 0);
+      return positions <= 1;
+    case gk_coordinates:
+    case gk_line_equation:
+    case gk_circle_equation: find_anchor(positions, metrics); return positions == 0;
+    default: return false;
+  }
+}
+
 void constraint_engine::move_frame(const transform& t) {
   frame_ = t;
   objects_.apply_transform_all(t);

@@ -134,6 +134,9 @@ class constraint_engine {
   // A stored figure read back keeps the places it was stored with, met or not: its insertions
   // then move no frame.
   void keep_places_on_insertion(bool keep) { places_kept_ = keep; }
+  // Whether inserting the object now may move the frame, which reads the object's value: an
+  // insertion whose value waits for a later solve must take it first.
+  bool insertion_may_move_frame(const gobject* object);
 
   gob_list& objects() { return objects_; }
   const gob_list& objects() const { return objects_; }

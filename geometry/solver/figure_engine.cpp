@@ -1,6 +1,8 @@
 // The engine facade of a figure document.
 #include "geometry/solver/figure_engine.h"
 
+#include <cassert>
+
 #include "engine/simplify/FunctionConsolidationFunctional.h"
 #include "engine/simplify/VariableConsolidationFunctional.h"
 #include "geometry/solver/AppProgramWriter.h"
@@ -140,9 +142,19 @@ void figure_engine::update_variables(bool force) {
   }
   if (!variables_.needs_solving) return;
   solve_variables();
-  // Runs on every solve; an update changes values only, never the list.
+  // Runs on every solve; an update changes values only, never the list. A relation added while
+  // updates were deferred takes its solved value here.
   objects().for_each_live([this](gobject& o) { o.UpdateExpressionValue(*this); });
   if (variable_handler_) variable_handler_->variables_changed(code);
+}
+
+void figure_engine::defer_variable_updates() {
+  ++deferred_updates_;
+}
+
+void figure_engine::end_deferred_variable_updates() {
+  assert(deferred_updates_ > 0);
+  if (--deferred_updates_ == 0) update_variables(false);
 }
 
 void figure_engine::solve_variables() {

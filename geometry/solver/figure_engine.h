@@ -87,6 +87,13 @@ class figure_engine : public constraint_engine {
   // values to every object, telling the handler code 2 after a rebinding, else code 1.
   void update_variables(bool force);
   void solve_variables();
+  // While deferred (the scopes nest), a valued relation's add leaves its binding unsolved: the
+  // next update solves every such binding at once and hands each relation its solved value, as
+  // it does every object's, so a read of many relations solves once. Whatever reads a value
+  // updates first; closing the last scope updates.
+  void defer_variable_updates();
+  void end_deferred_variable_updates();
+  bool variable_updates_deferred() const { return deferred_updates_ > 0; }
   // The variable engine starts afresh from the bindings of the engine's objects.
   void rebind_all();
   std::int32_t variable_status() const { return variable_status_; }
@@ -250,6 +257,7 @@ class figure_engine : public constraint_engine {
   GeometryNameGenerator geometry_names_;
   gobjectLookupMap objects_by_name_;
   std::int32_t variable_status_ = 0;
+  std::int32_t deferred_updates_ = 0;
   bool literal_trial_ = false;
   bool literal_bookkeeping_ = false;
   std::unique_ptr<::symbolic_context> context_;

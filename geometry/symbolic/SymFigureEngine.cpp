@@ -313,10 +313,15 @@ gobject_ptr SymFigureEngine::insert_valued_relation(const gobject_ptr& relation,
   relation->RegisterDefinitions(*this);
   relation->BindExpression(*this);
   variables().needs_solving = true;
-  update_variables(false);
-  if (take_value) relation->TakeExpressionValue();
+  // Deferred, the relation goes in with its given value and takes the solved one at the next
+  // update, which hands every object its value; unless its insertion may move the frame by it.
+  const bool deferred = variable_updates_deferred() && !insertion_may_move_frame(relation.Get());
+  if (!deferred) {
+    update_variables(false);
+    if (take_value) relation->TakeExpressionValue();
+  }
   leave_trial();
-  if (update) relation->UpdateExpressionValue(*this);
+  if (update && !deferred) relation->UpdateExpressionValue(*this);
   const bool added = add_object(relation.Get(), false);
   variables().needs_solving = true;
   if (added) return relation;

@@ -577,4 +577,65 @@ TEST_F(SymFigureEngineTest, AConicEquationGivesTheConicItsCoefficients) {
   EXPECT_FALSE(engine.add_ellipse_equation(conic.Get(), EngineTyped(L"x^3+y=4")));
 }
 
+// Twin figures of every valued add, the second added with the variable updates deferred. Each
+// value after the first is given stale (its variable's node carries 1, the engine's variable is
+// solved from the figure), so only a solve of its binding gives it; the first distance and the
+// first coordinates move the frame by their value as they go in. Solved, the twins hold the same
+// relation values and the same places, bit for bit.
+TEST(SymFigureEngineDeferred, AddsWithDeferredUpdatesSolveAsAddsSolvedOneByOne) {
+  struct Twin {
+    explicit Twin(bool deferred) {
+      if (deferred) engine.defer_variable_updates();
+      const auto at = [&](double x, double y) {
+        return engine.add_point_xy(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)), false);
+      };
+      const auto stale = [] { return Var(L"a", 1); };
+      const gobject_ptr p = at(0, 0), q = at(3, 1), r = at(1, 4), s = at(5, 5), t = at(-2, 3);
+      const gobject_ptr pq = engine.add_segment(p.Get(), q.Get(), false);
+      const gobject_ptr pr = engine.add_segment(p.Get(), r.Get(), false);
+      const gobject_ptr st = engine.add_segment(s.Get(), t.Get(), false);
+      const gobject_ptr circle = engine.add_circle(t.Get(), at(-1, 3).Get(), false);
+      const gobject_ptr tail = at(6, 0), head = at(7, 1), on = at(-2, 4);
+      // The variable's first node: the engine's variable takes its 2.5.
+      relations.push_back(engine.add_direction(st.Get(), Var(L"a", 2.5) / SymScalar(10), false));
+      relations.push_back(engine.add_distance(p.Get(), q.Get(), stale()));
+      relations.push_back(engine.add_distance(q.Get(), r.Get(), stale() * SymScalar(2)));
+      relations.push_back(engine.add_radius(circle.Get(), stale() + SymScalar(1)));
+      relations.push_back(engine.add_angle(pq.Get(), pr.Get(), stale() / SymScalar(4), false));
+      relations.push_back(engine.add_coordinate(s.Get(), stale(), stale() + SymScalar(3)));
+      relations.push_back(
+          engine.add_vector_coefficient(tail.Get(), head.Get(), stale(), SymScalar(0)));
+      // Its range is read from the solved parameter as it goes in.
+      relations.push_back(engine.add_point_proportional(on.Get(), circle.Get(), stale()));
+      if (deferred) engine.end_deferred_variable_updates();
+      solved = engine.solve(false);
+      for (const gobject_ptr& o : {p, q, r, s, t, tail, head, on}) places.push_back(o->position());
+    }
+    SymFigureEngine engine;
+    std::vector<gobject_ptr> relations;
+    std::vector<s_point> places;
+    std::int32_t solved = 0;
+  };
+  const Twin one_by_one(false), deferred(true);
+  ASSERT_EQ(one_by_one.solved, constraint_engine::solved);
+  ASSERT_EQ(deferred.solved, constraint_engine::solved);
+  ASSERT_EQ(deferred.relations.size(), one_by_one.relations.size());
+  for (std::size_t i = 0; i < one_by_one.relations.size(); ++i) {
+    ASSERT_TRUE(one_by_one.relations[i]) << i;
+    ASSERT_TRUE(deferred.relations[i]) << i;
+    const edge* made = static_cast<const edge*>(one_by_one.relations[i].Get());
+    const edge* twin = static_cast<const edge*>(deferred.relations[i].Get());
+    EXPECT_EQ(twin->target_value().value, made->target_value().value) << i;
+  }
+  // The variable is solved from the figure: the first distance holds its value, not the stale 1.
+  const double length =
+      static_cast<const edge*>(one_by_one.relations[1].Get())->target_value().value;
+  EXPECT_GT(std::fabs(length - 1), 0.1);
+  EXPECT_NEAR(Distance(one_by_one.places[0], one_by_one.places[1]), length, 1e-9);
+  for (std::size_t i = 0; i < one_by_one.places.size(); ++i) {
+    EXPECT_EQ(deferred.places[i].x.value, one_by_one.places[i].x.value) << i;
+    EXPECT_EQ(deferred.places[i].y.value, one_by_one.places[i].y.value) << i;
+  }
+}
+
 }  // namespace
