@@ -7,6 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znAngleConstraint.h"
+#include "document/items/znAngleMeasure.h"
 #include "document/items/znAttachedItem.h"
 #include "document/items/znCircleRadiusConstraint.h"
 #include "document/items/znCircleRadiusMeasure.h"
@@ -19,9 +22,13 @@
 #include "document/items/znDistanceMeasure.h"
 #include "document/items/znEquation.h"
 #include "document/items/znEquationConstraint.h"
+#include "document/items/znEquationMeasure.h"
+#include "document/items/znIncidence.h"
 #include "document/items/znItemSymbolicResult.h"
 #include "document/items/znItemVisitor.h"
+#include "document/items/znParallelConstraint.h"
 #include "document/items/znVectorCoefficientConstraint.h"
+#include "document/items/znVectorCoefficientMeasure.h"
 #include "document/model/znDocItemSet.h"
 #include "document/results/znResultSettings.h"
 #include "document/results/znValueObject.h"
@@ -29,6 +36,7 @@
 #include "document/znDoc.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/ZQName.h"
+#include "geometry/symbolic/SymVector.h"
 
 namespace znDocConvertItems_test {
 
@@ -55,6 +63,10 @@ class ConvertItemsTest : public ::testing::Test {
     return v;
   }
   void Forget() { document.storedSteps.clear(); }
+  static znValuePtr Components(double x, double y) {
+    return MakeValueObject(
+        SymExpression(SymVector(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)), false)));
+  }
 
   znDoc document;
   std::shared_ptr<znItem> p, q, segment;
@@ -159,23 +171,20 @@ TEST_F(ConvertItemsTest, WhatCannotBeConvertedIsRefusedWithoutAStep) {
   ASSERT_TRUE(real);
   const auto exact = document.AddDistanceMeasure(p, segment, 0, nullptr, nullptr, false);
   const auto incidence = document.AddIncidence(Point(2, 2), segment);
+  ASSERT_TRUE(exact && incidence);
   Forget();
   // A real measure, an unvalued constraint, a measure in a graph document, an item gone.
   EXPECT_FALSE(document.ConvertMeasurementToConstraint(real));
-  if (incidence) {
-    EXPECT_FALSE(document.ConvertConstraintToMeasurement(incidence));
-    EXPECT_FALSE(document.ConvertMeasurementToConstraint(incidence));
-  }
-  if (exact) {
-    document.documentType = 1;
-    EXPECT_FALSE(document.ConvertMeasurementToConstraint(exact));
-    document.documentType = 0;
-  }
+  EXPECT_FALSE(document.ConvertConstraintToMeasurement(incidence));
+  EXPECT_FALSE(document.ConvertMeasurementToConstraint(incidence));
+  document.documentType = 1;
+  EXPECT_FALSE(document.ConvertMeasurementToConstraint(exact));
+  document.documentType = 0;
   EXPECT_FALSE(document.ConvertConstraintToMeasurement(znItemHandle()));
   EXPECT_TRUE(document.storedSteps.empty());
   int measures = 0;
   Only<znDistanceMeasure>(document, &measures);
-  EXPECT_EQ(measures, exact ? 2 : 1);
+  EXPECT_EQ(measures, 2);
 }
 
 TEST_F(ConvertItemsTest, ANewNameMustBeOneName) {
@@ -190,15 +199,14 @@ TEST_F(ConvertItemsTest, ANewNameMustBeOneName) {
 TEST_F(ConvertItemsTest, AMeasureSwitchesFormKeepingItsNameLooksAndTheOtherSelection) {
   const auto measure = document.AddDistanceMeasure(p, q, 0, nullptr, nullptr, false);
   const auto other = document.AddDistanceMeasure(p, segment, 0, nullptr, nullptr, false);
-  ASSERT_TRUE(measure);
+  ASSERT_TRUE(measure && other);
   auto* result = dynamic_cast<znItemSymbolicResult*>(measure.get());
   ASSERT_NE(result, nullptr);
   const wxString name = result->GetNameString();
   znDisplayProperties looks(*measure->GetDisplayProperties());
   looks.SetLineColour(*wxBLUE);
   measure->SetDisplayProperties(looks);
-  std::vector<std::shared_ptr<znItem>> selection{measure, p};
-  if (other) selection.push_back(other);
+  std::vector<std::shared_ptr<znItem>> selection{measure, p, other};
   document.SetItemsSelected(std::list<znItemHandle>(selection.begin(), selection.end()), true,
                             true);
   Forget();
@@ -206,7 +214,7 @@ TEST_F(ConvertItemsTest, AMeasureSwitchesFormKeepingItsNameLooksAndTheOtherSelec
   EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Convert to Real"}));
   int count = 0;
   Only<znDistanceMeasure>(document, &count);
-  EXPECT_EQ(count, other ? 2 : 1);
+  EXPECT_EQ(count, 2);
   std::shared_ptr<znItem> real;
   struct Real : znItemVisitor {
     void VisitDistanceMeasure(znDistanceMeasure& item, const znItemHandle& self) override {
@@ -221,10 +229,8 @@ TEST_F(ConvertItemsTest, AMeasureSwitchesFormKeepingItsNameLooksAndTheOtherSelec
             *wxBLUE);
   // The rest of the selection is still there and selected; the old measure is not.
   EXPECT_TRUE(p->IsSelected());
-  if (other) {
-    EXPECT_TRUE(other->IsSelected());
-    EXPECT_TRUE(document.itemSet->FindShared(other.get()));
-  }
+  EXPECT_TRUE(other->IsSelected());
+  EXPECT_TRUE(document.itemSet->FindShared(other.get()));
   EXPECT_FALSE(document.itemSet->FindShared(measure.get()));
   Forget();
   ASSERT_TRUE(document.ConvertMeasurementMode(finder.found));
@@ -233,6 +239,164 @@ TEST_F(ConvertItemsTest, AMeasureSwitchesFormKeepingItsNameLooksAndTheOtherSelec
   Forget();
   EXPECT_FALSE(document.ConvertMeasurementMode(segment));
   EXPECT_TRUE(document.storedSteps.empty());
+}
+
+// Counts of one item class, so a row can say which kind left and which came.
+template <class T>
+std::function<int()> Counting(znDoc& document) {
+  return [&document] {
+    int count = 0;
+    OnlyItem<T>(document, &count);
+    return count;
+  };
+}
+
+struct KindRow {
+  const char* name;
+  std::function<std::shared_ptr<znItem>()> add;
+  std::function<int()> from, to;
+};
+
+TEST_F(ConvertItemsTest, EveryValuedConstraintKindBecomesItsMeasureAndBack) {
+  const auto ab = document.AddLineSegment(Point(20, 0), Point(24, 1));
+  const auto cd = document.AddLineSegment(Point(20, 3), Point(23, 7));
+  const auto line = document.AddLineSegment(Point(30, 0), Point(33, 1));
+  const auto templated = document.AddLineSegment(Point(40, 0), Point(41, 2));
+  const auto circle = document.AddCircle(Point(50, 0), Point(52, 0));
+  const auto arrow = document.AddVector(Point(-3, -3), Point(-1, -2));
+  ASSERT_TRUE(ab && cd && line && templated && circle && arrow);
+  const tqAngleQuadrant quadrant(true, true, false);
+  const auto typed = [](const wchar_t* text) {
+    znValuePtr value;
+    MakeValueObjectFromText(value, CEString(text));
+    return value;
+  };
+  const KindRow rows[] = {
+      {"angle",
+       [&] {
+         return document.AddAngleConstraint(MakeValueObject(SymExpression(SymScalar(ZQReal(0.9)))),
+                                            ab, cd, quadrant);
+       },
+       Counting<znAngleConstraint>(document), Counting<znAngleMeasure>(document)},
+      {"line equation",
+       [&] { return document.AddEquationConstraint(line, 1, typed(L"y = x/3 - 10")); },
+       Counting<znEquationConstraint>(document), Counting<znEquationMeasure>(document)},
+      {"line equation from its template",
+       [&] {
+         return document.AddEquationConstraint(
+             templated, 1,
+             MakeValueObject(SymExpression(document.GetEquationTemplate(2, templated))));
+       },
+       Counting<znEquationConstraint>(document), Counting<znEquationMeasure>(document)},
+      {"circle equation from its template",
+       [&] {
+         return document.AddEquationConstraint(
+             circle, 1, MakeValueObject(SymExpression(document.GetEquationTemplate(1, circle))));
+       },
+       Counting<znEquationConstraint>(document), Counting<znEquationMeasure>(document)},
+      {"vector coefficients",
+       [&] { return document.AddCoefficientConstraint(arrow, Components(2, 1)); },
+       Counting<znVectorCoefficientConstraint>(document),
+       Counting<znVectorCoefficientMeasure>(document)},
+  };
+  for (const KindRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto constraint = row.add();
+    // A refused add fails its row.
+    ASSERT_NE(constraint, nullptr);
+    ASSERT_TRUE(constraint->CanConvertToMeasurement());
+    const int constraints = row.from(), measures = row.to();
+    Forget();
+    ASSERT_TRUE(document.ConvertConstraintToMeasurement(constraint));
+    EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Convert Constraint to Measurement"}));
+    EXPECT_EQ(row.from(), constraints - 1);
+    ASSERT_EQ(row.to(), measures + 1);
+    // The new measure is exact and converts back to a constraint of its kind.
+    struct Convertible : znItemVisitor {
+      void VisitItem(znItem& item, const znItemHandle& self) override {
+        if (item.CanConvertToConstraint()) found = self.lock();
+      }
+      std::shared_ptr<znItem> found;
+    } convertible;
+    document.Accept(convertible, false);
+    ASSERT_TRUE(convertible.found);
+    Forget();
+    ASSERT_TRUE(document.ConvertMeasurementToConstraint(convertible.found));
+    EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Convert Measurement to Constraint"}));
+    EXPECT_EQ(row.from(), constraints);
+    EXPECT_EQ(row.to(), measures);
+    // Out of the way of the next row's search for a convertible measure.
+    document.ClearSelection();
+  }
+}
+
+// A constraint that holds no value converts to nothing.
+TEST_F(ConvertItemsTest, AParallelConstraintHasNoMeasureToBecome) {
+  const auto ab = document.AddLineSegment(Point(20, 0), Point(24, 1));
+  const auto cd = document.AddLineSegment(Point(20, 3), Point(23, 7));
+  ASSERT_TRUE(ab && cd);
+  const auto parallel = document.AddParallelConstraint(ab, cd, true);
+  ASSERT_NE(parallel, nullptr);
+  Forget();
+  EXPECT_FALSE(document.ConvertConstraintToMeasurement(parallel));
+  EXPECT_TRUE(document.storedSteps.empty());
+  EXPECT_TRUE(document.itemSet->FindShared(parallel.get()));
+}
+
+// Relaxing removes the constraint in one step; a valued one leaves the measure of its quantity.
+TEST_F(ConvertItemsTest, RelaxingEachConstraintKindLeavesItsMeasureOrNothing) {
+  const auto line = document.AddLineSegment(Point(30, 0), Point(33, 1));
+  const auto arrow = document.AddVector(Point(-3, -3), Point(-1, -2));
+  const auto loose = Point(2, 2);
+  const auto u = Point(10, 0), v = Point(13, 0);
+  ASSERT_TRUE(line && arrow && loose && u && v);
+  znValuePtr equation;
+  MakeValueObjectFromText(equation, CEString(L"y = x/3 - 10"));
+  const struct {
+    KindRow kind;
+    const wchar_t* measureName;  // the measure keeps the user variable's name
+  } rows[] = {
+      {{"incidence", [&] { return document.AddIncidence(loose, segment); },
+        Counting<znIncidence>(document), [] { return 0; }},
+       nullptr},
+      {{"line equation", [&] { return document.AddEquationConstraint(line, 1, equation); },
+        Counting<znEquationConstraint>(document), Counting<znEquationMeasure>(document)},
+       nullptr},
+      {{"vector coefficients",
+        [&] { return document.AddCoefficientConstraint(arrow, Components(2, 1)); },
+        Counting<znVectorCoefficientConstraint>(document),
+        Counting<znVectorCoefficientMeasure>(document)},
+       nullptr},
+      {{"distance on a user variable",
+        [&] {
+          return document.AddDistanceConstraint(
+              u, v, MakeValueObject(SymExpression(SymScalar(ZQName(L"a"), ZQReal(3), true))));
+        },
+        Counting<znDistanceConstraint>(document), Counting<znDistanceMeasure>(document)},
+       L"a"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.kind.name);
+    const auto constraint = row.kind.add();
+    ASSERT_NE(constraint, nullptr);
+    const int constraints = row.kind.from(), measures = row.kind.to();
+    const bool valued = constraint->CanConvertToMeasurement();
+    Forget();
+    document.RelaxItem(constraint);
+    EXPECT_EQ(document.storedSteps, (std::vector<wxString>{"Relax item"}));
+    EXPECT_FALSE(document.itemSet->FindShared(constraint.get()));
+    EXPECT_EQ(row.kind.from(), constraints - 1);
+    EXPECT_EQ(row.kind.to(), measures + (valued ? 1 : 0));
+    if (row.measureName) {
+      const auto measure = Only<znDistanceMeasure>(document);
+      ASSERT_TRUE(measure);
+      znResultSettings settings;
+      ASSERT_TRUE(measure->GetResultSettings(settings));
+      EXPECT_EQ(std::wstring(settings.nameHint.ToString()), row.measureName);
+    }
+  }
+  // The points stay where the constraints held them.
+  EXPECT_NEAR(At(v).x.value - At(u).x.value, 3, 1e-9);
 }
 
 }  // namespace znDocConvertItems_test
