@@ -16,6 +16,7 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/SymScalarList.h"
 #include "export/JavaCodeGenerator.h"
+#include "export/LuaAppletCodeGenerator.h"
 #include "export/appmodel/AppletAttachedItem.h"
 #include "export/appmodel/AppletGeometryPoint.h"
 #include "export/appmodel/GeometryAppletModel.h"
@@ -23,6 +24,8 @@
 #include "export/tests/support/ProgramRunner.h"
 #include "geometry/solver/AppProgramWriter.h"
 #include "geometry/solver/figure_engine.h"
+#include "geometry/symbolic/SymGCentralConic.h"
+#include "geometry/symbolic/tests/support/TwinFigure.h"
 
 namespace applet_geometry_conic_test {
 
@@ -245,3 +248,103 @@ TEST(AppletAttachedItem, ParentsByCodeNameInOrder) {
 }
 
 }  // namespace applet_geometry_conic_test
+
+namespace applet_geometry_conic_parametrised_test {
+
+using applet_geometry_conic_test::Text;
+
+struct Focal {
+  double f1x, f1y, f2x, f2y, px, py;
+  conic_type type;
+};
+
+class ParametrisedConicTest : public twin_figure::TwinFigure {
+ protected:
+  SymGCentralConic* Make(const Focal& c) {
+    return Keep(
+        new SymGCentralConic(&formula, Twin(SymScalar(ZQReal(c.f1x)), SymScalar(ZQReal(c.f1y))),
+                             Twin(SymScalar(ZQReal(c.f2x)), SymScalar(ZQReal(c.f2y))),
+                             Twin(SymScalar(ZQReal(c.px)), SymScalar(ZQReal(c.py))), c.type));
+  }
+};
+
+// An ellipse and a hyperbola dragged along: the declaration pass writes each one's Y function
+// before its X function, once, and node's X(t), Y(t) are the figure's points, on the conic.
+TEST_F(ParametrisedConicTest, NodeEvaluatesTheParametrisationOnTheConic) {
+  QUIRELLE_REQUIRE_CONSUMERS("node");
+  const Focal cases[] = {{-2, 0, 2, 0, 1, 3, conic_type::ellipse},
+                         {0, 1, 3, 5, -1, 4, conic_type::hyperbola}};
+  JavaScriptAppletCodeGenerator generator;
+  std::string declarations;
+  std::vector<std::unique_ptr<SymScalarAppletGeometryConic>> conics;
+  for (std::size_t i = 0; i < 2; ++i) {
+    auto conic = std::make_unique<SymScalarAppletGeometryConic>(
+        SymScalar(1), SymScalar(0), SymScalar(1), SymScalar(0), SymScalar(0), SymScalar(-1));
+    conic->name = i == 0 ? L"JGOB1" : L"JGOB2";
+    conic->parametrised = true;
+    conic->key = gobject_ptr(static_cast<gobject*>(Make(cases[i])));
+    const std::string text =
+        Text([&](CodeIndent& w) { conic->WriteJavaScriptDeclaration(w, generator); });
+    const std::string own = i == 0 ? "JGOB1" : "JGOB2", other = i == 0 ? "JGOB2" : "JGOB1";
+    const std::size_t y = text.find("function " + own + "Y("),
+                      x = text.find("function " + own + "X(");
+    ASSERT_NE(y, std::string::npos) << text;
+    ASSERT_NE(x, std::string::npos) << text;
+    EXPECT_LT(y, x) << text;
+    // The second declaration holds only its own functions: the first's stand once.
+    EXPECT_EQ(text.find("function " + other), std::string::npos) << text;
+    EXPECT_NE(text.find(own + "T"), std::string::npos) << text;
+    declarations += text;
+    conics.push_back(std::move(conic));
+  }
+  const double ts[] = {-2.5, -0.7, 0, 0.3, 1.9};
+  std::string calls;
+  for (const char* name : {"JGOB1", "JGOB2"})
+    for (const double t : ts)
+      calls += std::string("console.log(") + name + "X(" + std::to_string(t) +
+               ").toPrecision(17), " + name + "Y(" + std::to_string(t) + ").toPrecision(17));\n";
+  const char* root = std::getenv("QUIRELLE_SOURCE_DIR");
+  std::ifstream in(std::string(root ? root : "../..") + "/res/common.js");
+  const std::string runtime((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(runtime.empty());
+  const std::string folder = MakeWorkFolder();
+  WriteTextFile(folder + "/p.js", runtime + "\n" + declarations + calls);
+  const ProgramRun run = RunProgram({"node", folder + "/p.js"});
+  RemoveFolder(folder);
+  ASSERT_EQ(run.status, 0) << run.output << declarations;
+  std::istringstream lines(run.output);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Focal& c = cases[i];
+    const auto distances = [&](double x, double y) {
+      const double d1 = std::hypot(x - c.f1x, y - c.f1y), d2 = std::hypot(x - c.f2x, y - c.f2y);
+      return c.type == conic_type::ellipse ? d1 + d2 : std::fabs(d1 - d2);
+    };
+    for (const double t : ts) {
+      SCOPED_TRACE(std::to_string(i) + " at " + std::to_string(t));
+      double x = 0, y = 0;
+      lines >> x >> y;
+      ASSERT_TRUE(lines) << run.output;
+      const SymPoint p = static_cast<SymGCentralConic*>(conics[i]->key.Get())
+                             ->PointAt(SymScalar(ZQReal(std::stod(std::to_string(t)))));
+      EXPECT_NEAR(x, twin_figure::Eval(p.GetX()), 1e-9);
+      EXPECT_NEAR(y, twin_figure::Eval(p.GetY()), 1e-9);
+      EXPECT_NEAR(distances(x, y), distances(c.px, c.py), 1e-9);
+    }
+  }
+
+  // The Lua program declares the same functions, which the handheld's compiler reads.
+  QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/luac5.1");
+  LuaAppletCodeGenerator lua;
+  std::string chunk;
+  for (const auto& conic : conics)
+    chunk += Text([&](CodeIndent& w) { conic->WriteLuaDeclaration(w, lua); });
+  EXPECT_NE(chunk.find("JGOB1X"), std::string::npos) << chunk;
+  EXPECT_NE(chunk.find("JGOB2Y"), std::string::npos) << chunk;
+  const std::string luaFolder = MakeWorkFolder();
+  WriteTextFile(luaFolder + "/p.lua", chunk);
+  const ProgramRun luac = RunProgram({"/usr/bin/luac5.1", "-p", luaFolder + "/p.lua"});
+  RemoveFolder(luaFolder);
+  EXPECT_EQ(luac.status, 0) << luac.output << chunk;
+}
+
+}  // namespace applet_geometry_conic_parametrised_test
