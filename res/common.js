@@ -393,10 +393,23 @@ function submitFill(ctx, colour) {
   ctx.fillStyle = colour;
   ctx.fill();
 }
+// A trace's copies go to a transparent canvas of the figure's size, laid over the figure at
+// once with one opacity; without a page they are drawn into the figure's context itself.
+function submitCreateAux(ctx, opacity) {
+  if (!ctx || !ctx.canvas || typeof document === 'undefined') return ctx;
+  var canvas = document.createElement('canvas');
+  canvas.width = ctx.canvas.width;
+  canvas.height = ctx.canvas.height;
+  var aux = canvas.getContext('2d');
+  if (ctx.getTransform) aux.setTransform(ctx.getTransform());
+  return aux;
+}
 function submitDrawAux(ctx, aux, opacity) {
+  if (!ctx || !aux || aux === ctx || !aux.canvas) return;
   ctx.save();
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
   ctx.globalAlpha = opacity;
-  ctx.stroke();
+  ctx.drawImage(aux.canvas, 0, 0);
   ctx.restore();
 }
 
