@@ -15,7 +15,8 @@ var commonGlobal = {
   context: null,
   world2Screen: null,
   screen2World: null,
-  lastMouse: null
+  lastMouse: null,
+  tracing: 0
 };
 
 function Point(x, y) {
@@ -395,7 +396,10 @@ function submitFill(ctx, colour) {
 }
 // A trace's copies go to a transparent canvas of the figure's size, laid over the figure at
 // once with one opacity; without a page they are drawn into the figure's context itself.
+// While a trace steps its variable the point traces record nothing: its positions are not the
+// user's.
 function submitCreateAux(ctx, opacity) {
+  commonGlobal.tracing += 1;
   if (!ctx || !ctx.canvas || typeof document === 'undefined') return ctx;
   var canvas = document.createElement('canvas');
   canvas.width = ctx.canvas.width;
@@ -405,6 +409,7 @@ function submitCreateAux(ctx, opacity) {
   return aux;
 }
 function submitDrawAux(ctx, aux, opacity) {
+  if (commonGlobal.tracing > 0) commonGlobal.tracing -= 1;
   if (!ctx || !aux || aux === ctx || !aux.canvas) return;
   ctx.save();
   ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -493,7 +498,7 @@ interactiveTrace.prototype.add = function() {
   if (this.points.length > this.max) this.points.shift();
 };
 function AddToTraceArrays() {
-  if (typeof interactiveTraces === 'undefined') return;
+  if (typeof interactiveTraces === 'undefined' || commonGlobal.tracing > 0) return;
   for (var i = 0; i < interactiveTraces.length; ++i)
     if (interactiveTraces[i]) interactiveTraces[i].add();
 }

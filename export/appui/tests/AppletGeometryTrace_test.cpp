@@ -18,6 +18,7 @@
 #include "export/appmodel/AppletGeometryPoint.h"
 #include "export/appmodel/GeometryAppletModel.h"
 #include "export/appui/AppletProgramWriterFactory.h"
+#include "export/tests/support/BrowserRunner.h"
 #include "export/tests/support/ProgramRunner.h"
 #include "geometry/solver/AppProgramWriter.h"
 #include "geometry/solver/figure_engine.h"
@@ -202,3 +203,73 @@ TEST(AppletGeometryTrace, NodeDrawsTheCopiesAndPutsTheVariableBack) {
 }
 
 }  // namespace applet_geometry_trace_test
+
+namespace applet_geometry_trace_browser_test {
+
+using applet_geometry_trace_test::Var;
+
+// The page of a traced point (a, 1), a from -2 to 2 in five steps: chromium shows the copies
+// laid over the figure from the auxiliary canvas, a is back at 0.5, and the point trace of the
+// same point records a position at every update.
+TEST(AppletGeometryTrace, ChromiumShowsTheCopiesAndRecordsThePointTrace) {
+  QUIRELLE_REQUIRE_BROWSER();
+  figure_engine engine;
+  std::unique_ptr<GeometryAppletModel> model = GeometryAppletModel::Create(engine);
+  model->canvasWidth = 300;
+  model->canvasHeight = 200;
+  // Two black corners hold the world around every copy.
+  for (const double corner : {-3.0, 3.0})
+    model->AddItemObject(model->objects.Add(std::make_unique<SymScalarAppletGeometryPoint>(
+        SymScalar(ZQReal(corner)), SymScalar(ZQReal(corner)))));
+  const SymScalar a = Var(L"a", 0.5);
+  auto* point = static_cast<AppletGeometryPoint*>(
+      model->objects.Add(std::make_unique<SymScalarAppletGeometryPoint>(a, SymScalar(1))));
+  point->lineRed = 255;
+  point->pointSize = ZQReal(4);
+  auto trace = std::make_unique<SymScalarAppletGeometryTrace>(a, ZQReal(-2), ZQReal(2), ZQReal(5));
+  trace->AddTracedObject(point);
+  model->AddItemObject(model->objects.Add(std::move(trace)));
+  auto pointTrace = std::make_unique<SymScalarAppletGeometryPointTrace>();
+  pointTrace->tracedPoint = point;
+  model->objects.Add(std::move(pointTrace));
+  std::wstring program, head, tail;
+  AppletProgramWriterFactory()
+      .MakeJavaScriptWriter(*model, L"t", true, false)
+      ->WriteJavaScriptApp(program, head, tail);
+  const char* root = std::getenv("QUIRELLE_SOURCE_DIR");
+  std::ifstream in(std::string(root ? root : "../..") + "/res/common.js");
+  const std::string runtime((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(runtime.empty());
+  const std::string folder = MakeWorkFolder();
+  const std::string page = folder + "/traces.html";
+  WriteTextFile(page, ToUtf8(head + program) + runtime +
+                          "\nvar __tracePositions = [[-2, 1], [-1, 1], [0, 1], [1, 1], [2, 1]];\n"
+                          "var __traceBlank = [0.5, -1];\nvar __traceVariable = 'a';\n" +
+                          ToUtf8(tail));
+  const BrowserReport report = RunInBrowser(page, "traces.js");
+  RemoveFolder(folder);
+  ASSERT_EQ(report.status, 0) << report.json;
+  EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]") << report.json;
+  // Red where each copy stands (its edge smoothed), white where none does.
+  std::string numbers = ReportField(report.json, "values.pixels");
+  for (char& c : numbers)
+    if (c == '[' || c == ']' || c == ',') c = ' ';
+  std::istringstream pixels(numbers);
+  for (int i = 0; i < 5; ++i) {
+    int r = 0, g = 0, b = 0, alpha = 0;
+    pixels >> r >> g >> b >> alpha;
+    EXPECT_GT(r, 150) << i << report.json;
+    EXPECT_LT(g, 60) << i;
+    EXPECT_LT(b, 60) << i;
+    EXPECT_EQ(alpha, 255) << i;
+  }
+  EXPECT_EQ(ReportField(report.json, "values.blankPixel"), "[255,255,255,255]") << report.json;
+  EXPECT_EQ(ReportField(report.json, "values.variable"), "0.5") << report.json;
+  const int before = std::stoi(ReportField(report.json, "values.recordedBefore"));
+  const int after = std::stoi(ReportField(report.json, "values.recordedAfter"));
+  // One position per update of the user's; the trace's own steps record none.
+  EXPECT_EQ(before, 1) << report.json;
+  EXPECT_EQ(after, 3) << report.json;
+}
+
+}  // namespace applet_geometry_trace_browser_test
