@@ -250,29 +250,48 @@ function drawCircle(TranMat, ctx, x, y, r, filled, red, green, blue, alpha, widt
 }
 
 function drawConic(wrld, TranMat, ctx, a, b, c, d, e, f, filled, red, green, blue, alpha, width) {
-  // Sampled by columns: each x gives the roots of the quadratic in y.
-  var n = 200, upper = [], lower = [];
+  // Sampled by columns: each x gives the roots of the quadratic in y. A column without roots
+  // ends a run, so that the two branches of a hyperbola are never joined across their gap.
+  var n = 400, runs = [], upper = null, lower = null;
   for (var i = 0; i <= n; ++i) {
     var x = mix(wrld.left, wrld.right, i / n);
-    var qa = c, qb = b * x + e, qc = a * x * x + d * x + f;
+    var qa = c, qb = b * x + e, qc = a * x * x + d * x + f, yu = NaN, yl = NaN;
     if (qa === 0) {
-      if (qb !== 0) upper.push(new Point(x, -qc / qb));
+      if (qb !== 0) yu = yl = -qc / qb;
+    } else {
+      var disc = qb * qb - 4 * qa * qc;
+      if (disc >= 0) {
+        var root = Math.sqrt(disc);
+        yu = (-qb + root) / (2 * qa);
+        yl = (-qb - root) / (2 * qa);
+      }
+    }
+    if (!isFiniteNumber(yu) || !isFiniteNumber(yl)) {
+      upper = lower = null;
       continue;
     }
-    var disc = qb * qb - 4 * qa * qc;
-    if (disc < 0) continue;
-    var root = Math.sqrt(disc);
-    upper.push(new Point(x, (-qb + root) / (2 * qa)));
-    lower.push(new Point(x, (-qb - root) / (2 * qa)));
-  }
-  ctx.strokeStyle = 'rgb(' + red + ', ' + green + ', ' + blue + ')';
-  ctx.lineWidth = width === undefined ? alpha : width;
-  [upper, lower].forEach(function(points) {
-    if (points.length > 1) {
-      submitBeginPath(ctx);
-      submitPolyLine(TranMat, ctx, points);
-      ctx.stroke();
+    if (!upper) {
+      upper = [];
+      lower = [];
+      runs.push([upper, lower]);
     }
+    upper.push(new Point(x, yu));
+    lower.push(new Point(x, yl));
+  }
+  var colour = 'rgba(' + red + ', ' + green + ', ' + blue + ', ' + alpha + ')';
+  runs.forEach(function(run) {
+    if (run[0].length < 2) return;
+    submitBeginPath(ctx);
+    if (filled) {
+      // The region between the two roots of the run: the inside of an ellipse.
+      submitPolyLine(TranMat, ctx, run[0]);
+      submitPolyLineReverse(TranMat, ctx, run[1]);
+      submitFill(ctx, colour);
+      return;
+    }
+    submitPolyLine(TranMat, ctx, run[0]);
+    submitPolyLine(TranMat, ctx, run[1]);
+    submitStroke(ctx, colour, width);
   });
 }
 

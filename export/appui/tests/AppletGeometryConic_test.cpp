@@ -21,6 +21,7 @@
 #include "export/appmodel/AppletGeometryPoint.h"
 #include "export/appmodel/GeometryAppletModel.h"
 #include "export/appui/AppletProgramWriterFactory.h"
+#include "export/tests/support/BrowserRunner.h"
 #include "export/tests/support/ProgramRunner.h"
 #include "geometry/solver/AppProgramWriter.h"
 #include "geometry/solver/figure_engine.h"
@@ -348,3 +349,77 @@ TEST_F(ParametrisedConicTest, NodeEvaluatesTheParametrisationOnTheConic) {
 }
 
 }  // namespace applet_geometry_conic_parametrised_test
+
+namespace applet_geometry_conic_browser_test {
+
+using applet_geometry_conic_test::Var;
+
+// A filled ellipse x²/4 + y² = 1 and the hyperbola x² − y² = 1 shifted up by 3: chromium fills
+// the ellipse's inside, strokes the hyperbola on its branches, and draws nothing at the
+// hyperbola's centre between them nor outside the ellipse.
+TEST(AppletGeometryConic, ChromiumFillsTheEllipseAndKeepsTheBranchesApart) {
+  QUIRELLE_REQUIRE_BROWSER();
+  figure_engine engine;
+  std::unique_ptr<GeometryAppletModel> model = GeometryAppletModel::Create(engine);
+  model->canvasWidth = 300;
+  model->canvasHeight = 300;
+  for (const double corner : {-4.0, 5.0})
+    model->AddItemObject(model->objects.Add(std::make_unique<SymScalarAppletGeometryPoint>(
+        SymScalar(ZQReal(corner)), SymScalar(ZQReal(corner)))));
+  const SymScalar a = Var(L"a", 4);
+  auto* ellipse = model->objects.Add(std::make_unique<SymScalarAppletGeometryConic>(
+      SymScalar(1), SymScalar(0), a, SymScalar(0), SymScalar(0), SymScalar(0) - a));
+  ellipse->fillStyle = 0;
+  ellipse->fillGreen = 200;
+  ellipse->lineBlue = 255;
+  // x² − (y − 3)² = 1, that is x² − y² + 6y − 10 = 0: branches left and right of (0, 3), whose
+  // columns between x = −1 and 1 have no points.
+  auto* hyperbola = model->objects.Add(std::make_unique<SymScalarAppletGeometryConic>(
+      SymScalar(1), SymScalar(0), SymScalar(-1), SymScalar(0), SymScalar(6), SymScalar(-10)));
+  hyperbola->lineRed = 255;
+  hyperbola->lineWidth = 3;
+  model->AddItemObject(ellipse);
+  model->AddItemObject(hyperbola);
+  std::wstring program, head, tail;
+  AppletProgramWriterFactory()
+      .MakeJavaScriptWriter(*model, L"k", true, false)
+      ->WriteJavaScriptApp(program, head, tail);
+  const char* root = std::getenv("QUIRELLE_SOURCE_DIR");
+  std::ifstream in(std::string(root ? root : "../..") + "/res/common.js");
+  const std::string runtime((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(runtime.empty());
+  const std::string folder = MakeWorkFolder();
+  const std::string page = folder + "/conics.html";
+  // Inside the ellipse, outside it, the hyperbola's centre, a point on either branch.
+  WriteTextFile(page, ToUtf8(head + program) + runtime +
+                          "\nvar __positions = [[0, 0], [1, 0.5], [3, -1.5], [0, 3], [2, "
+                          "3 + Math.sqrt(3)], [-2, 3 - Math.sqrt(3)]];\n" +
+                          ToUtf8(tail));
+  const BrowserReport report = RunInBrowser(page, "pixels.js");
+  RemoveFolder(folder);
+  ASSERT_EQ(report.status, 0) << report.json;
+  EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]") << report.json;
+  std::string numbers = ReportField(report.json, "values.pixels");
+  for (char& c : numbers)
+    if (c == '[' || c == ']' || c == ',') c = ' ';
+  std::istringstream pixels(numbers);
+  const auto next = [&pixels]() {
+    std::array<int, 4> p{};
+    for (int& v : p) pixels >> v;
+    return p;
+  };
+  for (const char* inside : {"centre", "(1, 0.5)"}) {
+    const auto p = next();
+    EXPECT_TRUE(p[0] < 60 && p[1] > 150 && p[2] < 60) << inside << report.json;
+  }
+  for (const char* blank : {"outside the ellipse", "between the branches"}) {
+    const auto p = next();
+    EXPECT_EQ(p, (std::array<int, 4>{255, 255, 255, 255})) << blank << report.json;
+  }
+  for (const char* vertex : {"right branch", "left branch"}) {
+    const auto p = next();
+    EXPECT_TRUE(p[0] > 150 && p[1] < 100 && p[2] < 100) << vertex << report.json;
+  }
+}
+
+}  // namespace applet_geometry_conic_browser_test
