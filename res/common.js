@@ -15,7 +15,8 @@ var commonGlobal = {
   context: null,
   world2Screen: null,
   screen2World: null,
-  lastMouse: null
+  lastMouse: null,
+  tracing: 0
 };
 
 function Point(x, y) {
@@ -249,29 +250,48 @@ function drawCircle(TranMat, ctx, x, y, r, filled, red, green, blue, alpha, widt
 }
 
 function drawConic(wrld, TranMat, ctx, a, b, c, d, e, f, filled, red, green, blue, alpha, width) {
-  // Sampled by columns: each x gives the roots of the quadratic in y.
-  var n = 200, upper = [], lower = [];
+  // Sampled by columns: each x gives the roots of the quadratic in y. A column without roots
+  // ends a run, so that the two branches of a hyperbola are never joined across their gap.
+  var n = 400, runs = [], upper = null, lower = null;
   for (var i = 0; i <= n; ++i) {
     var x = mix(wrld.left, wrld.right, i / n);
-    var qa = c, qb = b * x + e, qc = a * x * x + d * x + f;
+    var qa = c, qb = b * x + e, qc = a * x * x + d * x + f, yu = NaN, yl = NaN;
     if (qa === 0) {
-      if (qb !== 0) upper.push(new Point(x, -qc / qb));
+      if (qb !== 0) yu = yl = -qc / qb;
+    } else {
+      var disc = qb * qb - 4 * qa * qc;
+      if (disc >= 0) {
+        var root = Math.sqrt(disc);
+        yu = (-qb + root) / (2 * qa);
+        yl = (-qb - root) / (2 * qa);
+      }
+    }
+    if (!isFiniteNumber(yu) || !isFiniteNumber(yl)) {
+      upper = lower = null;
       continue;
     }
-    var disc = qb * qb - 4 * qa * qc;
-    if (disc < 0) continue;
-    var root = Math.sqrt(disc);
-    upper.push(new Point(x, (-qb + root) / (2 * qa)));
-    lower.push(new Point(x, (-qb - root) / (2 * qa)));
-  }
-  ctx.strokeStyle = 'rgb(' + red + ', ' + green + ', ' + blue + ')';
-  ctx.lineWidth = width === undefined ? alpha : width;
-  [upper, lower].forEach(function(points) {
-    if (points.length > 1) {
-      submitBeginPath(ctx);
-      submitPolyLine(TranMat, ctx, points);
-      ctx.stroke();
+    if (!upper) {
+      upper = [];
+      lower = [];
+      runs.push([upper, lower]);
     }
+    upper.push(new Point(x, yu));
+    lower.push(new Point(x, yl));
+  }
+  var colour = 'rgba(' + red + ', ' + green + ', ' + blue + ', ' + alpha + ')';
+  runs.forEach(function(run) {
+    if (run[0].length < 2) return;
+    submitBeginPath(ctx);
+    if (filled) {
+      // The region between the two roots of the run: the inside of an ellipse.
+      submitPolyLine(TranMat, ctx, run[0]);
+      submitPolyLineReverse(TranMat, ctx, run[1]);
+      submitFill(ctx, colour);
+      return;
+    }
+    submitPolyLine(TranMat, ctx, run[0]);
+    submitPolyLine(TranMat, ctx, run[1]);
+    submitStroke(ctx, colour, width);
   });
 }
 
@@ -393,10 +413,27 @@ function submitFill(ctx, colour) {
   ctx.fillStyle = colour;
   ctx.fill();
 }
+// A trace's copies go to a transparent canvas of the figure's size, laid over the figure at
+// once with one opacity; without a page they are drawn into the figure's context itself.
+// While a trace steps its variable the point traces record nothing: its positions are not the
+// user's.
+function submitCreateAux(ctx, opacity) {
+  commonGlobal.tracing += 1;
+  if (!ctx || !ctx.canvas || typeof document === 'undefined') return ctx;
+  var canvas = document.createElement('canvas');
+  canvas.width = ctx.canvas.width;
+  canvas.height = ctx.canvas.height;
+  var aux = canvas.getContext('2d');
+  if (ctx.getTransform) aux.setTransform(ctx.getTransform());
+  return aux;
+}
 function submitDrawAux(ctx, aux, opacity) {
+  if (commonGlobal.tracing > 0) commonGlobal.tracing -= 1;
+  if (!ctx || !aux || aux === ctx || !aux.canvas) return;
   ctx.save();
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
   ctx.globalAlpha = opacity;
-  ctx.stroke();
+  ctx.drawImage(aux.canvas, 0, 0);
   ctx.restore();
 }
 
@@ -480,7 +517,7 @@ interactiveTrace.prototype.add = function() {
   if (this.points.length > this.max) this.points.shift();
 };
 function AddToTraceArrays() {
-  if (typeof interactiveTraces === 'undefined') return;
+  if (typeof interactiveTraces === 'undefined' || commonGlobal.tracing > 0) return;
   for (var i = 0; i < interactiveTraces.length; ++i)
     if (interactiveTraces[i]) interactiveTraces[i].add();
 }

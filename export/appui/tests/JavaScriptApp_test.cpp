@@ -332,6 +332,7 @@ TEST_F(JavaScriptAppTest, RuntimeDefinesEveryNameTheProgramsCall) {
                                "submitPolyLineReverse",
                                "submitStroke",
                                "submitFill",
+                               "submitCreateAux",
                                "submitDrawAux",
                                "drawForceArrow",
                                "drawAppliedTorque",

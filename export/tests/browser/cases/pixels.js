@@ -1,0 +1,9 @@
+// The colours at the world positions the page lists in __positions (values.pixels).
+'use strict';
+
+module.exports = async ({ page, values }) => {
+  values.pixels = await page.evaluate(() => __positions.map(([x, y]) => {
+    const p = commonGlobal.world2Screen.apply(x, y);
+    return Array.from(commonGlobal.context.getImageData(Math.round(p.x), Math.round(p.y), 1, 1).data);
+  }));
+};
