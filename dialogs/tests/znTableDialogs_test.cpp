@@ -204,7 +204,8 @@ TEST_F(TableDialogTest, AnEquationMeasurementIsNeverOffered) {
   const SymScalar t(std::wstring(L"t"), ZQReal(50.0), true);
   ASSERT_TRUE(document->AddCircleRadiusConstraint(circle, MakeValueObject(SymExpression(t))));
   ASSERT_TRUE(document->AddEquationMeasure(circle, 1, 0, nullptr, nullptr, 1, false));
-  // The equation's result is there and depends on t, so only the filter keeps it out.
+  // The equation's result is there and depends on t, so only the filter keeps it out; the new
+  // constraint on t evaluates d and e again, and the dialog offers only results that are there.
   std::wstring equation;
   ASSERT_TRUE(YieldUntil([&] {
     znOutputMap measurements, expressions;
@@ -213,6 +214,11 @@ TEST_F(TableDialogTest, AnEquationMeasurementIsNeverOffered) {
       std::map<std::wstring, znVariable> used;
       document->GetVariablesOf(used, GetValueExpression(result.GetValue(), 0));
       if (used.count(L"t")) equation = name.ToStdWstring();
+    }
+    for (const char* name : {"d", "e"}) {
+      znResult r;
+      if (!document->FindExpressionResult(name, r) || GetValueExpression(r.GetValue(), 0).IsEmpty())
+        return false;
     }
     return !equation.empty();
   }));
