@@ -28,7 +28,7 @@ gobject_ptr ObjectOf(const znCreationRecord& record) {
 // An image locus is placed by its traced point, which the add tied to its source's point; the
 // file lists that pair without the explicit flag, which the document does not tell the engine.
 // It is told here, once, for each explicit pair of loci whose traced points the lists pair too;
-// true when one was.
+// true when some image locus now follows its source's point (told here or already).
 bool TieTracedPoints(SymFigureEngine& engine, gobject& transform, const znCreationRecords& sources,
                      const znCreationRecords& images) {
   const std::size_t count = std::min(sources.size(), images.size());
@@ -41,7 +41,10 @@ bool TieTracedPoints(SymFigureEngine& engine, gobject& transform, const znCreati
     gobject* a = source ? source->Traced() : nullptr;
     gobject* b = image ? image->Traced() : nullptr;
     if (!a || !b || a == b || !Is<gpoint>(*a) || !Is<gpoint>(*b)) continue;
-    if (engine.find_object_for_symbolic(transform, *a)) continue;
+    if (const gobject* known = engine.find_object_for_symbolic(transform, *a)) {
+      tied = tied || known == b;
+      continue;
+    }
     for (std::size_t j = 0; j < count; ++j)
       if (ObjectOf(sources[j]).Get() == a && ObjectOf(images[j]).Get() == b) {
         engine.add_image(&transform, a, b);

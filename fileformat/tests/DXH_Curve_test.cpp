@@ -327,7 +327,8 @@ TEST_F(CurveFile, ATransformedLocusComesBackTheSameTextAndCurve) {
   ASSERT_TRUE(document.AddRotation({locus}, centre, Number(0.7)));
   ASSERT_TRUE(document.AddDilation({locus}, centre, Number(-1.5)));
   ASSERT_TRUE(document.AddTranslation({locus}, arrow));
-  ASSERT_TRUE(document.AddReflection({locus}, mirror));
+  // The mirror takes the traced point too: its pair is then explicit, told like any other.
+  ASSERT_TRUE(document.AddReflection({locus, traced}, mirror));
   const auto made = ItemsOf<znLocus>(document);
   ASSERT_EQ(made.size(), 5u);
   const std::wstring second = ExpectRoundTrip(document, 10);
