@@ -1,6 +1,8 @@
 // The readers of the transformations and of their transformed_child elements.
 #include "fileformat/DXH_Transform.h"
 
+#include <algorithm>
+
 #include "document/items/znItemCast.h"
 #include "document/items/znTransform.h"
 #include "document/znDoc.h"
@@ -8,6 +10,7 @@
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymFigureEngine.h"
+#include "geometry/symbolic/SymGLocus.h"
 
 namespace {
 namespace DXH_TransformParts {
@@ -15,6 +18,41 @@ namespace DXH_TransformParts {
 // The name of the list the children of the type collect their attribute under.
 std::wstring ListName(const std::wstring& type, const wchar_t* attribute) {
   return std::wstring(znDocXml::transformed_child::tag) + type + attribute;
+}
+
+gobject_ptr ObjectOf(const znCreationRecord& record) {
+  const std::shared_ptr<znItem> item = record.item.lock();
+  return item ? item->GetGeometry() : gobject_ptr();
+}
+
+// An image locus is placed by its traced point, which the add tied to its source's point; the
+// file lists that pair without the explicit flag, which the document does not tell the engine.
+// It is told here, once, for each explicit pair of loci whose traced points the lists pair too;
+// true when some image locus now follows its source's point (told here or already).
+bool TieTracedPoints(SymFigureEngine& engine, gobject& transform, const znCreationRecords& sources,
+                     const znCreationRecords& images) {
+  const std::size_t count = std::min(sources.size(), images.size());
+  bool tied = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!sources[i].explicitFlag || !images[i].explicitFlag) continue;
+    const gobject_ptr from = ObjectOf(sources[i]), to = ObjectOf(images[i]);
+    const auto* source = dynamic_cast<const SymGAbstractLocus*>(from.Get());
+    const auto* image = dynamic_cast<const SymGAbstractLocus*>(to.Get());
+    gobject* a = source ? source->Traced() : nullptr;
+    gobject* b = image ? image->Traced() : nullptr;
+    if (!a || !b || a == b || !Is<gpoint>(*a) || !Is<gpoint>(*b)) continue;
+    if (const gobject* known = engine.find_object_for_symbolic(transform, *a)) {
+      tied = tied || known == b;
+      continue;
+    }
+    for (std::size_t j = 0; j < count; ++j)
+      if (ObjectOf(sources[j]).Get() == a && ObjectOf(images[j]).Get() == b) {
+        engine.add_image(&transform, a, b);
+        tied = true;
+        break;
+      }
+  }
+  return tied;
 }
 
 }  // namespace DXH_TransformParts
@@ -54,6 +92,8 @@ std::shared_ptr<znItem> DXH_Transform::Build(znDoc& document) {
     document.engine->remove_object(object.Get(), nullptr, false);
     return nullptr;
   }
+  // The image loci were derived while their points were free: they are derived again.
+  if (TieTracedPoints(*document.engine, *object, sources, images)) document.Resolve();
   document.ClearSelection();
   return item;
 }

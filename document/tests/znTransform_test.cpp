@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -116,6 +117,29 @@ TEST_F(TransformTest, APointsImageIsAPointItemWithALabelAndNoOtherMoveInTheDrawO
               source == q);
     EXPECT_EQ(FromTop(imageLabel.get()) + 1, FromTop(image.get()));
   }
+}
+
+// Each image of one point, under one transform after another, takes the first primed name no
+// object bears, and the engine knows it by that name: a later rename to it is refused.
+TEST_F(TransformTest, ThePointsImagesTakeTheFirstFreePrimedNames) {
+  const auto p = Point(1, 0), taken = Point(5, 5), other = Point(2, 2);
+  ASSERT_TRUE(document.SetObjectName(p->GetGeometry().Get(), "A", false));
+  ASSERT_TRUE(document.SetObjectName(taken->GetGeometry().Get(), "A''", false));
+  const std::vector<std::wstring> expected = {L"A'", L"A'''", L"A''''"};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const auto rotation = Rotation(Point(0, static_cast<double>(i)), M_PI / 3);
+    document.ApplyTransformToItems(rotation, {p});
+    ASSERT_EQ(rotation->images.size(), 1u);
+    const auto image = rotation->images[0].item.lock();
+    ASSERT_TRUE(image);
+    const gobject* object = image->GetGeometry().Get();
+    EXPECT_EQ(object->name().ToString(), expected[i]) << i;
+    EXPECT_EQ(Engine().objects_by_name().find(expected[i]), object) << i;
+    EXPECT_FALSE(document.SetObjectName(other->GetGeometry().Get(), expected[i], false)) << i;
+  }
+  // The source's own name and the other point's stay as they were.
+  EXPECT_EQ(p->GetGeometry()->name().ToString(), L"A");
+  EXPECT_EQ(taken->GetGeometry()->name().ToString(), L"A''");
 }
 
 TEST_F(TransformTest, APentagonsImageMovesTenPlacesDownAndCopiesItsProperties) {

@@ -308,4 +308,56 @@ TEST_F(CurveFile, AnArcDistanceMeasureAndAnnotationComeBackOnTheirArc) {
   EXPECT_NE(measures[0]->arc.lock(), annotations[0]->arc.lock());
 }
 
+// A locus's images under each kind of transform are loci: written, read and written again they
+// give the same text, and each read curve is the written one.
+TEST_F(CurveFile, ATransformedLocusComesBackTheSameTextAndCurve) {
+  const SymScalar s = UserVariable(L"s", 0.5);
+  const auto traced = P(0.5, 0.25);
+  // A constraint of the figure, so the file holds what moves the point; the square is given as
+  // the power the text reads back.
+  ASSERT_TRUE(document.AddCoordinateConstraint(
+      traced, MakeValueObject(SymExpression(SymVector(s, pow(s, SymScalar(2)), false)))));
+  const auto locus = document.AddLocus(traced, s, ZQReal(-1), ZQReal(2), false);
+  ASSERT_TRUE(locus);
+  const auto centre = P(3, 1), tail = P(0, -2), head = P(1, 2);
+  const auto arrow = document.AddVector(tail, head);
+  const auto mirror = document.AddLineSegment(P(-2, 4), P(4, 5));
+  ASSERT_TRUE(arrow && mirror);
+  // Each transform step answers its transform; the image joins it.
+  ASSERT_TRUE(document.AddRotation({locus}, centre, Number(0.7)));
+  ASSERT_TRUE(document.AddDilation({locus}, centre, Number(-1.5)));
+  ASSERT_TRUE(document.AddTranslation({locus}, arrow));
+  // The mirror takes the traced point too: its pair is then explicit, told like any other.
+  ASSERT_TRUE(document.AddReflection({locus, traced}, mirror));
+  const auto made = ItemsOf<znLocus>(document);
+  ASSERT_EQ(made.size(), 5u);
+  const std::wstring second = ExpectRoundTrip(document, 10);
+  round_trip::Document read;
+  EXPECT_TRUE(ReadText(read.document, second).empty());
+  EXPECT_EQ(WriteItemsText(&read.document), second);
+  const auto back = ItemsOf<znLocus>(read.document);
+  ASSERT_EQ(back.size(), made.size());
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    SCOPED_TRACE("locus " + std::to_string(i));
+    ASSERT_TRUE(made[i]->parametricValid && back[i]->parametricValid);
+    const std::unique_ptr<Graph> written = made[i]->MakeGraph(), again = back[i]->MakeGraph();
+    ASSERT_TRUE(written && again);
+    EXPECT_EQ(back[i]->domainMinimum.value, -1);
+    EXPECT_EQ(back[i]->domainMaximum.value, 2);
+    for (double t : {-1.0, -0.25, 0.5, 1.75}) {
+      EXPECT_NEAR(again->X(ZQReal(t)).value, written->X(ZQReal(t)).value, 1e-9) << t;
+      EXPECT_NEAR(again->Y(ZQReal(t)).value, written->Y(ZQReal(t)).value, 1e-9) << t;
+    }
+  }
+  // The images are no copies of the source.
+  const std::unique_ptr<Graph> source = back[0]->MakeGraph();
+  for (std::size_t i = 1; i < back.size(); ++i) {
+    const std::unique_ptr<Graph> image = back[i]->MakeGraph();
+    EXPECT_GT(std::hypot((image->X(ZQReal(0.5)) - source->X(ZQReal(0.5))).value,
+                         (image->Y(ZQReal(0.5)) - source->Y(ZQReal(0.5))).value),
+              1e-3)
+        << i;
+  }
+}
+
 }  // namespace DXH_Curve_test

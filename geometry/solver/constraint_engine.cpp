@@ -362,6 +362,10 @@ void constraint_engine::adopt_image(gobject& transform_vertex, gobject& source,
   if (handler) handler->object_created(gobject_ptr(&source), image);
 }
 
+void constraint_engine::name_image(gobject& image, const gobject& source) {
+  image.set_name(source.name().Prime());
+}
+
 gobject_ptr constraint_engine::object_for_symbolic(gobject& transform_vertex, gobject& object,
                                                    ZQObjectCreationHandler* handler, bool link) {
   if (gobject* found = find_object_for_symbolic(transform_vertex, object))
@@ -369,7 +373,7 @@ gobject_ptr constraint_engine::object_for_symbolic(gobject& transform_vertex, go
   const auto* t = dynamic_cast<const gtransform*>(&transform_vertex);
   gobject_ptr image = t ? object.new_image(t->get_transform()) : gobject_ptr();
   if (!image) return image;
-  image->set_name(object.name().Prime());
+  name_image(*image, object);
   image->copy_flags(object);
   add_object(image.Get(), true);
   if (link) link_images(&transform_vertex, &object, image.Get(), 2);

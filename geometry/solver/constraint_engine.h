@@ -70,6 +70,9 @@ class constraint_engine {
   void adopt_image(gobject& transform_vertex, gobject& source, const gobject_ptr& image,
                    std::int32_t link_weight, ZQObjectCreationHandler* handler);
   static constexpr std::int32_t kNoLink = -1;
+  // Names a new image after its source, primed; an engine that keeps names primes it until the
+  // name is free and registers it, so two images of one source never share a name.
+  virtual void name_image(gobject& image, const gobject& source);
   // Ties object and its image to the transform vertex by a linked pair of image edges of the
   // given weight (0 for the members of a central conic), inserted at the front.
   void link_images(gobject* transform_vertex, gobject* object, gobject* image, std::int32_t weight);

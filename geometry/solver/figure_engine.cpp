@@ -89,6 +89,18 @@ bool figure_engine::register_name(gobject& object, const ZQName& name) {
   return true;
 }
 
+void figure_engine::name_image(gobject& image, const gobject& source) {
+  ZQName name = source.name().Prime();
+  // An unnamed source's image stays as unnamed as the source.
+  if (source.name().ToString().empty()) {
+    image.set_name(name);
+    return;
+  }
+  // A', A'', A''' ...: the first one no object bears; each is longer, the objects are few.
+  while (objects_by_name_.find(name.ToString())) name = name.Prime();
+  register_name(image, name);
+}
+
 void figure_engine::consolidate_expression(SymScalar& expression) {
   // The tree may be a binding's: its nodes change in place.
   variables_.note_trees_changed();

@@ -73,6 +73,7 @@ class figure_engine : public constraint_engine {
   // also record the name with the geometry generator, so it is not handed out again while the
   // object bears it; a name the object gives up is released there.
   bool register_name(gobject& object, const ZQName& name);
+  void name_image(gobject& image, const gobject& source) override;
 
   // The expression's variables and function applications become the single instances of the
   // variable engine's maps.

@@ -138,7 +138,7 @@ gobject_ptr gsegment::add_transformed_image(constraint_engine& engine, gobject& 
   if (!a || !b) return gobject_ptr();
   gobject_ptr image = make_twin(a.Get(), b.Get());
   // A vector is named as its ends are, a segment by the document.
-  if (Is<gvector>(*this)) image->set_name(name().Prime());
+  if (Is<gvector>(*this)) engine.name_image(*image, *this);
   engine.adopt_image(transform_vertex, *this, image, constraint_engine::kNoLink, handler);
   return image;
 }

@@ -109,7 +109,7 @@ void SymFigureEngine::add_ngon_vertices(SymGNgon* ngon, std::int32_t first, std:
     gobject_ptr point(new SymGPoint(formula_.get(), at));
     gobject* from = source ? source->VertexPoint(k) : nullptr;
     if (from)
-      point->set_name(from->name().Prime());
+      name_image(*point, *from);
     else
       register_name(*point, geometry_names().name_by_category(name_category::point));
     add_object(point.Get(), false);
