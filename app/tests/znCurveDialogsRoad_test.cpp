@@ -42,13 +42,6 @@ struct CheckedRect {
   wxRect rect;
 };
 
-template <class Dialog>
-Dialog* ShownDialog() {
-  for (wxWindow* window : wxTopLevelWindows)
-    if (auto* dialog = dynamic_cast<Dialog*>(window); dialog && dialog->IsModal()) return dialog;
-  return nullptr;
-}
-
 class CurveRoadSession : public FrameFigureSession {
  protected:
   void SetUp() override {
@@ -62,52 +55,24 @@ class CurveRoadSession : public FrameFigureSession {
     znCurveDialogs::Install(std::move(previousDialogs));
   }
 
-  // The button pressed with the real pointer.
-  void Click(wxWindow* button) {
-    ASSERT_NE(button, nullptr);
-    const wxRect box = button->GetScreenRect();
-    const wxPoint at(box.x + box.width / 2, box.y + box.height / 2);
-    simulator.MouseMove(at);
-    ASSERT_TRUE(YieldUntil([&] { return wxGetMousePosition() == at; }));
-    simulator.MouseClick(wxMOUSE_BTN_LEFT);
-  }
-
   // Draw > Function chosen with the keys; `act` runs once the dialog is on screen. A dialog still
   // open after a minute is cancelled, so a failure never hangs the run.
   bool ChooseFunction(const std::function<void(znFunctionDialog&)>& act) {
     return ChooseCommand<znFunctionDialog>("DRAW_FUNCTION", act);
   }
   template <class Dialog>
-  bool ChooseCommand(const char* name, const std::function<void(Dialog&)>& act) {
-    bool acted = false;
-    wxTimer poll;
-    int waited = 0;
-    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-      Dialog* dialog = ShownDialog<Dialog>();
-      if (!dialog) {
-        if (++waited > 600) poll.Stop();
-        return;
-      }
-      poll.Stop();
-      if (!YieldUntil([&] { return dialog->IsShownOnScreen(); }) || !YieldUntilActive(dialog)) {
-        ADD_FAILURE() << "the dialog never came up";
-        dialog->EndModal(wxID_CANCEL);
-        return;
-      }
-      acted = true;
-      act(*dialog);
-    });
-    poll.Start(100);
+  bool ChooseCommand(const char* name,
+                     const std::type_identity_t<std::function<void(Dialog&)>>& act) {
+    bool chosen = false;
     // Chosen from its menu with the keys, as a person does; the modal dialog runs inside the
     // key press.
-    MenuKeys keys(*frame, simulator);
-    if (!keys.Choose(wxXmlResource::GetXRCID(name))) {
-      poll.Stop();
-      return false;
-    }
-    const bool ended = YieldUntil([&] { return acted && !ShownDialog<Dialog>(); }, 60000);
-    poll.Stop();
-    return ended;
+    const bool ended = WithDialog<Dialog>(
+        [&] {
+          MenuKeys keys(*frame, simulator);
+          chosen = keys.Choose(wxXmlResource::GetXRCID(name));
+        },
+        act);
+    return chosen && ended;
   }
 
   // The canvas kept as NN-step.png beside NN-step.rects, each rectangle checked against white.

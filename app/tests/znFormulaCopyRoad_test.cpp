@@ -15,7 +15,7 @@
 
 #include <wx/xrc/xmlres.h>
 
-#include "app/tests/support/FrameFigureSession.h"
+#include "app/tests/support/ExportRoadSession.h"
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znAngleMeasure.h"
 #include "document/znDoc.h"
@@ -60,50 +60,14 @@ const CopyCommand kCopyCommands[] = {
     {"COPY_MATLAB", 22},
 };
 
-class FormulaCopyRoadTest : public FrameFigureSession {
+class FormulaCopyRoadTest : public ExportRoadSession {
  protected:
   void SetUp() override {
-    FrameFigureSession::SetUp();
+    ExportRoadSession::SetUp();
     if (HasFatalFailure()) return;
     BuildTriangle();
   }
-  // The main road's triangle: sides a, b, c as variables, the exact angle at A measured.
-  void BuildTriangle() {
-    document->GetEngine();
-    SymScalar sides[3] = {SymScalar(std::wstring(L"a"), ZQReal(5.5), true),
-                          SymScalar(std::wstring(L"b"), ZQReal(4.5), true),
-                          SymScalar(std::wstring(L"c"), ZQReal(4), true)};
-    for (const SymScalar& side : sides) document->engine->variables().variables().Add(side);
-    const auto A = PointAt({420, 220}), B = PointAt({300, 420}), C = PointAt({560, 420});
-    ASSERT_TRUE(A && B && C);
-    const auto AB = document->AddLineSegment(A, B), AC = document->AddLineSegment(A, C);
-    ASSERT_TRUE(AB && AC && document->AddLineSegment(B, C));
-    const auto value = [](const SymScalar& s) { return MakeValueObject(SymExpression(s)); };
-    ASSERT_NE(document->AddDistanceConstraint(B, C, value(sides[0])), nullptr);
-    ASSERT_NE(document->AddDistanceConstraint(A, C, value(sides[1])), nullptr);
-    ASSERT_NE(document->AddDistanceConstraint(A, B, value(sides[2])), nullptr);
-    s_vector a(0, 0), b(0, 0), c(0, 0);
-    ASSERT_TRUE(A->GetNumericPosition(a) && B->GetNumericPosition(b) && C->GetNumericPosition(c));
-    const double ux = (b.x - a.x).value, uy = (b.y - a.y).value, vx = (c.x - a.x).value,
-                 vy = (c.y - a.y).value;
-    const double corner = std::atan2(std::fabs(ux * vy - uy * vx), ux * vx + uy * vy);
-    // The sector whose real value is the corner's angle, found by trying as a user does.
-    for (int i = 0; i < 4 && !measure; ++i) {
-      const tqAngleQuadrant quadrant((i & 1) != 0, (i & 2) != 0, false);
-      const auto real = document->AddAngleMeasure(quadrant, AB, AC, 1, nullptr, nullptr, false);
-      ASSERT_NE(real, nullptr);
-      const SymExpression number = GetValueExpression(real->GetResult(0).GetValue(), 0);
-      const double got = number.HoldsScalar() ? number.Object()->AsScalar().Value().value : -1;
-      document->itemSet->Remove(real);
-      if (std::fabs(got - corner) < 1e-9)
-        measure = std::dynamic_pointer_cast<znAngleMeasure>(
-            document->AddAngleMeasure(quadrant, AB, AC, 0, nullptr, nullptr, false));
-    }
-    ASSERT_NE(measure, nullptr);
-    ASSERT_TRUE(
-        YieldUntil([&] { return measure->GetValue().state == znResult::kComplete; }, 60000));
-    segment = AB;
-  }
+
   bool Enabled(int id) {
     wxUpdateUIEvent update(id);
     update.SetEventObject(frame);
@@ -183,8 +147,6 @@ class FormulaCopyRoadTest : public FrameFigureSession {
   }
 
   TemporaryFolder folder;
-  std::shared_ptr<znAngleMeasure> measure;
-  std::shared_ptr<znItem> segment;
 };
 
 TEST_F(FormulaCopyRoadTest, EveryCopyOfTheExactAngleReadsBackInItsConsumer) {
@@ -223,7 +185,7 @@ TEST_F(FormulaCopyRoadTest, EveryCopyOfTheExactAngleReadsBackInItsConsumer) {
   for (const CopyCommand& command : kCopyCommands)
     EXPECT_FALSE(Enabled(wxXmlResource::GetXRCID(command.name))) << command.name;
   view->SetSelectMode();
-  SelectOnly({segment});
+  SelectOnly({segmentAB});
   for (const CopyCommand& command : kCopyCommands)
     EXPECT_FALSE(Enabled(wxXmlResource::GetXRCID(command.name))) << command.name;
 }

@@ -109,7 +109,6 @@ TEST_F(HtmlExportRoadTest, TheFigureBecomesAPageWhoseTextsStayTextInTheBrowser) 
   fs::remove_all(folder + "/page_images");
   const wxString name = measure->GetNameString();
   ASSERT_TRUE(WithDialog(
-      nullptr,
       [&] {
         MenuKeys menu(*frame, simulator);
         ASSERT_TRUE(menu.Choose(wxXmlResource::GetXRCID("FILE_EXPORT_HTML")));
@@ -208,7 +207,6 @@ TEST_F(HtmlExportRoadTest, CancelLeavesTheFigureAsItWasAndWritesNothing) {
   const std::size_t steps = Steps();
   const wxString before = document->htmlSettings.title;
   ASSERT_TRUE(WithDialog(
-      nullptr,
       [&] {
         MenuKeys menu(*frame, simulator);
         ASSERT_TRUE(menu.Choose(wxXmlResource::GetXRCID("FILE_EXPORT_HTML")));

@@ -72,7 +72,6 @@ class ImageExportRoadTest : public ExportRoadSession {
   // File > Export > Image, the resolution typed over the box's text, then OK or Cancel.
   void Export(const std::string& resolution, bool ok, const std::string& shot) {
     ASSERT_TRUE(WithDialog(
-        nullptr,
         [&] {
           MenuKeys menu(*frame, simulator);
           ASSERT_TRUE(menu.Choose(wxXmlResource::GetXRCID("FILE_EXPORT_BITMAP")));

@@ -95,14 +95,6 @@ class LocusDialogRoadTest : public FrameFigureSession {
     simulator.Text(text);
     ASSERT_TRUE(YieldUntil([&] { return field->GetValue() == text; }, 5000)) << text;
   }
-  void Click(wxWindow* button) {
-    ASSERT_NE(button, nullptr);
-    const wxRect box = button->GetScreenRect();
-    const wxPoint at(box.x + box.width / 2, box.y + box.height / 2);
-    simulator.MouseMove(at);
-    ASSERT_TRUE(YieldUntil([&] { return wxGetMousePosition() == at; }));
-    simulator.MouseClick(wxMOUSE_BTN_LEFT);
-  }
   // Whether the canvas, drawn afresh, holds ink in the rectangle.
   bool Inked(const wxImage& image, const wxRect& rect) {
     for (int y = rect.y; y <= rect.GetBottom(); ++y)

@@ -72,22 +72,6 @@ class PlotDialogRoadTest : public PanelRoadSession {
     command.SetEventObject(frame);
     frame->ProcessWindowEvent(command);
   }
-  bool PointerAt(const wxPoint& screen) {
-    simulator.MouseMove(screen);
-    return YieldUntil([&] { return wxGetMousePosition() == screen; });
-  }
-  // The window pressed with the real pointer, at the point of its client area.
-  void ClickAt(wxWindow* window, const wxPoint& client) {
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(PointerAt(window->ClientToScreen(client)));
-    simulator.MouseClick(wxMOUSE_BTN_LEFT);
-    YieldPending();
-  }
-  void Click(wxWindow* window) {
-    ASSERT_NE(window, nullptr);
-    const wxSize size = window->GetClientSize();
-    ClickAt(window, wxPoint(size.x / 2, size.y / 2));
-  }
   // The plot tool taken from the Draw panel and its box dragged from one canvas point to
   // another; `act` runs on the dialog the drag opens. A dialog left open after a minute is
   // cancelled, so a failure never hangs.

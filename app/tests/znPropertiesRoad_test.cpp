@@ -69,44 +69,19 @@ class PropertiesRoadTest : public FrameFigureSession {
   // so that a failure never hangs the run.
   template <class Dialog>
   bool ChooseFromEditMenu(char letter, const std::function<Dialog*()>& shown,
-                          const std::function<void(Dialog&)>& act) {
-    bool acted = false;
-    wxTimer poll;
-    int waited = 0;
-    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-      Dialog* dialog = shown();
-      if (!dialog) {
-        if (++waited > 600) poll.Stop();
-        return;
-      }
-      poll.Stop();
-      if (!YieldUntil([&] { return dialog->IsShownOnScreen(); }) || !YieldUntilActive(dialog)) {
-        ADD_FAILURE() << "the dialog never came up";
-        dialog->EndModal(wxID_CANCEL);
-        return;
-      }
-      acted = true;
-      act(*dialog);
-    });
-    poll.Start(100);
-    canvas->SetFocus();
-    if (!YieldUntilKeysReach(canvas)) return false;
-    simulator.Char('e', wxMOD_ALT);
-    YieldUntil([] { return false; }, 500);
-    simulator.Char(letter);
-    const bool ended = YieldUntil([&] { return acted && !shown(); }, 60000);
-    poll.Stop();
-    return ended;
-  }
-
-  // The button pressed with the real pointer.
-  void Click(wxWindow* button) {
-    ASSERT_NE(button, nullptr);
-    const wxRect box = button->GetScreenRect();
-    const wxPoint at(box.x + box.width / 2, box.y + box.height / 2);
-    simulator.MouseMove(at);
-    ASSERT_TRUE(YieldUntil([&] { return wxGetMousePosition() == at; }));
-    simulator.MouseClick(wxMOUSE_BTN_LEFT);
+                          const std::type_identity_t<std::function<void(Dialog&)>>& act) {
+    bool reached = false;
+    const bool ended = AnswerDialog<Dialog>(
+        shown,
+        [&] {
+          canvas->SetFocus();
+          if (!(reached = YieldUntilKeysReach(canvas))) return;
+          simulator.Char('e', wxMOD_ALT);
+          YieldUntil([] { return false; }, 500);
+          simulator.Char(letter);
+        },
+        act);
+    return reached && ended;
   }
 
   // Whether the picture holds a pixel near the colour in the rectangle, or (for an empty

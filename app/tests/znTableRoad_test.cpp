@@ -81,13 +81,6 @@ bool PrintToFile(wxPrintData& data, const std::string& path) {
   return true;
 }
 
-template <class Dialog>
-Dialog* ShownDialog() {
-  for (wxWindow* window : wxTopLevelWindows)
-    if (auto* dialog = dynamic_cast<Dialog*>(window); dialog && dialog->IsModal()) return dialog;
-  return nullptr;
-}
-
 class TableRoadTest : public PanelRoadSession {
  protected:
   void SetUp() override {
@@ -124,54 +117,6 @@ class TableRoadTest : public PanelRoadSession {
     wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID(name));
     command.SetEventObject(frame);
     frame->ProcessWindowEvent(command);
-  }
-  bool PointerAt(const wxPoint& screen) {
-    simulator.MouseMove(screen);
-    return YieldUntil([&] { return wxGetMousePosition() == screen; });
-  }
-  void ClickAt(wxWindow* window, const wxPoint& client) {
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(PointerAt(window->ClientToScreen(client)));
-    simulator.MouseClick(wxMOUSE_BTN_LEFT);
-    YieldPending();
-  }
-  void Click(wxWindow* window) {
-    ASSERT_NE(window, nullptr);
-    const wxSize size = window->GetClientSize();
-    ClickAt(window, wxPoint(size.x / 2, size.y / 2));
-  }
-  // `act` runs on the dialog of the class once `open` has brought it up; a dialog left open
-  // after a minute is cancelled, so a failure never hangs.
-  template <class Dialog>
-  bool WithDialog(const std::function<void()>& open, const std::function<void(Dialog&)>& act) {
-    bool acted = false;
-    wxTimer poll;
-    int waited = 0;
-    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-      Dialog* dialog = ShownDialog<Dialog>();
-      if (!dialog) {
-        if (++waited > 600) poll.Stop();
-        return;
-      }
-      poll.Stop();
-      if (!YieldUntil([&] { return dialog->IsShownOnScreen(); }) || !YieldUntilActive(dialog)) {
-        ADD_FAILURE() << "the dialog never came up";
-        dialog->EndModal(wxID_CANCEL);
-        return;
-      }
-      acted = true;
-      act(*dialog);
-      if (ShownDialog<Dialog>() == dialog && !YieldUntil([&] { return !dialog->IsModal(); })) {
-        ADD_FAILURE() << "the dialog stayed open";
-        dialog->EndModal(wxID_CANCEL);
-      }
-    });
-    poll.Start(100);
-    open();
-    const bool ended = YieldUntil([&] { return acted && !ShownDialog<Dialog>(); }, 60000);
-    poll.Stop();
-    YieldPending();
-    return ended;
   }
   // The table tool taken from the Draw panel and its box dragged over the canvas.
   void DragTableBox() {

@@ -1,16 +1,12 @@
-// The exports' road tests in the program's own frame: the main road's triangle, the real pointer
-// on a dialog's controls and grid rows, a modal dialog answered once it is up, and a region
-// dragged over the figure.
+// The exports' road tests in the program's own frame: the main road's triangle, a dialog's grid
+// rows typed into with the real pointer and keys, and a region dragged over the figure.
 #pragma once
 
 #include <cmath>
-#include <functional>
 #include <memory>
 
-#include <wx/dialog.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 
 #include "app/tests/support/FrameFigureSession.h"
 #include "document/items/tqAngleQuadrant.h"
@@ -20,15 +16,6 @@
 #include "geometry/solver/figure_engine.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/YieldUntil.h"
-
-// The modal dialog shown now other than `besides`, or null.
-inline wxDialog* ShownModal(const wxDialog* besides) {
-  for (wxWindow* window : wxTopLevelWindows)
-    if (auto* dialog = dynamic_cast<wxDialog*>(window);
-        dialog && dialog != besides && dialog->IsModal())
-      return dialog;
-  return nullptr;
-}
 
 class ExportRoadSession : public FrameFigureSession {
  protected:
@@ -67,61 +54,11 @@ class ExportRoadSession : public FrameFigureSession {
     ASSERT_NE(measure, nullptr);
     ASSERT_TRUE(
         YieldUntil([&] { return measure->GetValue().state == znResult::kComplete; }, 60000));
+    pointA = A;
+    segmentAB = AB;
     document->Modify(false);
   }
 
-  bool PointerAt(const wxPoint& at) {
-    simulator.MouseMove(at + wxPoint(1, 1));
-    YieldPending();
-    simulator.MouseMove(at);
-    return YieldUntil([&] { return wxGetMouseState().GetPosition() == at; });
-  }
-  void ClickAt(wxWindow* window, const wxPoint& client) {
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(PointerAt(window->ClientToScreen(client)));
-    simulator.MouseClick(wxMOUSE_BTN_LEFT);
-    YieldPending();
-  }
-  void Click(wxWindow* window) {
-    ASSERT_NE(window, nullptr);
-    const wxSize size = window->GetClientSize();
-    ClickAt(window, wxPoint(size.x / 2, size.y / 2));
-  }
-  // `act` runs on the modal dialog other than `besides` once `open` has brought it up; one left
-  // open after a minute is cancelled, so a failure never hangs.
-  bool WithDialog(const wxDialog* besides, const std::function<void()>& open,
-                  const std::function<void(wxDialog&)>& act) {
-    bool acted = false;
-    wxDialog* shown = nullptr;
-    wxTimer poll;
-    int waited = 0;
-    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-      wxDialog* dialog = ShownModal(besides);
-      if (!dialog) {
-        if (++waited > 600) poll.Stop();
-        return;
-      }
-      poll.Stop();
-      shown = dialog;
-      if (!YieldUntil([&] { return dialog->IsShownOnScreen(); }) || !YieldUntilActive(dialog)) {
-        ADD_FAILURE() << "the dialog never came up";
-        dialog->EndModal(wxID_CANCEL);
-        return;
-      }
-      acted = true;
-      act(*dialog);
-      if (dialog->IsModal() && !YieldUntil([&] { return !dialog->IsModal(); })) {
-        ADD_FAILURE() << "the dialog stayed open";
-        dialog->EndModal(wxID_CANCEL);
-      }
-    });
-    poll.Start(100);
-    open();
-    const bool ended = YieldUntil([&] { return acted && ShownModal(besides) == nullptr; }, 60000);
-    poll.Stop();
-    YieldPending();
-    return ended;
-  }
   // The row clicked into and the text typed over its value with the real keys, then Enter.
   void TypeIntoRow(wxPropertyGrid* grid, const wxString& name, const wxString& text) {
     ASSERT_NE(grid, nullptr);
@@ -155,7 +92,7 @@ class ExportRoadSession : public FrameFigureSession {
     ScreenScreenshot("header-row");
     ASSERT_TRUE(WithDialog(
         // Its left part: the grid's scroll bar may cover the rest.
-        &owner, [&] { ClickAt(button, wxPoint(4, button->GetClientSize().y / 2)); },
+        [&] { ClickAt(button, wxPoint(4, button->GetClientSize().y / 2)); },
         [&](wxDialog& text) {
           wxTextCtrl* field = nullptr;
           for (wxWindow* child : text.GetChildren())
@@ -170,7 +107,8 @@ class ExportRoadSession : public FrameFigureSession {
           ASSERT_TRUE(YieldUntil([&] { return field->GetValue() == "a\nb"; })) << field->GetValue();
           ScreenScreenshot("header-lines");
           Click(text.FindWindow(wxID_OK));
-        }));
+        },
+        &owner));
     ASSERT_TRUE(YieldUntil([&] { return grid->GetPropertyValueAsString(name) == "a\\nb"; }))
         << grid->GetPropertyValueAsString(name);
   }
@@ -192,4 +130,5 @@ class ExportRoadSession : public FrameFigureSession {
   }
 
   std::shared_ptr<znAngleMeasure> measure;
+  std::shared_ptr<znItem> pointA, segmentAB;
 };

@@ -172,3 +172,24 @@ void FrameFigureSession::Screenshot(const std::string& step) {
 std::shared_ptr<znItem> FrameFigureSession::PointAt(const wxPoint& device) {
   return document->AddPoint(view->GetGeometry()->DeviceToModel(device), 0, ZQReal(0));
 }
+
+bool FrameFigureSession::PointerAt(const wxPoint& screen) {
+  // A move to where the pointer already is sends no event; the nudge makes the arrival seen.
+  simulator.MouseMove(screen + wxPoint(1, 1));
+  YieldPending();
+  simulator.MouseMove(screen);
+  return YieldUntil([&] { return wxGetMouseState().GetPosition() == screen; });
+}
+
+void FrameFigureSession::ClickAt(wxWindow* window, const wxPoint& client) {
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(PointerAt(window->ClientToScreen(client)));
+  simulator.MouseClick(wxMOUSE_BTN_LEFT);
+  YieldPending();
+}
+
+void FrameFigureSession::Click(wxWindow* window) {
+  ASSERT_NE(window, nullptr);
+  const wxSize size = window->GetClientSize();
+  ClickAt(window, wxPoint(size.x / 2, size.y / 2));
+}

@@ -2,12 +2,18 @@
 // keyboard, and screenshots of its canvas kept as artefacts.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <list>
 #include <memory>
 #include <string>
+#include <type_traits>
+
+#include <gtest/gtest.h>
 
 #include <wx/cmdproc.h>
+#include <wx/dialog.h>
+#include <wx/timer.h>
 
 #include <wx/uiaction.h>
 
@@ -19,8 +25,19 @@
 #include "fileformat/znDocFileStorage.h"
 #include "toolkit/wxDocManagerEx.h"
 #include "view/modes/znEditMode.h"
+#include "view/tests/support/YieldUntil.h"
 #include "view/znCanvas.h"
 #include "view/znDrawView.h"
+
+// The modal dialog of the class shown now other than `besides`, or null.
+template <class Dialog = wxDialog>
+Dialog* ShownModal(const wxDialog* besides = nullptr) {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* dialog = dynamic_cast<Dialog*>(window);
+        dialog && dialog != besides && dialog->IsModal())
+      return dialog;
+  return nullptr;
+}
 
 class FrameFigureSession : public AppTestSession {
  protected:
@@ -36,6 +53,52 @@ class FrameFigureSession : public AppTestSession {
   // it never got there. A click soon after the last one near the same spot would make a double
   // click of the two, so only the rest of that time is waited out first.
   bool SingleClick(const wxPoint& at, wxMouseButton button = wxMOUSE_BTN_LEFT);
+  // The real pointer moved to the screen point; false when it never got there.
+  bool PointerAt(const wxPoint& screen);
+  // The window clicked with the real pointer at the point of its client area, or at its centre.
+  void ClickAt(wxWindow* window, const wxPoint& client);
+  void Click(wxWindow* window);
+  // `act` runs on the dialog `shown` finds once `open` has brought it up and it is active on
+  // screen, and must end it; one left open after a minute is cancelled, so a failure never hangs.
+  template <class Dialog>
+  bool AnswerDialog(const std::function<Dialog*()>& shown, const std::function<void()>& open,
+                    const std::type_identity_t<std::function<void(Dialog&)>>& act) {
+    bool acted = false;
+    wxTimer poll;
+    int waited = 0;
+    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+      Dialog* dialog = shown();
+      if (!dialog) {
+        if (++waited > 600) poll.Stop();
+        return;
+      }
+      poll.Stop();
+      if (!YieldUntil([&] { return dialog->IsShownOnScreen(); }) || !YieldUntilActive(dialog)) {
+        ADD_FAILURE() << "the dialog never came up";
+        dialog->EndModal(wxID_CANCEL);
+        return;
+      }
+      acted = true;
+      act(*dialog);
+      if (shown() == dialog && !YieldUntil([&] { return !dialog->IsModal(); })) {
+        ADD_FAILURE() << "the dialog stayed open";
+        dialog->EndModal(wxID_CANCEL);
+      }
+    });
+    poll.Start(100);
+    open();
+    const bool ended = YieldUntil([&] { return acted && !shown(); }, 60000);
+    poll.Stop();
+    YieldPending();
+    return ended;
+  }
+  // The same for the modal dialog of the class other than `besides`.
+  template <class Dialog = wxDialog>
+  bool WithDialog(const std::function<void()>& open,
+                  const std::type_identity_t<std::function<void(Dialog&)>>& act,
+                  const wxDialog* besides = nullptr) {
+    return AnswerDialog<Dialog>([besides] { return ShownModal<Dialog>(besides); }, open, act);
+  }
   // Typed into the open editor with the real keys; true once the editor holds the text.
   bool TypeIntoEditor(char key, const wxString& holds);
   // The test's artefact folder, made when missing.
