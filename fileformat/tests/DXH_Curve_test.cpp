@@ -360,4 +360,62 @@ TEST_F(CurveFile, ATransformedLocusComesBackTheSameTextAndCurve) {
   }
 }
 
+// A line's envelope and its images: each image traces the image of the line, whose end points
+// the file ties to the source's by pairs it gives no transform step of their own. Off while the
+// read images of a rotation, a dilation and a reflection come back as the origin alone, and the
+// first write differs from the second.
+TEST_F(CurveFile, DISABLED_ATransformedEnvelopeComesBackTheSameTextAndCurve) {
+  const SymScalar s = UserVariable(L"s", 0.5);
+  // The segment from (s, 0) to (0, 1 - s): its envelope is the arc of the parabola
+  // sqrt(x) + sqrt(y) = 1.
+  const auto foot = P(0.5, 0), top = P(0, 0.5);
+  ASSERT_TRUE(document.AddCoordinateConstraint(foot, ParsedValue(L"(s, 0)")));
+  ASSERT_TRUE(document.AddCoordinateConstraint(top, ParsedValue(L"(0, 1 - s)")));
+  const auto line = document.AddLineSegment(foot, top);
+  ASSERT_TRUE(line);
+  const auto envelope = document.AddLocus(line, s, ZQReal(0.1), ZQReal(0.9), false);
+  ASSERT_TRUE(envelope);
+  const auto centre = P(3, 1), tail = P(0, -2), head = P(1, 2);
+  const auto arrow = document.AddVector(tail, head);
+  const auto mirror = document.AddLineSegment(P(-2, 4), P(4, 5));
+  ASSERT_TRUE(arrow && mirror);
+  ASSERT_TRUE(document.AddRotation({envelope}, centre, Number(0.7)));
+  ASSERT_TRUE(document.AddDilation({envelope}, centre, Number(-1.5)));
+  ASSERT_TRUE(document.AddTranslation({envelope}, arrow));
+  // The mirror takes the traced line too: its image is then a line of the figure.
+  ASSERT_TRUE(document.AddReflection({envelope, line}, mirror));
+  const auto made = ItemsOf<znLocus>(document);
+  ASSERT_EQ(made.size(), 5u);
+  const std::wstring second = ExpectRoundTrip(document, 10);
+  round_trip::Document read;
+  EXPECT_TRUE(ReadText(read.document, second).empty());
+  EXPECT_EQ(WriteItemsText(&read.document), second);
+  const auto back = ItemsOf<znLocus>(read.document);
+  ASSERT_EQ(back.size(), made.size());
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    SCOPED_TRACE("envelope " + std::to_string(i));
+    ASSERT_TRUE(made[i]->parametricValid && back[i]->parametricValid);
+    const std::unique_ptr<Graph> written = made[i]->MakeGraph(), again = back[i]->MakeGraph();
+    ASSERT_TRUE(written && again);
+    EXPECT_NEAR(back[i]->domainMinimum.value, 0.1, 1e-15);
+    EXPECT_NEAR(back[i]->domainMaximum.value, 0.9, 1e-15);
+    for (double t : {0.1, 0.3, 0.5, 0.85}) {
+      EXPECT_NEAR(again->X(ZQReal(t)).value, written->X(ZQReal(t)).value, 1e-9) << t;
+      EXPECT_NEAR(again->Y(ZQReal(t)).value, written->Y(ZQReal(t)).value, 1e-9) << t;
+    }
+  }
+  // The source touches its line where the parabola does, (s^2, (1 - s)^2); the images lie
+  // elsewhere.
+  const std::unique_ptr<Graph> source = back[0]->MakeGraph();
+  EXPECT_NEAR(source->X(ZQReal(0.3)).value, 0.09, 1e-9);
+  EXPECT_NEAR(source->Y(ZQReal(0.3)).value, 0.49, 1e-9);
+  for (std::size_t i = 1; i < back.size(); ++i) {
+    const std::unique_ptr<Graph> image = back[i]->MakeGraph();
+    EXPECT_GT(std::hypot((image->X(ZQReal(0.5)) - source->X(ZQReal(0.5))).value,
+                         (image->Y(ZQReal(0.5)) - source->Y(ZQReal(0.5))).value),
+              1e-3)
+        << i;
+  }
+}
+
 }  // namespace DXH_Curve_test

@@ -436,11 +436,10 @@ TEST_F(SelectModeTest, WithoutAnOutputWindowListingDoesNothing) {
   view->AddItemResultsToOutput(measure);
 }
 
-// A selected distance measure whose exact result is written in the solver's own symbol for
-// another distance: that hidden distance is drawn over the figure while the result settings
-// show system variables, and nothing once they do not or the selection is gone.
+// A selected distance measure whose exact result is written in the solver's own symbols for a
+// point's coordinates: that hidden coordinate is drawn over the figure at its point while the
+// result settings show system variables, and nothing once they do not or the selection is gone.
 TEST_F(SelectModeTest, TheSystemVariablesOfASelectedMeasureAreDrawnOverTheFigure) {
-  KeepBareGeometry();
   AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new znBackgroundEvaluateCancel));
   RegisterSymbolicGeometryKinds();
   const znResultSettings saved = znResultSettings::GetDefaults();
@@ -486,11 +485,14 @@ TEST_F(SelectModeTest, TheSystemVariablesOfASelectedMeasureAreDrawnOverTheFigure
   Select()->AfterSelectionChange(document, nullptr, false);
   wxRect bounds;
   EXPECT_TRUE(overlay(bounds));
-  const wxPoint pa = DeviceOf(a), pb = DeviceOf(b);
-  wxRect side(std::min(pa.x, pb.x), std::min(pa.y, pb.y), std::abs(pa.x - pb.x) + 1,
-              std::abs(pa.y - pb.y) + 1);
-  side.Inflate(40);
-  EXPECT_TRUE(side.Intersects(bounds)) << bounds.x << "," << bounds.y;
+  // The result is sqrt(u[0]^2 + (v[0] - d)^2): C's coordinates in the solver's frame, drawn
+  // where C stands, away from A and B.
+  const wxPoint pc = DeviceOf(c);
+  EXPECT_TRUE(wxRect(pc, wxSize(1, 1)).Inflate(60).Contains(bounds))
+      << bounds.x << "," << bounds.y << " " << bounds.width << "x" << bounds.height << " for C at "
+      << pc.x << "," << pc.y;
+  for (const wxPoint other : {DeviceOf(a), DeviceOf(b)})
+    EXPECT_FALSE(bounds.Contains(other)) << other.x << "," << other.y;
 
   shown.system = 0;
   znResultSettings::SetDefaults(shown);
