@@ -14,11 +14,6 @@ namespace znAnnotationTypesetRoad_test {
 
 class AnnotationTypesetRoadTest : public FrameFigureSession {
  protected:
-  void Command(const char* name) {
-    wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID(name));
-    command.SetEventObject(frame);
-    frame->ProcessWindowEvent(command);
-  }
 };
 
 TEST_F(AnnotationTypesetRoadTest, ATypedFormulaIsKeptAndDrawnTypeset) {

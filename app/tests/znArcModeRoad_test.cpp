@@ -20,11 +20,6 @@ namespace znArcModeRoad_test {
 
 class ArcModeRoadTest : public FrameFigureSession {
  protected:
-  void Command(const char* name) {
-    wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID(name));
-    command.SetEventObject(frame);
-    frame->ProcessWindowEvent(command);
-  }
   std::size_t Count(bool arcs) {
     struct Search : znItemVisitor {
       void VisitItem(znItem& item, const znItemHandle&) override {

@@ -72,17 +72,6 @@ class ConflictDialogRoadTest : public FrameFigureSession {
     if (!p || !q || !p->GetNumericPosition(u) || !q->GetNumericPosition(v)) return -1;
     return std::hypot((u.x - v.x).value, (u.y - v.y).value);
   }
-  template <class T>
-  int Count() {
-    struct Counter : znItemVisitor {
-      void VisitItem(znItem& item, const znItemHandle&) override {
-        if (dynamic_cast<T*>(&item)) ++n;
-      }
-      int n = 0;
-    } counter;
-    document->Accept(counter, false);
-    return counter.n;
-  }
   znResolveConstraintConflictMode* Mode() const {
     for (const auto& mode : view->modes)
       if (auto* found = dynamic_cast<znResolveConstraintConflictMode*>(mode.get())) return found;

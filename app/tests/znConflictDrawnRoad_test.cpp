@@ -30,34 +30,6 @@ namespace znConflictDrawnRoad_test {
 
 class ConflictDrawnRoadTest : public FrameFigureSession {
  protected:
-  void Command(const char* name) {
-    wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID(name));
-    command.SetEventObject(frame);
-    frame->ProcessWindowEvent(command);
-  }
-  template <class T>
-  int Count() {
-    struct Counter : znItemVisitor {
-      void VisitItem(znItem& item, const znItemHandle&) override {
-        if (dynamic_cast<T*>(&item)) ++n;
-      }
-      int n = 0;
-    } counter;
-    document->Accept(counter, false);
-    return counter.n;
-  }
-  std::vector<s_vector> Positions() {
-    struct Search : znItemVisitor {
-      void VisitPoint(znPoint& point, const znItemHandle&) override {
-        s_vector v(0, 0);
-        point.GetNumericPosition(v);
-        found.push_back(v);
-      }
-      std::vector<s_vector> found;
-    } search;
-    document->Accept(search, true);
-    return search.found;
-  }
   std::vector<wxString> History() const {
     std::vector<wxString> names;
     for (const wxObject* step : document->GetCommandProcessor()->GetCommands())

@@ -63,30 +63,6 @@ class ConflictRoadTest : public FrameFigureSession {
     if (!p || !q || !p->GetNumericPosition(u) || !q->GetNumericPosition(v)) return -1;
     return std::hypot((u.x - v.x).value, (u.y - v.y).value);
   }
-  // The points' positions in drawing order; an undo or roll-back rebuilds every item.
-  std::vector<s_vector> Positions() {
-    struct Search : znItemVisitor {
-      void VisitPoint(znPoint& point, const znItemHandle&) override {
-        s_vector v(0, 0);
-        point.GetNumericPosition(v);
-        found.push_back(v);
-      }
-      std::vector<s_vector> found;
-    } search;
-    document->Accept(search, true);
-    return search.found;
-  }
-  template <class T>
-  int Count() {
-    struct Counter : znItemVisitor {
-      void VisitItem(znItem& item, const znItemHandle&) override {
-        if (dynamic_cast<T*>(&item)) ++n;
-      }
-      int n = 0;
-    } counter;
-    document->Accept(counter, false);
-    return counter.n;
-  }
   znResolveConstraintConflictMode* Mode() const {
     return dynamic_cast<znResolveConstraintConflictMode*>(view->CurrentMode().get());
   }

@@ -26,11 +26,6 @@ class ConstructionLabelRoadTest : public FrameFigureSession {
     document->Accept(search, false);
     return search.found;
   }
-  void Command(const char* name) {
-    wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID(name));
-    command.SetEventObject(frame);
-    frame->ProcessWindowEvent(command);
-  }
 };
 
 TEST_F(ConstructionLabelRoadTest, AConstructedPointComesWithItsNameLabel) {

@@ -58,11 +58,6 @@ class PlacementRoadTest : public FrameFigureSession {
     znBoxContentDialogs::Install(nullptr);
     FrameFigureSession::TearDown();
   }
-  void Command(const char* name) {
-    wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID(name));
-    command.SetEventObject(frame);
-    frame->ProcessWindowEvent(command);
-  }
   PlacementCensus Census() {
     PlacementCensus census;
     document->Accept(census, false);

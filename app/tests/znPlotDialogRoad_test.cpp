@@ -67,11 +67,6 @@ class PlotDialogRoadTest : public PanelRoadSession {
     znBoxContentDialogs::Install(std::move(previousDialogs));
   }
 
-  void Command(const char* name) {
-    wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID(name));
-    command.SetEventObject(frame);
-    frame->ProcessWindowEvent(command);
-  }
   // The plot tool taken from the Draw panel and its box dragged from one canvas point to
   // another; `act` runs on the dialog the drag opens. A dialog left open after a minute is
   // cancelled, so a failure never hangs.

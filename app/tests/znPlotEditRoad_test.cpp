@@ -61,11 +61,6 @@ class PlotEditRoadTest : public FrameFigureSession {
     znBoxPainter::Install(nullptr);
     znBoxEditors::Install(std::move(previousEditors));
   }
-  void Command(const char* name) {
-    wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID(name));
-    command.SetEventObject(frame);
-    frame->ProcessWindowEvent(command);
-  }
   // A side of the variable a, the expression d = a² and a 300 by 200 plot box of d over a.
   void MakeFigure() {
     const auto p = PointAt({100, 600}), q = PointAt({220, 600});

@@ -34,24 +34,6 @@ class PolygonPaintRoadTest : public FrameFigureSession {
     MenuKeys keys(*frame, simulator);
     return keys.Choose(wxXmlResource::GetXRCID(name));
   }
-  bool PointerAt(const wxPoint& at) {
-    simulator.MouseMove(canvas->ClientToScreen(at));
-    return YieldUntil([&] { return wxGetMousePosition() == canvas->ClientToScreen(at); });
-  }
-  bool Drag(const wxPoint& from, const wxPoint& to, int steps = 10) {
-    if (!PointerAt(from)) return false;
-    simulator.MouseDown(wxMOUSE_BTN_LEFT);
-    leftHeld = true;
-    YieldPending();
-    for (int i = 1; i <= steps; ++i) {
-      simulator.MouseMove(canvas->ClientToScreen(from + (to - from) * i / steps));
-      YieldPending();
-    }
-    simulator.MouseUp(wxMOUSE_BTN_LEFT);
-    leftHeld = false;
-    YieldPending();
-    return true;
-  }
   // The canvas as its own paint left it: the window repainted now, its buffer read.
   wxImage WindowPixels(const std::string& step) {
     {
@@ -93,11 +75,6 @@ class PolygonPaintRoadTest : public FrameFigureSession {
     if (!YieldUntil([&] { return view->GetCurrentModeId() == kSelectModeId; })) return nullptr;
     return Find<znNgon>();
   }
-  void Command(const char* name) {
-    wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID(name));
-    command.SetEventObject(frame);
-    frame->ProcessWindowEvent(command);
-  }
 };
 
 // The label's rectangle and every side, as the window painted them: the label readable (its
@@ -125,7 +102,7 @@ TEST_F(PolygonPaintRoadTest, ADraggedAreaLabelAndEverySideShowInTheWindow) {
     const wxRect first = label();
     ASSERT_FALSE(first.IsEmpty());
     const wxPoint grip(first.x + first.width * 3 / 4, first.y + first.height / 2);
-    ASSERT_TRUE(PointerAt(grip));
+    ASSERT_TRUE(CanvasPointerAt(grip));
     simulator.MouseDown(wxMOUSE_BTN_LEFT);
     leftHeld = true;
     YieldPending();

@@ -29,30 +29,6 @@ class RegularPolygonRoadTest : public FrameFigureSession {
     RegisterSymbolicGeometryKinds();
     Paint();
   }
-  void Command(const char* name) {
-    wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID(name));
-    command.SetEventObject(frame);
-    frame->ProcessWindowEvent(command);
-  }
-  bool PointerAt(const wxPoint& at) {
-    simulator.MouseMove(canvas->ClientToScreen(at));
-    return YieldUntil([&] { return wxGetMousePosition() == canvas->ClientToScreen(at); });
-  }
-  // Pressed at one point, moved in steps with the button held, released at the other.
-  bool Drag(const wxPoint& from, const wxPoint& to, int steps = 10) {
-    if (!PointerAt(from)) return false;
-    simulator.MouseDown(wxMOUSE_BTN_LEFT);
-    leftHeld = true;
-    YieldPending();
-    for (int i = 1; i <= steps; ++i) {
-      simulator.MouseMove(canvas->ClientToScreen(from + (to - from) * i / steps));
-      YieldPending();
-    }
-    simulator.MouseUp(wxMOUSE_BTN_LEFT);
-    leftHeld = false;
-    YieldPending();
-    return true;
-  }
   static s_vector At(const znItemHandle& handle) {
     s_vector v(0, 0);
     if (const auto item = handle.lock()) item->GetNumericPosition(v);

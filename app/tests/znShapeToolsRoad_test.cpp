@@ -54,37 +54,18 @@ class ShapeToolsRoadTest : public FrameFigureSession {
     RegisterSymbolicGeometryKinds();
     Paint();
   }
-  void Command(const char* name) {
-    wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID(name));
-    command.SetEventObject(frame);
-    frame->ProcessWindowEvent(command);
-  }
   ShapeRoadCensus Census() {
     ShapeRoadCensus census;
     document->Accept(census, false);
     return census;
   }
-  bool PointerAt(const wxPoint& at) {
+  // The drawing modes take a press only once their rubber point has followed the pointer there.
+  bool CanvasPointerAt(const wxPoint& at) override {
     simulator.MouseMove(canvas->ClientToScreen(at));
     return YieldUntil([&] {
       const auto* mode = dynamic_cast<znDrawPointMode*>(view->CurrentMode().get());
       return wxGetMousePosition() == canvas->ClientToScreen(at) && (!mode || mode->rubberPoint);
     });
-  }
-  // Pressed at one point, moved in steps with the button held, released at the other.
-  bool Drag(const wxPoint& from, const wxPoint& to, int steps = 10) {
-    if (!PointerAt(from)) return false;
-    simulator.MouseDown(wxMOUSE_BTN_LEFT);
-    leftHeld = true;
-    YieldPending();
-    for (int i = 1; i <= steps; ++i) {
-      simulator.MouseMove(canvas->ClientToScreen(from + (to - from) * i / steps));
-      YieldPending();
-    }
-    simulator.MouseUp(wxMOUSE_BTN_LEFT);
-    leftHeld = false;
-    YieldPending();
-    return true;
   }
 };
 
@@ -138,7 +119,7 @@ TEST_F(ShapeToolsRoadTest, ACircleByADragAQuarterArcTracedOnItAndTwoUndosEmptyTh
     return wxPoint(300 + static_cast<int>(std::lround(100 * std::cos(t))),
                    300 - static_cast<int>(std::lround(100 * std::sin(t))));
   };
-  ASSERT_TRUE(PointerAt(at(0)));
+  ASSERT_TRUE(CanvasPointerAt(at(0)));
   simulator.MouseClick(wxMOUSE_BTN_LEFT);
   ASSERT_TRUE(YieldUntil([&] {
     const auto* mode = dynamic_cast<znTraceCurveMode*>(view->CurrentMode().get());
@@ -148,7 +129,7 @@ TEST_F(ShapeToolsRoadTest, ACircleByADragAQuarterArcTracedOnItAndTwoUndosEmptyTh
     simulator.MouseMove(canvas->ClientToScreen(at(t)));
     YieldPending();
   }
-  ASSERT_TRUE(PointerAt(at(std::numbers::pi / 2)));
+  ASSERT_TRUE(CanvasPointerAt(at(std::numbers::pi / 2)));
   simulator.MouseClick(wxMOUSE_BTN_LEFT);
   ASSERT_TRUE(YieldUntil([&] { return Census().arcs == 1; }));
   EXPECT_EQ(LastStep(), "Add Arc");

@@ -113,11 +113,6 @@ class TableRoadTest : public PanelRoadSession {
     znBoxEditors::Install(std::move(previousEditors));
     znBoxContentDialogs::Install(std::move(previousDialogs));
   }
-  void Command(const char* name) {
-    wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID(name));
-    command.SetEventObject(frame);
-    frame->ProcessWindowEvent(command);
-  }
   // The table tool taken from the Draw panel and its box dragged over the canvas.
   void DragTableBox() {
     auto* drawing = PanelOf<znToolPanelDrawing>("Draw");

@@ -15,11 +15,6 @@ namespace znZoomFitRoad_test {
 
 class ZoomFitRoadTest : public FrameFigureSession {
  protected:
-  void Command(const char* name) {
-    wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID(name));
-    command.SetEventObject(frame);
-    frame->ProcessWindowEvent(command);
-  }
   // Where each item drew, once the window has painted.
   std::vector<wxRect> Drawn(const std::vector<std::shared_ptr<znItem>>& items) {
     YieldPending();

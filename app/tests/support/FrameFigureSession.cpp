@@ -193,3 +193,23 @@ void FrameFigureSession::Click(wxWindow* window) {
   const wxSize size = window->GetClientSize();
   ClickAt(window, wxPoint(size.x / 2, size.y / 2));
 }
+
+bool FrameFigureSession::CanvasPointerAt(const wxPoint& at) {
+  simulator.MouseMove(canvas->ClientToScreen(at));
+  return YieldUntil([&] { return wxGetMousePosition() == canvas->ClientToScreen(at); });
+}
+
+bool FrameFigureSession::Drag(const wxPoint& from, const wxPoint& to, int steps) {
+  if (!CanvasPointerAt(from)) return false;
+  simulator.MouseDown(wxMOUSE_BTN_LEFT);
+  leftHeld = true;
+  YieldPending();
+  for (int i = 1; i <= steps; ++i) {
+    simulator.MouseMove(canvas->ClientToScreen(from + (to - from) * i / steps));
+    YieldPending();
+  }
+  simulator.MouseUp(wxMOUSE_BTN_LEFT);
+  leftHeld = false;
+  YieldPending();
+  return true;
+}

@@ -8,12 +8,14 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include <wx/cmdproc.h>
 #include <wx/dialog.h>
 #include <wx/timer.h>
+#include <wx/xrc/xmlres.h>
 
 #include <wx/uiaction.h>
 
@@ -21,6 +23,7 @@
 #include "app/tests/support/MessageBoxGuard.h"
 #include "app/znFrame.h"
 #include "document/items/znDistanceConstraint.h"
+#include "document/items/znPoint.h"
 #include "document/znDoc.h"
 #include "fileformat/znDocFileStorage.h"
 #include "toolkit/wxDocManagerEx.h"
@@ -58,6 +61,10 @@ class FrameFigureSession : public AppTestSession {
   // The window clicked with the real pointer at the point of its client area, or at its centre.
   void ClickAt(wxWindow* window, const wxPoint& client);
   void Click(wxWindow* window);
+  // The real pointer moved to the canvas point; false when it never got there.
+  virtual bool CanvasPointerAt(const wxPoint& at);
+  // Pressed at one canvas point, moved in steps with the button held, released at the other.
+  bool Drag(const wxPoint& from, const wxPoint& to, int steps = 10);
   // `act` runs on the dialog `shown` finds once `open` has brought it up and it is active on
   // screen, and must end it; one left open after a minute is cancelled, so a failure never hangs.
   template <class Dialog>
@@ -128,6 +135,37 @@ class FrameFigureSession : public AppTestSession {
     } search;
     document->Accept(search, false);
     return search.found;
+  }
+  // The number of items of the class.
+  template <class T>
+  int Count() {
+    struct Counter : znItemVisitor {
+      void VisitItem(znItem& item, const znItemHandle&) override {
+        if (dynamic_cast<T*>(&item)) ++n;
+      }
+      int n = 0;
+    } counter;
+    document->Accept(counter, false);
+    return counter.n;
+  }
+  // The points' positions in drawing order; an undo or roll-back rebuilds every item.
+  std::vector<s_vector> Positions() {
+    struct Search : znItemVisitor {
+      void VisitPoint(znPoint& point, const znItemHandle&) override {
+        s_vector v(0, 0);
+        point.GetNumericPosition(v);
+        found.push_back(v);
+      }
+      std::vector<s_vector> found;
+    } search;
+    document->Accept(search, true);
+    return search.found;
+  }
+  // The frame's menu command of the resource name, as its menu entry sends it.
+  void Command(const char* name) {
+    wxCommandEvent command(wxEVT_MENU, wxXmlResource::GetXRCID(name));
+    command.SetEventObject(frame);
+    frame->ProcessWindowEvent(command);
   }
   // The view's current mode as an edit mode, or null.
   znEditMode* Edit() const { return dynamic_cast<znEditMode*>(view->CurrentMode().get()); }
