@@ -59,7 +59,8 @@ class TemporaryFile {
   TemporaryFile(const char* prefix, const char* suffix) {
     const std::string folder = wxFileName::GetTempDir().ToStdString();
     std::string name = folder + "/" + prefix + "XXXXXX" + suffix;
-    const int descriptor = mkstemps(name.data(), static_cast<int>(std::char_traits<char>::length(suffix)));
+    const int descriptor =
+        mkstemps(name.data(), static_cast<int>(std::char_traits<char>::length(suffix)));
     if (descriptor < 0) return;
     close(descriptor);
     path_ = name;
@@ -145,7 +146,8 @@ wxString znSaveFigureToDBDialog::EncodeCharacterReferences(const wxString& text)
 
 std::int32_t znSaveFigureToDBDialog::GalleryCategoryId(znDoc* document) {
   using namespace znSaveFigureToDBDialogFile;
-  const auto* data = document ? dynamic_cast<GalleryCategory*>(document->GetClientObject()) : nullptr;
+  const auto* data =
+      document ? dynamic_cast<GalleryCategory*>(document->GetClientObject()) : nullptr;
   return data ? data->id : 0;
 }
 
@@ -154,8 +156,7 @@ void znSaveFigureToDBDialog::SetGalleryCategoryId(znDoc* document, std::int32_t 
   if (document) document->SetClientObject(new GalleryCategory(id));
 }
 
-std::vector<std::pair<wxString, wxString>> znSaveFigureToDBDialog::FormFields(
-    const Submission& s) {
+std::vector<std::pair<wxString, wxString>> znSaveFigureToDBDialog::FormFields(const Submission& s) {
   return {{"name", EncodeCharacterReferences(s.name)},
           {"footer", EncodeCharacterReferences(s.footer)},
           {"header", EncodeCharacterReferences(s.header)},
@@ -188,7 +189,8 @@ bool znSaveFigureToDBDialog::Create() {
   headerText = XRCCTRL(*this, "EXPORT_HEADER_TEXT", wxTextCtrl);
   footerText = XRCCTRL(*this, "EXPORT_FOOTER_TEXT", wxTextCtrl);
   categoryChoice = XRCCTRL(*this, "EXPORT_CATEGORY", wxChoice);
-  if (titleText) titleText->SetWindowStyleFlag(titleText->GetWindowStyleFlag() | wxTE_PROCESS_ENTER);
+  if (titleText)
+    titleText->SetWindowStyleFlag(titleText->GetWindowStyleFlag() | wxTE_PROCESS_ENTER);
   saveButton = new wxButton(this, wxID_OK, _("Save"), wxDefaultPosition, wxDefaultSize, 0,
                             wxDefaultValidator, "button");
   cancelButton = new wxButton(this, wxID_CANCEL, _("Cancel"), wxDefaultPosition, wxDefaultSize, 0,
@@ -253,7 +255,9 @@ void znSaveFigureToDBDialog::FillCategoryChoice() {
     for (const auto& child : children) {
       // A category inside itself would never end the walk.
       if (child->localId == entry.id || child->localId <= 0) continue;
-      ordered.push_back({child->localId, child->name, entry.indent + "   "});
+      // The top level's own categories stand unindented.
+      ordered.push_back(
+          {child->localId, child->name, entry.id == 0 ? wxString() : entry.indent + "   "});
     }
     // Stable, so that of equal names the one listed last is found last and kept.
     std::stable_sort(ordered.begin(), ordered.end(), [](const Entry& a, const Entry& b) {
