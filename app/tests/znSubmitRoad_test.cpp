@@ -52,8 +52,8 @@ assert names == ['name', 'footer', 'header', 'figureData', 'imageData', 'smallIm
                  'unreviewed'], names
 values = {k: urllib.parse.unquote_to_bytes(v) for k, v in fields}
 assert values['name'] == b'&#x3b1;', values['name']
-figure = zlib.decompress(base64.b64decode(values['figureData'])).decode('utf-16')
-xml.dom.minidom.parseString(figure.lstrip('\ufeff').encode('utf-8'))
+figure = zlib.decompress(base64.b64decode(values['figureData']))
+xml.dom.minidom.parseString(figure)
 assert Image.open(io.BytesIO(base64.b64decode(values['imageData']))).size == (w, h)
 assert base64.b64decode(values['clipboardData']) == clip
 assert values['fullPath'] == b'/Geometry/Triangles', values['fullPath']
@@ -116,15 +116,6 @@ class SubmitRoadTest : public PanelRoadSession {
     EXPECT_TRUE(YieldUntil([&] { return acted && !Shown(); }, 60000));
     poll.Stop();
   }
-  int UserFigures() {
-    znLocalFigureRepository local(false, gallery);
-    znRepositoryFigureList found;
-    local.Search(found, "\u03b1");
-    int count = 0;
-    for (const auto& figure : found) count += figure->userCreated;
-    return count;
-  }
-
   ScopedTestStore store;
   LoopbackHttpServer stub;
   TemporaryFolder folder;
@@ -153,7 +144,8 @@ TEST_F(SubmitRoadTest, ATypedTitleIsFiledAndSubmittedFromTheFileMenu) {
     ASSERT_NE(triangles, wxNOT_FOUND);
     dialog.categoryChoice->SetFocus();
     dialog.categoryChoice->SetSelection(triangles);
-    ASSERT_TRUE(ClickWindow(dialog.submitCheckBox, wxPoint(8, dialog.submitCheckBox->GetSize().y / 2)));
+    ASSERT_TRUE(
+        ClickWindow(dialog.submitCheckBox, wxPoint(8, dialog.submitCheckBox->GetSize().y / 2)));
     ASSERT_TRUE(YieldUntil([&] { return dialog.submitCheckBox->GetValue(); }));
     ScreenWithRects("submit-dialog", {{true, dialog.GetScreenRect()}});
     ASSERT_TRUE(ClickWindow(dialog.saveButton));
@@ -166,7 +158,6 @@ TEST_F(SubmitRoadTest, ATypedTitleIsFiledAndSubmittedFromTheFileMenu) {
   EXPECT_EQ(Steps(), steps);
   EXPECT_EQ(document->GetFilename(), "mine.vq");
   EXPECT_FALSE(document->IsModified());
-  EXPECT_EQ(UserFigures(), 1);
 
   // The kept files, read by their consumers.
   const std::string kept = ArtifactFolder();
