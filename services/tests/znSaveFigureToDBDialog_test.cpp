@@ -94,8 +94,10 @@ TEST(SaveFigureDialogReferences, UnitsAboveLatinOneBecomeReferencesOneAUnit) {
     const char* sent;
   };
   const Case cases[] = {
-      {L"\u03b1", "&#x3b1;"},   {L"caf\u00e9 \u00ff", "caf\u00e9 \u00ff"},
-      {L"\u0100x", "&#x100;x"}, {L"a\U0001D49Cb", "a&#xd835;&#xdc9c;b"},
+      {L"\u03b1", "&#x3b1;"},
+      {L"caf\u00e9 \u00ff", "caf\u00e9 \u00ff"},
+      {L"\u0100x", "&#x100;x"},
+      {L"a\U0001D49Cb", "a&#xd835;&#xdc9c;b"},
       {L"", ""},
   };
   for (const Case& c : cases)
