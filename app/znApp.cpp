@@ -104,6 +104,7 @@ constexpr const wchar_t* kResourceFiles[] = {
     L"zn_anim_export_dialog.xrc",
     L"zn_frame_context_menus.xrc",
     L"zn_text_editor.xrc",
+    L"zn_save_figure_to_db_dialog.xrc",
 };
 constexpr const wchar_t* kTestResourceFiles[] = {
     L"zn_test_save_to_db.xrc",

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "services/znLoadFigureFromDBDialog.h"
+#include "services/znSaveFigureToDBDialog.h"
 
 znFigureLibraryDialogs::znFigureLibraryDialogs(std::filesystem::path file)
     : gallery(std::move(file)) {}
@@ -28,4 +29,8 @@ void znFigureLibraryDialogs::ResetLabelLocations(znDrawView* view) {
   points.clear();
 }
 
-void znFigureLibraryDialogs::ShowSaveDialog(wxWindow*, znDrawView*) {}
+void znFigureLibraryDialogs::ShowSaveDialog(wxWindow* parent, znDrawView* view) {
+  if (!view) return;
+  znSaveFigureToDBDialog dialog(parent, view, gallery);
+  dialog.Run();
+}

@@ -17,8 +17,6 @@ class znFigureLibraryDialogs : public znFigureLibrary {
                    znLibraryFigure* chosen) override;
   void ResetLabelLocations(znDrawView* view) override;
   void ShowSaveDialog(wxWindow* parent, znDrawView* view) override;
-  // The save dialog is not there yet.
-  bool CanSave() const override { return false; }
 
  private:
   std::filesystem::path gallery;
