@@ -76,7 +76,7 @@ AppletGeometryPoint* AppletModelBuilder::AddLabeledPoint(gobject* point, const C
 }
 
 SymScalarAppletGeometryLineSegment* AppletModelBuilder::AddLineSegment(gobject* segment,
-                                                                        bool builderFlag) {
+                                                                       bool builderFlag) {
   auto* ends = dynamic_cast<gsegment*>(segment);
   // Both ends are checked first, so that a segment refused leaves no end point behind.
   if (!ends || !IsReadablePoint(model_, ends->end1.Get()) ||
@@ -92,7 +92,7 @@ SymScalarAppletGeometryLineSegment* AppletModelBuilder::AddLineSegment(gobject* 
 }
 
 SymScalarAppletGeometryInfiniteLine* AppletModelBuilder::AddInfiniteLine(gobject* line,
-                                                                          bool builderFlag) {
+                                                                         bool builderFlag) {
   SymBasicGeomObj* record = RecordOfKind(line, SymBasicGeomObj::kLine);
   if (!record) return nullptr;
   const SymLine l = record->SymbolicLine();
@@ -159,7 +159,7 @@ SymScalarAppletGeometryAxis* AppletModelBuilder::AddAxis(gobject* axis) {
 }
 
 SymScalarAppletGeometryPointTrace* AppletModelBuilder::AddPointTrace(gobject* point,
-                                                                      gobject* holder) {
+                                                                     gobject* holder) {
   AppletGeometryPoint* traced = AddPoint(point);
   if (!traced) return nullptr;
   auto object = std::make_unique<SymScalarAppletGeometryPointTrace>();

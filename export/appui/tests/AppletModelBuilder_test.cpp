@@ -125,7 +125,8 @@ std::set<std::string> DeclaredCoordinates(const GeometryAppletModel& model,
   std::set<std::string> functions;
   for (std::size_t i = 0; i < model.objects.size(); ++i)
     if (dynamic_cast<SymScalarAppletGeometryPointFunction*>(&model.objects[i]))
-      for (const char* suffix : {"X", "Y"}) functions.insert(ToUtf8(model.objects[i].name) + suffix);
+      for (const char* suffix : {"X", "Y"})
+        functions.insert(ToUtf8(model.objects[i].name) + suffix);
   std::set<std::string> names;
   const std::string text = ToUtf8(program);
   const std::regex declared("var (JGOB[0-9]+[XYR]) =");
@@ -221,7 +222,8 @@ TEST(AppletModelBuilder, PointsAreSharedAndComeBeforeWhatNamesThem) {
   auto* first = f.build.AddLineSegment(pq.Get(), true);
   auto* second = f.build.AddLineSegment(qr.Get(), false);
   ASSERT_TRUE(first && second);
-  EXPECT_EQ(Names(*f.model), (std::vector<std::string>{"JGOB0", "JGOB1", "JGOB2", "JGOB3", "JGOB4"}));
+  EXPECT_EQ(Names(*f.model),
+            (std::vector<std::string>{"JGOB0", "JGOB1", "JGOB2", "JGOB3", "JGOB4"}));
   EXPECT_TRUE(first->builderFlag);
   EXPECT_FALSE(second->builderFlag);
   // The second segment starts at the first one's end point: JGOB1, made once.
@@ -294,10 +296,9 @@ TEST(AppletModelBuilder, ConditionsAreCopiedOnlyWhereTheFigureSetsThem) {
     for (const SymScalar* v = each.First(); v; v = each.Next())
       named = named || ToUtf8(v->Node()->PrintJava(1)).find(vis) != std::string::npos;
     EXPECT_EQ(named, c.conditional);
-    EXPECT_EQ(Text([&](CodeIndent& w) {
-                c.object->WriteJavaScriptDraw(w, L"ctx");
-              }).find("if (" + vis),
-              c.conditional && c.object != traced ? 0u : std::string::npos);
+    EXPECT_EQ(
+        Text([&](CodeIndent& w) { c.object->WriteJavaScriptDraw(w, L"ctx"); }).find("if (" + vis),
+        c.conditional && c.object != traced ? 0u : std::string::npos);
   }
   EXPECT_TRUE(round->builderFlag);
   // The copy is the figure's own condition.
@@ -319,8 +320,7 @@ TEST(AppletModelBuilder, NodeComputesACentralConicThatPassesThroughItsPoints) {
     const SymScalar a = f.Variable(L"a", 3);
     const gobject_ptr f1 = f.Point(-1, 0.5), f2 = f.Point(2, 1), on = f.Point(0.5, 3);
     ASSERT_TRUE(f.engine.add_coordinate(f2.Get(), a, Int(1)));
-    const gobject_ptr conic =
-        f.engine.add_central_conic(f1.Get(), f2.Get(), on.Get(), type, true);
+    const gobject_ptr conic = f.engine.add_central_conic(f1.Get(), f2.Get(), on.Get(), type, true);
     ASSERT_TRUE(conic);
     ASSERT_TRUE(f.Solve());
     auto* built = f.Drawn(f.build.AddConic(conic.Get(), true));
@@ -328,10 +328,11 @@ TEST(AppletModelBuilder, NodeComputesACentralConicThatPassesThroughItsPoints) {
     EXPECT_TRUE(built->builderFlag);
     const std::wstring program = f.Program();
     const std::string n = ToUtf8(built->name);
-    const std::vector<std::string> lines = RunInNode(
-        program, "\ncomputeGeometry();\nconsole.log([" + n + "A, " + n + "B, " + n + "C, " + n +
-                     "D, " + n + "E, " + n + "F].map(function(v) { return v.toPrecision(17); })"
-                     ".join(' '));\n");
+    const std::vector<std::string> lines =
+        RunInNode(program, "\ncomputeGeometry();\nconsole.log([" + n + "A, " + n + "B, " + n +
+                               "C, " + n + "D, " + n + "E, " + n +
+                               "F].map(function(v) { return v.toPrecision(17); })"
+                               ".join(' '));\n");
     ASSERT_EQ(lines.size(), 1u);
     std::istringstream in(lines[0]);
     double k[6] = {};
@@ -343,7 +344,8 @@ TEST(AppletModelBuilder, NodeComputesACentralConicThatPassesThroughItsPoints) {
       const s_point p = conic->point_at(ZQReal(t));
       if (!std::isfinite(p.x.value) || !std::isfinite(p.y.value)) continue;
       const double x = p.x.value, y = p.y.value;
-      const double residual = k[0] * x * x + k[1] * x * y + k[2] * y * y + k[3] * x + k[4] * y + k[5];
+      const double residual =
+          k[0] * x * x + k[1] * x * y + k[2] * y * y + k[3] * x + k[4] * y + k[5];
       EXPECT_NEAR(residual / (scale * (1 + x * x + y * y)), 0, 1e-9) << t;
     }
   }
@@ -505,7 +507,8 @@ TEST(AppletModelBuilderFigures, ChromiumDrawsEachFigureWithItsPointAtA) {
   };
   const std::string runtime = Runtime();
   ASSERT_FALSE(runtime.empty());
-  for (const Case& c : {Case{"circle", circle, circle.pointA}, Case{"triangle", triangle, triangle.pointA}}) {
+  for (const Case& c :
+       {Case{"circle", circle, circle.pointA}, Case{"triangle", triangle, triangle.pointA}}) {
     SCOPED_TRACE(c.name);
     ASSERT_NE(c.a, nullptr);
     c.figure.model->canvasWidth = 320;
@@ -516,14 +519,15 @@ TEST(AppletModelBuilderFigures, ChromiumDrawsEachFigureWithItsPointAtA) {
     c.a->pointSize = ZQReal(4);
     c.figure.Program();
     // The world position of A as the page computed it, read when the case asks.
-    const std::string position = "\nObject.defineProperty(window, '__positions', { get: function() "
-                                 "{ return [[" + ToUtf8(c.a->GetXName()) + ", " +
-                                 ToUtf8(c.a->GetYName()) + "]]; } });\n";
+    const std::string position =
+        "\nObject.defineProperty(window, '__positions', { get: function() "
+        "{ return [[" +
+        ToUtf8(c.a->GetXName()) + ", " + ToUtf8(c.a->GetYName()) + "]]; } });\n";
     const std::string folder = MakeWorkFolder();
     const std::string page = folder + "/" + c.name + ".html";
     WriteTextFile(page, ToUtf8(c.figure.page) + position + runtime + ToUtf8(c.figure.pageTail));
-    const BrowserReport report = RunInBrowser(
-        page, "pixels.js", ArtifactFolderOfCurrentTest() + "/" + c.name + ".png");
+    const BrowserReport report =
+        RunInBrowser(page, "pixels.js", ArtifactFolderOfCurrentTest() + "/" + c.name + ".png");
     RemoveFolder(folder);
     ASSERT_EQ(report.status, 0) << report.json;
     EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]");

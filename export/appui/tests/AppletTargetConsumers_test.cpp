@@ -31,8 +31,11 @@ SymScalar Var(const wchar_t* name, double value) {
 // Hostile and non-ASCII labels: markup, quotes and a backslash, letters beyond one byte and
 // beyond the basic plane, control characters, format and escape look-alikes.
 const std::wstring kLabels[] = {
-    L"\"</script><b>x'\\", L"\u00e9\u20ac\U0001F600 \u03b1\u2032", L"tab\tline\nend\r",
-    L"%s ]] ${x} \\u0041 --[[", L"",
+    L"\"</script><b>x'\\",
+    L"\u00e9\u20ac\U0001F600 \u03b1\u2032",
+    L"tab\tline\nend\r",
+    L"%s ]] ${x} \\u0041 --[[",
+    L"",
 };
 
 std::vector<std::string> ExpectedHex() {
@@ -73,10 +76,10 @@ class AppletTargetConsumers : public ::testing::Test {
     Add(std::make_unique<SymScalarAppletGeometryConic>(SymScalar(1), SymScalar(0), SymScalar(2),
                                                        SymScalar(0), SymScalar(0), -a));
     const SymScalar t = Var(L"JGOBT", 0);
-    model->AddItemObject(SymScalarAppletGeometryArc::Add(model->objects, SymScalar(0), a, cos(t),
-                                                         sin(t), t, true));
-    auto* trace = Add(std::make_unique<SymScalarAppletGeometryTrace>(a, ZQReal(0), ZQReal(1),
-                                                                     ZQReal(5)));
+    model->AddItemObject(
+        SymScalarAppletGeometryArc::Add(model->objects, SymScalar(0), a, cos(t), sin(t), t, true));
+    auto* trace =
+        Add(std::make_unique<SymScalarAppletGeometryTrace>(a, ZQReal(0), ZQReal(1), ZQReal(5)));
     trace->AddTracedObject(first);
     Add(std::make_unique<SymScalarAppletGeometryPointTrace>())->tracedPoint = second;
     Add(std::make_unique<AppletAttachedItem>(2));
@@ -100,17 +103,18 @@ std::string JavaCanvas(GeometryAppletModel& model) {
   model.WriteJavaCompute(compute);
   model.WriteJavaDraw(L"g", draw);
   model.WriteJavaBounds(L"bb", bounds);
-  const std::string body =
-      ToUtf8(compute.text) + "  }\n  void draw(Graphics g) {\n" + ToUtf8(draw.text) +
-      "  }\n  void bound(Box bb) {\n" + ToUtf8(bounds.text);
+  const std::string body = ToUtf8(compute.text) + "  }\n  void draw(Graphics g) {\n" +
+                           ToUtf8(draw.text) + "  }\n  void bound(Box bb) {\n" +
+                           ToUtf8(bounds.text);
   std::set<std::string> names;
   const std::regex name("JGOB[0-9]+[A-Za-z_]*");
-  for (auto it = std::sregex_iterator(body.begin(), body.end(), name);
-       it != std::sregex_iterator(); ++it)
+  for (auto it = std::sregex_iterator(body.begin(), body.end(), name); it != std::sregex_iterator();
+       ++it)
     names.insert(it->str());
   std::string fields;
   double value = 1;
-  for (const std::string& n : names) fields += "  double " + n + " = " + std::to_string(value++) + ";\n";
+  for (const std::string& n : names)
+    fields += "  double " + n + " = " + std::to_string(value++) + ";\n";
   return "import java.nio.charset.StandardCharsets;\n"
          "import java.util.ArrayList;\n"
          "import java.util.List;\n"
@@ -161,10 +165,11 @@ TEST_F(AppletTargetConsumers, JavaFragmentsCompileInAStubCanvasAndGiveTheLabelsB
   const std::string source = JavaCanvas(*model);
   const std::string folder = MakeWorkFolder();
   WriteTextFile(folder + "/Canvas.java", source);
-  const ProgramRun build = RunProgram(
-      {"javac", "-encoding", "UTF-8", "-Xlint:all", "-Werror", "-d", folder, folder + "/Canvas.java"});
+  const ProgramRun build = RunProgram({"javac", "-encoding", "UTF-8", "-Xlint:all", "-Werror", "-d",
+                                       folder, folder + "/Canvas.java"});
   ProgramRun run;
-  if (build.status == 0) run = RunProgram({"java", "-Dfile.encoding=UTF-8", "-cp", folder, "Canvas"});
+  if (build.status == 0)
+    run = RunProgram({"java", "-Dfile.encoding=UTF-8", "-cp", folder, "Canvas"});
   RemoveFolder(folder);
   ASSERT_EQ(build.status, 0) << build.output << source;
   ASSERT_EQ(run.status, 0) << run.output << source;
