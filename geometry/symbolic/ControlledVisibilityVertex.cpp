@@ -22,6 +22,14 @@ SymScalar& ControlledVisibilityVertex::Condition() {
   return condition_;
 }
 
+SymScalar ControlledVisibilityVertex::ConditionOrOne() const {
+  if (!hasCondition_) return SymScalar(1);
+  SymScalar copy = condition_;
+  // A settled number must stay this part's alone (IsSettledLeaf): the copy gets its own node.
+  if (settled_) copy.DeepCopy();
+  return copy;
+}
+
 void ControlledVisibilityVertex::SetConditionValue(const ZQReal& v) {
   settled_ = false;
   condition_.SetValue(v);

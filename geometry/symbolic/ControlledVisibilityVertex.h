@@ -51,6 +51,8 @@ class ControlledVisibilityVertex {
   // The value the last update stored, read without taking the condition.
   const ZQReal& ConditionValue() const { return condition_.Value(); }
   bool HasCondition() const { return hasCondition_; }
+  // A copy of the condition when one is set, else the constant 1; the part is not touched.
+  SymScalar ConditionOrOne() const;
 
  protected:
   void RefreshConditionValue();

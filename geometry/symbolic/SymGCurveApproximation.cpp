@@ -90,7 +90,10 @@ void SymGCurveApproximation::SetSymbolicRange(const SymScalar& s, const SymScala
 }
 
 SymPoint SymGCurveApproximation::SymbolicPointAtParameter(const SymScalar& t) const {
-  const SymScalar p = StartParameter() + t * StepParameter();
+  return CurvePointAt(StartParameter() + t * StepParameter());
+}
+
+SymPoint SymGCurveApproximation::CurvePointAt(const SymScalar& p) const {
   if (SymGCurve* face = SymGCurve::ForObject(curve.Get()); face && SymGCurve::AsGraphObject(face))
     return face->PointAt(p);
   if (SymBasicGeomObj* record = SymBasicGeomObj::ForObject(curve.Get()))

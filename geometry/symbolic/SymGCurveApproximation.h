@@ -35,6 +35,8 @@ class SymGCurveApproximation : public SymGTwin<gcurve_approximation>, public Sym
   // i for i >= 0; from the end otherwise: S + i closed, S + i + 1 open (-1 names the end point).
   SymScalar IndexToParameter(std::int32_t i) const;
   SymPoint SymbolicPointAtParameter(const SymScalar& t) const;
+  // The curve's own point at its parameter p, which the control points sample.
+  SymPoint CurvePointAt(const SymScalar& p) const;
   // The exact parameter range where a symbolic step has given one; the numeric one otherwise.
   SymScalar StartParameter() const;
   SymScalar StepParameter() const;

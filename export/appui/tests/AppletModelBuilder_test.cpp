@@ -1,0 +1,539 @@
+// The model builder over solved figures: what each operation shares, orders and copies, and two
+// figures made as app objects whose programs node and chromium run to the program's own values.
+#include "export/appmodel/AppletModelBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/nodes/variable_array.h"
+#include "export/appmodel/AppletGeometryArc.h"
+#include "export/appmodel/AppletGeometryCircle.h"
+#include "export/appmodel/AppletGeometryConic.h"
+#include "export/appmodel/AppletGeometryLines.h"
+#include "export/appmodel/AppletGeometryPoint.h"
+#include "export/appmodel/AppletGeometryTrace.h"
+#include "export/appmodel/GeometryAppletModel.h"
+#include "export/appui/AppletProgramWriterFactory.h"
+#include "export/tests/support/BrowserRunner.h"
+#include "export/tests/support/ProgramRunner.h"
+#include "geometry/solver/AppProgramWriter.h"
+#include "geometry/solver/gobject_cast.h"
+#include "geometry/solver/gpoint.h"
+#include "geometry/symbolic/ControlledVisibilityVertex.h"
+#include "geometry/symbolic/SymFigureEngine.h"
+#include "view/tests/support/ViewWindowTest.h"
+
+namespace applet_model_builder_test {
+
+SymScalar UserVariable(const wchar_t* name, double value) {
+  return SymScalar(std::wstring(name), ZQReal(value), true);
+}
+
+SymScalar Int(int value) {
+  return SymScalar(value);
+}
+
+std::string Runtime() {
+  const char* root = std::getenv("QUIRELLE_SOURCE_DIR");
+  std::ifstream in(std::string(root ? root : "../..") + "/res/common.js");
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A solved figure with user variables, and a model made from it through the builder.
+class BuiltFigure {
+ public:
+  BuiltFigure() : model(GeometryAppletModel::Create(engine)), build(*model) {}
+
+  SymScalar Variable(const wchar_t* name, double value) {
+    SymScalar v = UserVariable(name, value);
+    engine.variables().variables().Add(v);
+    variables[name] = v;
+    return v;
+  }
+  gobject_ptr Point(double x, double y) {
+    return engine.add_point_xy(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)), true);
+  }
+  bool Solve() { return engine.solve(false) == constraint_engine::solved; }
+  void Set(const wchar_t* name, double value) {
+    variable_array values;
+    values.resize(1);
+    values.set_variable(0, variables[name]);
+    values.set_value(0, ZQReal(value));
+    values.set_flag(0, 0);
+    engine.set_variable_values(values);
+  }
+  // The object drawn as an item of the figure.
+  template <class Object>
+  Object* Drawn(Object* object) {
+    EXPECT_NE(object, nullptr);
+    model->AddItemObject(object);
+    return object;
+  }
+  std::wstring Program() {
+    std::wstring program, head, tail;
+    AppletProgramWriterFactory()
+        .MakeJavaScriptWriter(*model, L"built", true, false)
+        ->WriteJavaScriptApp(program, head, tail);
+    page = head + program;
+    pageTail = tail;
+    return program;
+  }
+
+  SymFigureEngine engine;
+  std::unique_ptr<GeometryAppletModel> model;
+  AppletModelBuilder build;
+  std::map<std::wstring, SymScalar> variables;
+  std::wstring page, pageTail;
+};
+
+// The program's own numbers for every point's X and Y and every circle's X, Y and R, by the
+// names the app gives them.
+std::map<std::string, double> ProgramValues(const GeometryAppletModel& model) {
+  std::map<std::string, double> values;
+  for (std::size_t i = 0; i < model.objects.size(); ++i) {
+    AppletGeometryObject& object = model.objects[i];
+    const std::string name = ToUtf8(object.name);
+    if (dynamic_cast<SymScalarAppletGeometryPoint*>(&object)) {
+      const s_point p = object.key->position();
+      values[name + "X"] = p.x.value;
+      values[name + "Y"] = p.y.value;
+    } else if (dynamic_cast<SymScalarAppletGeometryCircle*>(&object)) {
+      const s_circle c = object.key->as_circle();
+      values[name + "X"] = c.centre.x.value;
+      values[name + "Y"] = c.centre.y.value;
+      values[name + "R"] = c.radius.value;
+    }
+  }
+  return values;
+}
+
+// Every X, Y or R number the program declares: a point function's X and Y are functions.
+std::set<std::string> DeclaredCoordinates(const GeometryAppletModel& model,
+                                          const std::wstring& program) {
+  std::set<std::string> functions;
+  for (std::size_t i = 0; i < model.objects.size(); ++i)
+    if (dynamic_cast<SymScalarAppletGeometryPointFunction*>(&model.objects[i]))
+      for (const char* suffix : {"X", "Y"})
+        functions.insert(ToUtf8(model.objects[i].name) + suffix);
+  std::set<std::string> names;
+  const std::string text = ToUtf8(program);
+  const std::regex declared("var (JGOB[0-9]+[XYR]) =");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), declared);
+       it != std::sregex_iterator(); ++it)
+    if (!functions.count((*it)[1])) names.insert((*it)[1]);
+  return names;
+}
+
+// Runs the program over the runtime in node with the script after it; the output's lines.
+std::vector<std::string> RunInNode(const std::wstring& program, const std::string& script) {
+  const std::string runtime = Runtime();
+  EXPECT_FALSE(runtime.empty());
+  const std::string folder = MakeWorkFolder();
+  WriteTextFile(folder + "/built.js", ToUtf8(program) + runtime + script);
+  const ProgramRun run = RunProgram({"node", folder + "/built.js"});
+  RemoveFolder(folder);
+  EXPECT_EQ(run.status, 0) << run.output << ToUtf8(program);
+  std::vector<std::string> lines;
+  std::istringstream in(run.output);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// One line of "name value" pairs for the names, printed to 17 digits.
+std::string PrintNames(const std::map<std::string, double>& names) {
+  std::string script = "console.log([";
+  for (const auto& [name, value] : names) {
+    (void)value;
+    script += "'" + name + " ' + " + name + ".toPrecision(17), ";
+  }
+  return script + "].join(' '));\n";
+}
+
+std::map<std::string, double> ParseNames(const std::string& line) {
+  std::map<std::string, double> values;
+  std::istringstream in(line);
+  std::string name;
+  double value = 0;
+  while (in >> name >> value) values[name] = value;
+  return values;
+}
+
+void ExpectSameValues(const std::map<std::string, double>& got,
+                      const std::map<std::string, double>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (const auto& [name, value] : want) {
+    ASSERT_TRUE(got.count(name)) << name;
+    EXPECT_NEAR(got.at(name), value, 1e-9) << name;
+  }
+}
+
+// The text one writer gives the object.
+template <typename Write>
+std::string Text(Write write) {
+  CodeIndent writer;
+  write(writer);
+  return ToUtf8(writer.text);
+}
+
+std::vector<std::string> Names(const GeometryAppletModel& model) {
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < model.objects.size(); ++i)
+    names.push_back(ToUtf8(model.objects[i].name));
+  return names;
+}
+
+// Points shared by their graph object, every object after those it names, and what the builder
+// cannot read left out with nothing added.
+TEST(AppletModelBuilder, PointsAreSharedAndComeBeforeWhatNamesThem) {
+  BuiltFigure f;
+  const gobject_ptr p = f.Point(0, 0), q = f.Point(3, 0), r = f.Point(3, 2);
+  const gobject_ptr pq = f.engine.add_segment(p.Get(), q.Get(), true);
+  const gobject_ptr qr = f.engine.add_vector(q.Get(), r.Get(), true);
+  const gobject_ptr circle = f.engine.add_circle(p.Get(), q.Get(), true);
+  const gobject_ptr arc = f.engine.add_arc(circle.Get());
+  f.engine.add_curve_point(arc.Get(), q.Get(), 0);
+  f.engine.add_curve_point(arc.Get(), r.Get(), -1);
+  ASSERT_TRUE(f.Solve());
+
+  // Refused: nothing, a circle as a point, a point as a segment, a circle as a line or an arc,
+  // a line as a circle.
+  EXPECT_EQ(f.build.AddPoint(nullptr), nullptr);
+  EXPECT_EQ(f.build.AddPoint(circle.Get()), nullptr);
+  EXPECT_EQ(f.build.AddLineSegment(p.Get(), false), nullptr);
+  EXPECT_EQ(f.build.AddInfiniteLine(circle.Get(), false), nullptr);
+  EXPECT_EQ(f.build.AddArc(circle.Get()), nullptr);
+  EXPECT_EQ(f.build.AddCircle(pq.Get(), false), nullptr);
+  EXPECT_EQ(f.build.AddConic(circle.Get(), false), nullptr);
+  EXPECT_EQ(f.build.AddPointTrace(circle.Get(), nullptr), nullptr);
+  EXPECT_TRUE(f.model->objects.empty());
+
+  auto* first = f.build.AddLineSegment(pq.Get(), true);
+  auto* second = f.build.AddLineSegment(qr.Get(), false);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(Names(*f.model),
+            (std::vector<std::string>{"JGOB0", "JGOB1", "JGOB2", "JGOB3", "JGOB4"}));
+  EXPECT_TRUE(first->builderFlag);
+  EXPECT_FALSE(second->builderFlag);
+  // The second segment starts at the first one's end point: JGOB1, made once.
+  EXPECT_EQ(Text([&](CodeIndent& w) { second->WriteJavaScriptDraw(w, L"ctx"); }),
+            "drawLine(TranMat, ctx, JGOB1X, JGOB1Y, JGOB3X, JGOB3Y, \"#000000\", 1, 0);\n");
+  EXPECT_EQ(first->key.Get(), pq.Get());
+  EXPECT_EQ(f.model->objects.FindByGraphObject(q.Get()), &f.model->objects[1]);
+
+  // A labelled point already made takes the label; no object is added.
+  AppletGeometryPoint* labelled = f.build.AddLabeledPoint(q.Get(), L"Q");
+  EXPECT_EQ(labelled, &f.model->objects[1]);
+  EXPECT_TRUE(labelled->showLabel);
+  EXPECT_EQ(labelled->label, L"Q");
+  EXPECT_EQ(f.model->objects.size(), 5u);
+
+  // The arc, then its point function with the next name; the parameter is the arc's.
+  SymScalarAppletGeometryArc* built = f.build.AddArc(arc.Get());
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(built->name, L"JGOB5");
+  ASSERT_NE(built->pointFunction, nullptr);
+  EXPECT_EQ(built->pointFunction->name, L"JGOB6");
+  EXPECT_EQ(built->parameterText, L"JGOB5T");
+  EXPECT_TRUE(built->wrap);
+
+  // A point trace after its point, which is the one already made; the axis has no key.
+  auto* trace = f.build.AddPointTrace(r.Get(), nullptr);
+  ASSERT_NE(trace, nullptr);
+  EXPECT_EQ(trace->tracedPoint, &f.model->objects[3]);
+  EXPECT_EQ(trace->name, L"JGOB7");
+  auto* axis = f.build.AddAxis(nullptr);
+  ASSERT_NE(axis, nullptr);
+  EXPECT_EQ(axis->key.Get(), nullptr);
+  EXPECT_FALSE(axis->HasVisibilityCondition());
+  EXPECT_EQ(f.model->objects.size(), 9u);
+}
+
+// A condition set on the figure's object reaches the app object as its Vis test; without one,
+// or after it was cleared, the object draws unconditionally.
+TEST(AppletModelBuilder, ConditionsAreCopiedOnlyWhereTheFigureSetsThem) {
+  BuiltFigure f;
+  const SymScalar k = f.Variable(L"k", 1);
+  const gobject_ptr p = f.Point(0, 0), q = f.Point(2, 0), r = f.Point(1, 1);
+  const gobject_ptr circle = f.engine.add_circle(p.Get(), q.Get(), true);
+  const gobject_ptr line = f.engine.add_line(Int(0), Int(1), Int(-1), true);
+  f.engine.set_condition(*q, k - Int(2));
+  f.engine.set_condition(*circle, k);
+  f.engine.set_condition(*line, k);
+  f.engine.clear_condition(*line);
+  ASSERT_TRUE(f.Solve());
+  AppletGeometryPoint* plain = f.build.AddPoint(p.Get());
+  AppletGeometryPoint* shown = f.build.AddPoint(q.Get());
+  auto* round = f.build.AddCircle(circle.Get(), true);
+  auto* straight = f.build.AddInfiniteLine(line.Get(), false);
+  auto* traced = f.build.AddPointTrace(r.Get(), circle.Get());
+  auto* stepped = f.build.AddTrace(k, ZQReal(0), ZQReal(1), ZQReal(10), nullptr);
+  ASSERT_TRUE(plain && shown && round && straight && traced && stepped);
+  struct Case {
+    AppletGeometryObject* object;
+    bool conditional;
+  };
+  for (const Case& c : {Case{plain, false}, Case{shown, true}, Case{round, true},
+                        Case{straight, false}, Case{traced, true}, Case{stepped, false}}) {
+    SCOPED_TRACE(ToUtf8(c.object->name));
+    EXPECT_EQ(c.object->HasVisibilityCondition(), c.conditional);
+    SymScalarList variables;
+    c.object->BuildFromSymbolic(variables);
+    const std::string vis = ToUtf8(c.object->GetVisibilityName());
+    bool named = false;
+    SymScalarListIterator each(variables);
+    for (const SymScalar* v = each.First(); v; v = each.Next())
+      named = named || ToUtf8(v->Node()->PrintJava(1)).find(vis) != std::string::npos;
+    EXPECT_EQ(named, c.conditional);
+    EXPECT_EQ(
+        Text([&](CodeIndent& w) { c.object->WriteJavaScriptDraw(w, L"ctx"); }).find("if (" + vis),
+        c.conditional && c.object != traced ? 0u : std::string::npos);
+  }
+  EXPECT_TRUE(round->builderFlag);
+  // The copy is the figure's own condition.
+  const auto* part = dynamic_cast<const ControlledVisibilityVertex*>(q.Get());
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(ToUtf8(static_cast<SymScalarAppletGeometryPoint*>(shown)
+                       ->visibilityCondition.Node()
+                       ->PrintLinear(15)),
+            ToUtf8(part->ConditionOrOne().Node()->PrintLinear(15)));
+  EXPECT_NE(ToUtf8(part->ConditionOrOne().Node()->PrintLinear(15)).find('k'), std::string::npos);
+}
+
+// The conic's six, computed by node, vanish on the figure's conic.
+TEST(AppletModelBuilder, NodeComputesACentralConicThatPassesThroughItsPoints) {
+  QUIRELLE_REQUIRE_CONSUMERS("node");
+  for (const conic_type type : {conic_type::ellipse, conic_type::hyperbola}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    BuiltFigure f;
+    const SymScalar a = f.Variable(L"a", 3);
+    const gobject_ptr f1 = f.Point(-1, 0.5), f2 = f.Point(2, 1), on = f.Point(0.5, 3);
+    ASSERT_TRUE(f.engine.add_coordinate(f2.Get(), a, Int(1)));
+    const gobject_ptr conic = f.engine.add_central_conic(f1.Get(), f2.Get(), on.Get(), type, true);
+    ASSERT_TRUE(conic);
+    ASSERT_TRUE(f.Solve());
+    auto* built = f.Drawn(f.build.AddConic(conic.Get(), true));
+    ASSERT_NE(built, nullptr);
+    EXPECT_TRUE(built->builderFlag);
+    const std::wstring program = f.Program();
+    const std::string n = ToUtf8(built->name);
+    const std::vector<std::string> lines =
+        RunInNode(program, "\ncomputeGeometry();\nconsole.log([" + n + "A, " + n + "B, " + n +
+                               "C, " + n + "D, " + n + "E, " + n +
+                               "F].map(function(v) { return v.toPrecision(17); })"
+                               ".join(' '));\n");
+    ASSERT_EQ(lines.size(), 1u);
+    std::istringstream in(lines[0]);
+    double k[6] = {};
+    for (double& v : k) in >> v;
+    ASSERT_TRUE(in) << lines[0];
+    const double scale = std::max({std::fabs(k[0]), std::fabs(k[1]), std::fabs(k[2])});
+    ASSERT_GT(scale, 0);
+    for (const double t : {0.3, 1.1, 2.0, 4.2}) {
+      const s_point p = conic->point_at(ZQReal(t));
+      if (!std::isfinite(p.x.value) || !std::isfinite(p.y.value)) continue;
+      const double x = p.x.value, y = p.y.value;
+      const double residual =
+          k[0] * x * x + k[1] * x * y + k[2] * y * y + k[3] * x + k[4] * y + k[5];
+      EXPECT_NEAR(residual / (scale * (1 + x * x + y * y)), 0, 1e-9) << t;
+    }
+  }
+}
+
+// A(0, 0) and B(a, 0), the circle about A through B, the point P on it, the segment BP, the
+// infinite line AP at 60 degrees and the arc of the circle from B to P, made through the builder.
+struct CircleFigure : BuiltFigure {
+  CircleFigure() {
+    const SymScalar a = Variable(L"a", 2);
+    A = Point(0, 0);
+    B = Point(2, 0.1);
+    P = Point(1.1, 1.7);
+    EXPECT_TRUE(engine.add_coordinate(A.Get(), Int(0), Int(0)));
+    EXPECT_TRUE(engine.add_coordinate(B.Get(), a, Int(0)));
+    circle = engine.add_circle(A.Get(), B.Get(), true);
+    EXPECT_TRUE(engine.add_incidence(P.Get(), circle.Get()));
+    segment = engine.add_segment(B.Get(), P.Get(), true);
+    line = engine.add_line(Int(1), Int(-1), Int(0), true);
+    EXPECT_TRUE(engine.add_incidence(A.Get(), line.Get()));
+    EXPECT_TRUE(engine.add_incidence(P.Get(), line.Get()));
+    // The line's direction places P: the numeric solve leaves a point free on the circle where
+    // it was when the circle grows, off the circle, while the exact point follows it.
+    EXPECT_TRUE(engine.add_direction(line.Get(), Int(60), true));
+    arc = engine.add_arc(circle.Get());
+    EXPECT_TRUE(arc);
+    engine.add_curve_point(arc.Get(), B.Get(), 0);
+    engine.add_curve_point(arc.Get(), P.Get(), -1);
+    EXPECT_TRUE(Solve());
+    Drawn(build.AddCircle(circle.Get(), false));
+    Drawn(build.AddLineSegment(segment.Get(), false));
+    infinite = Drawn(build.AddInfiniteLine(line.Get(), false));
+    built = Drawn(build.AddArc(arc.Get()));
+    // The points last, so that they are drawn over the lines through them.
+    pointA = Drawn(build.AddPoint(A.Get()));
+    Drawn(build.AddLabeledPoint(B.Get(), L"B"));
+    Drawn(build.AddPoint(P.Get()));
+  }
+  gobject_ptr A, B, P, circle, segment, line, arc;
+  SymScalarAppletGeometryInfiniteLine* infinite = nullptr;
+  SymScalarAppletGeometryArc* built = nullptr;
+  AppletGeometryPoint* pointA = nullptr;
+};
+
+// The main road's triangle: BC = a, CA = b, AB = c as user variables at (4, 5, 6).
+struct TriangleFigure : BuiltFigure {
+  TriangleFigure() {
+    const SymScalar a = Variable(L"a", 4), b = Variable(L"b", 5), c = Variable(L"c", 6);
+    A = Point(0, 0);
+    B = Point(6, 0.2);
+    C = Point(1, 4);
+    EXPECT_TRUE(engine.add_distance(B.Get(), C.Get(), a));
+    EXPECT_TRUE(engine.add_distance(C.Get(), A.Get(), b));
+    EXPECT_TRUE(engine.add_distance(A.Get(), B.Get(), c));
+    EXPECT_TRUE(Solve());
+    for (const gobject_ptr& side :
+         {engine.add_segment(A.Get(), B.Get(), false), engine.add_segment(B.Get(), C.Get(), false),
+          engine.add_segment(C.Get(), A.Get(), false)})
+      Drawn(build.AddLineSegment(side.Get(), false));
+    EXPECT_TRUE(Solve());
+    pointA = Drawn(build.AddLabeledPoint(A.Get(), L"A"));
+    Drawn(build.AddLabeledPoint(B.Get(), L"B"));
+    Drawn(build.AddLabeledPoint(C.Get(), L"C"));
+  }
+  gobject_ptr A, B, C;
+  AppletGeometryPoint* pointA = nullptr;
+};
+
+double Hypot(const std::map<std::string, double>& v, const std::string& p, const std::string& q) {
+  return std::hypot(v.at(p + "X") - v.at(q + "X"), v.at(p + "Y") - v.at(q + "Y"));
+}
+
+// Every coordinate global the program declares equals the program's own number, at a = 2 and
+// again at a = 3; the arc's samples run from B to P on the circle, and the line passes through
+// A and P.
+TEST(AppletModelBuilderFigures, NodeComputesTheCircleFigureAsTheProgramDoes) {
+  QUIRELLE_REQUIRE_CONSUMERS("node");
+  CircleFigure f;
+  ASSERT_TRUE(f.built && f.infinite && f.pointA);
+  const std::wstring program = f.Program();
+  std::map<std::string, double> want[2] = {ProgramValues(*f.model), {}};
+  std::set<std::string> expected;
+  for (const auto& [name, value] : want[0]) expected.insert(name);
+  EXPECT_EQ(DeclaredCoordinates(*f.model, program), expected);
+  // The circle, the segment's ends and the segment, the line, the arc and its point function,
+  // then A.
+  ASSERT_EQ(f.model->objects.size(), 8u) << ToUtf8(program);
+  const std::string arc = ToUtf8(f.built->GetPointsName()), line = ToUtf8(f.infinite->name);
+  const std::string ends = "console.log([" + arc + "[0].x, " + arc + "[0].y, " + arc + "[" + arc +
+                           ".length - 1].x, " + arc + "[" + arc + ".length - 1].y, " + line +
+                           "A, " + line + "B, " + line +
+                           "C].map(function(v) { return v.toPrecision(17); }).join(' '));\n";
+  const std::string print = PrintNames(want[0]) + ends;
+  const std::vector<std::string> lines =
+      RunInNode(program, "\ncomputeGeometry();\n" + print + "a = 3; computeGeometry();\n" + print);
+  ASSERT_EQ(lines.size(), 4u);
+  f.Set(L"a", 3);
+  ASSERT_TRUE(f.Solve());
+  want[1] = ProgramValues(*f.model);
+  const std::string pointB = ToUtf8(f.model->objects[1].name),
+                    pointP = ToUtf8(f.model->objects[2].name),
+                    round = ToUtf8(f.model->objects[0].name), pointA = ToUtf8(f.pointA->name);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "a = 2" : "a = 3");
+    const std::map<std::string, double> got = ParseNames(lines[2 * run]);
+    ExpectSameValues(got, want[run]);
+    EXPECT_NEAR(want[run].at(pointB + "X"), run == 0 ? 2 : 3, 1e-9);
+    EXPECT_NEAR(want[run].at(round + "R"), run == 0 ? 2 : 3, 1e-9);
+    std::istringstream in(lines[2 * run + 1]);
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0, la = 0, lb = 0, lc = 0;
+    in >> x0 >> y0 >> x1 >> y1 >> la >> lb >> lc;
+    ASSERT_TRUE(in) << lines[2 * run + 1];
+    const std::map<std::string, double>& v = want[run];
+    EXPECT_NEAR(x0, v.at(pointB + "X"), 1e-9);
+    EXPECT_NEAR(y0, v.at(pointB + "Y"), 1e-9);
+    EXPECT_NEAR(x1, v.at(pointP + "X"), 1e-9);
+    EXPECT_NEAR(y1, v.at(pointP + "Y"), 1e-9);
+    EXPECT_NEAR(std::hypot(x1, y1), v.at(round + "R"), 1e-9);
+    const double norm = std::hypot(la, lb);
+    ASSERT_GT(norm, 0);
+    for (const std::string& on : {pointA, pointP})
+      EXPECT_NEAR((la * v.at(on + "X") + lb * v.at(on + "Y") + lc) / norm, 0, 1e-9) << on;
+  }
+}
+
+// The triangle's corners in node equal the program's positions, with sides 4, 5 and 6.
+TEST(AppletModelBuilderFigures, NodeComputesTheTriangleAsTheProgramDoes) {
+  QUIRELLE_REQUIRE_CONSUMERS("node");
+  TriangleFigure f;
+  const std::wstring program = f.Program();
+  const std::map<std::string, double> want = ProgramValues(*f.model);
+  ASSERT_EQ(want.size(), 6u);
+  std::set<std::string> expected;
+  for (const auto& [name, value] : want) expected.insert(name);
+  EXPECT_EQ(DeclaredCoordinates(*f.model, program), expected);
+  const std::vector<std::string> lines =
+      RunInNode(program, "\ncomputeGeometry();\n" + PrintNames(want));
+  ASSERT_EQ(lines.size(), 1u);
+  const std::map<std::string, double> got = ParseNames(lines[0]);
+  ExpectSameValues(got, want);
+  const std::string a = ToUtf8(f.model->objects.FindByGraphObject(f.A.Get())->name),
+                    b = ToUtf8(f.model->objects.FindByGraphObject(f.B.Get())->name),
+                    c = ToUtf8(f.model->objects.FindByGraphObject(f.C.Get())->name);
+  EXPECT_NEAR(Hypot(got, b, c), 4, 1e-9);
+  EXPECT_NEAR(Hypot(got, c, a), 5, 1e-9);
+  EXPECT_NEAR(Hypot(got, a, b), 6, 1e-9);
+}
+
+// Both figures' pages load in chromium with no page error, and the pixel where the world puts A
+// has A's colour.
+TEST(AppletModelBuilderFigures, ChromiumDrawsEachFigureWithItsPointAtA) {
+  QUIRELLE_REQUIRE_BROWSER();
+  CircleFigure circle;
+  TriangleFigure triangle;
+  struct Case {
+    const char* name;
+    BuiltFigure& figure;
+    AppletGeometryPoint* a;
+  };
+  const std::string runtime = Runtime();
+  ASSERT_FALSE(runtime.empty());
+  for (const Case& c :
+       {Case{"circle", circle, circle.pointA}, Case{"triangle", triangle, triangle.pointA}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.a, nullptr);
+    c.figure.model->canvasWidth = 320;
+    c.figure.model->canvasHeight = 240;
+    c.a->lineRed = 200;
+    c.a->lineGreen = 10;
+    c.a->lineBlue = 20;
+    c.a->pointSize = ZQReal(4);
+    c.figure.Program();
+    // The world position of A as the page computed it, read when the case asks.
+    const std::string position =
+        "\nObject.defineProperty(window, '__positions', { get: function() "
+        "{ return [[" +
+        ToUtf8(c.a->GetXName()) + ", " + ToUtf8(c.a->GetYName()) + "]]; } });\n";
+    const std::string folder = MakeWorkFolder();
+    const std::string page = folder + "/" + c.name + ".html";
+    WriteTextFile(page, ToUtf8(c.figure.page) + position + runtime + ToUtf8(c.figure.pageTail));
+    const BrowserReport report =
+        RunInBrowser(page, "pixels.js", ArtifactFolderOfCurrentTest() + "/" + c.name + ".png");
+    RemoveFolder(folder);
+    ASSERT_EQ(report.status, 0) << report.json;
+    EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]");
+    EXPECT_EQ(ReportField(report.json, "consoleErrors"), "[]");
+    EXPECT_EQ(ReportField(report.json, "values.pixels"), "[[200,10,20,255]]");
+  }
+}
+
+}  // namespace applet_model_builder_test
