@@ -77,8 +77,8 @@ void SymScalarAppletGeometryParametricCurve::WriteJavaScriptDraw(CodeIndent& wri
                                                                  const CEString& context) {
   WriteJavaScriptVisibilityBegin(writer);
   writer.WriteLine(L"drawCurve(TranMat, " + context + L", " + GetXName() + L", " + GetYName() +
-                   L", " + RangeEndText(start, false) + L", " + RangeEndText(end, false) +
-                   L", \"" + ColourText() + L"\", " + WidthText() + L");");
+                   L", " + RangeEndText(start, false) + L", " + RangeEndText(end, false) + L", \"" +
+                   ColourText() + L"\", " + WidthText() + L");");
   WriteJavaScriptVisibilityEnd(writer);
 }
 
@@ -117,12 +117,11 @@ void SymScalarAppletGeometryParametricCurve::WriteMathematicaLine(CodeIndent& wr
                  n = CurveDecimal(steps);
   WriteMathematicaColour(writer);
   writer.WriteLine(L"Line[Table[{" + CurveMathematica(moving->GetX()) + L"," +
-                   CurveMathematica(moving->GetY()) + L"},{" + t + L"," + s + L"+(" + e + L"-(" + s +
-                   L"))*Range[0," + n + L"]/" + n + L"}]]" + (isLast ? L"" : L","));
+                   CurveMathematica(moving->GetY()) + L"},{" + t + L"," + s + L"+(" + e + L"-(" +
+                   s + L"))*Range[0," + n + L"]/" + n + L"}]]" + (isLast ? L"" : L","));
 }
 
-void SymScalarAppletGeometryParametricCurve::WriteMathematicaDraw(CodeIndent& writer,
-                                                                  bool isLast) {
+void SymScalarAppletGeometryParametricCurve::WriteMathematicaDraw(CodeIndent& writer, bool isLast) {
   WriteMathematicaLine(writer, isLast, start, end);
 }
 

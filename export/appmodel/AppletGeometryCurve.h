@@ -66,8 +66,7 @@ class SymScalarAppletGeometryParametricCurve : public AppletGeometryParametricCu
   // what the definitions gained.
   void Declare(CodeIndent& writer, CodeGenerator& generator, bool withX);
   // The line of sampled points over [from, to]; nothing when a range end is not a number.
-  void WriteMathematicaLine(CodeIndent& writer, bool isLast, const ZQReal& from,
-                            const ZQReal& to);
+  void WriteMathematicaLine(CodeIndent& writer, bool isLast, const ZQReal& from, const ZQReal& to);
   CEString ColourText() const;
   CEString WidthText() const;
 };

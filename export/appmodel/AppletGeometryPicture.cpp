@@ -30,8 +30,8 @@ void AppletGeometryPicture::WriteJavaScriptDraw(CodeIndent& writer, const CEStri
   CEString turn;
   FormatString(turn, L"%d", static_cast<int>(angle));
   writer.WriteLine(L"drawPicture(TranMat, " + context + L", document.getElementById(\"" +
-                   EscapeJavaScriptString(elementId) + L"\"), " + Fixed(left) + L", " +
-                   Fixed(top) + L", " + Fixed(right) + L", " + Fixed(bottom) + L", " +
+                   EscapeJavaScriptString(elementId) + L"\"), " + Fixed(left) + L", " + Fixed(top) +
+                   L", " + Fixed(right) + L", " + Fixed(bottom) + L", " +
                    Fixed((100 - transparency) / 100.0) + L", " + turn + L");");
   WriteJavaScriptVisibilityEnd(writer);
 }

@@ -98,19 +98,21 @@ void AppletGeometryPolygon::WriteJavaDraw(const CEString& graphicsName, CodeInde
     const SymScalarAppletGeometryArc& arc = *element.arc;
     const long samples = Samples(arc);
     const ArcEnds ends = JavaArcEnds(arc);
-    const CEString k = name + L"_k" + PolygonDecimal(index), t = name + L"_t" + PolygonDecimal(index),
-                   last = PolygonDecimal(samples > 1 ? samples - 1 : 1), first = PolygonDecimal(index),
+    const CEString k = name + L"_k" + PolygonDecimal(index),
+                   t = name + L"_t" + PolygonDecimal(index),
+                   last = PolygonDecimal(samples > 1 ? samples - 1 : 1),
+                   first = PolygonDecimal(index),
                    step = element.forward ? k : L"(" + last + L"-" + k + L")";
-    writer.WriteLine(L"for (int " + k + L" = 0; " + k + L" < " + PolygonDecimal(samples) + L"; ++" + k +
-                     L")");
+    writer.WriteLine(L"for (int " + k + L" = 0; " + k + L" < " + PolygonDecimal(samples) + L"; ++" +
+                     k + L")");
     writer.WriteLine(L"{");
     ++writer.level;
     writer.WriteLine(L"double " + t + L" = " + ends.from + L"+(" + ends.to + L"-(" + ends.from +
                      L"))*" + step + L"/" + last + L".0;");
-    writer.WriteLine(xs + L"[" + first + L"+" + k + L"] = " + arc.pointFunction->GetXName() +
-                     L"(" + t + L");");
-    writer.WriteLine(ys + L"[" + first + L"+" + k + L"] = " + arc.pointFunction->GetYName() +
-                     L"(" + t + L");");
+    writer.WriteLine(xs + L"[" + first + L"+" + k + L"] = " + arc.pointFunction->GetXName() + L"(" +
+                     t + L");");
+    writer.WriteLine(ys + L"[" + first + L"+" + k + L"] = " + arc.pointFunction->GetYName() + L"(" +
+                     t + L");");
     if (writer.level > 0) --writer.level;
     writer.WriteLine(L"}");
     index += samples;
@@ -138,10 +140,10 @@ void AppletGeometryPolygon::WriteMathematicaDraw(CodeIndent& writer, bool isLast
                    to = element.forward ? ends.to : ends.from,
                    last = PolygonDecimal(Samples(arc) > 1 ? Samples(arc) - 1 : 1);
     if (!function) continue;
-    corners += L"Sequence@@Table[{" + PolygonMathematica(function->GetX()) + L"," +
-               PolygonMathematica(function->GetY()) + L"},{" + PolygonMathematica(function->GetParameter()) +
-               L"," + from + L"+(" + to + L"-(" + from + L"))*Range[0," + last + L"]/" + last +
-               L"}]";
+    corners += L"Apply[Sequence,Table[{" + PolygonMathematica(function->GetX()) + L"," +
+               PolygonMathematica(function->GetY()) + L"},{" +
+               PolygonMathematica(function->GetParameter()) + L"," + from + L"+(" + to + L"-(" +
+               from + L"))*Range[0," + last + L"]/" + last + L"}]]";
   }
   writer.WriteLine(L"Polygon[{" + corners + L"}]" + (isLast ? L"" : L","));
 }
@@ -163,8 +165,8 @@ void AppletGeometryPolygon::WriteJavaScriptClose(CodeIndent& writer,
 void AppletGeometryPolygon::WriteLuaClose(CodeIndent& writer, const CEString& context) const {
   const Element& first = elements.front();
   if (first.kind == kVertex) {
-    writer.WriteLine(context + L":submitLineTo(TranMat, Point(" + first.vertex->GetXName() +
-                     L", " + first.vertex->GetYName() + L"))");
+    writer.WriteLine(context + L":submitLineTo(TranMat, Point(" + first.vertex->GetXName() + L", " +
+                     first.vertex->GetYName() + L"))");
     return;
   }
   const CEString points = first.arc->GetPointsName(),
@@ -206,13 +208,13 @@ void AppletGeometryPolygon::WriteLuaDraw(CodeIndent& writer, const CEString& con
     writer.WriteLine(context + L":submitFill( " +
                      ColourLuaText(GetFillRed(), GetFillGreen(), GetFillBlue()) + L")");
   writer.WriteLine(context + L":submitStroke( " + ColourLuaText(GetRed(), GetGreen(), GetBlue()) +
-                   L", " + PolygonDecimal(static_cast<long>(lineWidth)) + L", " + GetLineStyleText() +
-                   L")");
+                   L", " + PolygonDecimal(static_cast<long>(lineWidth)) + L", " +
+                   GetLineStyleText() + L")");
   writer.WriteLine(context + L":submitBeginPath()");
   const Element& first = elements.front();
   if (first.kind == kVertex)
-    writer.WriteLine(context + L":submitMoveTo(TranMat, Point(" + first.vertex->GetXName() +
-                     L", " + first.vertex->GetYName() + L"))");
+    writer.WriteLine(context + L":submitMoveTo(TranMat, Point(" + first.vertex->GetXName() + L", " +
+                     first.vertex->GetYName() + L"))");
   for (const Element& element : elements) {
     if (element.kind == kVertex)
       writer.WriteLine(context + L":submitLineTo(TranMat, Point(" + element.vertex->GetXName() +

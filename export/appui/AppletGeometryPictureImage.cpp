@@ -24,8 +24,10 @@ wxSize CappedSize(const wxImage& image, const znImageLimits& limits) {
   int height = std::max(1, static_cast<int>(std::floor(h * scale)));
   // The rounding of the square root may leave one pixel too many.
   while (!limits.Admits(width, height) && (width > 1 || height > 1)) {
-    if (width >= height && width > 1) --width;
-    else if (height > 1) --height;
+    if (width >= height && width > 1)
+      --width;
+    else if (height > 1)
+      --height;
   }
   return wxSize(width, height);
 }

@@ -140,13 +140,12 @@ class CurveFigureTest : public twin_figure::TwinFigure {
   void SetUp() override { model = GeometryAppletModel::Create(engine); }
   // The moving point of the curve, fixed as the builder makes it, then the curve after it.
   template <class Curve>
-  Curve* Add(const SymScalar& x, const SymScalar& y, const SymScalar& t, double start,
-             double end) {
+  Curve* Add(const SymScalar& x, const SymScalar& y, const SymScalar& t, double start, double end) {
     auto* point = static_cast<SymScalarAppletGeometryPoint*>(
         model->objects.Add(std::make_unique<SymScalarAppletGeometryPoint>(x, y)));
     point->fixed = true;
-    auto* curve = static_cast<Curve*>(
-        model->objects.Add(std::make_unique<Curve>(point, t, start, end, 150)));
+    auto* curve =
+        static_cast<Curve*>(model->objects.Add(std::make_unique<Curve>(point, t, start, end, 150)));
     model->AddItemObject(curve);
     return curve;
   }
@@ -295,15 +294,16 @@ TEST_F(CurveFigureTest, ACurveWithoutItsParameterIsSwitchedOff) {
 // reads, and an unrestricted graph not at all.
 TEST_F(CurveFigureTest, LuaCompilesAndMathematicaReadsTheLines) {
   const SymScalar t = Var(L"t", 0), x = Var(L"x", 0);
-  auto* curve = Add<SymScalarAppletGeometryParametricCurve>(cos(t), sin(SymScalar(2) * t), t, 0,
-                                                            2 * M_PI);
+  auto* curve =
+      Add<SymScalarAppletGeometryParametricCurve>(cos(t), sin(SymScalar(2) * t), t, 0, 2 * M_PI);
   curve->hasVisibilityCondition = true;
   auto* graph = Add<SymScalarAppletGeometryFunction>(x, x * x, x, -2, 2);
   auto* open = Add<SymScalarAppletGeometryFunction>(x, x * x * x, x, 0, 0);
   EXPECT_EQ(Text([&](CodeIndent& w) { open->WriteMathematicaDraw(w, true); }), "");
   const std::string line = Text([&](CodeIndent& w) { graph->WriteMathematicaDraw(w, true); });
-  EXPECT_EQ(line, "RGBColor[0/255,0/255,0/255],\nLine[Table[{x,(x*x)},{x,-2+(2-(-2))*Range[0,149]/"
-                  "149}]]\n");
+  EXPECT_EQ(line,
+            "RGBColor[0/255,0/255,0/255],\nLine[Table[{x,(x*x)},{x,-2+(2-(-2))*Range[0,149]/"
+            "149}]]\n");
   QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/luac5.1");
   LuaAppletCodeGenerator lua;
   std::string chunk = Text([&](CodeIndent& w) {
