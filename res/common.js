@@ -290,6 +290,7 @@ function drawConic(wrld, TranMat, ctx, a, b, c, d, e, f, filled, red, green, blu
       return;
     }
     submitPolyLine(TranMat, ctx, run[0]);
+    submitMoveTo(TranMat, ctx, run[1][0]);
     submitPolyLine(TranMat, ctx, run[1]);
     submitStroke(ctx, colour, width);
   });
@@ -325,7 +326,7 @@ function drawCurve(TranMat, ctx, fx, fy, start, end, colour, width) {
   ctx.beginPath();
   var pen = false;
   for (var i = 0; i <= 200; ++i) {
-    var t = mix(start, end, i / 200), x = fx(t), y = fy(t);
+    var t = curveParameter(start, end, i / 200), x = fx(t), y = fy(t);
     if (!isFiniteNumber(x) || !isFiniteNumber(y)) {
       pen = false;
       continue;
@@ -338,19 +339,28 @@ function drawCurve(TranMat, ctx, fx, fy, start, end, colour, width) {
   ctx.stroke();
 }
 
-function addFunctionBounds(wrld, f, start, end) {
-  if (!isFiniteNumber(start) || !isFiniteNumber(end)) return;
-  for (var i = 0; i <= 50; ++i) {
-    var x = mix(start, end, i / 50);
-    wrld.extend(x, f(x));
-  }
+// The parameter at u of 0..1 along start..end; an unbounded range is walked through
+// t = tan(s) over the angles of its ends, so that every sample inside it is finite.
+function curveParameter(start, end, u) {
+  if (isFiniteNumber(start) && isFiniteNumber(end)) return mix(start, end, u);
+  if (start !== start || end !== end) return NaN;
+  var a = Math.atan(start), b = Math.atan(end);
+  if ((u === 0 && !isFiniteNumber(start)) || (u === 1 && !isFiniteNumber(end))) return NaN;
+  return Math.tan(mix(a, b, u));
 }
 
+function addFunctionBounds(wrld, f, start, end) {
+  addCurveBounds(wrld, function(x) { return x; }, f, start, end);
+}
+
+// Only finite places extend the world: an unbounded range gives its samples at finite
+// parameters, and a sample that is no number is left out.
 function addCurveBounds(wrld, fx, fy, start, end) {
-  if (!isFiniteNumber(start) || !isFiniteNumber(end)) return;
   for (var i = 0; i <= 50; ++i) {
-    var t = mix(start, end, i / 50);
-    wrld.extend(fx(t), fy(t));
+    var t = curveParameter(start, end, i / 50);
+    if (!isFiniteNumber(t)) continue;
+    var x = fx(t), y = fy(t);
+    if (isFiniteNumber(x) && isFiniteNumber(y)) wrld.extend(x, y);
   }
 }
 
@@ -363,7 +373,8 @@ function drawString(wrld, TranMat, ctx, x, y, text, size, colour, font) {
 }
 
 function drawPicture(TranMat, ctx, image, left, top, right, bottom, opacity, angle) {
-  if (!image) return;
+  // A picture without image data (or not yet decoded) draws nothing.
+  if (!image || !image.complete || !(image.naturalWidth > 0)) return;
   var a = TranMat.apply(left, top), b = TranMat.apply(right, bottom);
   ctx.save();
   ctx.globalAlpha = opacity;
@@ -395,11 +406,10 @@ function submitLineTo(TranMat, ctx, point) {
   var p = TranMat.apply(point.x, point.y);
   ctx.lineTo(p.x, p.y);
 }
+// A polyline continues the path, so that an arc side joins its polygon's boundary; on an empty
+// path its first point starts it.
 function submitPolyLine(TranMat, ctx, points) {
-  for (var i = 0; i < points.length; ++i) {
-    if (i === 0) submitMoveTo(TranMat, ctx, points[i]);
-    else submitLineTo(TranMat, ctx, points[i]);
-  }
+  for (var i = 0; i < points.length; ++i) submitLineTo(TranMat, ctx, points[i]);
 }
 function submitPolyLineReverse(TranMat, ctx, points) {
   for (var i = points.length - 1; i >= 0; --i) submitLineTo(TranMat, ctx, points[i]);
@@ -409,8 +419,10 @@ function submitStroke(ctx, colour, width) {
   ctx.lineWidth = width;
   ctx.stroke();
 }
-function submitFill(ctx, colour) {
-  ctx.fillStyle = colour;
+// The colour as red, green, blue and opacity, or as one colour text.
+function submitFill(ctx, red, green, blue, opacity) {
+  ctx.fillStyle = green === undefined ? red :
+      'rgba(' + red + ', ' + green + ', ' + blue + ', ' + opacity + ')';
   ctx.fill();
 }
 // A trace's copies go to a transparent canvas of the figure's size, laid over the figure at

@@ -18,15 +18,13 @@ SymScalar Named(const CEString& name, const SymScalar& value) {
   return SymScalar(new RVIntermediateVariable(name, value));
 }
 
-// The text the generator's definitions gained around what they held before: DefineFunction puts
-// its definitions in front, helpers may follow behind; the earlier text is written once only.
-CEString NewText(const CEString& before, const CEString& after) {
+}  // namespace
+
+CEString NewDefinitionsText(const CEString& before, const CEString& after) {
   const std::size_t at = after.find(before);
   if (at == CEString::npos) return after;
   return after.substr(0, at) + after.substr(at + before.size());
 }
-
-}  // namespace
 
 CEString SymScalarAppletGeometryConic::Coefficients() const {
   return GetAName() + L", " + GetBName() + L", " + GetCName() + L", " + GetDName() + L", " +
@@ -64,7 +62,7 @@ void SymScalarAppletGeometryConic::WriteJavaScriptDeclaration(CodeIndent& writer
   const CEString before = generator.Definitions().text;
   functions->DefineFunction(x, true);
   functions->DefineFunction(y, true);
-  writer.text += NewText(before, generator.Definitions().text);
+  writer.text += NewDefinitionsText(before, generator.Definitions().text);
 }
 
 void SymScalarAppletGeometryConic::WriteJavaScriptDraw(CodeIndent& writer,

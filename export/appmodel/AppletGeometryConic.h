@@ -6,6 +6,10 @@
 #include "engine/nodes/SymScalar.h"
 #include "export/appmodel/AppletGeometryObject.h"
 
+// The text a declaration generator's definitions gained since they held `before`: DefineFunction
+// puts its definitions in front, helpers may follow behind; the earlier text is written once only.
+CEString NewDefinitionsText(const CEString& before, const CEString& after);
+
 // A central conic A·x² + B·x·y + C·y² + D·x + E·y + F = 0 of the figure.
 class SymScalarAppletGeometryConic : public AppletGeometryObject {
  public:

@@ -41,6 +41,9 @@ class AppletGeometryPoint : public AppletGeometryObject {
 class SymScalarAppletGeometryPoint : public AppletGeometryPoint {
  public:
   SymScalarAppletGeometryPoint(const SymScalar& x, const SymScalar& y) : x_(x), y_(y) {}
+  // The coordinate expressions, which a curve defines its coordinate functions from.
+  const SymScalar& GetX() const { return x_; }
+  const SymScalar& GetY() const { return y_; }
   void BuildFromSymbolic(SymScalarList& variables) override;
   bool HasVisibilityCondition() const override { return hasVisibilityCondition; }
 
@@ -58,6 +61,10 @@ class SymScalarAppletGeometryPointFunction : public AppletGeometryPoint {
   SymScalarAppletGeometryPointFunction(const SymScalar& x, const SymScalar& y,
                                        const SymScalar& parameter)
       : x_(x), y_(y), parameter_(parameter) {}
+  // What a program without the functions samples: the coordinates in the parameter.
+  const SymScalar& GetX() const { return x_; }
+  const SymScalar& GetY() const { return y_; }
+  const SymScalar& GetParameter() const { return parameter_; }
   void BuildFromSymbolic(SymScalarList& variables) override;
   bool HasVisibilityCondition() const override { return hasVisibilityCondition; }
   // X and Y name functions, not coordinates: the world is never extended by them, and the Java

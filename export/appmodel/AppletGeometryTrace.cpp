@@ -9,10 +9,7 @@
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarList.h"
 
-namespace {
-
-// A range end as the program's language spells it; an infinite end keeps its sign.
-CEString EndText(const ZQReal& value, bool lua) {
+CEString RangeEndText(const ZQReal& value, bool lua) {
   // A double kept as it is may itself be an IEEE infinity or NaN.
   if (value.IsFinite() && std::isfinite(value.value)) return value.ToString(15);
   if (value.IsInfinite() || std::isinf(value.value)) {
@@ -21,8 +18,6 @@ CEString EndText(const ZQReal& value, bool lua) {
   }
   return lua ? L"(0/0)" : L"NaN";
 }
-
-}  // namespace
 
 CEString AppletGeometryTrace::VariableText() const {
   return variable.Node() ? variable.Node()->PrintJava(1) : CEString();
@@ -54,8 +49,8 @@ void AppletGeometryTrace::WriteJavaScriptDraw(CodeIndent& writer, const CEString
     writer.WriteLine(L"for (var " + counter + L" = 0; " + counter + L" < " + n + L"; ++" + counter +
                      L")");
     writer.WriteLine(L"{");
-    writer.WriteLine(v + L" = lerp(0, " + n + L"-1, " + EndText(start, false) + L", " +
-                     EndText(end, false) + L", " + counter + L");");
+    writer.WriteLine(v + L" = lerp(0, " + n + L"-1, " + RangeEndText(start, false) + L", " +
+                     RangeEndText(end, false) + L", " + counter + L");");
     writer.WriteLine(L"computeGeometry();");
   } else {
     writer.WriteLine(L"{");
@@ -80,8 +75,8 @@ void AppletGeometryTrace::WriteLuaDraw(CodeIndent& writer, const CEString& conte
   if (steps > 0) {
     writer.WriteLine(L"for " + counter + L" = 1, " + n + L" do");
     ++writer.level;
-    writer.WriteLine(v + L" = lerp(1, " + n + L" , " + EndText(start, true) + L", " +
-                     EndText(end, true) + L", " + counter + L")");
+    writer.WriteLine(v + L" = lerp(1, " + n + L" , " + RangeEndText(start, true) + L", " +
+                     RangeEndText(end, true) + L", " + counter + L")");
     writer.WriteLine(L"computeGeometry()");
   } else {
     writer.WriteLine(L"do");

@@ -10,6 +10,10 @@
 #include "export/appmodel/AppletGeometryObject.h"
 #include "export/appmodel/GeometryAppletModel.h"
 
+// A range end as the program's language spells it, Lua's or JavaScript's; an infinite end keeps
+// its sign and is never the word "inf".
+CEString RangeEndText(const ZQReal& value, bool lua);
+
 class AppletGeometryTrace : public AppletGeometryObject {
  public:
   AppletGeometryTrace(const SymScalar& steppedVariable, const ZQReal& first, const ZQReal& last,
