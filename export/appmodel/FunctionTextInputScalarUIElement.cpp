@@ -75,12 +75,15 @@ void FunctionTextInputScalarUIElement::WriteDeclarationCode(CodeGenerator& gener
 }
 
 void FunctionTextInputScalarUIElement::WriteHtmlRow(CodeIndent& writer) {
+  // Fifteen digits, as the field shows them; the generators' own default is the exact 17.
   CEString definition;
   if (multiline) {
     JavaScriptCodeGenerator generator;
+    generator.SetSignificantDigits(15);
     definition = DefinitionText(generator, CEString());
   } else {
     JavaScriptNoMathCodeGenerator generator;
+    generator.SetSignificantDigits(15);
     definition = DefinitionText(generator, CEString());
   }
   definition = EscapeHtmlText(definition);
