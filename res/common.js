@@ -798,3 +798,40 @@ function onMouseUpCanvas(event) {
 function onKeyPressCanvas(event) {}
 function onKeyDownCanvas(event) {}
 function onKeyUpCanvas(event) {}
+
+// The control table's fields, checked before the program's handlers read them: a number field
+// left empty or holding no number, and a formula that does not compile, go back to their last
+// good text with the class vqInvalid, so the variable keeps its value and the page raises no
+// error; the class goes with the next good text.
+function fieldTextIsGood(field) {
+  var text = field.value;
+  try {
+    if (field.tagName === 'TEXTAREA') {
+      new Function('x', 'with(Math){ ' + text + ';}');
+      return true;
+    }
+    if (field.type === 'number') {
+      if (text === '' || (field.validity && field.validity.badInput)) return false;
+      return isFiniteNumber(Number(eval(text)));
+    }
+    if (String(text).trim() === '') return false;
+    new Function('x', 'with(Math){ return ' + ReplaceInfixPower(text) + ';}');
+    return true;
+  } catch (error) {
+    return false;
+  }
+}
+function checkControlField(event) {
+  var field = event.target;
+  if (!field || !field.closest || !field.closest('#vqInputOutput')) return;
+  if (field.tagName !== 'INPUT' && field.tagName !== 'TEXTAREA') return;
+  if (field.vqLastGood === undefined) field.vqLastGood = field.defaultValue;
+  if (fieldTextIsGood(field)) {
+    field.vqLastGood = field.value;
+    field.classList.remove('vqInvalid');
+  } else {
+    field.value = field.vqLastGood;
+    field.classList.add('vqInvalid');
+  }
+}
+if (typeof document !== 'undefined') document.addEventListener('change', checkControlField, true);
