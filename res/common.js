@@ -834,4 +834,13 @@ function checkControlField(event) {
     field.classList.add('vqInvalid');
   }
 }
-if (typeof document !== 'undefined') document.addEventListener('change', checkControlField, true);
+// A good text typed back into a marked field unmarks it, also when it commits no change.
+function unmarkControlField(event) {
+  var field = event.target;
+  if (field && field.classList && field.classList.contains('vqInvalid') && fieldTextIsGood(field))
+    field.classList.remove('vqInvalid');
+}
+if (typeof document !== 'undefined') {
+  document.addEventListener('change', checkControlField, true);
+  document.addEventListener('input', unmarkControlField, true);
+}

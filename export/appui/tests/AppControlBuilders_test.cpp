@@ -161,17 +161,16 @@ TEST_F(AppControlBuildersTest, ReadOutsRenameCopiesByTheirPlace) {
     const auto* copy = dynamic_cast<const RVIntermediateVariable*>(first.variable.Node());
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, d.Node());
-    if (!mathematica) EXPECT_NE(ToUtf8(copy->Definition().Node()->PrintJava(0)).find("tOUT1"),
-                                std::string::npos);
+    if (!mathematica)
+      EXPECT_NE(ToUtf8(copy->Definition().Node()->PrintJava(0)).find("tOUT1"), std::string::npos);
     // The engine's own expressions are as they were.
     EXPECT_EQ(ToUtf8(d.Node()->PrintJava(0)), "d");
     EXPECT_EQ(ToUtf8(t.Node()->PrintJava(0)), "t");
     EXPECT_EQ(ToUtf8(px.Node()->PrintJava(0)), "p_X");
-    EXPECT_EQ(ToUtf8(static_cast<const RVIntermediateVariable*>(d.Node())
-                         ->Definition()
-                         .Node()
-                         ->PrintJava(0)),
-              "(t*t)");
+    EXPECT_EQ(
+        ToUtf8(static_cast<const RVIntermediateVariable*>(d.Node())->Definition().Node()->PrintJava(
+            0)),
+        "(t*t)");
   }
 }
 
