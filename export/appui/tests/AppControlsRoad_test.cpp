@@ -3,12 +3,12 @@
 // by sympy gives the same, and the engine's results print as before.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
-#include <array>
 #include <set>
 #include <string>
 
@@ -180,6 +180,37 @@ TEST_F(AppControlsRoadTest, TypedSidesGiveTheExactAngleInChromium) {
     const double want = Angle(triangles[i][0], triangles[i][1], triangles[i][2]);
     EXPECT_NEAR(std::stod(shown.substr(2, shown.size() - 4)), want, 1e-8) << shown;
   }
+}
+
+}  // namespace app_controls_road_test
+
+namespace app_controls_road_test {
+
+// The module's rows at the sides 4, 5, 6: three input fields and the angle's value acos(0.75).
+TEST_F(AppControlsRoadTest, TheMathematicaModuleGivesTheAngleSympyReads) {
+  QUIRELLE_REQUIRE_CONSUMERS("sympy");
+  variable_array values;
+  document->GetVariableValues(values);
+  for (std::int32_t i = 0; i < values.count(); ++i)
+    values.set_value(i, ZQReal(4.0 + (values.name_at(i).ToString()[0] - L'a')));
+  document->SetVariables(values);
+  ASSERT_TRUE(YieldUntil([&] { return measure->GetValue().state == znResult::kComplete; }, 60000));
+  document->appletSettings = dialogs->settings;
+  const std::wstring before = MeasureText();
+  const std::wstring module = document->ExportMathematicaApplet().ToStdWstring();
+  EXPECT_EQ(MeasureText(), before);
+  EXPECT_NE(module.find(L"InputField[Dynamic[a]]"), std::wstring::npos) << ToUtf8(module);
+  const std::vector<std::string> rows = ReadMathematica("module", {ToUtf8(module)})[0];
+  ASSERT_EQ(rows.size(), 5u) << ToUtf8(module) << "\n" << (rows.empty() ? "" : rows.back());
+  // The engine's order of the sides.
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = ToUtf8(values.name_at(i).ToString());
+    EXPECT_EQ(rows[i],
+              "row " + HexBytes(name + " ") + " " + std::to_string(4 + name[0] - 'a') + ".0");
+  }
+  const std::string prefix = "row " + HexBytes(ToUtf8(kHostileLabel) + " ") + " ";
+  ASSERT_EQ(rows[3].rfind(prefix, 0), 0u) << rows[3];
+  EXPECT_NEAR(std::stod(rows[3].substr(prefix.size())), std::acos(0.75), 1e-12);
 }
 
 }  // namespace app_controls_road_test
