@@ -801,8 +801,8 @@ function onKeyUpCanvas(event) {}
 
 // The control table's fields, checked before the program's handlers read them: a number field
 // left empty or holding no number, and a formula that does not compile, go back to their last
-// good text with the class vqInvalid, so the variable keeps its value and the page raises no
-// error; the class goes with the next good text.
+// good text marked vqInvalid, so the variable keeps its value and the page raises no error; the
+// mark goes with the next good text.
 function fieldTextIsGood(field) {
   var text = field.value;
   try {
@@ -812,7 +812,7 @@ function fieldTextIsGood(field) {
     }
     if (field.type === 'number') {
       if (text === '' || (field.validity && field.validity.badInput)) return false;
-      return isFiniteNumber(Number(eval(text)));
+      return isFiniteNumber(Number(text));
     }
     if (String(text).trim() === '') return false;
     new Function('x', 'with(Math){ return ' + ReplaceInfixPower(text) + ';}');
