@@ -39,15 +39,15 @@ TEST(AppControlBuilders, TheDocumentsAnimationModesMapOntoTheControls) {
 // The builders run as the driver runs them, without a program written.
 class PageBuilder : public znJavaScriptGeneratorVisitor {
  public:
-  PageBuilder(znDoc* doc, const znAppletSettings& settings)
-      : znJavaScriptGeneratorVisitor(doc, settings, false, CEString(), false) {}
+  PageBuilder(znDoc* doc, const znAppletSettings& records)
+      : znJavaScriptGeneratorVisitor(doc, records, false, CEString(), false) {}
   void Build() { BuildModel(true); }
 };
 
 class EngineOrderBuilder : public znAppletGeneratorVisitor {
  public:
-  EngineOrderBuilder(znDoc* doc, const znAppletSettings& settings)
-      : znAppletGeneratorVisitor(doc, settings, kMathematica) {}
+  EngineOrderBuilder(znDoc* doc, const znAppletSettings& records)
+      : znAppletGeneratorVisitor(doc, records, kMathematica) {}
   void Build() { BuildModel(false); }
 };
 
@@ -161,8 +161,9 @@ TEST_F(AppControlBuildersTest, ReadOutsRenameCopiesByTheirPlace) {
     const auto* copy = dynamic_cast<const RVIntermediateVariable*>(first.variable.Node());
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, d.Node());
-    if (!mathematica)
+    if (!mathematica) {
       EXPECT_NE(ToUtf8(copy->Definition().Node()->PrintJava(0)).find("tOUT1"), std::string::npos);
+    }
     // The engine's own expressions are as they were.
     EXPECT_EQ(ToUtf8(d.Node()->PrintJava(0)), "d");
     EXPECT_EQ(ToUtf8(t.Node()->PrintJava(0)), "t");
