@@ -810,3 +810,49 @@ function onMouseUpCanvas(event) {
 function onKeyPressCanvas(event) {}
 function onKeyDownCanvas(event) {}
 function onKeyUpCanvas(event) {}
+
+// The control table's fields, checked before the program's handlers read them: a number field
+// left empty or holding no number, and a formula that does not compile, go back to their last
+// good text marked vqInvalid, so the variable keeps its value and the page raises no error; the
+// mark goes with the next good text.
+function fieldTextIsGood(field) {
+  var text = field.value;
+  try {
+    if (field.tagName === 'TEXTAREA') {
+      new Function('x', 'with(Math){ ' + text + ';}');
+      return true;
+    }
+    if (field.type === 'number') {
+      if (text === '' || (field.validity && field.validity.badInput)) return false;
+      return isFiniteNumber(Number(text));
+    }
+    if (String(text).trim() === '') return false;
+    new Function('x', 'with(Math){ return ' + ReplaceInfixPower(text) + ';}');
+    return true;
+  } catch (error) {
+    return false;
+  }
+}
+function checkControlField(event) {
+  var field = event.target;
+  if (!field || !field.closest || !field.closest('#vqInputOutput')) return;
+  if (field.tagName !== 'INPUT' && field.tagName !== 'TEXTAREA') return;
+  if (field.vqLastGood === undefined) field.vqLastGood = field.defaultValue;
+  if (fieldTextIsGood(field)) {
+    field.vqLastGood = field.value;
+    field.classList.remove('vqInvalid');
+  } else {
+    field.value = field.vqLastGood;
+    field.classList.add('vqInvalid');
+  }
+}
+// A good text typed back into a marked field unmarks it, also when it commits no change.
+function unmarkControlField(event) {
+  var field = event.target;
+  if (field && field.classList && field.classList.contains('vqInvalid') && fieldTextIsGood(field))
+    field.classList.remove('vqInvalid');
+}
+if (typeof document !== 'undefined') {
+  document.addEventListener('change', checkControlField, true);
+  document.addEventListener('input', unmarkControlField, true);
+}

@@ -105,6 +105,37 @@ class GeometryAppletModel : public AppletModel {
   // Appends the top-level object of a visible item; a null one is not appended.
   void AddItemObject(AppletGeometryObject* object);
 
+  // The controls and read-outs of the exported inputs and outputs, each made and appended to
+  // its list (GeometryAppletModelControls.cpp).
+  void AddTextInput(const SymScalar& variable, const CEString& label, ZQReal initialValue,
+                    std::int32_t format);
+  void AddFunctionTextInput(const SymScalar& variable, const CEString& label, bool multiline,
+                            std::int32_t format);
+  void AddSliderInput(const SymScalar& variable, ZQReal minimum, ZQReal maximum,
+                      ZQReal initialValue, const CEString& label, std::int32_t animationMode,
+                      std::int32_t animationDuration, std::int32_t format);
+  void AddAdvanceButton(const SymScalar& variable, ZQReal minimum, ZQReal maximum,
+                        ZQReal initialValue, const CEString& label, std::int32_t animationMode);
+  void AddTimerInput(const SymScalar& variable, ZQReal minimum, ZQReal maximum, ZQReal initialValue,
+                     std::int32_t animationMode, std::int32_t animationDuration,
+                     std::int32_t format, std::int32_t timerStyle);
+  void AddRandomInput(const SymScalar& variable, ZQReal minimum, ZQReal maximum,
+                      ZQReal initialValue, std::int32_t format, ZQReal step);
+  void AddMediaControls(const SymScalar& variable, ZQReal minimum, ZQReal maximum,
+                        const CEString& label);
+  void AddDraggablePointProportional(const SymScalar& variable, ZQReal minimum, ZQReal maximum,
+                                     ZQReal initialValue, ZQReal handleSize,
+                                     AppletGeometryObject* point, AppletGeometryObject* path,
+                                     AppletGeometryObject* secondPoint);
+  void AddDragHandleInput(const SymVector& vector, ZQReal handleSize, const gobject_ptr& point);
+  // The read-outs work on deep copies, renamed with their place in the outputs list, so that an
+  // export never changes the engine's expressions. False when the value cannot be copied; no
+  // read-out is made then.
+  bool AddTextOutputScalar(const SymScalar& value, const CEString& label, std::int32_t format,
+                           bool button, bool mathematica);
+  bool AddTextOutputVector(const SymVector& vector, const CEString& label, std::int32_t format,
+                           bool button, bool mathematica);
+
   std::int32_t backgroundRed = 255, backgroundGreen = 255, backgroundBlue = 255;
   std::int32_t backgroundTransparency = 0;
   // Picture ids (vqImage_0, ...) to their PNG images in base64.

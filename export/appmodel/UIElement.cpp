@@ -55,6 +55,10 @@ OutputScalarUIElement::OutputScalarUIElement(const SymScalar& value) : ScalarUIE
   identifier = L"UIOUT" + DefaultProgramName();
 }
 
+void OutputScalarUIElement::WriteJavaUpdateOutput(const CEString& owner, CodeIndent& writer) {
+  writer.WriteLine(identifier + L".SetValue(" + owner + L"." + ProgramName() + L");");
+}
+
 VectorUIElement::VectorUIElement(const SymVector& value) : UIElement(kVector), vector(value) {
   label = LinearText(vector.GetX()) + L", " + LinearText(vector.GetY());
   identifier = L"UIvec" + XProgramName() + L"_" + YProgramName();

@@ -140,6 +140,9 @@ class InputScalarUIElement : public ScalarUIElement {
 class OutputScalarUIElement : public ScalarUIElement {
  public:
   explicit OutputScalarUIElement(const SymScalar& value);
+
+  // Every scalar read-out shows the owner's value the same way.
+  void WriteJavaUpdateOutput(const CEString& owner, CodeIndent& writer) override;
 };
 
 // A control or read-out of a vector, labelled by its two components and named "UIvec" and

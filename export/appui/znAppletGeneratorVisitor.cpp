@@ -67,10 +67,16 @@ bool znAppletGeneratorVisitor::FixedAspect() const {
   return document->documentType != 1;
 }
 
-bool znAppletGeneratorVisitor::BuildModel(bool /*pageTarget*/) {
+bool znAppletGeneratorVisitor::BuildModel(bool pageTarget) {
   if (!document || !model || !document->GetEngine()) return false;
   document->Accept(*this, false);
-  // The controls and read-outs of the settings' records are built here once their kinds exist.
+  if (pageTarget) {
+    BuildVariableInputs();
+    BuildFunctionInputs();
+  } else {
+    BuildJavaVariableInputs();
+  }
+  BuildOutputs();
   model->objects.NotifyModelBuilt(*model);
   if (!settings.autoScale) {
     model->SetBounds(settings.exportRegion);

@@ -34,6 +34,11 @@ class znAppletGeneratorVisitor : public znItemVisitor {
   // or proportional point) is a single variable. An angle or a direction in the program's
   // degree mode is judged in degrees and sets inDegrees. False for any other object.
   static bool IsVariableQuantity(gobject* edge, bool& inDegrees);
+  // The range a slider, advance button or timer shows: widened until it holds the value, one
+  // wide when it has no width (znAppletControlBuilders.cpp).
+  static void WidenRange(ZQReal& minimum, ZQReal& maximum, const ZQReal& value);
+  // The document variable's animation mode as the controls number it.
+  static std::int32_t ControlAnimationMode(std::int32_t documentMode);
 
   // Made from the document's engine; null when the document has none.
   std::unique_ptr<GeometryAppletModel> model;
@@ -48,6 +53,15 @@ class znAppletGeneratorVisitor : public znItemVisitor {
   bool BuildModel(bool pageTarget);
   // Whether the page keeps the figure's aspect: every document but a graph.
   bool FixedAspect() const;
+  // The controls of the settings' records, and the read-outs of the document's outputs; a
+  // record whose variable, function or output is gone makes nothing.
+  // JavaScript and Lua: the variables' records in key order.
+  void BuildVariableInputs();
+  // Java and Mathematica: the variables in the engine's order.
+  void BuildJavaVariableInputs();
+  void BuildFunctionInputs();
+  // Measurements first, then expressions, each in name order.
+  void BuildOutputs();
 };
 
 class znJavaScriptGeneratorVisitor : public znAppletGeneratorVisitor {

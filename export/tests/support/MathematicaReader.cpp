@@ -126,6 +126,8 @@ def read(text):
     # sympy 1.11 reads no empty list and no empty argument list.
     text = re.sub(r'\{\s*\}', ' QEmpty ', text)
     text = re.sub(r'\[\s*\]', '[QEmpty]', text)
+    # A $ is a letter of Mathematica's names (the figure's z$$1), which sympy does not read.
+    text = text.replace('$', 'QDollar')
     try:
         return parse_mathematica(text), strings
     except Exception as error:

@@ -1,0 +1,113 @@
+// The app model's add operations: each makes one control or read-out and appends it to the
+// inputs or the outputs list.
+#include "engine/core/SimplifyOptions.h"
+#include "engine/simplify/AppendToJavaIVNameFunctional.h"
+#include "export/appmodel/ButtonControlledTextOutputUIElement.h"
+#include "export/appmodel/FunctionTextInputScalarUIElement.h"
+#include "export/appmodel/GeometryAppletModel.h"
+#include "export/appmodel/TextInputScalarUIElement.h"
+#include "export/appmodel/TextOutputUIElement.h"
+
+namespace {
+
+// A copy of the value that shares no node with the engine, its intermediate variables renamed
+// with the suffix; false when it cannot be made, so that nothing renames the engine's own.
+bool RenamedCopy(const SymScalar& value, const CEString& suffix, bool mathematica,
+                 SymScalar& copy) {
+  copy = value;
+  if (!copy.Node() || !copy.DeepCopy()) return false;
+  if (mathematica) {
+    AppendToMathematicaIVNameFunctional rename(suffix);
+    rename.Visit(copy);
+  } else {
+    AppendToJavaIVNameFunctional rename(suffix);
+    rename.Visit(copy);
+    // The program computes the simplified definition.
+    if (SymScalar* definition = copy.Node()->IntermediateDefinitionHandle()) {
+      SimplifyOptions options;
+      options.sizeLimit = 2;
+      options.productLimit = 2;
+      options.full = 0;
+      options.assumptions = 1;
+      *definition = definition->FullSubstituteAndSimplify(options);
+    }
+  }
+  return true;
+}
+
+CEString OutputSuffix(const wchar_t* prefix, std::size_t count) {
+  CEString suffix;
+  FormatString(suffix, L"%ls%lu", prefix, static_cast<unsigned long>(count));
+  return suffix;
+}
+
+}  // namespace
+
+void GeometryAppletModel::AddTextInput(const SymScalar& variable, const CEString& label,
+                                       ZQReal initialValue, std::int32_t format) {
+  auto input = std::make_unique<TextInputScalarUIElement>(variable, initialValue, format);
+  input->label = label;
+  inputs.Append(std::move(input));
+}
+
+void GeometryAppletModel::AddFunctionTextInput(const SymScalar& variable, const CEString& label,
+                                               bool multiline, std::int32_t format) {
+  auto input = std::make_unique<FunctionTextInputScalarUIElement>(variable, multiline, format);
+  input->label = label;
+  inputs.Append(std::move(input));
+}
+
+// The range kinds, the drag handle and the draggable point have no classes yet: their adds
+// exist for the builders and append nothing.
+void GeometryAppletModel::AddSliderInput(const SymScalar&, ZQReal, ZQReal, ZQReal, const CEString&,
+                                         std::int32_t, std::int32_t, std::int32_t) {}
+
+void GeometryAppletModel::AddAdvanceButton(const SymScalar&, ZQReal, ZQReal, ZQReal,
+                                           const CEString&, std::int32_t) {}
+
+void GeometryAppletModel::AddTimerInput(const SymScalar&, ZQReal, ZQReal, ZQReal, std::int32_t,
+                                        std::int32_t, std::int32_t, std::int32_t) {}
+
+void GeometryAppletModel::AddRandomInput(const SymScalar&, ZQReal, ZQReal, ZQReal, std::int32_t,
+                                         ZQReal) {}
+
+void GeometryAppletModel::AddMediaControls(const SymScalar&, ZQReal, ZQReal, const CEString&) {}
+
+void GeometryAppletModel::AddDraggablePointProportional(const SymScalar&, ZQReal, ZQReal, ZQReal,
+                                                        ZQReal, AppletGeometryObject*,
+                                                        AppletGeometryObject*,
+                                                        AppletGeometryObject*) {}
+
+void GeometryAppletModel::AddDragHandleInput(const SymVector&, ZQReal, const gobject_ptr&) {}
+
+bool GeometryAppletModel::AddTextOutputScalar(const SymScalar& value, const CEString& label,
+                                              std::int32_t format, bool button, bool mathematica) {
+  SymScalar copy;
+  if (!RenamedCopy(value, OutputSuffix(L"OUT", outputs.size()), mathematica, copy)) return false;
+  std::unique_ptr<UIElement> output;
+  if (button)
+    output = std::make_unique<ButtonControlledTextOutputScalarUIElement>(copy, format);
+  else
+    output = std::make_unique<TextOutputScalarUIElement>(copy, format, this);
+  output->label = label;
+  outputs.Append(std::move(output));
+  return true;
+}
+
+bool GeometryAppletModel::AddTextOutputVector(const SymVector& vector, const CEString& label,
+                                              std::int32_t format, bool button, bool mathematica) {
+  const CEString suffix = OutputSuffix(L"_OUT", outputs.size());
+  SymScalar x, y;
+  if (!RenamedCopy(vector.GetX(), suffix, mathematica, x) ||
+      !RenamedCopy(vector.GetY(), suffix, mathematica, y))
+    return false;
+  const SymVector copy(x, y, false);
+  std::unique_ptr<UIElement> output;
+  if (button)
+    output = std::make_unique<ButtonControlledTextOutputVectorUIElement>(copy, format);
+  else
+    output = std::make_unique<TextOutputVectorUIElement>(copy, format, this);
+  output->label = label;
+  outputs.Append(std::move(output));
+  return true;
+}

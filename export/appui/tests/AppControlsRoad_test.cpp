@@ -1,0 +1,216 @@
+// The main road's triangle exported with its sides as text boxes and the exact angle at A as a
+// read-out: the page in chromium answers typed sides with the angle, the Mathematica module read
+// by sympy gives the same, and the engine's results print as before.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+
+#include "document/items/tqAngleQuadrant.h"
+#include "document/items/znAngleMeasure.h"
+#include "document/results/znValueObject.h"
+#include "export/tests/support/BrowserRunner.h"
+#include "export/tests/support/MathematicaReader.h"
+#include "export/tests/support/ProgramRunner.h"
+#include "toolkit/tests/support/TemporaryFolder.h"
+#include "view/tests/support/FigureViewTest.h"
+#include "view/tests/support/YieldUntil.h"
+#include "view/znAppExportRequest.h"
+#include "view/znExportDialogs.h"
+
+namespace app_controls_road_test {
+
+const wchar_t kHostileLabel[] = L"c\"</script><b id=pw>x</b>'\\";
+
+// Answers the app dialog OK with the records the test chose.
+class AnsweringDialogs : public znExportDialogs {
+ public:
+  bool AskImageExport(wxWindow*, wxString&, int&, int&) override { return false; }
+  wxString AskSaveFile(wxWindow*, const wxString&, const wxString&) override { return {}; }
+  bool AskPageSetup(wxWindow*, wxPageSetupDialogDataEx&) override { return false; }
+  bool Print(wxWindow*, wxPrintout&, wxPrintDialogData&, bool& cancelled) override {
+    cancelled = true;
+    return false;
+  }
+  bool AskAppExport(wxWindow*, znDrawView*, znAppExportRequest& request) override {
+    request.settings = settings;
+    request.outputPath = page;
+    request.pagePath = page;
+    return true;
+  }
+  bool OffersAppExport(int) const override { return true; }
+  znAppletSettings settings;
+  wxString page;
+};
+
+class AppControlsRoadTest : public FigureViewTest {
+ protected:
+  void SetUp() override {
+    FigureViewTest::SetUp();
+    if (HasFatalFailure()) return;
+    auto answering = std::make_unique<AnsweringDialogs>();
+    dialogs = answering.get();
+    previous = znExportDialogs::Install(std::move(answering));
+    BuildTriangle();
+  }
+  void TearDown() override {
+    znExportDialogs::Install(std::move(previous));
+    FigureViewTest::TearDown();
+  }
+  // BC = a, CA = b, AB = c as the user's variables, and the exact angle at A measured.
+  void BuildTriangle() {
+    document->GetEngine();
+    const SymScalar sides[3] = {SymScalar(std::wstring(L"a"), ZQReal(5.5), true),
+                                SymScalar(std::wstring(L"b"), ZQReal(4.5), true),
+                                SymScalar(std::wstring(L"c"), ZQReal(4), true)};
+    for (const SymScalar& side : sides) document->engine->variables().variables().Add(side);
+    const auto A = PointAt({220, 120}), B = PointAt({120, 300}), C = PointAt({340, 300});
+    ASSERT_TRUE(A && B && C);
+    const auto AB = document->AddLineSegment(A, B), AC = document->AddLineSegment(A, C);
+    ASSERT_TRUE(AB && AC && document->AddLineSegment(B, C));
+    const auto value = [](const SymScalar& s) { return MakeValueObject(SymExpression(s)); };
+    ASSERT_NE(document->AddDistanceConstraint(B, C, value(sides[0])), nullptr);
+    ASSERT_NE(document->AddDistanceConstraint(A, C, value(sides[1])), nullptr);
+    ASSERT_NE(document->AddDistanceConstraint(A, B, value(sides[2])), nullptr);
+    // The sector of the corner's angle: its real value is acos((b² + c² - a²) / 2bc).
+    const double corner = std::acos((4.5 * 4.5 + 16 - 5.5 * 5.5) / (2 * 4.5 * 4));
+    for (int i = 0; i < 4 && !measure; ++i) {
+      const tqAngleQuadrant quadrant((i & 1) != 0, (i & 2) != 0, false);
+      const auto real = document->AddAngleMeasure(quadrant, AB, AC, 1, nullptr, nullptr, false);
+      ASSERT_NE(real, nullptr);
+      const SymExpression number = GetValueExpression(real->GetResult(0).GetValue(), 0);
+      const double got = number.HoldsScalar() ? number.Object()->AsScalar().Value().value : -1;
+      document->itemSet->Remove(real);
+      if (std::fabs(got - corner) < 1e-9)
+        measure = std::dynamic_pointer_cast<znAngleMeasure>(
+            document->AddAngleMeasure(quadrant, AB, AC, 0, nullptr, nullptr, false));
+    }
+    ASSERT_NE(measure, nullptr);
+    ASSERT_TRUE(
+        YieldUntil([&] { return measure->GetValue().state == znResult::kComplete; }, 60000));
+    // The records the export dialog would make: the sides as text boxes, the angle shown.
+    variable_array snapshot;
+    document->GetVariableValues(snapshot);
+    for (std::int32_t i = 0; i < snapshot.count(); ++i) {
+      const wxString key(snapshot.name_at(i)->ToIdentifierText());
+      znExportVariableSettings record(key, key, 2, true, false);
+      record.variableIndex = i;
+      dialogs->settings.SetInputSettings(record);
+    }
+    std::set<wxString> measurements, expressions;
+    std::map<wxString, znDisplayProperties> looks;
+    document->GetAllPotentialAppOutputs(measurements, expressions, looks);
+    ASSERT_EQ(measurements.size(), 1u);
+    dialogs->settings.SetOutputSettings(
+        znExportVariableSettings(*measurements.begin(), kHostileLabel, 11, true, false));
+    dialogs->settings.name = "sides";
+    dialogs->settings.width = 400;
+    dialogs->settings.height = 300;
+  }
+  std::wstring MeasureText() {
+    return GetValueExpression(measure->GetValue().GetValue(), 0).AsString(15);
+  }
+
+  TemporaryFolder folder;
+  AnsweringDialogs* dialogs = nullptr;
+  std::unique_ptr<znExportDialogs> previous;
+  std::shared_ptr<znAngleMeasure> measure;
+};
+
+double Angle(double a, double b, double c) {
+  return std::acos((b * b + c * c - a * a) / (2 * b * c));
+}
+
+std::string Typed(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", v);
+  return text;
+}
+
+TEST_F(AppControlsRoadTest, TypedSidesGiveTheExactAngleInChromium) {
+  QUIRELLE_REQUIRE_BROWSER();
+  const std::wstring before = MeasureText();
+  const std::string page = folder.File("sides.html");
+  dialogs->page = page;
+  SendCommand("FILE_EXPORT_JAVASCRIPT");
+  ASSERT_TRUE(std::filesystem::exists(page));
+  EXPECT_EQ(MeasureText(), before);
+  // The sides 4, 5, 6; a text that is no number; 4 again; then five random triangles.
+  std::string steps = "[['#UIa','4'],['#UIb','5'],['#UIc','6'],['#UIa','4+'],['#UIa','4']";
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> side(1, 3);
+  std::vector<std::array<double, 3>> triangles;
+  for (int i = 0; i < 5; ++i) {
+    const double b = side(random), c = side(random);
+    const double a = std::fabs(b - c) + 0.1 + (b + c - std::fabs(b - c) - 0.2) * 0.5;
+    triangles.push_back({std::stod(Typed(a)), std::stod(Typed(b)), std::stod(Typed(c))});
+    for (int k = 0; k < 3; ++k)
+      steps += ",['#UI" + std::string(1, static_cast<char>('a' + k)) + "','" +
+               Typed(triangles.back()[k]) + "']";
+  }
+  steps += "]";
+  std::ofstream(page, std::ios::app) << "<script>window.__typing = " << steps << ";</script>\n";
+  const BrowserReport report =
+      RunInBrowser(page, "typing.js", ArtifactFolderOfCurrentTest() + "/sides.png");
+  ASSERT_EQ(report.status, 0) << report.json;
+  EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]");
+  EXPECT_EQ(ReportField(report.json, "consoleErrors"), "[]");
+  // The figure's number format: eight decimals.
+  EXPECT_EQ(ReportField(report.json, "values.fields"),
+            "[\"5.50000000\",\"4.50000000\",\"4.00000000\"]");
+  EXPECT_EQ(ReportField(report.json, "values.elements"), "0");
+  const auto span = [&](int step) {
+    return ReportField(report.json, "values.spans" + std::to_string(step));
+  };
+  const std::string exact = "[\"0.72273425\"]";
+  EXPECT_EQ(span(2), exact);
+  EXPECT_EQ(span(3), exact);
+  EXPECT_EQ(ReportField(report.json, "values.invalid3"), "[\"UIa\"]");
+  EXPECT_EQ(span(4), exact);
+  EXPECT_EQ(ReportField(report.json, "values.invalid4"), "[]");
+  for (int i = 0; i < 5; ++i) {
+    const std::string shown = span(7 + 3 * i);
+    ASSERT_GT(shown.size(), 4u) << report.json;
+    const double want = Angle(triangles[i][0], triangles[i][1], triangles[i][2]);
+    EXPECT_NEAR(std::stod(shown.substr(2, shown.size() - 4)), want, 1e-8) << shown;
+  }
+}
+
+}  // namespace app_controls_road_test
+
+namespace app_controls_road_test {
+
+// The module's rows at the sides 4, 5, 6: three input fields and the angle's value acos(0.75).
+TEST_F(AppControlsRoadTest, TheMathematicaModuleGivesTheAngleSympyReads) {
+  QUIRELLE_REQUIRE_CONSUMERS("sympy");
+  variable_array values;
+  document->GetVariableValues(values);
+  for (std::int32_t i = 0; i < values.count(); ++i)
+    values.set_value(i, ZQReal(4.0 + (values.name_at(i).ToString()[0] - L'a')));
+  document->SetVariables(values);
+  ASSERT_TRUE(YieldUntil([&] { return measure->GetValue().state == znResult::kComplete; }, 60000));
+  document->appletSettings = dialogs->settings;
+  const std::wstring before = MeasureText();
+  const std::wstring module = document->ExportMathematicaApplet().ToStdWstring();
+  EXPECT_EQ(MeasureText(), before);
+  EXPECT_NE(module.find(L"InputField[Dynamic[a]]"), std::wstring::npos) << ToUtf8(module);
+  const std::vector<std::string> rows = ReadMathematica("module", {ToUtf8(module)})[0];
+  ASSERT_EQ(rows.size(), 5u) << ToUtf8(module) << "\n" << (rows.empty() ? "" : rows.back());
+  // The engine's order of the sides.
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = ToUtf8(values.name_at(i).ToString());
+    EXPECT_EQ(rows[i],
+              "row " + HexBytes(name + " ") + " " + std::to_string(4 + name[0] - 'a') + ".0");
+  }
+  const std::string prefix = "row " + HexBytes(ToUtf8(kHostileLabel) + " ") + " ";
+  ASSERT_EQ(rows[3].rfind(prefix, 0), 0u) << rows[3];
+  EXPECT_NEAR(std::stod(rows[3].substr(prefix.size())), std::acos(0.75), 1e-12);
+}
+
+}  // namespace app_controls_road_test
