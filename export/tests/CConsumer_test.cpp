@@ -29,12 +29,11 @@
 #include "engine/simplify/SymExpressionObject.h"
 #include "export/CCodeGenerator.h"
 #include "export/tests/consumers/ConsumerRow.h"
+#include "export/tests/support/AppTestTexts.h"
 
 namespace c_consumer_test {
 
-SymScalar Var(const wchar_t* name, double value) {
-  return SymScalar(std::wstring(name), ZQReal(value), false);
-}
+using app_test::Var;
 
 SymScalar IV(const std::wstring& name, const SymScalar& definition) {
   return SymScalar(new RVIntermediateVariable(name, definition));

@@ -17,13 +17,12 @@
 #include "export/appmodel/TextInputScalarUIElement.h"
 #include "export/appmodel/TextOutputUIElement.h"
 #include "export/appmodel/UIElementList.h"
+#include "export/tests/support/AppTestTexts.h"
 #include "export/tests/support/ProgramRunner.h"
 
 namespace app_controls_test {
 
-SymScalar Var(const wchar_t* name, double value) {
-  return SymScalar(std::wstring(name), ZQReal(value), false);
-}
+using app_test::Var;
 
 // f(x) = a x^2 with a = 3.14159, applied to its parameter X as the document's function records
 // hold it.

@@ -9,13 +9,12 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/simplify/AppendToJavaIVNameFunctional.h"
 #include "export/JavaCodeGenerator.h"
+#include "export/tests/support/AppTestTexts.h"
 #include "export/tests/support/ProgramRunner.h"
 
 namespace function_export_variables_test {
 
-SymScalar Var(const wchar_t* name, double value) {
-  return SymScalar(std::wstring(name), ZQReal(value), false);
-}
+using app_test::Var;
 
 CEString Java(const SymScalar& value) {
   return value.Node()->PrintJava(0);

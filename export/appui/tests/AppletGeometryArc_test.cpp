@@ -17,22 +17,15 @@
 #include "export/appmodel/AppletGeometryPoint.h"
 #include "export/appmodel/GeometryAppletModel.h"
 #include "export/appui/AppletProgramWriterFactory.h"
+#include "export/tests/support/AppTestTexts.h"
 #include "export/tests/support/ProgramRunner.h"
 #include "geometry/solver/AppProgramWriter.h"
 #include "geometry/solver/figure_engine.h"
 
 namespace applet_geometry_arc_test {
 
-SymScalar Var(const wchar_t* name, double value) {
-  return SymScalar(std::wstring(name), ZQReal(value), false);
-}
-
-template <typename Write>
-std::string Text(Write write) {
-  CodeIndent writer;
-  write(writer);
-  return ToUtf8(writer.text);
-}
+using app_test::Text;
+using app_test::Var;
 
 class ArcTest : public ::testing::Test {
  protected:

@@ -15,15 +15,15 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "export/appmodel/GeometryAppletModel.h"
 #include "export/appui/AppletProgramWriterFactory.h"
+#include "export/tests/support/AppTestTexts.h"
 #include "export/tests/support/ProgramRunner.h"
 #include "geometry/solver/AppProgramWriter.h"
 #include "geometry/solver/figure_engine.h"
 
 namespace applet_geometry_circle_test {
 
-SymScalar Var(const wchar_t* name, double value) {
-  return SymScalar(std::wstring(name), ZQReal(value), false);
-}
+using app_test::Text;
+using app_test::Var;
 
 std::unique_ptr<SymScalarAppletGeometryCircle> Circle(bool filled) {
   auto circle =
@@ -41,13 +41,6 @@ std::unique_ptr<SymScalarAppletGeometryCircle> Circle(bool filled) {
     circle->transparency = 25;
   }
   return circle;
-}
-
-template <typename Write>
-std::string Text(Write write) {
-  CodeIndent writer;
-  write(writer);
-  return ToUtf8(writer.text);
 }
 
 TEST(AppletGeometryCircle, OutlineAndDiskLinesInEveryTarget) {

@@ -21,6 +21,7 @@
 #include "export/appmodel/AppletGeometryPoint.h"
 #include "export/appmodel/GeometryAppletModel.h"
 #include "export/appui/AppletProgramWriterFactory.h"
+#include "export/tests/support/AppTestTexts.h"
 #include "export/tests/support/BrowserRunner.h"
 #include "export/tests/support/ProgramRunner.h"
 #include "geometry/solver/AppProgramWriter.h"
@@ -30,19 +31,11 @@
 
 namespace applet_geometry_conic_test {
 
-SymScalar Var(const wchar_t* name, double value) {
-  return SymScalar(std::wstring(name), ZQReal(value), false);
-}
+using app_test::Text;
+using app_test::Var;
 
 SymScalar Number(double value) {
   return SymScalar(ZQReal(value));
-}
-
-template <typename Write>
-std::string Text(Write write) {
-  CodeIndent writer;
-  write(writer);
-  return ToUtf8(writer.text);
 }
 
 std::unique_ptr<SymScalarAppletGeometryConic> Conic(bool filled, std::int32_t transparency) {

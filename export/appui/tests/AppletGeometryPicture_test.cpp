@@ -21,6 +21,7 @@
 #include "export/appmodel/GeometryAppletModel.h"
 #include "export/appui/AppletGeometryPictureImage.h"
 #include "export/appui/AppletProgramWriterFactory.h"
+#include "export/tests/support/AppTestTexts.h"
 #include "export/tests/support/BrowserRunner.h"
 #include "export/tests/support/ProgramRunner.h"
 #include "geometry/solver/AppProgramWriter.h"
@@ -28,12 +29,7 @@
 
 namespace applet_geometry_picture_test {
 
-template <typename Write>
-std::string Text(Write write) {
-  CodeIndent writer;
-  write(writer);
-  return ToUtf8(writer.text);
-}
+using app_test::Text;
 
 TEST(AppletGeometryPicture, DrawAndBoundsLines) {
   SymScalarAppletGeometryPicture picture(L"vqImage_0", 1, 4, 3, 2);

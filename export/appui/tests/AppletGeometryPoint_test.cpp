@@ -16,6 +16,7 @@
 #include "export/JavaCodeGenerator.h"
 #include "export/appmodel/GeometryAppletModel.h"
 #include "export/appui/AppletProgramWriterFactory.h"
+#include "export/tests/support/AppTestTexts.h"
 #include "export/tests/support/BrowserRunner.h"
 #include "export/tests/support/ProgramRunner.h"
 #include "geometry/solver/AppProgramWriter.h"
@@ -23,9 +24,7 @@
 
 namespace applet_geometry_point_test {
 
-SymScalar Var(const wchar_t* name, double value) {
-  return SymScalar(std::wstring(name), ZQReal(value), false);
-}
+using app_test::Var;
 
 struct Lines {
   std::string java, javaBounds, javaScript, plain, bounds, lua, luaPlain, luaBounds, mathematica;

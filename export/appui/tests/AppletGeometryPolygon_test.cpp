@@ -19,6 +19,7 @@
 #include "export/appmodel/AppletGeometryPoint.h"
 #include "export/appmodel/GeometryAppletModel.h"
 #include "export/appui/AppletProgramWriterFactory.h"
+#include "export/tests/support/AppTestTexts.h"
 #include "export/tests/support/BrowserRunner.h"
 #include "export/tests/support/MathematicaReader.h"
 #include "export/tests/support/ProgramRunner.h"
@@ -27,16 +28,8 @@
 
 namespace applet_geometry_polygon_test {
 
-SymScalar Var(const wchar_t* name, double value) {
-  return SymScalar(std::wstring(name), ZQReal(value), false);
-}
-
-template <typename Write>
-std::string Text(Write write) {
-  CodeIndent writer;
-  write(writer);
-  return ToUtf8(writer.text);
-}
+using app_test::Text;
+using app_test::Var;
 
 class PolygonTest : public ::testing::Test {
  protected:

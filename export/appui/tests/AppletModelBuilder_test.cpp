@@ -26,6 +26,7 @@
 #include "export/appmodel/AppletGeometryTrace.h"
 #include "export/appmodel/GeometryAppletModel.h"
 #include "export/appui/AppletProgramWriterFactory.h"
+#include "export/tests/support/AppTestTexts.h"
 #include "export/tests/support/BrowserRunner.h"
 #include "export/tests/support/ProgramRunner.h"
 #include "geometry/solver/AppProgramWriter.h"
@@ -179,13 +180,7 @@ void ExpectSameValues(const std::map<std::string, double>& got,
   }
 }
 
-// The text one writer gives the object.
-template <typename Write>
-std::string Text(Write write) {
-  CodeIndent writer;
-  write(writer);
-  return ToUtf8(writer.text);
-}
+using app_test::Text;
 
 std::vector<std::string> Names(const GeometryAppletModel& model) {
   std::vector<std::string> names;

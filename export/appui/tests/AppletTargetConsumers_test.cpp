@@ -19,14 +19,13 @@
 #include "export/appmodel/AppletGeometryPoint.h"
 #include "export/appmodel/AppletGeometryTrace.h"
 #include "export/appmodel/GeometryAppletModel.h"
+#include "export/tests/support/AppTestTexts.h"
 #include "export/tests/support/ProgramRunner.h"
 #include "geometry/solver/figure_engine.h"
 
 namespace applet_target_consumers_test {
 
-SymScalar Var(const wchar_t* name, double value) {
-  return SymScalar(std::wstring(name), ZQReal(value), false);
-}
+using app_test::Var;
 
 // Hostile and non-ASCII labels: markup, quotes and a backslash, letters beyond one byte and
 // beyond the basic plane, control characters, format and escape look-alikes.
