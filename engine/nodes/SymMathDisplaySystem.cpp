@@ -99,8 +99,7 @@ SymScalar SymMathDisplaySystem::Scaled(const ZQReal& factor, const SymScalar& qu
 }
 
 void SymMathDisplaySystem::TextPrefixSize(const CEString& text, std::int32_t count,
-                                          std::int32_t level, SymScalar& width,
-                                          SymScalar& height) {
+                                          std::int32_t level, SymScalar& width, SymScalar& height) {
   const std::size_t n = count <= 0 ? 0 : std::min<std::size_t>(text.size(), count);
   TextSize(text.substr(0, n), level, width, height);
 }
