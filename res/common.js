@@ -492,9 +492,13 @@ function drawScreenLineOffset(TranMat, ctx, ox, oy, x1, y1, x2, y2, colour, widt
 }
 function drawScreenStringOffset(TranMat, ctx, ox, oy, x, y, text, colour, font) {
   var o = TranMat.apply(ox, oy);
+  // The layout places the top of each text's box, whose height is the font's pixel size.
+  ctx.save();
   ctx.font = font;
   ctx.fillStyle = colour;
+  ctx.textBaseline = 'top';
   ctx.fillText(String(text), o.x + x, o.y + y);
+  ctx.restore();
 }
 function drawParenthesisOffset(TranMat, ctx, ox, oy, x2, y2, x1, y1, colour, width) {
   var o = TranMat.apply(ox, oy), h = y2 - y1;
@@ -505,8 +509,18 @@ function drawParenthesisOffset(TranMat, ctx, ox, oy, x2, y2, x1, y1, colour, wid
   ctx.quadraticCurveTo(o.x + x1, o.y + y1 + h / 2, o.x + x2, o.y + y2);
   ctx.stroke();
 }
+// A brace over the box: two quarter curves meeting in a point at mid-height on the x1 side.
 function drawCurlyBracketOffset(TranMat, ctx, ox, oy, x2, y2, x1, y1, colour, width) {
-  drawParenthesisOffset(TranMat, ctx, ox, oy, x2, y2, x1, y1, colour, width);
+  var o = TranMat.apply(ox, oy), m = (x1 + x2) / 2, h = (y2 - y1) / 2;
+  ctx.strokeStyle = colour;
+  ctx.lineWidth = width;
+  ctx.beginPath();
+  ctx.moveTo(o.x + x2, o.y + y1);
+  ctx.quadraticCurveTo(o.x + m, o.y + y1, o.x + m, o.y + y1 + h / 2);
+  ctx.quadraticCurveTo(o.x + m, o.y + y1 + h, o.x + x1, o.y + y1 + h);
+  ctx.quadraticCurveTo(o.x + m, o.y + y1 + h, o.x + m, o.y + y1 + 3 * h / 2);
+  ctx.quadraticCurveTo(o.x + m, o.y + y2, o.x + x2, o.y + y2);
+  ctx.stroke();
 }
 function screenTextWidth(ctx, text, font) {
   ctx.font = font;

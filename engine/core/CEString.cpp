@@ -133,17 +133,6 @@ CEString EscapeQuoteChar(wchar_t unit) {
   return CEString(1, unit);
 }
 
-CEString EscapeSingleQuotes(const CEString& text) {
-  CEString result;
-  result.reserve(text.size());
-  for (wchar_t unit : text) result += EscapeQuoteChar(unit);
-  return result;
-}
-
-CEString EscapeApostrophes(const CEString& text) {
-  return EscapeSingleQuotes(text);
-}
-
 CEString XmlOpenTag(const CEString& tag) {
   return L"<" + tag + L">";
 }

@@ -30,8 +30,6 @@ bool SplitAtChar(const CEString& text, wchar_t unit, CEString& left, CEString& r
 
 // A single quote becomes backslash + quote; other units are copied.
 CEString EscapeQuoteChar(wchar_t unit);
-CEString EscapeSingleQuotes(const CEString& text);
-CEString EscapeApostrophes(const CEString& text);
 
 // XML text pieces; no escaping, no attributes.
 CEString XmlOpenTag(const CEString& tag);

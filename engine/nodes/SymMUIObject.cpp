@@ -118,7 +118,7 @@ void SymMUIString::Measure(std::int32_t level) {
   SymMUIBox& box = Box();
   box.offsetX = SymScalar(0);
   box.offsetY = SymScalar(0);
-  RequireSymMathDisplay().TextSize(EscapeApostrophes(text_), level, box.width, box.height);
+  RequireSymMathDisplay().TextSize(text_, level, box.width, box.height);
   box.axis = box.height / SymScalar(2);
   IntroduceBoxVariables(box);
 }
@@ -131,7 +131,7 @@ void SymMUIString::Draw(std::int32_t level, const SymScalar& x, const SymScalar&
                         SymScalarList& dependencies) {
   SymScalar cornerX, cornerY;
   NamedCorner(x, y, cornerX, cornerY);
-  RequireSymMathDisplay().DrawText(EscapeApostrophes(text_), level, cornerX, cornerY);
+  RequireSymMathDisplay().DrawText(text_, level, cornerX, cornerY);
   StoreDrawnCorner(cornerX, cornerY);
   dependencies.Append(cornerX);
   dependencies.Append(cornerY);

@@ -96,7 +96,7 @@ class SymZQMUIObjectList : public ZQList {
   void ShiftAll(const SymScalar& dx, const SymScalar& dy) const;
 };
 
-// Kind 1: a text, written as an app string literal.
+// Kind 1: a text, measured and drawn as it stands; the canvas escapes it for its target.
 class SymMUIString : public SymMUIObject {
  public:
   explicit SymMUIString(const CEString& text) : text_(text) {}
@@ -107,7 +107,7 @@ class SymMUIString : public SymMUIObject {
   void Place(std::int32_t level, const SymScalar& x, const SymScalar& y) override;
   void Draw(std::int32_t level, const SymScalar& x, const SymScalar& y,
             SymScalarList& dependencies) override;
-  // The characters of the text as given, before escaping.
+  // The characters of the text.
   std::int32_t Length() const override;
 
  private:

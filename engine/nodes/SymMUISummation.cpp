@@ -18,7 +18,7 @@ void SymMUISummation::Measure(std::int32_t level) {
   SymMUIBox& lower = second_->Box();
   SymMUIBox& body = third_->Box();
   sign_ = SymMUIBox();
-  RequireSymMathDisplay().LargeOperatorSize(level, sign_.width, sign_.height);
+  SignSize(level, sign_.width, sign_.height);
 
   const SymColumnAligner column{SymScalar(0)};
   SymCentreHorizontally(upper, sign_, box);
@@ -76,6 +76,14 @@ SymScalar SymMUISummation::SignExtent(std::int32_t level) const {
 
 void SymMUISummation::DrawSign(std::int32_t level, const SymScalar& x, const SymScalar& y) const {
   RequireSymMathDisplay().DrawSumSign(SymScalar(level), x, y);
+}
+
+void SymMUISummation::SignSize(std::int32_t level, SymScalar& width, SymScalar& height) const {
+  RequireSymMathDisplay().LargeOperatorSize(level, width, height);
+}
+
+void SymMUIIntegration::SignSize(std::int32_t level, SymScalar& width, SymScalar& height) const {
+  RequireSymMathDisplay().IntegralSignSize(level, width, height);
 }
 
 SymScalar SymMUIIntegration::SignExtent(std::int32_t level) const {

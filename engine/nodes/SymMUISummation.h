@@ -3,8 +3,8 @@
 
 #include "engine/nodes/SymMUICompoundObject.h"
 
-// Kind 10. Children: upper limit, lower limit (both one level smaller) and body. An exported
-// app draws no sign, only the limits and the body around the sign's box.
+// Kind 10. Children: upper limit, lower limit (both one level smaller) and body, around the
+// sign's box, in which the display draws the sign.
 class SymMUISummation : public SymMUITernaryObject {
  public:
   SymMUISummation(const SymMUIObjectPtr& upper, const SymMUIObjectPtr& lower,
@@ -23,6 +23,7 @@ class SymMUISummation : public SymMUITernaryObject {
             SymScalarList& dependencies) override;
 
   virtual SymScalar SignExtent(std::int32_t level) const;
+  virtual void SignSize(std::int32_t level, SymScalar& width, SymScalar& height) const;
   virtual void DrawSign(std::int32_t level, const SymScalar& x, const SymScalar& y) const;
 
   const SymMUIBox& Sign() const { return sign_; }
@@ -37,5 +38,6 @@ class SymMUIIntegration : public SymMUISummation {
   using SymMUISummation::SymMUISummation;
   std::int32_t KindCode() const override { return 11; }
   SymScalar SignExtent(std::int32_t level) const override;
+  void SignSize(std::int32_t level, SymScalar& width, SymScalar& height) const override;
   void DrawSign(std::int32_t level, const SymScalar& x, const SymScalar& y) const override;
 };

@@ -1,6 +1,8 @@
 // The metrics of the symbolic display interface and the current symbolic display system.
 #include "engine/nodes/SymMathDisplaySystem.h"
 
+#include <algorithm>
+
 #include "engine/core/AlgebraException.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 
@@ -26,6 +28,15 @@ SymMathDisplaySystem& RequireSymMathDisplay() {
   return *CurrentSlot();
 }
 
+ScopedCurrentSymMathDisplay::ScopedCurrentSymMathDisplay(SymMathDisplaySystem& display)
+    : previous_(CurrentSlot()) {
+  CurrentSlot() = &display;
+}
+
+ScopedCurrentSymMathDisplay::~ScopedCurrentSymMathDisplay() {
+  CurrentSlot() = previous_;
+}
+
 SymMathDisplaySystem::SymMathDisplaySystem(const CEString& namePrefix, const SymScalar& xWidth,
                                            const SymScalar& xHeight, const SymScalar& sumSignWidth,
                                            const SymScalar& sumSignHeight)
@@ -33,7 +44,33 @@ SymMathDisplaySystem::SymMathDisplaySystem(const CEString& namePrefix, const Sym
       xWidth_(xWidth),
       xHeight_(xHeight),
       sumSignWidth_(sumSignWidth),
-      sumSignHeight_(sumSignHeight) {}
+      sumSignHeight_(sumSignHeight),
+      integralSignWidth_(sumSignWidth),
+      integralSignHeight_(sumSignHeight) {}
+
+SymMathDisplaySystem::SymMathDisplaySystem(const CEString& namePrefix)
+    : names_(namePrefix, nullptr) {}
+
+void SymMathDisplaySystem::SetReferenceSizes(const SymScalar& xWidth, const SymScalar& xHeight,
+                                             const SymScalar& sumSignWidth,
+                                             const SymScalar& sumSignHeight,
+                                             const SymScalar& integralSignWidth,
+                                             const SymScalar& integralSignHeight) {
+  xWidth_ = xWidth;
+  xHeight_ = xHeight;
+  sumSignWidth_ = sumSignWidth;
+  sumSignHeight_ = sumSignHeight;
+  integralSignWidth_ = integralSignWidth;
+  integralSignHeight_ = integralSignHeight;
+}
+
+void SymMathDisplaySystem::MeasureReferenceSizes() {
+  SymScalar w, h, sw, sh, iw, ih;
+  TextSize(CEString(L"X"), 0, w, h);
+  TextSize(CEString(L"\u03A3"), 0, sw, sh);
+  TextSize(CEString(L"\u222B"), 0, iw, ih);
+  SetReferenceSizes(w, h, sw, sh, iw, ih);
+}
 
 SymMathDisplaySystem::~SymMathDisplaySystem() {
   if (CurrentSlot() == this) CurrentSlot() = nullptr;
@@ -61,9 +98,25 @@ SymScalar SymMathDisplaySystem::Scaled(const ZQReal& factor, const SymScalar& qu
   return SymScalar(product) * quantity;
 }
 
+void SymMathDisplaySystem::TextPrefixSize(const CEString& text, std::int32_t count,
+                                          std::int32_t level, SymScalar& width, SymScalar& height) {
+  const std::size_t n = count <= 0 ? 0 : std::min<std::size_t>(text.size(), count);
+  TextSize(text.substr(0, n), level, width, height);
+}
+
 void SymMathDisplaySystem::LargeOperatorSize(std::int32_t, SymScalar& width, SymScalar& height) {
   width = sumSignWidth_;
   height = sumSignHeight_;
+}
+
+void SymMathDisplaySystem::IntegralSignSize(std::int32_t, SymScalar& width, SymScalar& height) {
+  width = integralSignWidth_;
+  height = integralSignHeight_;
+}
+
+void SymMathDisplaySystem::CharacterBoxSize(std::int32_t, SymScalar& width, SymScalar& height) {
+  width = xWidth_;
+  height = xHeight_;
 }
 
 void SymMathDisplaySystem::RadicalSize(std::int32_t level, const SymScalar& bodyWidth,
@@ -125,3 +178,9 @@ SymScalar SymMathDisplaySystem::IntegralSignExtent(std::int32_t level) {
 void SymMathDisplaySystem::DrawSumSign(const SymScalar&, const SymScalar&, const SymScalar&) {}
 
 void SymMathDisplaySystem::DrawIntegralSign(const SymScalar&, const SymScalar&, const SymScalar&) {}
+
+void SymMathDisplaySystem::DrawRightBrace(std::int32_t, const SymScalar&, const SymScalar&,
+                                          const SymScalar&, const SymScalar&) {}
+
+void SymMathDisplaySystem::DrawEmptyBox(const SymScalar&, const SymScalar&, const SymScalar&,
+                                        const SymScalar&) {}

@@ -175,18 +175,6 @@ TEST(CEStringEscape, SingleQuotes) {
   EXPECT_EQ(EscapeQuoteChar(L'\''), L"\\'");
   EXPECT_EQ(EscapeQuoteChar(L'a'), L"a");
   EXPECT_EQ(EscapeQuoteChar(L'\\'), L"\\");
-  struct Case {
-    const wchar_t* text;
-    const wchar_t* want;
-  };
-  const Case cases[] = {
-      {L"it's", L"it\\'s"}, {L"''", L"\\'\\'"},         {L"", L""},
-      {L"plain", L"plain"}, {L"\u00E9'", L"\u00E9\\'"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(EscapeSingleQuotes(c.text), c.want) << c.text;
-    EXPECT_EQ(EscapeApostrophes(c.text), c.want) << c.text;
-  }
 }
 
 TEST(CEStringXml, Elements) {

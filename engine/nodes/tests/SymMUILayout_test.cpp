@@ -104,8 +104,8 @@ void ExpectSameBoxes(const MUIObject& numeric, const SymMUIObject& symbolic, boo
                     path + "/" + std::to_string(i));
 }
 
-// The numeric layout's drawing calls without the big-operator signs, which an exported app does
-// not draw.
+// The numeric layout's drawing calls without the big-operator signs, which the recording
+// symbolic display does not record.
 std::vector<std::string> AppVisibleCalls(const std::vector<std::string>& calls) {
   std::vector<std::string> out;
   for (const std::string& call : calls)

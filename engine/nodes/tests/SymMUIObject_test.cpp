@@ -10,6 +10,12 @@
 
 namespace {
 
+std::string ToUtf8Narrow(const wchar_t* text) {
+  std::string narrow;
+  for (const wchar_t* c = text; *c; ++c) narrow += static_cast<char>(*c);
+  return narrow;
+}
+
 const RVIntermediateVariable* SymNamed(const SymScalar& quantity) {
   return dynamic_cast<const RVIntermediateVariable*>(quantity.Node());
 }
@@ -45,17 +51,25 @@ TEST_F(SymTextLayout, SizesAreNamedTextSizesAndTheAxisIsAnExactHalf) {
   }
 }
 
-TEST_F(SymTextLayout, ApostrophesAreEscapedForTheAppButNotCounted) {
-  SymMUIString text(L"it's");
-  EXPECT_EQ(text.Length(), 4);
-  SymScalarList dependencies;
-  text.Measure(0);
-  text.Place(0, SymScalar(0), SymScalar(0));
-  text.Draw(0, SymScalar(0), SymScalar(0), dependencies);
-  ASSERT_EQ(display.texts.size(), 1u);
-  EXPECT_EQ(display.texts[0].text, L"it\\'s");
-  EXPECT_EQ(display.calls, std::vector<std::string>{"text it\\'s 0 0 0"});
-  EXPECT_EQ(dependencies.Count(), 2);
+// The layout escapes nothing: the canvas escapes each text once, for its own target.
+TEST_F(SymTextLayout, TextsAreMeasuredAndDrawnAsTheyStand) {
+  for (const wchar_t* plain : {L"it's", L"it's one", L"a\\'", L"\"\\"}) {
+    SCOPED_TRACE(ToUtf8Narrow(plain));
+    display.texts.clear();
+    display.calls.clear();
+    SymMUIString text(plain);
+    const auto length = static_cast<std::int32_t>(CEString(plain).size());
+    EXPECT_EQ(text.Length(), length);
+    SymScalarList dependencies;
+    text.Measure(0);
+    text.Place(0, SymScalar(0), SymScalar(0));
+    text.Draw(0, SymScalar(0), SymScalar(0), dependencies);
+    ASSERT_EQ(display.texts.size(), 1u);
+    EXPECT_EQ(display.texts[0].text, plain);
+    EXPECT_EQ(text.Box().width.Value().value, RecordingMathDisplay::CharWidth(0) * length);
+    EXPECT_EQ(display.calls, std::vector<std::string>{"text " + ToUtf8Narrow(plain) + " 0 0 0"});
+    EXPECT_EQ(dependencies.Count(), 2);
+  }
 }
 
 TEST_F(SymTextLayout, AnEmptyTextIsMeasuredAsAText) {

@@ -6,6 +6,10 @@
 #include "engine/core/AlgebraException.h"
 #include "engine/nodes/RVVariable.h"
 #include "engine/nodes/SymMUIObject.h"
+#include "engine/nodes/SymMUISummation.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -14,6 +18,13 @@ class SilentCanvas : public SymMathDisplaySystem {
  public:
   SilentCanvas(const SymScalar& w, const SymScalar& h)
       : SymMathDisplaySystem(L"m", w, h, SymScalar(7), SymScalar(13)) {}
+  // With its own integral sign.
+  SilentCanvas(const SymScalar& w, const SymScalar& h, const SymScalar& sw, const SymScalar& sh,
+               const SymScalar& iw, const SymScalar& ih)
+      : SymMathDisplaySystem(L"m") {
+    SetReferenceSizes(w, h, sw, sh, iw, ih);
+  }
+  explicit SilentCanvas(const CEString& prefix) : SymMathDisplaySystem(prefix) {}
   void TextSize(const CEString&, std::int32_t, SymScalar&, SymScalar&) override {}
   void DrawText(const CEString&, std::int32_t, const SymScalar&, const SymScalar&) override {}
   void DrawFractionBar(std::int32_t, const SymScalar&, const SymScalar&,
@@ -113,6 +124,75 @@ TEST(SymMathDisplaySystem, CurrentDisplayIsUninstalledWithItAndRequiredForMeasur
   EXPECT_THROW(RequireSymMathDisplay(), AlgebraException);
   SymMUIObjectPtr text(new SymMUIString(L"x"));
   EXPECT_THROW(text->Measure(0), AlgebraException);
+}
+
+// A canvas that measures its own reference sizes: every text is 5 wide a character and 9 high,
+// and its sizes are variables named by the display's generator in the order asked.
+class MeasuringCanvas : public SilentCanvas {
+ public:
+  MeasuringCanvas() : SilentCanvas(L"r") { MeasureReferenceSizes(); }
+  void TextSize(const CEString& text, std::int32_t level, SymScalar& width,
+                SymScalar& height) override {
+    measured.push_back(text);
+    const double w = 5.0 * static_cast<double>(text.size());
+    width = SymScalar(new RVVariable(Names().NewName(), ZQReal(w)), ZQReal(w));
+    height = SymScalar(new RVVariable(Names().NewName(), ZQReal(9.0)), ZQReal(9.0));
+    levels.push_back(level);
+  }
+  std::vector<CEString> measured;
+  std::vector<std::int32_t> levels;
+};
+
+TEST(SymMathDisplaySystem, ACanvasMeasuresXAndBothSignsInThatOrder) {
+  MeasuringCanvas canvas;
+  EXPECT_EQ(canvas.measured, (std::vector<CEString>{L"X", L"\u03A3", L"\u222B"}));
+  EXPECT_EQ(canvas.levels, (std::vector<std::int32_t>{0, 0, 0}));
+  SymScalar width, height;
+  const struct {
+    const char* name;
+    void (SymMathDisplaySystem::*size)(std::int32_t, SymScalar&, SymScalar&);
+    const wchar_t *widthName, *heightName;
+  } sizes[] = {{"character box", &SymMathDisplaySystem::CharacterBoxSize, L"r0", L"r1"},
+               {"sum sign", &SymMathDisplaySystem::LargeOperatorSize, L"r2", L"r3"},
+               {"integral sign", &SymMathDisplaySystem::IntegralSignSize, L"r4", L"r5"}};
+  for (const auto& s : sizes) {
+    for (int level = 0; level < 3; ++level) {
+      (canvas.*s.size)(level, width, height);
+      EXPECT_EQ(width.AsString(15), s.widthName) << s.name << " " << level;
+      EXPECT_EQ(height.AsString(15), s.heightName) << s.name << " " << level;
+    }
+  }
+  EXPECT_EQ(canvas.XWidth().AsString(15), L"r0");
+}
+
+TEST(SymMathDisplaySystem, APrefixMeasuresItsFirstCharacters) {
+  MeasuringCanvas canvas;
+  const struct {
+    std::int32_t count;
+    const wchar_t* want;
+  } cases[] = {{-1, L""}, {0, L""}, {2, L"ab"}, {3, L"abc"}, {9, L"abc"}};
+  for (const auto& c : cases) {
+    SymScalar width, height;
+    canvas.TextPrefixSize(L"abc", c.count, 1, width, height);
+    EXPECT_EQ(canvas.measured.back(), c.want) << c.count;
+    EXPECT_EQ(canvas.levels.back(), 1) << c.count;
+  }
+}
+
+// An integral reserves the integral sign's box, a sum the sum sign's.
+TEST(SymMathDisplaySystem, EachBigOperatorTakesItsOwnSignsSize) {
+  SilentCanvas canvas(SymScalar(8), SymScalar(10), SymScalar(7), SymScalar(13), SymScalar(4),
+                      SymScalar(21));
+  SetCurrentSymMathDisplay(&canvas);
+  SymMUISummation sum{SymMUIObjectPtr(), SymMUIObjectPtr(), SymMUIObjectPtr()};
+  SymMUIIntegration integral{SymMUIObjectPtr(), SymMUIObjectPtr(), SymMUIObjectPtr()};
+  sum.Measure(0);
+  integral.Measure(0);
+  EXPECT_EQ(sum.Sign().width.Value().value, 7);
+  EXPECT_EQ(sum.Sign().height.Value().value, 13);
+  EXPECT_EQ(integral.Sign().width.Value().value, 4);
+  EXPECT_EQ(integral.Sign().height.Value().value, 21);
+  SetCurrentSymMathDisplay(nullptr);
 }
 
 }  // namespace
