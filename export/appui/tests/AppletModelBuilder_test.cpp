@@ -1,5 +1,6 @@
-// The model builder over solved figures: what each operation shares, orders and copies, and two
-// figures made as app objects whose programs node and chromium run to the program's own values.
+// The model builder over solved figures: what each operation shares, orders and copies, and the
+// figures' points, curves, polygons, traces and pictures made as app objects, whose programs node
+// and chromium run to the program's own values.
 #include "export/appmodel/AppletModelBuilder.h"
 
 #include <gtest/gtest.h>
