@@ -2,6 +2,8 @@
 // into new app objects with their visibility conditions, and added in dependency order.
 #include "export/appmodel/AppletModelBuilder.h"
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -10,17 +12,27 @@
 #include "export/appmodel/AppletGeometryArc.h"
 #include "export/appmodel/AppletGeometryCircle.h"
 #include "export/appmodel/AppletGeometryConic.h"
+#include "export/appmodel/AppletGeometryCurve.h"
 #include "export/appmodel/AppletGeometryLines.h"
+#include "export/appmodel/AppletGeometryPicture.h"
 #include "export/appmodel/AppletGeometryPoint.h"
+#include "export/appmodel/AppletGeometryPolygon.h"
 #include "export/appmodel/AppletGeometryTrace.h"
 #include "export/appmodel/GeometryAppletModel.h"
+#include "geometry/numeric/s_region.h"
 #include "geometry/solver/gcircle.h"
+#include "geometry/solver/gcurvilinear_polygon.h"
 #include "geometry/solver/gobject_cast.h"
+#include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/symbolic/ControlledVisibilityVertex.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
+#include "geometry/symbolic/SymGAbstractParametricCurve.h"
 #include "geometry/symbolic/SymGBasicEllipse.h"
 #include "geometry/symbolic/SymGCurveApproximation.h"
+#include "geometry/symbolic/SymGFunction.h"
+#include "geometry/symbolic/SymGNgon.h"
+#include "geometry/symbolic/SymGPolygonSegment.h"
 
 namespace {
 
@@ -128,10 +140,36 @@ SymScalarAppletGeometryConic* AppletModelBuilder::AddConic(gobject* conic, bool 
   return AddTo(model_, std::move(object), conic);
 }
 
+SymScalarAppletGeometryParametricCurve* AppletModelBuilder::AddCurve(gobject* curve,
+                                                                     bool builderFlag) {
+  if (AppletGeometryObject* found = model_.objects.FindByGraphObject(curve))
+    return dynamic_cast<SymScalarAppletGeometryParametricCurve*>(found);
+  auto* formulas = dynamic_cast<SymGAbstractParametricCurve*>(curve);
+  if (!formulas) return nullptr;
+  auto moving = std::make_unique<SymScalarAppletGeometryPoint>(formulas->XExpression(),
+                                                               formulas->YExpression());
+  moving->fixed = true;
+  auto* point = AddTo(model_, std::move(moving), nullptr);
+  const SymScalar parameter = formulas->ParameterVariable();
+  const double start = formulas->DomainStart().value, end = formulas->DomainEnd().value;
+  constexpr std::int32_t kSamples = 150;
+  std::unique_ptr<SymScalarAppletGeometryParametricCurve> object;
+  if (dynamic_cast<SymGFunction*>(curve))
+    object =
+        std::make_unique<SymScalarAppletGeometryFunction>(point, parameter, start, end, kSamples);
+  else
+    object = std::make_unique<SymScalarAppletGeometryParametricCurve>(point, parameter, start, end,
+                                                                      kSamples);
+  CopyCondition(*object, curve);
+  object->builderFlag = builderFlag;
+  return AddTo(model_, std::move(object), curve);
+}
+
 SymScalarAppletGeometryArc* AppletModelBuilder::AddArc(gobject* arc) {
   auto* piece = dynamic_cast<SymGCurveApproximation*>(arc);
   gobject* carrier = piece ? piece->curve.Get() : nullptr;
   if (!carrier) return nullptr;
+  if (dynamic_cast<SymGAbstractParametricCurve*>(carrier)) AddCurve(carrier, false);
   // The end parameters on the carrier: the start, and the start plus the piece's span.
   const SymScalar t0 = piece->StartParameter();
   const SymScalar t1 = t0 + piece->CountScalar() * piece->StepParameter();
@@ -173,5 +211,72 @@ SymScalarAppletGeometryTrace* AppletModelBuilder::AddTrace(const SymScalar& vari
                                                            const ZQReal& steps, gobject* holder) {
   auto object = std::make_unique<SymScalarAppletGeometryTrace>(variable, start, end, steps);
   CopyCondition(*object, holder);
+  return AddTo(model_, std::move(object), nullptr);
+}
+
+SymScalarAppletGeometryPicture* AppletModelBuilder::AddPicture(const CEString& imageText,
+                                                               const s_region& rectangle,
+                                                               gobject* holder) {
+  CEString id;
+  FormatString(id, L"vqImage_%d", static_cast<int>(model_.pictureCounter));
+  ++model_.pictureCounter;
+  auto object = std::make_unique<SymScalarAppletGeometryPicture>(
+      id, rectangle.left.value, rectangle.top.value, rectangle.right.value, rectangle.bottom.value);
+  model_.imageData[id] = imageText;
+  CopyCondition(*object, holder);
+  return AddTo(model_, std::move(object), nullptr);
+}
+
+SymScalarAppletGeometryPolygon* AppletModelBuilder::AddPolygon(gobject* polygon) {
+  auto* boundary = dynamic_cast<gcurvilinear_polygon*>(polygon);
+  if (!boundary) return nullptr;
+  auto object = std::make_unique<SymScalarAppletGeometryPolygon>();
+  boundary->sides.for_each([&](gobject& side) {
+    auto* ends = dynamic_cast<gpolygon_segment*>(&side);
+    if (!ends) return;
+    const std::int32_t kind = side.kind();
+    if (kind != gk_polygon_segment && kind != gk_curve_approximation_polygon_segment &&
+        kind != gk_ngon_polygon_segment)
+      return;
+    if (auto* along = dynamic_cast<SymGCurveApproximationPolygonSegment*>(&side)) {
+      auto* piece = dynamic_cast<SymGCurveApproximation*>(along->approximation.Get());
+      if (piece && piece->IsExact() && along->has_indices) {
+        // The end point of an open approximation has index -1: compare the places along it.
+        const bool forward = piece->normalised_index(along->first_index) <
+                             piece->normalised_index(along->second_index);
+        if (SymScalarAppletGeometryArc* arc = AddArc(piece)) {
+          object->AddArcSide(arc, forward);
+          return;
+        }
+      }
+    }
+    if (AppletGeometryPoint* corner = AddPoint(ends->end1.Get())) object->AddVertex(corner);
+  });
+  CopyCondition(*object, polygon);
+  return AddTo(model_, std::move(object), nullptr);
+}
+
+SymScalarAppletGeometryPolygon* AppletModelBuilder::AddNgon(gobject* ngon) {
+  auto* regular = dynamic_cast<SymGNgon*>(ngon);
+  if (!regular) return nullptr;
+  auto object = std::make_unique<SymScalarAppletGeometryPolygon>();
+  const ZQReal count = regular->ParameterScalar().Value();
+  // A count that is not a number, or none an index could reach, gives no vertices.
+  const double rounded = count.IsFinite() ? std::floor(count.value + 0.5) : 0;
+  const std::int32_t n = rounded >= 1 && rounded <= std::numeric_limits<std::int32_t>::max()
+                             ? static_cast<std::int32_t>(rounded)
+                             : 0;
+  for (std::int32_t i = 0; i < n; ++i) {
+    AppletGeometryPoint* vertex = nullptr;
+    if (gobject* point = regular->VertexPoint(i)) vertex = AddPoint(point);
+    if (!vertex) {
+      // A symbolic count makes only some vertices points of the figure.
+      const SymPoint at = regular->SymbolicVertex(SymScalar(i));
+      vertex = AddTo(model_, std::make_unique<SymScalarAppletGeometryPoint>(at.GetX(), at.GetY()),
+                     nullptr);
+    }
+    object->AddVertex(vertex);
+  }
+  CopyCondition(*object, ngon);
   return AddTo(model_, std::move(object), nullptr);
 }

@@ -9,6 +9,9 @@
 class AppletGeometryPoint;
 class GeometryAppletModel;
 class SymScalarAppletGeometryArc;
+class SymScalarAppletGeometryParametricCurve;
+class SymScalarAppletGeometryPicture;
+class SymScalarAppletGeometryPolygon;
 class SymScalarAppletGeometryAxis;
 class SymScalarAppletGeometryCircle;
 class SymScalarAppletGeometryConic;
@@ -17,6 +20,7 @@ class SymScalarAppletGeometryLineSegment;
 class SymScalarAppletGeometryPointTrace;
 class SymScalarAppletGeometryTrace;
 class gobject;
+class s_region;
 
 // Keeps nothing but the model it adds to: every object goes into the model's list, which names
 // it. Points are shared by their graph object; every other operation makes a new object. An
@@ -34,8 +38,12 @@ class AppletModelBuilder {
   SymScalarAppletGeometryInfiniteLine* AddInfiniteLine(gobject* line, bool builderFlag);
   SymScalarAppletGeometryCircle* AddCircle(gobject* circle, bool builderFlag);
   SymScalarAppletGeometryConic* AddConic(gobject* conic, bool builderFlag);
-  // The arc of a curve approximation, followed by its point function. The carrier's own
-  // parameter is the arc's: an angle on a circle or a central conic, where the arc wraps.
+  // The curve already made for a curve of formulas, else its moving point (fixed: the curve's
+  // coordinate functions evaluate it) and then a function graph or a parametric curve.
+  SymScalarAppletGeometryParametricCurve* AddCurve(gobject* curve, bool builderFlag);
+  // The arc of a curve approximation, followed by its point function; a carrier of formulas
+  // gets its curve first. The carrier's own parameter is the arc's: an angle on a circle or a
+  // central conic, where the arc wraps.
   SymScalarAppletGeometryArc* AddArc(gobject* arc);
   // The visitor says which axis it is; the axis (may be null) gives only its condition.
   SymScalarAppletGeometryAxis* AddAxis(gobject* axis);
@@ -44,9 +52,18 @@ class AppletModelBuilder {
   SymScalarAppletGeometryTrace* AddTrace(const SymScalar& variable, const ZQReal& start,
                                          const ZQReal& end, const ZQReal& steps, gobject* holder);
 
-  // The curve, polygon, picture and formula operations (AddCurve, AddPolygon, AddNgon,
-  // AddPicture, AddMathExpression) join these with their objects; an arc on a parametric curve
-  // then makes the curve's object first. The mechanics operations are the mechanics objects'.
+  // The picture under the next page id, its image text (base64 PNG) kept for the page.
+  SymScalarAppletGeometryPicture* AddPicture(const CEString& imageText, const s_region& rectangle,
+                                             gobject* holder);
+  // A polygon's corners and arc sides in boundary order, each side from its first end; a
+  // side along an approximation that is not an arc is a corner.
+  SymScalarAppletGeometryPolygon* AddPolygon(gobject* polygon);
+  // The regular polygon's vertices 0 to n - 1; a vertex the figure has no point for is placed
+  // at its exact position.
+  SymScalarAppletGeometryPolygon* AddNgon(gobject* ngon);
+
+  // The formula operation (AddMathExpression) joins these with its object. The mechanics
+  // operations are the mechanics objects'.
 
  private:
   GeometryAppletModel& model_;

@@ -190,8 +190,9 @@ void GeometryAppletModel::WriteLuaDeclarations(CodeIndent& writer, CodeGenerator
 }
 
 void GeometryAppletModel::WriteLuaCompute(CodeIndent& writer) {
+  // Skipped as in JavaScript: a switched-off object's code may name what the program lacks.
   for (std::size_t i = 0; i < objects.size(); ++i) {
-    if (objects[i].fixed) continue;
+    if (objects[i].fixed || objects[i].switchedOff) continue;
     writer.WriteLine(L"-- Compute " + objects[i].name);
     objects[i].WriteLuaCompute(writer);
   }
@@ -206,12 +207,12 @@ void GeometryAppletModel::WriteLuaDraw(CodeIndent& writer) {
 
 void GeometryAppletModel::WriteLuaBounds(CodeIndent& writer) {
   for (std::size_t i = 0; i < objects.size(); ++i) {
-    if (objects[i].fixed) continue;
+    if (objects[i].fixed || objects[i].switchedOff) continue;
     writer.WriteLine(L"-- Bounds " + objects[i].name);
     objects[i].WriteLuaBounds(writer);
   }
   for (std::size_t i = 0; i < objects.size(); ++i) {
-    if (objects[i].fixed) continue;
+    if (objects[i].fixed || objects[i].switchedOff) continue;
     writer.WriteLine(L"-- ILine Bounds " + objects[i].name);
     objects[i].WriteLuaInfiniteLineBounds(writer);
   }

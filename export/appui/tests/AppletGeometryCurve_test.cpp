@@ -283,6 +283,59 @@ TEST_F(CurveFigureTest, ACurveWithoutItsParameterIsSwitchedOff) {
   EXPECT_FALSE(kept->fixed);
 }
 
+// The name check switches a curve off for Lua as for JavaScript: neither target's compute or
+// bounds pass writes it, and lua5.1 runs the Lua passes over a stub of the runtime's bounds call.
+TEST_F(CurveFigureTest, TheLuaPassesSkipACurveTheNameCheckSwitchedOff) {
+  const SymScalar t = Var(L"t", 0.5), s = Var(L"s", 0);
+  auto* off = Add<SymScalarAppletGeometryParametricCurve>(cos(t), sin(t), s, 0, 1);
+  auto* kept = Add<SymScalarAppletGeometryFunction>(t, t * t, t, -1, 2);
+  SymScalarList names;
+  names.Append(t);
+  model->CheckProgramNames(names);
+  ASSERT_TRUE(off->switchedOff);
+  ASSERT_FALSE(kept->switchedOff);
+  LuaAppletCodeGenerator lua;
+  CodeIndent declarations, compute, bounds, jsCompute, jsBounds;
+  model->WriteLuaDeclarations(declarations, lua);
+  model->WriteLuaCompute(compute);
+  model->WriteLuaBounds(bounds);
+  model->WriteJavaScriptCompute(jsCompute);
+  model->WriteJavaScriptBounds(jsBounds);
+  const std::string offName = ToUtf8(off->name), keptName = ToUtf8(kept->name);
+  const std::string passes = ToUtf8(compute.text + bounds.text);
+  EXPECT_EQ(passes.find(" " + offName + "\n"), std::string::npos) << passes;
+  EXPECT_NE(passes.find("-- Bounds " + keptName + "\n"), std::string::npos) << passes;
+  // The same objects as the JavaScript passes, line for line but the comment marks.
+  std::string js = ToUtf8(jsCompute.text + jsBounds.text);
+  for (std::size_t at = 0; (at = js.find("// ", at)) != std::string::npos;)
+    js.replace(at, 3, "-- ");
+  std::string luaComments, jsComments;
+  for (const auto& [text, out] :
+       {std::pair<const std::string*, std::string*>{&passes, &luaComments}, {&js, &jsComments}}) {
+    std::istringstream in(*text);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("-- ", 0) == 0) *out += line + "\n";
+  }
+  EXPECT_EQ(luaComments, jsComments);
+  QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/lua5.1");
+  const std::string chunk =
+      "cos, sin = math.cos, math.sin\n"
+      "function addFunctionBounds(w, Y, s, e)\n"
+      "  for i = 0, 10 do local v = Y(s + (e - s) * i / 10); assert(v == v); w.n = w.n + 1 end\n"
+      "end\n"
+      "function addCurveBounds(w, X, Y, s, e) addFunctionBounds(w, X, s, e) end\n"
+      "t = 0.5\n" +
+      ToUtf8(declarations.text) + "function computeGeometry()\n" + ToUtf8(compute.text) +
+      "end\nfunction setMinBounds(wrld)\n" + ToUtf8(bounds.text) +
+      "end\ncomputeGeometry()\nlocal box = { n = 0 }\nsetMinBounds(box)\nprint(box.n)\n";
+  const std::string folder = MakeWorkFolder();
+  WriteTextFile(folder + "/off.lua", chunk);
+  const ProgramRun run = RunProgram({"/usr/bin/lua5.1", folder + "/off.lua"});
+  RemoveFolder(folder);
+  EXPECT_EQ(run.status, 0) << run.output << chunk;
+  EXPECT_EQ(run.output, "11\n") << chunk;
+}
+
 // The Lua lines compile; Mathematica draws each bounded curve as a sampled line that sympy
 // reads, and an unrestricted graph not at all.
 TEST_F(CurveFigureTest, LuaCompilesAndMathematicaReadsTheLines) {

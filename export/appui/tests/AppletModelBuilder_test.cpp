@@ -1,8 +1,11 @@
-// The model builder over solved figures: what each operation shares, orders and copies, and two
-// figures made as app objects whose programs node and chromium run to the program's own values.
+// The model builder over solved figures: what each operation shares, orders and copies, and the
+// figures' points, curves, polygons, traces and pictures made as app objects, whose programs node
+// and chromium run to the program's own values.
 #include "export/appmodel/AppletModelBuilder.h"
 
 #include <gtest/gtest.h>
+
+#include <wx/image.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -16,24 +19,34 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znImageLimits.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/variable_array.h"
 #include "export/appmodel/AppletGeometryArc.h"
 #include "export/appmodel/AppletGeometryCircle.h"
 #include "export/appmodel/AppletGeometryConic.h"
+#include "export/appmodel/AppletGeometryCurve.h"
 #include "export/appmodel/AppletGeometryLines.h"
+#include "export/appmodel/AppletGeometryPicture.h"
 #include "export/appmodel/AppletGeometryPoint.h"
+#include "export/appmodel/AppletGeometryPolygon.h"
 #include "export/appmodel/AppletGeometryTrace.h"
 #include "export/appmodel/GeometryAppletModel.h"
+#include "export/appui/AppletGeometryPictureImage.h"
 #include "export/appui/AppletProgramWriterFactory.h"
 #include "export/tests/support/AppTestTexts.h"
 #include "export/tests/support/BrowserRunner.h"
 #include "export/tests/support/ProgramRunner.h"
+#include "geometry/numeric/s_region.h"
 #include "geometry/solver/AppProgramWriter.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/symbolic/ControlledVisibilityVertex.h"
 #include "geometry/symbolic/SymFigureEngine.h"
+#include "geometry/symbolic/SymGAbstractParametricCurve.h"
+#include "geometry/symbolic/SymGCurveApproximation.h"
+#include "geometry/symbolic/SymGCurvilinearPolygon.h"
+#include "geometry/symbolic/SymGNgon.h"
 #include "view/tests/support/ViewWindowTest.h"
 
 namespace applet_model_builder_test {
@@ -529,6 +542,444 @@ TEST(AppletModelBuilderFigures, ChromiumDrawsEachFigureWithItsPointAtA) {
     EXPECT_EQ(ReportField(report.json, "consoleErrors"), "[]");
     EXPECT_EQ(ReportField(report.json, "values.pixels"), "[[200,10,20,255]]");
   }
+}
+
+// Whitespace-separated numbers of one output line.
+std::vector<double> Numbers(const std::string& line) {
+  std::vector<double> values;
+  std::istringstream in(line);
+  for (double v = 0; in >> v;) values.push_back(v);
+  return values;
+}
+
+// Curves keep one object each, after their moving point; an arc on a curve of formulas makes the
+// curve first, once; a polygon's vertices and arcs and an n-gon's vertices come before it; the
+// pictures take the page's ids in turn.
+TEST(AppletModelBuilder, CurvesPolygonsAndPicturesComeAfterWhatTheyUse) {
+  BuiltFigure f;
+  const SymScalar a = f.Variable(L"a", 1.5);
+  const SymScalar t(std::wstring(L"t"), ZQReal(0), false), x(std::wstring(L"x"), ZQReal(0), false);
+  const gobject_ptr curve =
+      f.engine.add_parametric_curve(cos(t), sin(Int(2) * t), t, ZQReal(0), ZQReal(2 * M_PI));
+  const gobject_ptr graph = f.engine.add_function_on_domain(a * x * x, x, ZQReal(-2), ZQReal(2));
+  const gobject_ptr parabola =
+      f.engine.add_parametric_curve(t, (t * t) / Int(2), t, ZQReal(-3), ZQReal(3));
+  const gobject_ptr p = f.Point(-1, 0.5), q = f.Point(2, 2);
+  const gobject_ptr arc = f.engine.add_arc(parabola.Get());
+  ASSERT_TRUE(curve && graph && parabola && arc);
+  f.engine.add_curve_point(arc.Get(), p.Get(), 0);
+  f.engine.add_curve_point(arc.Get(), q.Get(), -1);
+  const gobject_ptr centre = f.Point(5, 0), corner = f.Point(6, 0);
+  ASSERT_TRUE(f.Solve());
+
+  EXPECT_EQ(f.build.AddCurve(p.Get(), false), nullptr);
+  EXPECT_EQ(f.build.AddPolygon(p.Get()), nullptr);
+  EXPECT_EQ(f.build.AddNgon(curve.Get()), nullptr);
+  EXPECT_TRUE(f.model->objects.empty());
+  auto* drawn = f.build.AddCurve(curve.Get(), true);
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(Names(*f.model), (std::vector<std::string>{"JGOB0", "JGOB1"}));
+  EXPECT_EQ(drawn->key.Get(), curve.Get());
+  EXPECT_TRUE(drawn->builderFlag);
+  EXPECT_EQ(dynamic_cast<SymScalarAppletGeometryFunction*>(drawn), nullptr);
+  ASSERT_EQ(drawn->point, &f.model->objects[0]);
+  EXPECT_TRUE(drawn->point->fixed);
+  EXPECT_EQ(drawn->point->key.Get(), nullptr);
+  EXPECT_EQ(drawn->sampleCount, 150);
+  EXPECT_EQ(drawn->GetEnd().value, 2 * M_PI);
+  EXPECT_EQ(f.build.AddCurve(curve.Get(), false), drawn);
+  EXPECT_EQ(f.model->objects.size(), 2u);
+  auto* function =
+      dynamic_cast<SymScalarAppletGeometryFunction*>(f.build.AddCurve(graph.Get(), false));
+  ASSERT_NE(function, nullptr);
+  EXPECT_TRUE(function->boundedDomain);
+  EXPECT_EQ(ToUtf8(function->ParameterText()), "x");
+
+  // The arc's carrier, then the arc and its point function; a second arc reuses the carrier.
+  SymScalarAppletGeometryArc* piece = f.build.AddArc(arc.Get());
+  ASSERT_NE(piece, nullptr);
+  auto* carrier = dynamic_cast<SymScalarAppletGeometryParametricCurve*>(&f.model->objects[5]);
+  ASSERT_NE(carrier, nullptr);
+  EXPECT_EQ(carrier->key.Get(), parabola.Get());
+  EXPECT_EQ(piece->name, L"JGOB6");
+  EXPECT_FALSE(piece->wrap);
+  ASSERT_NE(f.build.AddArc(arc.Get()), nullptr);
+  EXPECT_EQ(f.model->objects.size(), 10u);
+
+  // Side counts of 5 and 4.6: the figure keeps the whole count, 5 and 4, and the polygon has as
+  // many vertices, in vertex order, after them.
+  for (const auto& [count, corners] : {std::pair<double, std::size_t>{5.0, 5}, {4.6, 4}}) {
+    SCOPED_TRACE(count);
+    const gobject_ptr ngon =
+        f.engine.add_regular_polygon(centre.Get(), corner.Get(), SymScalar(ZQReal(count)));
+    ASSERT_TRUE(ngon);
+    const std::size_t before = f.model->objects.size();
+    auto* polygon = f.build.AddNgon(ngon.Get());
+    ASSERT_NE(polygon, nullptr);
+    ASSERT_EQ(polygon->elements.size(), corners);
+    EXPECT_EQ(polygon->elements[0].vertex, f.model->objects.FindByGraphObject(corner.Get()));
+    for (const AppletGeometryPolygon::Element& e : polygon->elements) {
+      EXPECT_EQ(e.kind, AppletGeometryPolygon::kVertex);
+      ASSERT_NE(e.vertex, nullptr);
+    }
+    EXPECT_EQ(&f.model->objects[f.model->objects.size() - 1], polygon);
+    EXPECT_LE(f.model->objects.size(), before + 6);
+  }
+
+  // Two pictures: ids in turn, each image kept once under its id; no key.
+  const std::size_t before = f.model->objects.size();
+  s_region box;
+  box.left = ZQReal(1);
+  box.top = ZQReal(4);
+  box.right = ZQReal(3);
+  box.bottom = ZQReal(2);
+  auto* first = f.build.AddPicture(L"AAAA", box, nullptr);
+  auto* second = f.build.AddPicture(L"BBBB", box, curve.Get());
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->elementId, L"vqImage_0");
+  EXPECT_EQ(second->elementId, L"vqImage_1");
+  EXPECT_EQ(f.model->pictureCounter, 2);
+  EXPECT_EQ(f.model->imageData,
+            (std::map<CEString, CEString>{{L"vqImage_0", L"AAAA"}, {L"vqImage_1", L"BBBB"}}));
+  EXPECT_EQ(first->key.Get(), nullptr);
+  EXPECT_EQ(f.model->objects.size(), before + 2);
+  EXPECT_EQ(Text([&](CodeIndent& w) { first->WriteJavaScriptBounds(w); }),
+            "wrld.extend(1.000000, 4.000000);\nwrld.extend(3.000000, 2.000000);\n");
+}
+
+// The figure's curve (cos t, sin 2t), its graph y = a·x² on [-2, 2] and an arc of the parabola
+// (t, t²/2) made through the builder: node's coordinate functions give the figure's points at
+// a = 1.5 and a = 2, the arc's samples lie on the parabola from its first point to its last, and
+// the world holds the graph.
+TEST(AppletModelBuilderFigures, NodeSamplesTheBuiltCurvesOnTheFiguresCurves) {
+  QUIRELLE_REQUIRE_CONSUMERS("node");
+  BuiltFigure f;
+  const SymScalar a = f.Variable(L"a", 1.5);
+  const SymScalar t(std::wstring(L"t"), ZQReal(0), false), x(std::wstring(L"x"), ZQReal(0), false);
+  const gobject_ptr curve =
+      f.engine.add_parametric_curve(cos(t), sin(Int(2) * t), t, ZQReal(0), ZQReal(2 * M_PI));
+  const gobject_ptr graph = f.engine.add_function_on_domain(a * x * x, x, ZQReal(-2), ZQReal(2));
+  const gobject_ptr parabola =
+      f.engine.add_parametric_curve(t, (t * t) / Int(2), t, ZQReal(-3), ZQReal(3));
+  const gobject_ptr p = f.Point(-1, 0.5), q = f.Point(2, 2);
+  const gobject_ptr arc = f.engine.add_arc(parabola.Get());
+  ASSERT_TRUE(curve && graph && parabola && arc);
+  f.engine.add_curve_point(arc.Get(), p.Get(), 0);
+  f.engine.add_curve_point(arc.Get(), q.Get(), -1);
+  ASSERT_TRUE(f.Solve());
+  auto* drawnCurve = f.Drawn(f.build.AddCurve(curve.Get(), false));
+  auto* drawnGraph = f.Drawn(f.build.AddCurve(graph.Get(), false));
+  auto* drawnArc = f.Drawn(f.build.AddArc(arc.Get()));
+  ASSERT_TRUE(drawnCurve && drawnGraph && drawnArc);
+  const std::wstring program = f.Program();
+  const double ts[] = {-1.2, 0, 0.7, 2.5, 5.9};
+  std::string calls = "function show(v) { return v.toPrecision(17); }\n";
+  const std::string cx = ToUtf8(drawnCurve->GetXName()), cy = ToUtf8(drawnCurve->GetYName()),
+                    gy = ToUtf8(drawnGraph->GetYName()),
+                    arcPoints = ToUtf8(drawnArc->GetPointsName());
+  const std::string sample = "console.log([" + std::string("-1.2, 0, 0.7, 2.5, 5.9") +
+                             "].map(function(v) { return [" + cx + "(v), " + cy + "(v), " + gy +
+                             "(v)].map(show).join(' '); }).join(' '));\n";
+  const std::string arcLine =
+      "console.log(" + arcPoints + ".length, " + arcPoints +
+      ".map(function(p) { return show(p.x) + ' ' + show(p.y); }).join(' '));\n";
+  const std::string world =
+      "var box = new BoundingBox(); setMinBounds(box);\n"
+      "console.log([box.left, box.right, box.bottom, box.top].map(show).join(' '));\n";
+  const std::vector<std::string> lines =
+      RunInNode(program, calls + "computeGeometry();\n" + sample + arcLine + world +
+                             "a = 2; computeGeometry();\n" + sample);
+  ASSERT_EQ(lines.size(), 4u);
+  auto* figureCurve = dynamic_cast<SymGAbstractParametricCurve*>(curve.Get());
+  auto* figureGraph = dynamic_cast<SymGAbstractParametricCurve*>(graph.Get());
+  ASSERT_TRUE(figureCurve && figureGraph);
+  for (const int run : {0, 3}) {
+    SCOPED_TRACE(run == 0 ? "a = 1.5" : "a = 2");
+    if (run == 3) {
+      f.Set(L"a", 2);
+      ASSERT_TRUE(f.Solve());
+    }
+    const std::vector<double> got = Numbers(lines[run]);
+    ASSERT_EQ(got.size(), 15u) << lines[run];
+    for (std::size_t i = 0; i < 5; ++i) {
+      const ZQReal v(ts[i]);
+      const SymPoint on = figureCurve->PointAt(SymScalar(v));
+      EXPECT_NEAR(got[3 * i], on.GetX().ValueAt(t, v).value, 1e-9) << ts[i];
+      EXPECT_NEAR(got[3 * i + 1], on.GetY().ValueAt(t, v).value, 1e-9) << ts[i];
+      EXPECT_NEAR(got[3 * i + 2], figureGraph->PointAt(SymScalar(v)).GetY().Value().value, 1e-9)
+          << ts[i];
+    }
+  }
+  // The arc from P to Q along the parabola, as the program placed them.
+  const std::vector<double> samples = Numbers(lines[1]);
+  ASSERT_GE(samples.size(), 3u);
+  const std::size_t n = static_cast<std::size_t>(samples[0]);
+  ASSERT_EQ(samples.size(), 1 + 2 * n);
+  ASSERT_GT(n, 10u);
+  const s_point from = p->position(), to = q->position();
+  EXPECT_NEAR(samples[1], from.x.value, 1e-9);
+  EXPECT_NEAR(samples[2], from.y.value, 1e-9);
+  EXPECT_NEAR(samples[2 * n - 1], to.x.value, 1e-9);
+  EXPECT_NEAR(samples[2 * n], to.y.value, 1e-9);
+  for (std::size_t i = 0; i < n; ++i)
+    EXPECT_NEAR(samples[2 + 2 * i], samples[1 + 2 * i] * samples[1 + 2 * i] / 2, 1e-9) << i;
+  // The graph reaches x = ±2 and 1.5·4 = 6; the whole parabola (the arc's carrier) 4.5.
+  const std::vector<double> box = Numbers(lines[2]);
+  ASSERT_EQ(box.size(), 4u);
+  EXPECT_NEAR(box[0], -3, 1e-9);
+  EXPECT_NEAR(box[1], 3, 1e-9);
+  EXPECT_NEAR(box[3], 6, 1e-9);
+}
+
+// A(0, 0), B(a, 0) and P on the circle about A through B at 60 degrees, with the arc from B to P:
+// the sector A B P, its boundary walked along the arc forwards, and the same walked backwards.
+struct SectorFigure : BuiltFigure {
+  SectorFigure() {
+    const SymScalar a = Variable(L"a", 2);
+    A = Point(0, 0);
+    B = Point(2, 0.1);
+    P = Point(1.1, 1.7);
+    EXPECT_TRUE(engine.add_coordinate(A.Get(), Int(0), Int(0)));
+    EXPECT_TRUE(engine.add_coordinate(B.Get(), a, Int(0)));
+    circle = engine.add_circle(A.Get(), B.Get(), true);
+    EXPECT_TRUE(engine.add_incidence(P.Get(), circle.Get()));
+    line = engine.add_line(Int(1), Int(-1), Int(0), true);
+    EXPECT_TRUE(engine.add_incidence(A.Get(), line.Get()));
+    EXPECT_TRUE(engine.add_incidence(P.Get(), line.Get()));
+    EXPECT_TRUE(engine.add_direction(line.Get(), Int(60), true));
+    arc = engine.add_arc(circle.Get());
+    EXPECT_TRUE(arc);
+    engine.add_curve_point(arc.Get(), B.Get(), 0);
+    engine.add_curve_point(arc.Get(), P.Get(), -1);
+    forward = Boundary({B, P, A}, 0);
+    backward = Boundary({B, A, P}, 2);
+    EXPECT_TRUE(Solve());
+  }
+  // The sides between the corners in turn, the one from the corner at index `along` on the arc.
+  gobject_ptr Boundary(const std::vector<gobject_ptr>& corners, std::size_t along) {
+    gobject_ptr polygon = engine.add_empty_polygon();
+    auto& sides = static_cast<SymGCurvilinearPolygon&>(*polygon);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      gobject* from = corners[i].Get();
+      gobject* to = corners[(i + 1) % corners.size()].Get();
+      sides.sides.append(
+          (i == along ? sides.make_curve_side(from, to, static_cast<SymGCurveApproximation&>(*arc))
+                      : sides.make_side(from, to))
+              .Get());
+    }
+    return polygon;
+  }
+  gobject_ptr A, B, P, circle, line, arc, forward, backward;
+};
+
+// node walks each sector's boundary through its corners at the program's positions and through
+// the arc's samples, forwards for the side from B to P and backwards for the side from P to B.
+TEST(AppletModelBuilderFigures, NodeWalksAPolygonThroughItsArcSideInTheSidesDirection) {
+  QUIRELLE_REQUIRE_CONSUMERS("node");
+  SectorFigure f;
+  auto* forward = f.Drawn(f.build.AddPolygon(f.forward.Get()));
+  auto* backward = f.Drawn(f.build.AddPolygon(f.backward.Get()));
+  ASSERT_TRUE(forward && backward);
+  ASSERT_EQ(forward->elements.size(), 3u);
+  ASSERT_EQ(backward->elements.size(), 3u);
+  EXPECT_EQ(forward->elements[0].kind, AppletGeometryPolygon::kArcSide);
+  EXPECT_TRUE(forward->elements[0].forward);
+  EXPECT_EQ(backward->elements[2].kind, AppletGeometryPolygon::kArcSide);
+  EXPECT_FALSE(backward->elements[2].forward);
+  // Every corner and arc before the polygon that walks it.
+  for (auto* polygon : {forward, backward})
+    for (const AppletGeometryPolygon::Element& e : polygon->elements) {
+      const AppletGeometryObject* used = e.kind == AppletGeometryPolygon::kVertex
+                                             ? static_cast<const AppletGeometryObject*>(e.vertex)
+                                             : e.arc;
+      EXPECT_LT(std::stoi(ToUtf8(used->name).substr(4)),
+                std::stoi(ToUtf8(polygon->name).substr(4)));
+    }
+  const std::string arcs[] = {ToUtf8(forward->elements[0].arc->GetPointsName()),
+                              ToUtf8(backward->elements[2].arc->GetPointsName())};
+  std::string script =
+      "\nvar paths = [], path = null;\n"
+      "var rec = { beginPath: function() { path = []; paths.push(path); },"
+      " moveTo: function(x, y) { path.push(x, y); }, lineTo: function(x, y) { path.push(x, y); },"
+      " fill: function() {}, stroke: function() {}, arc: function() {}, save: function() {},"
+      " restore: function() {}, closePath: function() {} };\n"
+      "computeGeometry();\n"
+      "drawShapes(new Transform(1, 0, 0, 1, 0, 0), null, new BoundingBox(), rec);\n"
+      "paths.forEach(function(p) { console.log(p.join(' ')); });\n";
+  for (const std::string& points : arcs)
+    script +=
+        "console.log(" + points + ".map(function(p) { return p.x + ' ' + p.y; }).join(' '));\n";
+  const std::vector<std::string> lines = RunInNode(f.Program(), script);
+  ASSERT_EQ(lines.size(), 4u);
+  const s_point a = f.A->position(), b = f.B->position(), p = f.P->position();
+  EXPECT_NEAR(std::hypot(p.x.value, p.y.value), 2, 1e-9);
+  const auto Corner = [](const s_point& c) { return std::vector<double>{c.x.value, c.y.value}; };
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k == 0 ? "forwards" : "backwards");
+    std::vector<double> arc = Numbers(lines[2 + k]);
+    ASSERT_EQ(arc.size(), 300u);
+    EXPECT_NEAR(arc[0], b.x.value, 1e-9);
+    EXPECT_NEAR(arc[1], b.y.value, 1e-9);
+    EXPECT_NEAR(arc[298], p.x.value, 1e-9);
+    EXPECT_NEAR(arc[299], p.y.value, 1e-9);
+    std::vector<double> want;
+    const auto Append = [&want](const std::vector<double>& more) {
+      want.insert(want.end(), more.begin(), more.end());
+    };
+    if (k == 0) {
+      // Along the arc from B, then to P and A, and back to where the arc began.
+      Append(arc);
+      Append(Corner(p));
+      Append(Corner(a));
+      Append({arc[0], arc[1]});
+    } else {
+      // From B to A and P, back along the arc to B, and the closing line to B.
+      Append(Corner(b));
+      Append(Corner(b));
+      Append(Corner(a));
+      for (std::size_t i = 150; i-- > 0;) Append({arc[2 * i], arc[2 * i + 1]});
+      Append(Corner(b));
+    }
+    const std::vector<double> got = Numbers(lines[k]);
+    ASSERT_EQ(got.size(), want.size()) << lines[k];
+    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << i;
+  }
+}
+
+// A hexagon of a symbolic side count whose figure has only vertices 0 to 2: all six corners are
+// made, the figure's three shared, and node places them on the circumcircle with equal sides.
+TEST(AppletModelBuilderFigures, NodePlacesEveryVertexOfARegularPolygon) {
+  QUIRELLE_REQUIRE_CONSUMERS("node");
+  BuiltFigure f;
+  const SymScalar n = f.Variable(L"n", 6);
+  const gobject_ptr c = f.Point(1, 1), v = f.Point(3, 1);
+  const gobject_ptr g = f.engine.add_regular_polygon_with_count(c.Get(), v.Get(), n, 0, 0, false);
+  ASSERT_TRUE(g);
+  auto* ngon = static_cast<SymGNgon*>(g.Get());
+  f.engine.add_ngon_vertex_edge(v.Get(), g.Get(), 0);
+  f.engine.add_ngon_vertices(ngon, 1, 2);
+  ASSERT_TRUE(f.Solve());
+  ASSERT_EQ(ngon->HighestIndex(), 2);
+  auto* polygon = f.Drawn(f.build.AddNgon(g.Get()));
+  ASSERT_NE(polygon, nullptr);
+  ASSERT_EQ(polygon->elements.size(), 6u);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(polygon->elements[i].vertex,
+              f.model->objects.FindByGraphObject(ngon->VertexPoint(i)));
+  std::string names;
+  for (const AppletGeometryPolygon::Element& e : polygon->elements)
+    names += ToUtf8(e.vertex->GetXName()) + ", " + ToUtf8(e.vertex->GetYName()) + ", ";
+  const std::vector<std::string> lines =
+      RunInNode(f.Program(), "computeGeometry();\nconsole.log([" + names + "].join(' '));\n");
+  ASSERT_EQ(lines.size(), 1u);
+  const std::vector<double> got = Numbers(lines[0]);
+  ASSERT_EQ(got.size(), 12u);
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(std::hypot(got[2 * i] - 1, got[2 * i + 1] - 1), 2, 1e-9);
+    const int j = (i + 1) % 6;
+    EXPECT_NEAR(std::hypot(got[2 * j] - got[2 * i], got[2 * j + 1] - got[2 * i + 1]), 2, 1e-9);
+    if (i < 3) {
+      const s_point at = ngon->VertexPoint(i)->position();
+      EXPECT_NEAR(got[2 * i], at.x.value, 1e-9);
+      EXPECT_NEAR(got[2 * i + 1], at.y.value, 1e-9);
+    }
+  }
+}
+
+// The lines through (t, 0) and (0, 1 - t), whose envelope the figure draws for t from 0 to 1:
+// node draws each traced line where the program puts the line at that t, and t and the line are
+// back at 0.3 afterwards.
+TEST(AppletModelBuilderFigures, NodeDrawsTheEnvelopesLinesWhereTheProgramPutsThem) {
+  QUIRELLE_REQUIRE_CONSUMERS("node");
+  BuiltFigure f;
+  const SymScalar t = f.Variable(L"t", 0.3);
+  const gobject_ptr A = f.Point(0.3, 0), B = f.Point(0, 0.7);
+  ASSERT_TRUE(f.engine.add_coordinate(A.Get(), t, Int(0)));
+  ASSERT_TRUE(f.engine.add_coordinate(B.Get(), Int(0), Int(1) - t));
+  const gobject_ptr line = f.engine.add_line(Int(1), Int(1), Int(-1), true);
+  ASSERT_TRUE(f.engine.add_incidence(A.Get(), line.Get()));
+  ASSERT_TRUE(f.engine.add_incidence(B.Get(), line.Get()));
+  const gobject_ptr envelope = f.engine.add_envelope(line.Get(), t, ZQReal(0), ZQReal(1));
+  ASSERT_TRUE(envelope);
+  ASSERT_TRUE(f.Solve());
+  auto* traced = f.build.AddInfiniteLine(line.Get(), false);
+  auto* trace = f.Drawn(f.build.AddTrace(t, ZQReal(0), ZQReal(1), ZQReal(5), envelope.Get()));
+  ASSERT_TRUE(traced && trace);
+  trace->AddTracedObject(traced);
+  const std::string n = ToUtf8(traced->name);
+  const std::vector<std::string> lines =
+      RunInNode(f.Program(),
+                "\nvar drawn = [];\n"
+                "drawInfiniteLine = function(w, m, c, a, b, k) { drawn.push([a, b, k]); };\n"
+                "computeGeometry(); drawShapes(null, null, null, null);\n"
+                "drawn.forEach(function(l) { console.log(l.join(' ')); });\n"
+                "console.log(t, " +
+                    n + "A, " + n + "B, " + n + "C);\n");
+  ASSERT_EQ(lines.size(), 6u);
+  const auto SameLine = [](const std::vector<double>& got, const s_line& want) {
+    ASSERT_EQ(got.size(), 3u);
+    const double scale = std::hypot(got[0], got[1]),
+                 own = std::hypot(want.normal.x.value, want.normal.y.value);
+    ASSERT_GT(scale, 0);
+    // The same line whichever way its normal points.
+    const double sign = got[0] * want.normal.x.value + got[1] * want.normal.y.value < 0 ? -1 : 1;
+    EXPECT_NEAR(sign * got[0] / scale, want.normal.x.value / own, 1e-9);
+    EXPECT_NEAR(sign * got[1] / scale, want.normal.y.value / own, 1e-9);
+    EXPECT_NEAR(sign * got[2] / scale, want.c.value / own, 1e-9);
+  };
+  const std::vector<double> after = Numbers(lines[5]);
+  ASSERT_EQ(after.size(), 4u);
+  EXPECT_EQ(after[0], 0.3);
+  SameLine({after[1], after[2], after[3]}, line->as_line());
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    f.Set(L"t", i / 4.0);
+    ASSERT_TRUE(f.Solve());
+    SameLine(Numbers(lines[i]), line->as_line());
+  }
+}
+
+// A picture through the builder with its image encoded for the page: the page embeds it once,
+// under its id, and chromium draws its colour inside its rectangle.
+TEST(AppletModelBuilderFigures, APictureIsEmbeddedOnceUnderItsId) {
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
+  BuiltFigure f;
+  f.model->canvasWidth = 200;
+  f.model->canvasHeight = 200;
+  wxImage image(8, 6);
+  image.SetRGB(wxRect(0, 0, 8, 6), 30, 160, 90);
+  CEString text;
+  ASSERT_TRUE(AppletPicturePngText(image, znImageLimits(), text));
+  s_region box;
+  box.left = ZQReal(-1);
+  box.top = ZQReal(1);
+  box.right = ZQReal(1);
+  box.bottom = ZQReal(-1);
+  auto* picture = f.Drawn(f.build.AddPicture(text, box, nullptr));
+  ASSERT_NE(picture, nullptr);
+  const std::wstring program = f.Program();
+  const std::string page = ToUtf8(f.page + f.pageTail), data = ToUtf8(text);
+  const std::size_t at = page.find(data);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(page.find(data, at + 1), std::string::npos);
+  EXPECT_NE(page.find("<img id=\"vqImage_0\" style=\"display:none\" src=\"data:image/png;base64," +
+                      data + "\""),
+            std::string::npos);
+  EXPECT_NE(ToUtf8(program).find("document.getElementById(\"vqImage_0\"), -1.000000, 1.000000, "
+                                 "1.000000, -1.000000,"),
+            std::string::npos);
+  QUIRELLE_REQUIRE_BROWSER();
+  const std::string folder = MakeWorkFolder();
+  const std::string file = folder + "/picture.html";
+  WriteTextFile(file, ToUtf8(f.page) + "\nvar __positions = [[0.2, -0.3]];\n" + Runtime() +
+                          ToUtf8(f.pageTail));
+  const BrowserReport report = RunInBrowser(file, "pixels.js");
+  RemoveFolder(folder);
+  ASSERT_EQ(report.status, 0) << report.json;
+  EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]") << report.json;
+  // The picture's own colour inside its rectangle.
+  EXPECT_EQ(ReportField(report.json, "values.pixels"), "[[30,160,90,255]]") << report.json;
 }
 
 }  // namespace applet_model_builder_test

@@ -15,8 +15,11 @@
 #include "export/appmodel/AppletGeometryArc.h"
 #include "export/appmodel/AppletGeometryCircle.h"
 #include "export/appmodel/AppletGeometryConic.h"
+#include "export/appmodel/AppletGeometryCurve.h"
 #include "export/appmodel/AppletGeometryLines.h"
+#include "export/appmodel/AppletGeometryPicture.h"
 #include "export/appmodel/AppletGeometryPoint.h"
+#include "export/appmodel/AppletGeometryPolygon.h"
 #include "export/appmodel/AppletGeometryTrace.h"
 #include "export/appmodel/GeometryAppletModel.h"
 #include "export/tests/support/AppTestTexts.h"
@@ -82,6 +85,28 @@ class AppletTargetConsumers : public ::testing::Test {
     trace->AddTracedObject(first);
     Add(std::make_unique<SymScalarAppletGeometryPointTrace>())->tracedPoint = second;
     Add(std::make_unique<AppletAttachedItem>(2));
+    // A curve and a graph after their fixed moving points, which Java draws as points; a
+    // polygon with two corners and an arc side each way; a picture.
+    const SymScalar x = Var(L"x", 0);
+    for (const bool graph : {false, true}) {
+      auto* moving = static_cast<SymScalarAppletGeometryPoint*>(model->objects.Add(
+          std::make_unique<SymScalarAppletGeometryPoint>(graph ? x : cos(t), graph ? a * x : t)));
+      moving->fixed = true;
+      if (graph)
+        Add(std::make_unique<SymScalarAppletGeometryFunction>(moving, x, -1, 1, 150));
+      else
+        Add(std::make_unique<SymScalarAppletGeometryParametricCurve>(moving, t, 0, 3, 150));
+    }
+    auto* round =
+        SymScalarAppletGeometryArc::Add(model->objects, SymScalar(0), a, cos(t), sin(t), t, true);
+    auto* open = SymScalarAppletGeometryArc::Add(model->objects, -a, a, t, t * t, t, false);
+    auto* polygon = Add(std::make_unique<SymScalarAppletGeometryPolygon>());
+    polygon->AddVertex(first);
+    polygon->AddArcSide(round, true);
+    polygon->AddVertex(second);
+    polygon->AddArcSide(open, false);
+    polygon->fillStyle = 0;
+    Add(std::make_unique<SymScalarAppletGeometryPicture>(L"vqImage_0", 0, 1, 1, 0));
   }
   template <class Object>
   Object* Add(std::unique_ptr<Object> object) {
@@ -106,7 +131,7 @@ std::string JavaCanvas(GeometryAppletModel& model) {
                            ToUtf8(draw.text) + "  }\n  void bound(Box bb) {\n" +
                            ToUtf8(bounds.text);
   std::set<std::string> names;
-  const std::regex name("JGOB[0-9]+[A-Za-z_]*");
+  const std::regex name("JGOB[0-9]+[A-Za-z_0-9]*");
   for (auto it = std::sregex_iterator(body.begin(), body.end(), name); it != std::sregex_iterator();
        ++it)
     names.insert(it->str());
@@ -114,6 +139,14 @@ std::string JavaCanvas(GeometryAppletModel& model) {
   double value = 1;
   for (const std::string& n : names)
     fields += "  double " + n + " = " + std::to_string(value++) + ";\n";
+  // A point function is called at a parameter, so it is a method too.
+  std::set<std::string> methods;
+  const std::regex call("(JGOB[0-9]+[A-Za-z_0-9]*)\\(");
+  for (auto it = std::sregex_iterator(body.begin(), body.end(), call); it != std::sregex_iterator();
+       ++it)
+    methods.insert((*it)[1]);
+  for (const std::string& m : methods)
+    fields += "  double " + m + "(double t) { return Math.sin(t) + t; }\n";
   return "import java.nio.charset.StandardCharsets;\n"
          "import java.util.ArrayList;\n"
          "import java.util.List;\n"
@@ -137,7 +170,14 @@ std::string JavaCanvas(GeometryAppletModel& model) {
          "{ ++shapes; }\n"
          "  void DrawLine(Graphics g, double x1, double y1, double x2, double y2, int width) "
          "{ ++shapes; }\n"
-         "  void DrawInfiniteLine(Graphics g, double a, double b, double c) { ++shapes; }\n" +
+         "  void DrawInfiniteLine(Graphics g, double a, double b, double c) { ++shapes; }\n"
+         "  final List<String> polygons = new ArrayList<>();\n"
+         "  void DrawPolygon(Graphics g, double[] x, double[] y, int n, int filled) {\n"
+         "    boolean finite = x.length == n && y.length == n;\n"
+         "    for (int i = 0; i < n && finite; ++i) finite = Double.isFinite(x[i] + y[i]);\n"
+         "    polygons.add(n + (finite ? \" finite \" : \" not finite \") + filled);\n"
+         "    ++shapes;\n"
+         "  }\n" +
          fields + ToUtf8(declarations.text) + "  void compute() {\n" + body +
          "  }\n"
          "  public static void main(String[] args) {\n"
@@ -152,13 +192,15 @@ std::string JavaCanvas(GeometryAppletModel& model) {
          "hex.append(String.format(\"%02x\", b & 0xff));\n"
          "      System.out.println(hex);\n"
          "    }\n"
+         "    for (String p : canvas.polygons) System.out.println(\"polygon \" + p);\n"
          "    System.out.println(\"shapes \" + canvas.shapes + \" bounds \" + box.extended);\n"
          "  }\n"
          "}\n";
 }
 
-// Compiled without a warning and run: the labels come back as they were, and every point,
-// segment, vector, line and circle drew and bounded once (a circle's bounds are two corners).
+// Compiled without a warning and run: the labels come back as they were, every point, segment,
+// vector, line, circle and polygon drew and every point and circle bounded once (a circle's
+// bounds are two corners), and the polygon's arrays hold its corners and its arc sides' samples.
 TEST_F(AppletTargetConsumers, JavaFragmentsCompileInAStubCanvasAndGiveTheLabelsBack) {
   QUIRELLE_REQUIRE_CONSUMERS("javac", "java");
   const std::string source = JavaCanvas(*model);
@@ -174,7 +216,10 @@ TEST_F(AppletTargetConsumers, JavaFragmentsCompileInAStubCanvasAndGiveTheLabelsB
   ASSERT_EQ(run.status, 0) << run.output << source;
   std::vector<std::string> want = ExpectedHex();
   const std::size_t points = labelled.size();
-  want.push_back("shapes " + std::to_string(points + 5) + " bounds " + std::to_string(points + 4));
+  // Two corners and two arc sides of 150 samples each.
+  want.push_back("polygon 302 finite 1");
+  // Besides, the two moving points and the polygon draw; the moving points bound too.
+  want.push_back("shapes " + std::to_string(points + 8) + " bounds " + std::to_string(points + 6));
   EXPECT_EQ(Lines(run.output), want) << source;
 }
 
