@@ -7,6 +7,7 @@
 #include "document/items/znTransform.h"
 #include "document/znDoc.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
+#include "geometry/solver/edge.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymFigureEngine.h"
@@ -25,10 +26,21 @@ gobject_ptr ObjectOf(const znCreationRecord& record) {
   return item ? item->GetGeometry() : gobject_ptr();
 }
 
-// An image locus is placed by its traced point, which the add tied to its source's point; the
-// file lists that pair without the explicit flag, which the document does not tell the engine.
-// It is told here, once, for each explicit pair of loci whose traced points the lists pair too;
-// true when some image locus now follows its source's point (told here or already).
+// Some relation joins the point to the object: a segment's ends, a circle's centre and point.
+bool Joins(const gobject& point, const gobject& object) {
+  const sorted_by_ce_type_gob_list* edges = point.incident_edges();
+  if (!edges) return false;
+  for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);)
+    if (o->is_edge() && static_cast<edge*>(o)->other_end(&point) == &object) return true;
+  return false;
+}
+
+// An image locus is placed by the image of its traced object, which the add made from its
+// source's: a traced point's image is tied to the point, a traced line's or circle's stands on the
+// images of its points, tied to them. The file lists those pairs without the explicit flag, which
+// the document does not tell the engine. They are told here, once, for each explicit pair of loci
+// whose traced objects the lists pair too (the traced points themselves, or the points joined to
+// the traced objects); true when some image locus now follows its source (told here or already).
 bool TieTracedPoints(SymFigureEngine& engine, gobject& transform, const znCreationRecords& sources,
                      const znCreationRecords& images) {
   const std::size_t count = std::min(sources.size(), images.size());
@@ -40,17 +52,21 @@ bool TieTracedPoints(SymFigureEngine& engine, gobject& transform, const znCreati
     const auto* image = dynamic_cast<const SymGAbstractLocus*>(to.Get());
     gobject* a = source ? source->Traced() : nullptr;
     gobject* b = image ? image->Traced() : nullptr;
-    if (!a || !b || a == b || !Is<gpoint>(*a) || !Is<gpoint>(*b)) continue;
+    if (!a || !b || a == b || Is<gpoint>(*a) != Is<gpoint>(*b)) continue;
     if (const gobject* known = engine.find_object_for_symbolic(transform, *a)) {
       tied = tied || known == b;
       continue;
     }
-    for (std::size_t j = 0; j < count; ++j)
-      if (ObjectOf(sources[j]).Get() == a && ObjectOf(images[j]).Get() == b) {
-        engine.add_image(&transform, a, b);
-        tied = true;
-        break;
-      }
+    const bool points = Is<gpoint>(*a);
+    for (std::size_t j = 0; j < count; ++j) {
+      gobject* p = ObjectOf(sources[j]).Get();
+      gobject* q = ObjectOf(images[j]).Get();
+      if (!p || !q || p == q || !Is<gpoint>(*p) || !Is<gpoint>(*q)) continue;
+      if (points ? p != a || q != b : !Joins(*p, *a) || !Joins(*q, *b)) continue;
+      if (!engine.find_object_for_symbolic(transform, *p)) engine.add_image(&transform, p, q);
+      tied = true;
+      if (points) break;
+    }
   }
   return tied;
 }

@@ -361,10 +361,10 @@ TEST_F(CurveFile, ATransformedLocusComesBackTheSameTextAndCurve) {
 }
 
 // A line's envelope and its images: each image traces the image of the line, whose end points
-// the file ties to the source's by pairs it gives no transform step of their own. Off while the
-// read images of a rotation, a dilation and a reflection come back as the origin alone, and the
-// first write differs from the second.
-TEST_F(CurveFile, DISABLED_ATransformedEnvelopeComesBackTheSameTextAndCurve) {
+// the file ties to the source's by pairs it lists without the explicit flag. Written, read and
+// written again they give the same text, and each read curve is the written one; the mirror,
+// which takes the line as well, makes one image of it.
+TEST_F(CurveFile, ATransformedEnvelopeComesBackTheSameTextAndCurve) {
   const SymScalar s = UserVariable(L"s", 0.5);
   // The segment from (s, 0) to (0, 1 - s): its envelope is the arc of the parabola
   // sqrt(x) + sqrt(y) = 1.

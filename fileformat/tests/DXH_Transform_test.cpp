@@ -15,6 +15,7 @@
 #include "document/tests/support/QuantityFigure.h"
 #include "fileformat/tests/support/RoundTrip.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gsegment.h"
 
 namespace DXH_Transform_test {
 
@@ -38,15 +39,23 @@ int CountTransformObjects(znDoc& document) {
   return count;
 }
 
-// The explicit pairs the engine was told, in list order.
+// The explicit pairs the engine was told, in list order: a segment's through its ends, as the
+// transform made its image.
 int CountToldPairs(znDoc& document, const znTransform& item) {
   int told = 0;
   const gobject_ptr transform = item.GetGeometry();
+  const auto imageOf = [&](gobject* from) {
+    return document.engine->find_object_for_symbolic(*transform, *from);
+  };
   for (std::size_t i = 0; i < item.sources.size() && i < item.images.size(); ++i) {
     const auto source = item.sources[i].item.lock(), image = item.images[i].item.lock();
     if (!item.sources[i].explicitFlag || !source || !image) continue;
-    if (document.engine->find_object_for_symbolic(*transform, *source->GetGeometry()) ==
-        image->GetGeometry().Get())
+    gobject* from = source->GetGeometry().Get();
+    gobject* to = image->GetGeometry().Get();
+    const auto* a = dynamic_cast<const gsegment*>(from);
+    const auto* b = dynamic_cast<const gsegment*>(to);
+    if (a && b ? imageOf(a->end1.Get()) == b->end1.Get() && imageOf(a->end2.Get()) == b->end2.Get()
+               : imageOf(from) == to)
       ++told;
   }
   return told;

@@ -324,7 +324,17 @@ void constraint_engine::make_images_of_flagged(gobject& transform_vertex,
   each_live(objects_, [&](gobject& o) {
     if (o.is_flagged()) flagged.emplace_back(&o);
   });
-  for (const gobject_ptr& o : flagged) o->add_transformed_image(*this, transform_vertex, handler);
+  std::unordered_map<const gobject*, gobject_ptr> made;
+  run_images_ = &made;
+  for (const gobject_ptr& o : flagged)
+    if (!image_made_in_run(*o)) o->add_transformed_image(*this, transform_vertex, handler);
+  run_images_ = nullptr;
+}
+
+gobject* constraint_engine::image_made_in_run(const gobject& object) const {
+  if (!run_images_) return nullptr;
+  const auto found = run_images_->find(&object);
+  return found == run_images_->end() ? nullptr : found->second.Get();
 }
 
 gobject* constraint_engine::find_object_for_symbolic(gobject& transform_vertex,
@@ -358,6 +368,7 @@ void constraint_engine::adopt_image(gobject& transform_vertex, gobject& source,
                                     ZQObjectCreationHandler* handler) {
   image->copy_flags(source);
   add_object(image.Get());
+  if (run_images_) run_images_->emplace(&source, image);
   if (link_weight != kNoLink) link_images(&transform_vertex, &source, image.Get(), link_weight);
   if (handler) handler->object_created(gobject_ptr(&source), image);
 }

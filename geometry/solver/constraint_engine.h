@@ -58,6 +58,10 @@ class constraint_engine {
   gobject_ptr replace_edge(edge* old_edge, edge* new_edge);
   // The images under the transform vertex of every flagged object.
   void make_images_of_flagged(gobject& transform_vertex, ZQObjectCreationHandler* handler);
+  // The image a run of make_images_of_flagged has made of the object so far; null outside a
+  // run or for none. An object two flagged objects share (a line and the envelope tracing it)
+  // so gets one image, where images that no pair links could not be found again.
+  gobject* image_made_in_run(const gobject& object) const;
   // The image of object under the transform vertex that the figure already has: the object
   // itself when it defines the transform, else the far end of its image pair; null for none.
   gobject* find_object_for_symbolic(gobject& transform_vertex, gobject& object) const;
@@ -269,6 +273,9 @@ class constraint_engine {
     bool seeded_fresh = false;
     bool collecting = false;
   };
+
+  // The sources and images of the run of make_images_of_flagged under way; null between runs.
+  std::unordered_map<const gobject*, gobject_ptr>* run_images_ = nullptr;
 
   gobject* literal_held_start(bool skip_verification, bool tangency_only);
   gobject* indexed_held_start(bool skip_verification, bool tangency_only);

@@ -210,6 +210,20 @@ gobject_ptr SymFigureEngine::add_null_object() {
 
 void SymFigureEngine::add_image(gobject* transform_vertex, gobject* source, gobject* image) {
   if (!transform_vertex || !source || !image) return;
+  // A segment's or vector's image stands on the images of its ends, which the transform tied
+  // when it made it; the pair is told so again, the segment itself left unlinked.
+  const std::int32_t kind = source->kind();
+  if ((kind == gk_segment || kind == gk_vector) && image->kind() == kind) {
+    const auto& from = static_cast<const gsegment&>(*source);
+    const auto& to = static_cast<const gsegment&>(*image);
+    if (from.end1 && from.end2 && to.end1 && to.end2) {
+      add_image(transform_vertex, from.end1.Get(), to.end1.Get());
+      add_image(transform_vertex, from.end2.Get(), to.end2.Get());
+      return;
+    }
+  }
+  // A pair told twice is one pair: a second link would over-determine the image.
+  if (find_object_for_symbolic(*transform_vertex, *source) == image) return;
   // The members of a central conic link with weight 0; the engine sees to that.
   link_images(transform_vertex, source, image, 2);
 }

@@ -64,7 +64,8 @@ class SymFigureEngine : public figure_engine {
   gobject_ptr add_rotation(gobject* centre, const SymScalar& angle);
   gobject_ptr add_dilatation(gobject* centre, const SymScalar& factor);
   gobject_ptr add_translation(gobject* vector);
-  // The two linked image edges of source and image under the transform vertex.
+  // The two linked image edges of source and image under the transform vertex; a segment's or
+  // vector's pair is told through its ends, and a pair told already is left as it is.
   void add_image(gobject* transform_vertex, gobject* source, gobject* image);
   // Every flagged object makes its image under the transform vertex.
   void transform_flagged(gobject& transform_vertex, ZQObjectCreationHandler* handler);

@@ -72,6 +72,8 @@ gobject_ptr SymGAbstractLocus::add_transformed_image(constraint_engine& engine,
 
 gobject_ptr SymGAbstractLocus::TracedImage(constraint_engine& engine, gobject& transform_vertex,
                                            ZQObjectCreationHandler* handler) {
+  // A traced line or circle the run has already mapped (it was flagged too) keeps that image.
+  if (gobject* made = engine.image_made_in_run(*traced_)) return gobject_ptr(made);
   return traced_->add_transformed_image(engine, transform_vertex, handler);
 }
 
