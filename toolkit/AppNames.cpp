@@ -10,14 +10,14 @@ namespace {
 
 // Java's reserved words and literals, which no class can be named.
 constexpr const char* kJavaReserved[] = {
-    "_",          "abstract",  "assert",    "boolean",      "break",     "byte",    "case",
-    "catch",      "char",      "class",     "const",        "continue",  "default", "do",
-    "double",     "else",      "enum",      "extends",      "false",     "final",   "finally",
-    "float",      "for",       "goto",      "if",           "implements", "import", "instanceof",
-    "int",        "interface", "long",      "native",       "new",       "null",    "package",
-    "private",    "protected", "public",    "return",       "short",     "static",  "strictfp",
-    "super",      "switch",    "synchronized", "this",      "throw",     "throws",  "transient",
-    "true",       "try",       "void",      "volatile",     "while",
+    "_",       "abstract",  "assert",       "boolean",  "break",      "byte",    "case",
+    "catch",   "char",      "class",        "const",    "continue",   "default", "do",
+    "double",  "else",      "enum",         "extends",  "false",      "final",   "finally",
+    "float",   "for",       "goto",         "if",       "implements", "import",  "instanceof",
+    "int",     "interface", "long",         "native",   "new",        "null",    "package",
+    "private", "protected", "public",       "return",   "short",      "static",  "strictfp",
+    "super",   "switch",    "synchronized", "this",     "throw",      "throws",  "transient",
+    "true",    "try",       "void",         "volatile", "while",
 };
 
 // ASCII letters, digits after the first character, "_" and "$": the name of a file anywhere.

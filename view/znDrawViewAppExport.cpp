@@ -69,8 +69,8 @@ constexpr AppCommand kAppCommands[] = {
 wxString AppNameRefusal(znAppExportRequest::Kind kind, const wxString& name) {
   if (kind == znAppExportRequest::kMathematica) return wxString();
   // The Java app's name is its class's name too.
-  return CheckAppName(name, kind == znAppExportRequest::kJava ? AppNameUse::kJavaClassName
-                                                              : AppNameUse::kFileName);
+  return CheckAppName(
+      name, kind == znAppExportRequest::kJava ? AppNameUse::kJavaClassName : AppNameUse::kFileName);
 }
 
 // The widget's bundle identifier is this followed by a fresh GUID.

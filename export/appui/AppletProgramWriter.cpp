@@ -18,7 +18,6 @@ GeometryAppletModel* AppModel(const AppletModel& model) {
   return const_cast<GeometryAppletModel*>(dynamic_cast<const GeometryAppletModel*>(&model));
 }
 
-
 // A scratch text at the writer's indentation.
 CodeIndent ScratchLike(const CodeIndent& text) {
   CodeIndent scratch;

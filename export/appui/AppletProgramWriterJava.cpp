@@ -34,11 +34,11 @@ void AppletProgramWriter::WriteJavaAppletClass(CodeIndent& text) {
   text.WriteLine(L"public class " + appName + L" extends Applet implements Runnable");
   text.WriteLine(L"{");
   text.WriteLine(L"DraggableHandleList " + handles + L";");
-  WriteLines(text, {L"private Thread runner;", L"int direction = 1;", L"Button animbutton;",
-                    L"public void start()", L"{", L"}", L" ", L"public void stop()", L"{",
-                    L"if (runner != null && runner.isAlive()) runner.stop();", L"runner = null;",
-                    L"}", L" ", L"public void run()", L"{", L"while (runner != null)", L"{",
-                    L"DoIncrement();"});
+  WriteLines(
+      text, {L"private Thread runner;", L"int direction = 1;", L"Button animbutton;",
+             L"public void start()", L"{", L"}", L" ", L"public void stop()", L"{",
+             L"if (runner != null && runner.isAlive()) runner.stop();", L"runner = null;", L"}",
+             L" ", L"public void run()", L"{", L"while (runner != null)", L"{", L"DoIncrement();"});
   text.WriteLine(canvas + L".repaint();");
   WriteLines(text,
              {L"try { Thread.sleep(200);} catch(InterruptedException e) {}", L"}", L"}", L" "});
@@ -104,21 +104,13 @@ void AppletProgramWriter::WriteJavaAppletClass(CodeIndent& text) {
                     L"return true;",
                     L"}",
                     L" "});
-  WriteLines(text, {L"public boolean handleEvent(Event evt)",
-                    L"{",
-                    L"if (evt.id == Event.WINDOW_DESTROY) System.exit(0);",
-                    L"else if (evt.id == Event.SCROLL_ABSOLUTE",
-                    L"|| evt.id == Event.SCROLL_LINE_DOWN",
-                    L"|| evt.id == Event.SCROLL_LINE_UP",
-                    L"|| evt.id == Event.SCROLL_PAGE_DOWN",
-                    L"|| evt.id == Event.SCROLL_PAGE_UP)",
-                    L"{",
-                    L"DoUpdate();",
-                    L"return true;",
-                    L"}",
-                    L"return super.handleEvent(evt);",
-                    L"}",
-                    L" "});
+  WriteLines(text,
+             {L"public boolean handleEvent(Event evt)", L"{",
+              L"if (evt.id == Event.WINDOW_DESTROY) System.exit(0);",
+              L"else if (evt.id == Event.SCROLL_ABSOLUTE", L"|| evt.id == Event.SCROLL_LINE_DOWN",
+              L"|| evt.id == Event.SCROLL_LINE_UP", L"|| evt.id == Event.SCROLL_PAGE_DOWN",
+              L"|| evt.id == Event.SCROLL_PAGE_UP)", L"{", L"DoUpdate();", L"return true;", L"}",
+              L"return super.handleEvent(evt);", L"}", L" "});
 
   WriteLines(text, {L"void DoUpdate()", L"{", L"UpdateInputs();"});
   text.WriteLine(canvas + L".ComputeGeometry();");

@@ -148,9 +148,8 @@ TEST_F(JavaAppTest, TheAppletsLinesAreTheGivenOnes) {
   model->inputs.Append(std::make_unique<DragHandle>(Var(L"u", 1), Var(L"v", 2)));
   model->outputs.Append(std::make_unique<ReadOut>(t.angle, L"angle"));
   const std::string program = Program(L"TriangleApp");
-  for (const char* line : {"UIPanel.setLayout(new GridLayout( 4 , 2));",
-                           "public double a = 4;", "UICanvas.a = UIa.GetValue();",
-                           "UIOUTangle.SetValue(UICanvas.angle);"})
+  for (const char* line : {"UIPanel.setLayout(new GridLayout( 4 , 2));", "public double a = 4;",
+                           "UICanvas.a = UIa.GetValue();", "UIOUTangle.SetValue(UICanvas.angle);"})
     EXPECT_TRUE(HasLine(program, line)) << line << "\n" << program;
   // What the generator declares stays inside the canvas class, after the imports.
   EXPECT_EQ(program.rfind("import java.applet.*;\n", 0), 0u);
@@ -215,8 +214,7 @@ TEST_F(JavaAppTest, TheMainRoadsCanvasComputesTheAngleAndTheAppletBuildsItsPanel
     EXPECT_NEAR(f["JGOB2Y"], std::sqrt(b * b - x * x), 1e-9);
     EXPECT_NEAR(std::hypot(f["JGOB2X"] - f["JGOB1X"], f["JGOB2Y"] - f["JGOB1Y"]), a, 1e-9);
   }
-  EXPECT_NEAR(Fields(Run({"TriangleAppCanvas", "angle"}).output)["angle"], std::acos(0.75),
-              1e-12);
+  EXPECT_NEAR(Fields(Run({"TriangleAppCanvas", "angle"}).output)["angle"], std::acos(0.75), 1e-12);
 
   // The controls are real widgets: the applet needs the display.
   const ProgramRun applet = Run({"TriangleApp", "applet"}, false);

@@ -69,7 +69,9 @@ class LuaAppTest : public ::testing::Test {
   void TearDown() override { RemoveFolder(folder); }
   std::string Script(bool fixedAspect = true) {
     std::wstring program;
-    AppletProgramWriterFactory().MakeLuaWriter(*model, L"app", fixedAspect, 0)->WriteLuaApp(program);
+    AppletProgramWriterFactory()
+        .MakeLuaWriter(*model, L"app", fixedAspect, 0)
+        ->WriteLuaApp(program);
     return ToUtf8(program);
   }
   // The script with the runtime after it, as the export writes it; luac5.1 must read it.
@@ -101,7 +103,9 @@ TEST_F(LuaAppTest, TheScriptsLinesAreTheGivenOnes) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {"no controls", [](GeometryAppletModel&) {}, true,
+      {"no controls",
+       [](GeometryAppletModel&) {},
+       true,
        {"function addControls()", "    controlArray = {", "    }", "end", " ", " ", " ",
         "function updateInputs()", "    if controlArray ~= nil then", "    end", "end", " ",
         "function updateOutputs()", "    if controlArray ~= nil then", "    end", "end"}},
@@ -111,8 +115,11 @@ TEST_F(LuaAppTest, TheScriptsLinesAreTheGivenOnes) {
          m.backgroundRed = 10;
          m.backgroundTransparency = 50;
        },
-       true, {"BACKGROUND_COLOR = {10, 255, 255}"}},
-      {"aliases", [](GeometryAppletModel&) {}, true,
+       true,
+       {"BACKGROUND_COLOR = {10, 255, 255}"}},
+      {"aliases",
+       [](GeometryAppletModel&) {},
+       true,
        {"sin = math.sin", "cos = math.cos", "tan = math.tan", "asin = math.asin",
         "acos = math.acos", "atan = math.atan", "sinh = math.sinh", "cosh = math.cosh",
         "tanh = math.tanh", "log = math.log", "log10 = math.log10", "exp = math.exp",
@@ -139,8 +146,8 @@ TEST_F(LuaAppTest, TheScriptsLinesAreTheGivenOnes) {
         ",        {label = \"a\", value = 2, type = \"textInput\"}",
         ",        {label = \"p\", value = 0.0, type = \"output\"}", "    }",
         "        a = tonumber(controlArray[2].objValue:getText())",
-        "        controlArray[3].objValue:setText(string.format(\"%.5g\",p))",
-        "function init()", "    n = 1 + math.floor(3 * math.random()) * 1", "     ",
+        "        controlArray[3].objValue:setText(string.format(\"%.5g\",p))", "function init()",
+        "    n = 1 + math.floor(3 * math.random()) * 1", "     ",
         "    doFullUpdate(commonGlobal.world, commonGlobal.screenBox, commonGlobal.canvas, "
         "commonGlobal.context, commonGlobal.world2Screen, commonGlobal.screen2World);",
         "     ", "end"}},
