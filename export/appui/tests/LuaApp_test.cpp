@@ -175,6 +175,17 @@ TEST_F(LuaAppTest, AScriptHasNoSimulationAndEndsWithInit) {
   EXPECT_EQ(script.substr(script.size() - 6), "end\n \n");
 }
 
+// With nothing to compute or show, the script still loads and runs its cycle.
+TEST_F(LuaAppTest, AnEmptyFiguresScriptRunsUnderLua) {
+  QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/lua5.1", "/usr/bin/luac5.1");
+  const ProgramRun run = RunHarness(Exported("empty"), R"(
+onAnimate()
+print("count", #controlArray, drawStandIn())
+)");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, "count\t0\t0\n");
+}
+
 // The main road: the typed sides give the exact angle's text, and the three points form the
 // triangle of those sides.
 TEST_F(LuaAppTest, TheMainRoadsTriangleRunsUnderLuaWithTheProgramsValues) {
