@@ -23,7 +23,9 @@ TEST(AppNames, AJavaAppIsNamedByAJavaIdentifierThatIsNoKeyword) {
     EXPECT_EQ(java.empty(), n.java) << java;
     EXPECT_EQ(CheckAppName(name, AppNameUse::kFileName).empty(), n.file);
     // The refusal names what was refused.
-    if (!n.java && !name.empty()) EXPECT_NE(java.find(name), wxString::npos) << java;
+    if (!n.java && !name.empty()) {
+      EXPECT_NE(java.find(name), wxString::npos) << java;
+    }
   }
 }
 
