@@ -1,4 +1,4 @@
-// The check of an exported app's name where it becomes the name of a file or a folder.
+// The check of an exported app's name where it becomes the name of a file, a folder or a class.
 #pragma once
 
 #include <wx/string.h>
@@ -6,6 +6,8 @@
 enum class AppNameUse {
   // The app's page, program or bundle is named after it.
   kFileName,
+  // The Java applet's class is named after it, and its source file too.
+  kJavaClassName,
 };
 
 // Empty when the name can serve that use; else the message that tells the user why not.

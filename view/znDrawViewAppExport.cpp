@@ -2,10 +2,8 @@
 // bundle of the figure, their commands and the region modes those lay over the view.
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
-#include <wx/ffile.h>
 #include <wx/file.h>
 #include <wx/filename.h>
-#include <wx/filesys.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/wfstream.h>
@@ -25,6 +23,7 @@
 #include "toolkit/NewGuidString.h"
 #include "toolkit/ResourcePath.h"
 #include "toolkit/ScreenServices.h"
+#include "toolkit/TextLines.h"
 #include "toolkit/wxXmlOutputStream.h"
 #include "view/modes/znFileExportMode.h"
 #include "view/znAppExportRequest.h"
@@ -66,26 +65,12 @@ constexpr AppCommand kAppCommands[] = {
     {"FILE_EXPORT_JAVA_APPLET", znAppExportRequest::kJava, &znDrawView::OnExportJavaApplet},
 };
 
-// The Java app's name is its class's name too.
-bool IsJavaClassName(const wxString& name) {
-  if (name.empty()) return false;
-  for (std::size_t i = 0; i < name.length(); ++i) {
-    const wxUniChar c = name[i];
-    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
-    const bool digit = c >= '0' && c <= '9';
-    if (!letter && !(digit && i > 0)) return false;
-  }
-  return true;
-}
-
 // Empty when the kind can take the name, else why not.
 wxString AppNameRefusal(znAppExportRequest::Kind kind, const wxString& name) {
   if (kind == znAppExportRequest::kMathematica) return wxString();
-  if (kind == znAppExportRequest::kJava)
-    return IsJavaClassName(name)
-               ? wxString()
-               : wxString::Format(wxGetTranslation("\"%s\" cannot be the name of the app."), name);
-  return CheckAppName(name, AppNameUse::kFileName);
+  // The Java app's name is its class's name too.
+  return CheckAppName(
+      name, kind == znAppExportRequest::kJava ? AppNameUse::kJavaClassName : AppNameUse::kFileName);
 }
 
 // The widget's bundle identifier is this followed by a fresh GUID.
@@ -93,53 +78,6 @@ constexpr const char* kWidgetIdentifierPrefix = "org.quirelle.widget.";
 
 bool AcceptedAppSize(int size) {
   return size >= 30 && size <= 1500;
-}
-
-// The bytes of a file, or of a resource when `resource` (through the virtual file system, which
-// reaches into the resource archive); false when it cannot be read.
-bool ReadBytes(const wxString& path, bool resource, std::string& bytes) {
-  bytes.clear();
-  if (path.empty()) return false;
-  wxLogNull quiet;
-  if (!resource) {
-    wxFFile file(path, "rb");
-    if (!file.IsOpened()) return false;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = file.Read(buffer, sizeof buffer)) > 0) bytes.append(buffer, n);
-    return !file.Error();
-  }
-  wxFileSystem system;
-  std::unique_ptr<wxFSFile> file(system.OpenFile(path, wxFS_READ));
-  if (!file || !file->GetStream()) return false;
-  wxInputStream& in = *file->GetStream();
-  char buffer[4096];
-  while (in.Read(buffer, sizeof buffer).LastRead() > 0) bytes.append(buffer, in.LastRead());
-  return true;
-}
-
-// The lines of a text file, each followed by "\n"; empty when it cannot be read. UTF-8, or
-// Latin-1 when it is not.
-wxString ReadLines(const wxString& path, bool resource) {
-  std::string bytes;
-  if (!ReadBytes(path, resource, bytes)) return wxString();
-  wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-  if (text.empty() && !bytes.empty()) text = wxString::From8BitData(bytes.data(), bytes.size());
-  wxString lines;
-  std::size_t start = 0;
-  while (start < text.length()) {
-    std::size_t end = text.find('\n', start);
-    if (end == wxString::npos) end = text.length();
-    wxString line = text.substr(start, end - start);
-    if (line.EndsWith("\r")) line.RemoveLast();
-    lines << line << "\n";
-    start = end + 1;
-  }
-  return lines;
-}
-
-wxString ReadResourceLines(const wxString& name) {
-  return ReadLines(GetResourcePath(name), true);
 }
 
 // Writes the file whole; a failure is told to the user and leaves no file behind.
@@ -241,7 +179,7 @@ bool znDrawView::ExportApplet(const wxString&, const wxString& pagePath, const w
   SetAppBounds(rect);
   wxString head, program, tail;
   document->ExportJavaScriptApp(head, program, tail, styleInline, styleSheet, pageFlag);
-  return WriteText(pagePath, head + program + ReadResourceLines("common.js") + script + tail);
+  return WriteText(pagePath, head + program + ReadResourceTextLines("common.js") + script + tail);
 }
 
 bool znDrawView::ExportLuaApplet(const wxString& file, const wxRect& rect) {
@@ -251,7 +189,7 @@ bool znDrawView::ExportLuaApplet(const wxString& file, const wxRect& rect) {
   SetAppBounds(rect);
   wxString text;
   document->ExportLuaApp(text);
-  text += ReadResourceLines("common.lua");
+  text += ReadResourceTextLines("common.lua");
   if (!WriteText(file, text)) return false;
   if (wxTheClipboard->Open()) {
     auto* composite = new wxDataObjectComposite;
@@ -286,7 +224,7 @@ bool znDrawView::ExportWidget(const wxString& bundle, const wxRect& rect) {
     ReportWriteFailure(bundle);
     return false;
   }
-  const wxString script = ReadLines(settings.jsFile, false);
+  const wxString script = ReadTextLines(settings.jsFile, false);
   if (!ExportApplet(wxString(), InFolder(bundle, pageName), rect, false, styleName, script, false))
     return false;
 
@@ -310,16 +248,16 @@ bool znDrawView::ExportWidget(const wxString& bundle, const wxRect& rect) {
     return false;
 
   std::string icon;
-  if (ReadBytes(GetResourcePath("widget.png"), true, icon) &&
+  if (ReadFileBytes(GetResourcePath("widget.png"), true, icon) &&
       !WriteBytes(InFolder(bundle, "Icon.png"), icon))
     return false;
   std::string style;
-  if (!styleName.empty() && ReadBytes(settings.cssFile, false, style) &&
-      !WriteText(InFolder(bundle, styleName), ReadLines(settings.cssFile, false)))
+  if (!styleName.empty() && ReadFileBytes(settings.cssFile, false, style) &&
+      !WriteText(InFolder(bundle, styleName), ReadTextLines(settings.cssFile, false)))
     return false;
 
   const wxString identifier = kWidgetIdentifierPrefix + NewGuidString();
-  wxString plist = ReadResourceLines("widget.plist");
+  wxString plist = ReadResourceTextLines("widget.plist");
   if (plist.empty()) return true;
   const std::map<wxString, wxString> fields = {
       {"%NAME%", wxXmlOutputStream::EscapeText(settings.name, false)},
@@ -374,8 +312,8 @@ void znDrawView::OnExportJavaScript(wxCommandEvent&) {
   if (!AskAppExport(znAppExportRequest::kJavaScript, outputFile, pageFile)) return;
   wxWindowUpdateLocker frozen(canvas);
   const znAppletSettings& settings = GetDoc()->appletSettings;
-  const wxString style = ReadLines(settings.cssFile, false);
-  const wxString script = ReadLines(settings.jsFile, false);
+  const wxString style = ReadTextLines(settings.cssFile, false);
+  const wxString script = ReadTextLines(settings.jsFile, false);
   if (settings.autoScale)
     ExportApplet(outputFile, pageFile, wxRect(), true, style, script, true);
   else
@@ -413,8 +351,14 @@ bool znDrawView::ExportJavaApplet(const wxString& file) {
   using namespace znDrawViewAppExportFile;
   znDoc* document = GetDoc();
   if (!document) return false;
+  const wxString refusal = CheckAppName(document->appletSettings.name, AppNameUse::kJavaClassName);
+  if (!refusal.empty()) {
+    ScreenServices::Get().ShowMessage(refusal, wxGetTranslation("Export Error"),
+                                      wxOK | wxICON_ERROR);
+    return false;
+  }
   wxString text = document->ExportJavaApplet();
-  text << ReadResourceLines("Utility.j") << ReadResourceLines("RealCanv.j");
+  text << ReadResourceTextLines("Utility.j") << ReadResourceTextLines("RealCanv.j");
   // Through a temporary file beside the target, which replaces it only once all is written.
   wxLogNull quiet;
   wxTempFile temporary;

@@ -7,6 +7,7 @@
 #include "export/appui/AppletProgramWriterFactory.h"
 #include "export/appui/znAppletGeneratorVisitor.h"
 #include "geometry/solver/figure_engine.h"
+#include "toolkit/AppNames.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ class AppExportGenerators : public znAppGenerators {
     return generator.program;
   }
   wxString JavaApplet(znDoc& document, const znAppletSettings& settings) override {
+    // The name becomes the class's name: one javac refuses gives no program.
+    if (!CheckAppName(settings.name, AppNameUse::kJavaClassName).empty()) return wxString();
     return JavaOrMathematica(document, settings, znAppletGeneratorVisitor::kJava);
   }
   wxString MathematicaApplet(znDoc& document, const znAppletSettings& settings) override {

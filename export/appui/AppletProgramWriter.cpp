@@ -18,18 +18,6 @@ GeometryAppletModel* AppModel(const AppletModel& model) {
   return const_cast<GeometryAppletModel*>(dynamic_cast<const GeometryAppletModel*>(&model));
 }
 
-// Appends each value whose node the list does not hold yet.
-void AddAllNew(SymScalarList& list, const SymScalarList& values) {
-  SymScalarListIterator each(values);
-  for (const SymScalar* value = each.First(); value; value = each.Next()) {
-    bool held = false;
-    SymScalarListIterator items(list);
-    for (const SymScalar* item = items.First(); item && !held; item = items.Next())
-      held = item->Node() == value->Node();
-    if (!held) list.Append(*value);
-  }
-}
-
 // A scratch text at the writer's indentation.
 CodeIndent ScratchLike(const CodeIndent& text) {
   CodeIndent scratch;
@@ -350,6 +338,17 @@ void AppletProgramWriter::WriteHtmlPage(CodeIndent& head, CodeIndent& tail) {
   tail.WriteLine(L"</div>");
   tail.WriteLine(L"</body>");
   tail.WriteLine(L"</html>");
+}
+
+void AppletProgramWriter::AddAllNew(SymScalarList& list, const SymScalarList& values) {
+  SymScalarListIterator each(values);
+  for (const SymScalar* value = each.First(); value; value = each.Next()) {
+    bool held = false;
+    SymScalarListIterator items(list);
+    for (const SymScalar* item = items.First(); item && !held; item = items.Next())
+      held = item->Node() == value->Node();
+    if (!held) list.Append(*value);
+  }
 }
 
 UIElementList& AppletProgramWriter::Inputs() const {

@@ -34,6 +34,8 @@ class AppletProgramWriter : public AppProgramWriter {
   // The program, then the page's head and tail, which the export puts around the program and
   // the runtime script.
   void WriteJavaScriptApp(std::wstring& program, std::wstring& head, std::wstring& tail) override;
+  void WriteLuaApp(std::wstring& program) override;
+  void WriteJavaApp(std::wstring& program) override;
 
   // Fills the three name lists; false without a model to write.
   bool PrepareModel();
@@ -45,7 +47,15 @@ class AppletProgramWriter : public AppProgramWriter {
   void WriteHtmlPage(CodeIndent& head, CodeIndent& tail);
   // The integration step, the reset and the data sets' clearing of a simulating model.
   void WriteJavaScriptSimulation(CodeIndent& text);
+  // The handheld's Lua script; false, with nothing written, without a model.
+  bool WriteLuaProgram(CodeIndent& text);
+  // The applet class, then the canvas class; false, with nothing written, without a model.
+  bool WriteJavaProgram(CodeIndent& text);
+  void WriteJavaAppletClass(CodeIndent& text);
+  void WriteJavaCanvasClass(CodeIndent& text);
 
+  // Appends each value whose node the list does not hold yet.
+  static void AddAllNew(SymScalarList& list, const SymScalarList& values);
   // A name as every target prints it, Lua's included.
   static CEString NameText(const SymScalar& value);
   // The value at export time: "0" when it is not finite, else 15 significant digits.

@@ -194,8 +194,9 @@ TEST_F(PageExportsTest, TheJavaAppletIsItsProgramThenItsSupportFilesAndCompiles)
 }
 
 TEST_F(PageExportsTest, AnAppNameThatCannotNameAClassOrFileIsRefusedAndNothingIsWritten) {
-  for (const wxString& name : {wxString("My App"), wxString("3d"), wxString("a/b"),
-                               wxString("..\\x"), wxString(".."), wxString()}) {
+  for (const wxString& name :
+       {wxString("My App"), wxString("3d"), wxString("a/b"), wxString("..\\x"), wxString(".."),
+        wxString(), wxString("class"), wxString("a-b")}) {
     SCOPED_TRACE(name.ToStdString());
     screen->messages.clear();
     dialogs->name = name;

@@ -128,8 +128,8 @@ TEST_F(AppExportDriverTest, TheProgramGetsAWriterFactoryFromTheFirstExport) {
   wxString program = "x";
   document.ExportLuaApp(program);
   EXPECT_NE(dynamic_cast<AppletProgramWriterFactory*>(Engine().app_writer_factory()), nullptr);
-  // Its writers write nothing yet.
-  EXPECT_TRUE(program.empty());
+  // Its Lua writer writes the script.
+  EXPECT_EQ(program.rfind("sin = math.sin\n", 0), 0u) << program;
   // A model of another kind is nothing its writers can read.
   const AppletModel plain;
   AppletProgramWriterFactory factory;
@@ -192,6 +192,15 @@ TEST_F(AppExportDriverTest, EachExportHandsItsModelAndOptionsToItsWriter) {
     EXPECT_TRUE(call.boundsAutomatic);
     EXPECT_EQ(document.IsModified(), c.marksModified);
   }
+  // A name that cannot name the applet's class gives no program, and no writer is asked.
+  for (const char* name : {"class", "My App", "3d", "a-b", "../x", ""}) {
+    SCOPED_TRACE(name);
+    settings.name = name;
+    calls.clear();
+    EXPECT_TRUE(document.ExportJavaApplet().empty());
+    EXPECT_TRUE(calls.empty());
+  }
+  settings.name = "Triangle";
   // JavaScript: the figure keeps its aspect, no credit; the sheet is embedded as asked.
   calls.clear();
   wxString head, program, tail;

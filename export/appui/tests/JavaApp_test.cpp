@@ -1,0 +1,225 @@
+// The Java applet: its given lines, the source with the runtime classes compiled by javac, and
+// its canvas class computed by java through a small driver that reads the fields back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "export/appmodel/GeometryAppletModel.h"
+#include "export/appui/AppletProgramWriterFactory.h"
+#include "export/appui/tests/AppProgramStubs.h"
+#include "export/tests/support/ProgramRunner.h"
+#include "geometry/solver/AppProgramWriter.h"
+#include "geometry/solver/figure_engine.h"
+#include "toolkit/tests/support/SourceFile.h"
+
+namespace java_app_test {
+
+using namespace app_program_stubs;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+bool HasLine(const std::string& text, const std::string& line) {
+  return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
+}
+
+// Makes the class named first by reflection; "applet" runs its init and tells the panel's grid,
+// else the canvas gets the fields given as name=value, computes, and prints the named fields.
+constexpr const char* kDriver = R"(import java.lang.reflect.*;
+import java.awt.*;
+public class Driver {
+  public static void main(String[] args) throws Exception {
+    Class<?> kind = Class.forName(args[0]);
+    Constructor<?> make = kind.getDeclaredConstructor();
+    make.setAccessible(true);
+    Object made = make.newInstance();
+    if (args.length > 1 && args[1].equals("applet")) {
+      Method init = kind.getMethod("init");
+      init.invoke(made);
+      Field panel = kind.getDeclaredField("UIPanel");
+      panel.setAccessible(true);
+      Panel p = (Panel) panel.get(made);
+      System.out.println("rows " + ((GridLayout) p.getLayout()).getRows());
+      System.out.println("components " + p.getComponentCount());
+      return;
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int i = 1; i < args.length; ++i) {
+        String[] pair = args[i].split("=");
+        Field field = kind.getDeclaredField(pair[0]);
+        field.setAccessible(true);
+        if (pass == 0 && pair.length > 1) field.setDouble(made, Double.parseDouble(pair[1]));
+        if (pass == 1 && pair.length == 1)
+          System.out.println(pair[0] + " " + Double.toString(field.getDouble(made)));
+      }
+      if (pass == 0) {
+        Method compute = kind.getDeclaredMethod("ComputeGeometry");
+        compute.setAccessible(true);
+        compute.invoke(made);
+      }
+    }
+  }
+}
+)";
+
+// javac's notes on the deprecated applet API are all it may say.
+void ExpectOnlyAppletNotes(const std::string& output) {
+  std::istringstream lines(output);
+  std::string line;
+  while (std::getline(lines, line))
+    EXPECT_TRUE(line.rfind("Note: ", 0) == 0 && (line.find("deprecat") != std::string::npos ||
+                                                 line.find("-Xlint:") != std::string::npos))
+        << line;
+}
+
+class JavaAppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    model = GeometryAppletModel::Create(engine);
+    folder = MakeWorkFolder();
+  }
+  void TearDown() override { RemoveFolder(folder); }
+  std::string Program(const std::wstring& name) {
+    std::wstring program;
+    AppletProgramWriterFactory().MakeJavaWriter(*model, name)->WriteJavaApp(program);
+    return ToUtf8(program);
+  }
+  // The source as the export writes it, compiled with the driver; only the applet API's
+  // deprecation may warn.
+  ProgramRun Compile(const std::string& name) {
+    std::string utility, canvas;
+    EXPECT_TRUE(SourceFile("res/Utility.j", utility));
+    EXPECT_TRUE(SourceFile("res/RealCanv.j", canvas));
+    const std::string source = folder + "/" + name + ".java";
+    WriteTextFile(source, Program(std::wstring(name.begin(), name.end())) + ReadFile(utility) +
+                              ReadFile(canvas));
+    WriteTextFile(folder + "/Driver.java", kDriver);
+    return RunProgram({"/usr/bin/javac", "-encoding", "UTF-8", "-Werror", "-Xlint:-removal",
+                       "-Xlint:-deprecation", "-d", folder + "/classes", source,
+                       folder + "/Driver.java"});
+  }
+  ProgramRun Run(std::vector<std::string> arguments, bool headless = true) {
+    std::vector<std::string> command = {"/usr/bin/java", "-cp", folder + "/classes"};
+    if (headless) command.push_back("-Djava.awt.headless=true");
+    command.push_back("Driver");
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return RunProgram(command);
+  }
+  static std::map<std::string, double> Fields(const std::string& output) {
+    std::map<std::string, double> fields;
+    std::istringstream lines(output);
+    std::string name, value;
+    while (lines >> name >> value) fields[name] = std::stod(value);
+    return fields;
+  }
+
+  figure_engine engine;
+  std::unique_ptr<GeometryAppletModel> model;
+  std::string folder;
+};
+
+TEST_F(JavaAppTest, TheAppletsLinesAreTheGivenOnes) {
+  const std::string empty = Program(L"EmptyApp");
+  for (const char* line :
+       {"public class EmptyApp extends Applet implements Runnable", "resize( 400 , 400 );",
+        "UIPanel.setLayout(new GridLayout( 0 , 2));", "add(\"South\",UIPanel);",
+        "EmptyAppCanvas  UICanvas;", "class EmptyAppCanvas extends RealCanvas",
+        " \tboolean bounds_computed = false; ", "if (UIhandles.OnMouseDrag(x,y)) ",
+        "DoubleBoundingBox EmptyAppBB = new DoubleBoundingBox ();",
+        "SetSlackBounds(EmptyAppBB.xmin , EmptyAppBB.ymin , EmptyAppBB.xmax , EmptyAppBB.ymax , "
+        "0.075);",
+        "public void UpdateInputs()"})
+    EXPECT_TRUE(HasLine(empty, line)) << line << "\n" << empty;
+  EXPECT_EQ(empty.rfind("import java.applet.*;\n", 0), 0u);
+  EXPECT_EQ(empty.substr(empty.size() - 4), "}\n}\n");
+  // Inputs, a read-out and a handle: the handle takes no row.
+  const Triangle t = AddTriangle(*model, 4, 5, 6);
+  for (const SymScalar& side : {t.a, t.b, t.c})
+    model->inputs.Append(std::make_unique<TextInput>(side, side.Value().value));
+  model->inputs.Append(std::make_unique<DragHandle>(Var(L"u", 1), Var(L"v", 2)));
+  model->outputs.Append(std::make_unique<ReadOut>(t.angle, L"angle"));
+  const std::string program = Program(L"TriangleApp");
+  for (const char* line : {"UIPanel.setLayout(new GridLayout( 4 , 2));", "public double a = 4;",
+                           "UICanvas.a = UIa.GetValue();", "UIOUTangle.SetValue(UICanvas.angle);"})
+    EXPECT_TRUE(HasLine(program, line)) << line << "\n" << program;
+  // What the generator declares stays inside the canvas class, after the imports.
+  EXPECT_EQ(program.rfind("import java.applet.*;\n", 0), 0u);
+  // The Mathematica writer's empty name writes no applet.
+  EXPECT_EQ(Program(L""), "");
+}
+
+// A figure without variables: the recalculation procedure's head has one parameter list.
+TEST_F(JavaAppTest, EveryExportCompilesWithTheRuntimeClasses) {
+  QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/javac", "/usr/bin/java");
+  {
+    SCOPED_TRACE("no variables");
+    const SymScalar one(ZQReal(1)), two(ZQReal(2));
+    model->AddItemObject(
+        model->objects.Add(std::make_unique<SymScalarAppletGeometryPoint>(one, two)));
+    const ProgramRun javac = Compile("FixedApp");
+    EXPECT_EQ(javac.status, 0) << javac.output << Program(L"FixedApp");
+    ExpectOnlyAppletNotes(javac.output);
+  }
+  {
+    SCOPED_TRACE("handles and controls");
+    model = GeometryAppletModel::Create(engine);
+    const Triangle t = AddTriangle(*model, 4, 5, 6);
+    for (const SymScalar& side : {t.a, t.b, t.c})
+      model->inputs.Append(std::make_unique<TextInput>(side, side.Value().value));
+    const SymScalar u = Var(L"u", 1), v = Var(L"v", 2);
+    model->AddItemObject(model->objects.Add(std::make_unique<SymScalarAppletGeometryPoint>(u, v)));
+    model->inputs.Append(std::make_unique<DragHandle>(u, v));
+    model->outputs.Append(std::make_unique<ReadOut>(t.angle, L"angle \"A\" \\u0041"));
+    const ProgramRun javac = Compile("HandleApp");
+    EXPECT_EQ(javac.status, 0) << javac.output;
+    ExpectOnlyAppletNotes(javac.output);
+  }
+}
+
+// The main road: the canvas computes the exact angle at 4, 5, 6 and the law of cosines at other
+// sides; the applet builds its panel with a row for each side and the read-out.
+TEST_F(JavaAppTest, TheMainRoadsCanvasComputesTheAngleAndTheAppletBuildsItsPanel) {
+  QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/javac", "/usr/bin/java");
+  const Triangle t = AddTriangle(*model, 4, 5, 6);
+  for (const SymScalar& side : {t.a, t.b, t.c})
+    model->inputs.Append(std::make_unique<TextInput>(side, side.Value().value));
+  model->outputs.Append(std::make_unique<ReadOut>(t.angle, L"angle"));
+  const ProgramRun javac = Compile("TriangleApp");
+  ASSERT_EQ(javac.status, 0) << javac.output;
+
+  const double sides[][3] = {{4, 5, 6}, {3, 4, 5}, {5, 5, 5}, {2, 3, 4.5}};
+  for (const auto& s : sides) {
+    const double a = s[0], b = s[1], c = s[2];
+    SCOPED_TRACE(std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c));
+    const ProgramRun run = Run({"TriangleAppCanvas", "a=" + std::to_string(a),
+                                "b=" + std::to_string(b), "c=" + std::to_string(c), "angle",
+                                "JGOB0X", "JGOB0Y", "JGOB1X", "JGOB1Y", "JGOB2X", "JGOB2Y"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::map<std::string, double> f = Fields(run.output);
+    EXPECT_NEAR(f["angle"], std::acos((b * b + c * c - a * a) / (2 * b * c)), 1e-12);
+    const double x = (b * b + c * c - a * a) / (2 * c);
+    EXPECT_NEAR(f["JGOB0X"], 0, 1e-9);
+    EXPECT_NEAR(f["JGOB0Y"], 0, 1e-9);
+    EXPECT_NEAR(f["JGOB1X"], c, 1e-9);
+    EXPECT_NEAR(f["JGOB2X"], x, 1e-9);
+    EXPECT_NEAR(f["JGOB2Y"], std::sqrt(b * b - x * x), 1e-9);
+    EXPECT_NEAR(std::hypot(f["JGOB2X"] - f["JGOB1X"], f["JGOB2Y"] - f["JGOB1Y"]), a, 1e-9);
+  }
+  EXPECT_NEAR(Fields(Run({"TriangleAppCanvas", "angle"}).output)["angle"], std::acos(0.75), 1e-12);
+
+  // The controls are real widgets: the applet needs the display.
+  const ProgramRun applet = Run({"TriangleApp", "applet"}, false);
+  ASSERT_EQ(applet.status, 0) << applet.output;
+  EXPECT_EQ(applet.output, "rows 4\ncomponents 8\n");
+}
+
+}  // namespace java_app_test
