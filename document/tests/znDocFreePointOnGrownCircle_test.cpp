@@ -56,13 +56,15 @@ TEST_F(FreePointOnGrownCircleTest, ThePointStaysOnTheCircleAsTheVariableChangesA
     ASSERT_TRUE(A && B);
     ASSERT_TRUE(document.AddCoordinateConstraint(
         A, MakeValueObject(SymExpression(SymPoint(SymScalar(0), SymScalar(0))))));
-    if (!c.radiusConstraint)
+    if (!c.radiusConstraint) {
       ASSERT_TRUE(document.AddCoordinateConstraint(
           B, MakeValueObject(SymExpression(SymPoint(a, SymScalar(0))))));
+    }
     const auto circle = document.AddCircle(A, B);
     ASSERT_TRUE(circle);
-    if (c.radiusConstraint)
+    if (c.radiusConstraint) {
       ASSERT_TRUE(document.AddCircleRadiusConstraint(circle, MakeValueObject(SymExpression(a))));
+    }
     bool made = false;
     const auto P = document.AddPointOnObjects(s_point(1.2, 1.6), circle->GetGeometry(),
                                               gobject_ptr(), ZQReal(0), &made);
