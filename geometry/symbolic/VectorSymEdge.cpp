@@ -1,7 +1,9 @@
 // The exact value part of a relation with several numbers, each bound in the variable engine.
 #include "geometry/symbolic/VectorSymEdge.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarFunctional.h"
@@ -13,6 +15,11 @@ namespace {
 
 bool NearlyZero(const ZQReal& x) {
   return !(x.value >= 1e-8 || x.value <= -1e-8);
+}
+
+bool SameNumber(const ZQReal& a, const ZQReal& b) {
+  return a.kind == b.kind &&
+         std::bit_cast<std::uint64_t>(a.value) == std::bit_cast<std::uint64_t>(b.value);
 }
 
 // An infinite or undefined number would make the factor 0 or undefined.
@@ -86,8 +93,11 @@ void VectorSymEdge::VisitComponents(SymScalarFunctional& visitor) {
   for (int i = 0; i < ComponentCount(); ++i) {
     SymScalar c = Component(i);
     const RValue* before = c.Node();
+    const ZQReal number = c.Value();
     visitor.Visit(c);
-    if (c.Node() != before) SetComponent(i, c);
+    // The handle's cached number is the component's own: a re-evaluation that changes only the
+    // number must reach the relation, or its exact value keeps the number from before.
+    if (c.Node() != before || !SameNumber(c.Value(), number)) SetComponent(i, c);
   }
 }
 

@@ -50,7 +50,8 @@ class VectorSymEdge : public SymEdge {
   // engine's objects and appended at the end, to be solved again.
   void RequeueBindings(figure_engine& engine);
   bool HasComponentBinding() const;
-  // Visits a copy of each component in order, storing it back when the visitor replaced it.
+  // Visits a copy of each component in order, storing it back when the visitor replaced it or
+  // changed its cached number.
   void VisitComponents(SymScalarFunctional& visitor);
   // Some component, in order, holds no variable.
   virtual bool HasConstantComponent() const;
