@@ -292,7 +292,9 @@ gobject_ptr SymFigureEngine::add_arc(gobject* curve) {
   a->point_count = 2;
   a->BindExpression(*this);
   variables().needs_solving = true;
-  update_variables(false);
+  // Its count is the constant 2, so nothing here reads a solved value: while updates are
+  // deferred its condition takes its value with every other object's at the next update.
+  if (!variable_updates_deferred()) update_variables(false);
   leave_trial();
   if (!add_object(a, false)) return gobject_ptr();
   insert_curve_dependency(curve, a);

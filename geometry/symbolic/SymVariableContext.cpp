@@ -5,6 +5,7 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -703,6 +704,7 @@ void SymVariableContext::Append(gobject* relation) {
   if (auto* i = dynamic_cast<gintersection*>(relation)) intersections_.push_back(i);
   if (const auto* e = dynamic_cast<const edge*>(relation)) {
     const std::int32_t t = e->ce_type();
+    firstRelation_.try_emplace(KeyOf(t, e->first_end(), e->second_end()), relation);
     if (t == ce_direction_between_points || t == ce_angle || t == ce_coordinates) {
       directionEnds_.insert(e->first_end());
       directionEnds_.insert(e->second_end());
@@ -748,13 +750,36 @@ void SymVariableContext::AddCoordinatesRelation(gobject* point, const SymVector&
   Append(r.Get());
 }
 
+SymVariableContext::RelationKey SymVariableContext::KeyOf(std::int32_t ce_type,
+                                                          const gobject* first,
+                                                          const gobject* second) {
+  return std::less<const gobject*>()(first, second) ? RelationKey{ce_type, first, second}
+                                                    : RelationKey{ce_type, second, first};
+}
+
+std::size_t SymVariableContext::RelationKeyHash::operator()(const RelationKey& k) const {
+  const auto a = reinterpret_cast<std::uintptr_t>(k.low);
+  const auto b = reinterpret_cast<std::uintptr_t>(k.high);
+  return static_cast<std::size_t>((a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full) ^
+                                  static_cast<std::uint64_t>(k.ceType));
+}
+
 gobject* SymVariableContext::FindKnownRelation(std::int32_t ce_type, const gobject* first,
                                                const gobject* second) const {
-  gobject* found = nullptr;
-  relations_.for_each([&](gobject& o) {
-    const auto* e = dynamic_cast<const edge*>(&o);
-    if (!found && e && e->ce_type() == ce_type && e->joins(first, second)) found = &o;
-  });
+  // Edges keep their kind and ends while stored, and the list only grows: the first match
+  // filed stays the walk's first.
+  const auto at = firstRelation_.find(KeyOf(ce_type, first, second));
+  gobject* const found = at == firstRelation_.end() ? nullptr : at->second;
+#ifndef NDEBUG
+  if (relations_.count() <= 64) {
+    gobject* walked = nullptr;
+    relations_.for_each([&](gobject& o) {
+      const auto* e = dynamic_cast<const edge*>(&o);
+      if (!walked && e && e->ce_type() == ce_type && e->joins(first, second)) walked = &o;
+    });
+    QUIRELLE_ASSERT(walked == found);
+  }
+#endif
   return found;
 }
 

@@ -211,6 +211,7 @@ class SymVariableContext : public symbolic_context {
   void ClearRelations() {
     relations_.clear();
     relationSet_.clear();
+    firstRelation_.clear();
     directionEnds_.clear();
     intersections_.clear();
   }
@@ -363,6 +364,19 @@ class SymVariableContext : public symbolic_context {
   gob_list relations_;
   // The members of relations_, for the steps' look-up of each incident relation.
   std::unordered_set<const gobject*> relationSet_;
+  // The first edge of relations_ of each kind and unordered pair of ends: every step asks for
+  // its known relations, and the list grows with the figure.
+  struct RelationKey {
+    std::int32_t ceType;
+    const gobject* low;
+    const gobject* high;
+    bool operator==(const RelationKey&) const = default;
+  };
+  struct RelationKeyHash {
+    std::size_t operator()(const RelationKey& k) const;
+  };
+  static RelationKey KeyOf(std::int32_t ce_type, const gobject* first, const gobject* second);
+  std::unordered_map<RelationKey, gobject*, RelationKeyHash> firstRelation_;
   // The ends of the direction, angle and coordinates relations among relations_.
   std::unordered_set<const gobject*> directionEnds_;
   // The intersections among relations_, in the list's order: each line step asks for one, and

@@ -21,6 +21,7 @@
 #include "geometry/solver/gpoint.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/solver/gtransform.h"
+#include "geometry/symbolic/ControlledVisibilityVertex.h"
 #include "geometry/symbolic/SymAngle.h"
 #include "geometry/symbolic/SymDirection.h"
 #include "geometry/symbolic/SymDistance.h"
@@ -601,6 +602,8 @@ TEST(SymFigureEngineDeferred, AddsWithDeferredUpdatesSolveAsAddsSolvedOneByOne) 
       relations.push_back(engine.add_distance(p.Get(), q.Get(), stale()));
       relations.push_back(engine.add_distance(q.Get(), r.Get(), stale() * SymScalar(2)));
       relations.push_back(engine.add_radius(circle.Get(), stale() + SymScalar(1)));
+      // Added one by one, an arc solves what went before it.
+      arc = engine.add_arc(circle.Get());
       relations.push_back(engine.add_angle(pq.Get(), pr.Get(), stale() / SymScalar(4), false));
       relations.push_back(engine.add_coordinate(s.Get(), stale(), stale() + SymScalar(3)));
       relations.push_back(
@@ -612,6 +615,7 @@ TEST(SymFigureEngineDeferred, AddsWithDeferredUpdatesSolveAsAddsSolvedOneByOne) 
       for (const gobject_ptr& o : {p, q, r, s, t, tail, head, on}) places.push_back(o->position());
     }
     SymFigureEngine engine;
+    gobject_ptr arc;
     std::vector<gobject_ptr> relations;
     std::vector<s_point> places;
     std::int32_t solved = 0;
@@ -620,6 +624,11 @@ TEST(SymFigureEngineDeferred, AddsWithDeferredUpdatesSolveAsAddsSolvedOneByOne) 
   ASSERT_EQ(one_by_one.solved, constraint_engine::solved);
   ASSERT_EQ(deferred.solved, constraint_engine::solved);
   ASSERT_EQ(deferred.relations.size(), one_by_one.relations.size());
+  ASSERT_TRUE(one_by_one.arc && deferred.arc);
+  const auto condition = [](const gobject_ptr& arc) {
+    return dynamic_cast<const ControlledVisibilityVertex*>(arc.Get())->ConditionValue().value;
+  };
+  EXPECT_EQ(condition(deferred.arc), condition(one_by_one.arc));
   for (std::size_t i = 0; i < one_by_one.relations.size(); ++i) {
     ASSERT_TRUE(one_by_one.relations[i]) << i;
     ASSERT_TRUE(deferred.relations[i]) << i;

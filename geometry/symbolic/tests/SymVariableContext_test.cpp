@@ -279,6 +279,54 @@ TEST_F(ContextRelations, AStoredDistanceIsFoundFromEitherEnd) {
   EXPECT_EQ(context->FindDirectionRelation(a.Get(), b.Get()), nullptr) << "another match class";
 }
 
+// The stored relations looked up by kind and ends against a walk of the stored list, after every
+// add of a seeded sequence: repeated pairs in either order, one-object relations, kinds that
+// share ends, and the engine's own edges stored beside the context's.
+TEST_F(ContextRelations, StoredRelationLookUpsAnswerAsAWalkOfTheList) {
+  const auto walk = [&](std::int32_t ce_type, const gobject* first, const gobject* second) {
+    gobject* found = nullptr;
+    context->Relations().for_each([&](gobject& o) {
+      const auto* e = dynamic_cast<const edge*>(&o);
+      if (!found && e && e->ce_type() == ce_type && e->joins(first, second)) found = &o;
+    });
+    return found;
+  };
+  std::vector<gobject_ptr> objects;
+  for (int i = 0; i < 6; ++i) objects.push_back(Point(i, i % 3));
+  objects.push_back(Circle(2, 2, 1));
+  std::vector<gobject_ptr> held;
+  const std::int32_t kinds[] = {ce_distance, ce_direction_between_points, ce_angle, ce_coordinates};
+  for (const unsigned seed : {1u, 2u, 3u}) {
+    context->ClearRelations();
+    std::mt19937 random(seed);
+    const auto pick = [&] { return objects[random() % objects.size()].Get(); };
+    for (int step = 0; step < 120; ++step) {
+      gobject* a = pick();
+      gobject* b = pick();
+      switch (random() % 4) {
+        case 0: context->AddDistanceRelation(a, b, SymScalar(ZQReal(step))); break;
+        case 1: context->RecordKnownDirection(a, b, SymScalar(ZQReal(step))); break;
+        case 2:
+          context->AddCoordinatesRelation(a, SymVector(SymScalar(step), SymScalar(1), false));
+          break;
+        default:
+          held.emplace_back(new SymDistance(a, b, SymScalar(ZQReal(step)), true));
+          context->AddKnownRelation(held.back().Get());
+      }
+      for (const std::int32_t kind : kinds)
+        for (const gobject_ptr& first : objects) {
+          ASSERT_EQ(context->FindKnownRelation(kind, first.Get(), nullptr),
+                    walk(kind, first.Get(), nullptr));
+          for (const gobject_ptr& second : objects)
+            ASSERT_EQ(context->FindKnownRelation(kind, first.Get(), second.Get()),
+                      walk(kind, first.Get(), second.Get()))
+                << "seed " << seed << ", step " << step;
+        }
+    }
+    EXPECT_GT(context->Relations().count(), 64) << "past the debug build's own check";
+  }
+}
+
 TEST_F(ContextRelations, TheEnginesOwnRelationComesFirst) {
   const gobject_ptr a = Point(0, 0), b = Point(3, 4);
   context->AddDistanceRelation(a.Get(), b.Get(), context->NewDistanceSymbol(ZQReal(5)));
