@@ -9,8 +9,12 @@
 #include "document/znAppletSettings.h"
 #include "engine/core/CEString.h"
 #include "export/appmodel/GeometryAppletModel.h"
+#include "export/appmodel/MathCanvasFont.h"
 
+class AppletGeometryObject;
 class gobject;
+class wxFont;
+class znDisplayProperties;
 class znDoc;
 
 // The Java applet (target 0) and Mathematica (target 1) generator, and the base of the
@@ -40,6 +44,46 @@ class znAppletGeneratorVisitor : public znItemVisitor {
   // The document variable's animation mode as the controls number it.
   static std::int32_t ControlAnimationMode(std::int32_t documentMode);
 
+  // The item visits (znAppletGeneratorVisits.cpp): each visible drawable item adds its object
+  // to the model and, when the app draws it, to the draw list; a hidden item, or one whose
+  // engine object is gone or of another kind, adds nothing of its own.
+  void VisitArc(znArc& item, const znItemHandle& self) override;
+  void VisitCartesianFunction(znCartesianFunction& item, const znItemHandle& self) override;
+  void VisitConic(znConic& item, const znItemHandle& self) override;
+  void VisitCircle(znCircle& item, const znItemHandle& self) override;
+  void VisitEnvelope(znEnvelope& item, const znItemHandle& self) override;
+  void VisitLineInfinite(znLineInfinite& item, const znItemHandle& self) override;
+  void VisitLineSegment(znLineSegment& item, const znItemHandle& self) override;
+  void VisitLocus(znLocus& item, const znItemHandle& self) override;
+  void VisitParametricCurve(znParametricCurve& item, const znItemHandle& self) override;
+  void VisitPoint(znPoint& item, const znItemHandle& self) override;
+  void VisitPointTrace(znPointTrace& item, const znItemHandle& self) override;
+  void VisitPolarFunction(znPolarFunction& item, const znItemHandle& self) override;
+  void VisitPolygon(znPolygon& item, const znItemHandle& self) override;
+  void VisitVector(znVector& item, const znItemHandle& self) override;
+  // Sets the label on its point's object, made if need be; draws nothing itself.
+  void VisitLabel(znLabel& item, const znItemHandle& self) override;
+  void VisitLineAxis(znLineAxis& item, const znItemHandle& self) override;
+  void VisitNgon(znNgon& item, const znItemHandle& self) override;
+  // A drag handle for the constrained point's two variables (Java and Mathematica only).
+  void VisitCoordinateConstraint(znCoordinateConstraint& item, const znItemHandle& self) override;
+  // The mechanics items make their objects and controls with the mechanics model's app parts;
+  // until those exist they add nothing.
+  void VisitAppliedForce(znAppliedForce& item, const znItemHandle& self) override;
+  void VisitAppliedTorque(znAppliedTorque& item, const znItemHandle& self) override;
+  void VisitMass(znMass& item, const znItemHandle& self) override;
+  void VisitSpringDamperActuatorLinear(znSpringDamperActuatorLinear& item,
+                                       const znItemHandle& self) override;
+  void VisitSpringDamperActuatorRotational(znSpringDamperActuatorRotational& item,
+                                           const znItemHandle& self) override;
+  void VisitResultantAcceleration(znResultantAcceleration& item, const znItemHandle& self) override;
+  void VisitVelocityAcceleration(znVelocityAcceleration& item, const znItemHandle& self) override;
+
+  static void CopyStyle(const znDisplayProperties& properties, int category,
+                        AppletGeometryObject& object);
+  // The font record of a label or formula from the item's text font.
+  static MathCanvasFont MakeAppletFont(const wxFont& font);
+
   // Made from the document's engine; null when the document has none.
   std::unique_ptr<GeometryAppletModel> model;
   znDoc* document;
@@ -62,6 +106,8 @@ class znAppletGeneratorVisitor : public znItemVisitor {
   void BuildFunctionInputs();
   // Measurements first, then expressions, each in name order.
   void BuildOutputs();
+  // The common visit: the object creator's object of a visible item, put in the draw list.
+  void VisitWithCreator(znItem& item, const znItemHandle& self);
 };
 
 class znJavaScriptGeneratorVisitor : public znAppletGeneratorVisitor {
@@ -72,6 +118,8 @@ class znJavaScriptGeneratorVisitor : public znAppletGeneratorVisitor {
   // Builds the model, then Finish writes the texts.
   void Run();
   virtual void Finish();
+  // The page and the handheld take drag handles from the export settings only.
+  void VisitCoordinateConstraint(znCoordinateConstraint&, const znItemHandle&) override {}
 
   CEString pageHead;
   CEString pageTail;

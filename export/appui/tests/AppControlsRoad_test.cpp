@@ -9,8 +9,11 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znAngleMeasure.h"
@@ -72,6 +75,7 @@ class AppControlsRoadTest : public FigureViewTest {
     for (const SymScalar& side : sides) document->engine->variables().variables().Add(side);
     const auto A = PointAt({220, 120}), B = PointAt({120, 300}), C = PointAt({340, 300});
     ASSERT_TRUE(A && B && C);
+    corners = {A, B, C};
     const auto AB = document->AddLineSegment(A, B), AC = document->AddLineSegment(A, C);
     ASSERT_TRUE(AB && AC && document->AddLineSegment(B, C));
     const auto value = [](const SymScalar& s) { return MakeValueObject(SymExpression(s)); };
@@ -117,7 +121,23 @@ class AppControlsRoadTest : public FigureViewTest {
     return GetValueExpression(measure->GetValue().GetValue(), 0).AsString(15);
   }
 
+  // The program's own positions of A, B and C once the sides are a, b, c.
+  std::vector<s_point> CornersAt(double a, double b, double c) {
+    variable_array values;
+    document->GetVariableValues(values);
+    for (std::int32_t i = 0; i < values.count(); ++i)
+      values.set_value(
+          i, ZQReal(std::array<double, 3>{a, b, c}[values.name_at(i).ToString()[0] - L'a']));
+    document->SetVariables(values);
+    EXPECT_TRUE(
+        YieldUntil([&] { return measure->GetValue().state == znResult::kComplete; }, 60000));
+    std::vector<s_point> at;
+    for (const auto& corner : corners) at.push_back(corner->GetGeometry()->position());
+    return at;
+  }
+
   TemporaryFolder folder;
+  std::vector<std::shared_ptr<znItem>> corners;
   AnsweringDialogs* dialogs = nullptr;
   std::unique_ptr<znExportDialogs> previous;
   std::shared_ptr<znAngleMeasure> measure;
@@ -155,7 +175,22 @@ TEST_F(AppControlsRoadTest, TypedSidesGiveTheExactAngleInChromium) {
                Typed(triangles.back()[k]) + "']";
   }
   steps += "]";
-  std::ofstream(page, std::ios::app) << "<script>window.__typing = " << steps << ";</script>\n";
+  // The point globals the program declares, read after each step.
+  std::vector<std::string> points;
+  {
+    std::ifstream in(page);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::regex declared("var (JGOB[0-9]+)X =");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), declared);
+         it != std::sregex_iterator(); ++it)
+      points.push_back((*it)[1]);
+  }
+  ASSERT_EQ(points.size(), 3u);
+  std::string globals = "[";
+  for (const std::string& point : points) globals += "'" + point + "X','" + point + "Y',";
+  globals += "]";
+  std::ofstream(page, std::ios::app) << "<script>window.__typing = " << steps
+                                     << "; window.__globals = " << globals << ";</script>\n";
   const BrowserReport report =
       RunInBrowser(page, "typing.js", ArtifactFolderOfCurrentTest() + "/sides.png");
   ASSERT_EQ(report.status, 0) << report.json;
@@ -174,6 +209,39 @@ TEST_F(AppControlsRoadTest, TypedSidesGiveTheExactAngleInChromium) {
   EXPECT_EQ(ReportField(report.json, "values.invalid3"), "[\"UIa\"]");
   EXPECT_EQ(span(4), exact);
   EXPECT_EQ(ReportField(report.json, "values.invalid4"), "[]");
+  // The page's triangle at the sides 4, 5, 6: A, B and C told apart by their sides, placed
+  // against each other as the program places them.
+  std::vector<double> drawn;
+  {
+    std::string list = ReportField(report.json, "values.globals2");
+    for (char& ch : list)
+      if (ch == '[' || ch == ']' || ch == ',') ch = ' ';
+    std::istringstream in(list);
+    for (double v = 0; in >> v;) drawn.push_back(v);
+  }
+  ASSERT_EQ(drawn.size(), 6u) << report.json;
+  const auto length = [&](int p, int q) {
+    return std::hypot(drawn[2 * p] - drawn[2 * q], drawn[2 * p + 1] - drawn[2 * q + 1]);
+  };
+  int a = -1, b = -1, c = -1;
+  for (int k = 0; k < 3; ++k) {
+    const int p = (k + 1) % 3, q = (k + 2) % 3;
+    if (std::fabs(length(p, q) - 4) < 1e-9) {
+      a = k;
+      b = std::fabs(length(k, p) - 6) < 1e-9 ? p : q;
+      c = b == p ? q : p;
+    }
+  }
+  ASSERT_GE(a, 0) << report.json;
+  EXPECT_NEAR(length(b, c), 4, 1e-9);
+  EXPECT_NEAR(length(c, a), 5, 1e-9);
+  EXPECT_NEAR(length(a, b), 6, 1e-9);
+  const std::vector<s_point> program = CornersAt(4, 5, 6);
+  for (const auto& [k, corner] : {std::pair{b, 1}, std::pair{c, 2}}) {
+    EXPECT_NEAR(drawn[2 * k] - drawn[2 * a], (program[corner].x - program[0].x).value, 1e-9);
+    EXPECT_NEAR(drawn[2 * k + 1] - drawn[2 * a + 1], (program[corner].y - program[0].y).value,
+                1e-9);
+  }
   for (int i = 0; i < 5; ++i) {
     const std::string shown = span(7 + 3 * i);
     ASSERT_GT(shown.size(), 4u) << report.json;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -231,12 +232,14 @@ TEST_F(AppExportDriverTest, EachExportHandsItsModelAndOptionsToItsWriter) {
   EXPECT_EQ(settings.title, "A\\nB");
 }
 
-// Counts the items it is shown, as every visit ends in the catch-all until the kinds' visits
-// come.
+// Counts the points it is shown before their visit draws them.
 class CountingLuaGenerator : public znLuaGeneratorVisitor {
  public:
   using znLuaGeneratorVisitor::znLuaGeneratorVisitor;
-  void VisitItem(znItem& item, const znItemHandle&) override { ++seen[&item]; }
+  void VisitPoint(znPoint& item, const znItemHandle& self) override {
+    ++seen[&item];
+    znLuaGeneratorVisitor::VisitPoint(item, self);
+  }
   std::map<const znItem*, int> seen;
 };
 
@@ -258,6 +261,10 @@ TEST_F(AppExportDriverTest, AGeneratorWalksEveryItemOnceAndOwnsItsModel) {
     generator.Run();
     EXPECT_EQ(static_cast<int>(generator.seen.size()), all.count);
     for (const auto& [item, times] : generator.seen) EXPECT_EQ(times, 1);
+    // One drawn object for each point.
+    const std::set<const AppletGeometryObject*> drawn(generator.model->itemObjects.begin(),
+                                                      generator.model->itemObjects.end());
+    EXPECT_EQ(static_cast<int>(drawn.size()), all.count);
     EXPECT_EQ(generator.program, L"lua");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].model, generator.model.get());
