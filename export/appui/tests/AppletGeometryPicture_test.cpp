@@ -51,20 +51,17 @@ TEST(AppletGeometryPicture, DrawAndBoundsLines) {
             "");
   picture.hasVisibilityCondition = true;
   picture.transparency = 40;
-  EXPECT_EQ(Text([&](CodeIndent& w) { picture.WriteLuaDraw(w, L"gc"); }),
-            "if (Vis>0) then\nend\n");
-  EXPECT_NE(Text([&](CodeIndent& w) {
-              picture.WriteJavaScriptDraw(w, L"ctx");
-            }).find(", 0.600000, 30);"),
-            std::string::npos);
+  EXPECT_EQ(Text([&](CodeIndent& w) { picture.WriteLuaDraw(w, L"gc"); }), "if (Vis>0) then\nend\n");
+  EXPECT_NE(
+      Text([&](CodeIndent& w) { picture.WriteJavaScriptDraw(w, L"ctx"); }).find(", 0.600000, 30);"),
+      std::string::npos);
 }
 
 // A picture of two colour halves, red left and blue right, w by h.
 wxImage Halves(int w, int h) {
   wxImage image(w, h);
   for (int x = 0; x < w; ++x)
-    for (int y = 0; y < h; ++y)
-      image.SetRGB(x, y, x < w / 2 ? 255 : 0, 0, x < w / 2 ? 0 : 255);
+    for (int y = 0; y < h; ++y) image.SetRGB(x, y, x < w / 2 ? 255 : 0, 0, x < w / 2 ? 0 : 255);
   return image;
 }
 
@@ -107,8 +104,9 @@ TEST(AppletGeometryPicture, PageEmbedsOnePngOfThePicturesSize) {
     AppletProgramWriterFactory()
         .MakeJavaScriptWriter(*model, L"p", true, false)
         ->WriteJavaScriptApp(program, head, tail);
-    const std::string page = ToUtf8(tail), marker = "<img id=\"vqImage_0\" style=\"display:none\" "
-                                                    "src=\"data:image/png;base64,";
+    const std::string page = ToUtf8(tail), marker =
+                                               "<img id=\"vqImage_0\" style=\"display:none\" "
+                                               "src=\"data:image/png;base64,";
     const std::size_t at = page.find(marker);
     ASSERT_NE(at, std::string::npos) << page;
     EXPECT_EQ(page.find("<img", at + 1), std::string::npos);
@@ -174,9 +172,10 @@ TEST(AppletGeometryPicture, ChromiumDrawsTheImageInsideItsRectangle) {
   const std::string page = folder + "/picture.html";
   // Left and right half of the picture; the same places in the empty rectangle beside it; the
   // rectangle of the picture without data.
-  WriteTextFile(page, ToUtf8(head + program) + runtime +
-                          "\nvar __positions = [[-1.5, 1], [-0.5, 1], [0.5, 1], [1.5, 1], [1, -1]];\n" +
-                          ToUtf8(tail));
+  WriteTextFile(page,
+                ToUtf8(head + program) + runtime +
+                    "\nvar __positions = [[-1.5, 1], [-0.5, 1], [0.5, 1], [1.5, 1], [1, -1]];\n" +
+                    ToUtf8(tail));
   const BrowserReport report = RunInBrowser(page, "pixels.js");
   RemoveFolder(folder);
   ASSERT_EQ(report.status, 0) << report.json;

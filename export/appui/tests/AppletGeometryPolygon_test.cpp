@@ -42,8 +42,9 @@ class PolygonTest : public ::testing::Test {
  protected:
   void SetUp() override { model = GeometryAppletModel::Create(engine); }
   AppletGeometryPoint* Point(double x, double y) {
-    auto* p = static_cast<AppletGeometryPoint*>(model->objects.Add(
-        std::make_unique<SymScalarAppletGeometryPoint>(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)))));
+    auto* p = static_cast<AppletGeometryPoint*>(
+        model->objects.Add(std::make_unique<SymScalarAppletGeometryPoint>(SymScalar(ZQReal(x)),
+                                                                          SymScalar(ZQReal(y)))));
     model->AddItemObject(p);
     return p;
   }
@@ -143,26 +144,29 @@ TEST_F(PolygonTest, NodePathRunsThroughTheArcSamplesInOrder) {
   backward->AddArcSide(arc, false);
   backward->AddVertex(right);
   const std::string folder = MakeWorkFolder();
-  WriteTextFile(folder + "/p.js",
-                Page("\nvar paths = [], path = null;\n"
-                     "var rec = { beginPath: function() { path = []; paths.push(path); },"
-                     " moveTo: function(x, y) { path.push(['M', x, y]); },"
-                     " lineTo: function(x, y) { path.push(['L', x, y]); },"
-                     " fill: function() {}, stroke: function() {}, arc: function() {} };\n"
-                     "computeGeometry();\n"
-                     "drawShapes(new Transform(1, 0, 0, 1, 0, 0), null, new BoundingBox(), rec);\n"
-                     "var arc = " + ToUtf8(arc->GetPointsName()) + ";\n"
-                     "function same(p, q) { return Math.abs(p[1] - q.x) < 1e-12 &&"
-                     " Math.abs(p[2] - q.y) < 1e-12; }\n"
-                     "var want = [[{x: 2, y: 0}, {x: 2, y: 0}].concat(arc, [{x: 2, y: 0}]),"
-                     " arc.slice().reverse().concat([{x: 2, y: 0}, arc[arc.length - 1]])];\n"
-                     "var polygons = paths.filter(function(p) { return p.length > 3; });\n"
-                     "console.log(arc.length, polygons.length, polygons.map(function(p, k) {"
-                     " return p.length === want[k].length && p.every(function(e, i) {"
-                     " return same(e, want[k][i]) && (e[0] === 'M') === (k === 0 && i === 0);"
-                     " }) ? 1 : 0; }).join(' '));\n"
-                     "console.log(arc[0].x, arc[0].y, Math.abs(arc[29].x + 2) < 1e-12 ? 1 : 0);\n",
-                     false));
+  WriteTextFile(
+      folder + "/p.js",
+      Page("\nvar paths = [], path = null;\n"
+           "var rec = { beginPath: function() { path = []; paths.push(path); },"
+           " moveTo: function(x, y) { path.push(['M', x, y]); },"
+           " lineTo: function(x, y) { path.push(['L', x, y]); },"
+           " fill: function() {}, stroke: function() {}, arc: function() {} };\n"
+           "computeGeometry();\n"
+           "drawShapes(new Transform(1, 0, 0, 1, 0, 0), null, new BoundingBox(), rec);\n"
+           "var arc = " +
+               ToUtf8(arc->GetPointsName()) +
+               ";\n"
+               "function same(p, q) { return Math.abs(p[1] - q.x) < 1e-12 &&"
+               " Math.abs(p[2] - q.y) < 1e-12; }\n"
+               "var want = [[{x: 2, y: 0}, {x: 2, y: 0}].concat(arc, [{x: 2, y: 0}]),"
+               " arc.slice().reverse().concat([{x: 2, y: 0}, arc[arc.length - 1]])];\n"
+               "var polygons = paths.filter(function(p) { return p.length > 3; });\n"
+               "console.log(arc.length, polygons.length, polygons.map(function(p, k) {"
+               " return p.length === want[k].length && p.every(function(e, i) {"
+               " return same(e, want[k][i]) && (e[0] === 'M') === (k === 0 && i === 0);"
+               " }) ? 1 : 0; }).join(' '));\n"
+               "console.log(arc[0].x, arc[0].y, Math.abs(arc[29].x + 2) < 1e-12 ? 1 : 0);\n",
+           false));
   const ProgramRun run = RunProgram({"node", folder + "/p.js"});
   RemoveFolder(folder);
   ASSERT_EQ(run.status, 0) << run.output;
@@ -185,9 +189,8 @@ TEST_F(PolygonTest, LuaCompilesAndMathematicaReadsArcSides) {
   EXPECT_NE(java.find("JGOB3X[0+JGOB3_k0] = JGOB2X(JGOB3_t0);"), std::string::npos) << java;
   EXPECT_NE(java.find("JGOB3X[30] = JGOB0X;"), std::string::npos) << java;
   QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/luac5.1");
-  const std::string chunk =
-      "function f(gc, TranMat)\n" + Text([&](CodeIndent& w) { polygon->WriteLuaDraw(w, L"gc"); }) +
-      "end\n";
+  const std::string chunk = "function f(gc, TranMat)\n" +
+                            Text([&](CodeIndent& w) { polygon->WriteLuaDraw(w, L"gc"); }) + "end\n";
   EXPECT_NE(chunk.find("gc:submitPolyLineReverse(TranMat,JGOB1_points)"), std::string::npos);
   const std::string folder = MakeWorkFolder();
   WriteTextFile(folder + "/p.lua", chunk);
@@ -223,7 +226,8 @@ TEST_F(PolygonTest, ChromiumFillsTheInterior) {
   polygon->lineRed = 255;
   const std::string folder = MakeWorkFolder();
   const std::string page = folder + "/polygon.html";
-  WriteTextFile(page, Page("\nvar __positions = [[0, 1], [1, 0.5], [-1, 0.8], [0, -1], [2.5, 1.8]];\n"));
+  WriteTextFile(page,
+                Page("\nvar __positions = [[0, 1], [1, 0.5], [-1, 0.8], [0, -1], [2.5, 1.8]];\n"));
   const BrowserReport report = RunInBrowser(page, "pixels.js");
   RemoveFolder(folder);
   ASSERT_EQ(report.status, 0) << report.json;
