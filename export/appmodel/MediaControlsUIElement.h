@@ -41,6 +41,5 @@ class MediaControlsUIElement : public RangeInputScalarUIElement {
 
  private:
   // One step function of the Lua entry: its head, its body lines, the recomputation, "end".
-  void WriteLuaStep(CodeIndent& writer, const CEString& head,
-                    std::initializer_list<CEString> body);
+  void WriteLuaStep(CodeIndent& writer, const CEString& head, std::initializer_list<CEString> body);
 };

@@ -34,8 +34,7 @@ void SliderInputScalarUIElement::WriteJavaField(CodeIndent& writer) {
   writer.WriteLine(L"AnimateScrollbar " + identifier + L";");
 }
 
-void SliderInputScalarUIElement::WriteJavaConstruction(const CEString& owner,
-                                                       const CEString& panel,
+void SliderInputScalarUIElement::WriteJavaConstruction(const CEString& owner, const CEString& panel,
                                                        CodeIndent& writer) {
   writer.WriteLine(identifier + L" = new AnimateScrollbar( Scrollbar.HORIZONTAL," + MinimumText() +
                    L"," + MaximumText() + L"," + owner + L"." + ProgramName() + L" );");
@@ -56,8 +55,7 @@ void SliderInputScalarUIElement::WriteJavaIncrement(const CEString& owner, CodeI
   if (animationMode == 0) {
     writer.WriteLine(L"if (" + var + L" > " + (maximum - step).ToString(15) +
                      L" ) direction = -1;");
-    writer.WriteLine(L"if (" + var + L" < " + (minimum + step).ToString(15) +
-                     L" ) direction = 1;");
+    writer.WriteLine(L"if (" + var + L" < " + (minimum + step).ToString(15) + L" ) direction = 1;");
   } else {
     writer.WriteLine(L"if (" + var + L" > " + (maximum - step).ToString(15) + L" ) " + var +
                      L" = " + MinimumText() + L";");
@@ -166,8 +164,7 @@ void SliderInputScalarUIElement::WriteJavaScriptInit(CodeIndent& writer) {
   writer.WriteLine(L"};");
 }
 
-void SliderInputScalarUIElement::WriteJavaScriptInitHandlers(CodeIndent& writer,
-                                                             bool fullUpdate) {
+void SliderInputScalarUIElement::WriteJavaScriptInitHandlers(CodeIndent& writer, bool fullUpdate) {
   writer.WriteLine(L"slider" + identifier + L".onchange = function() {");
   writer.WriteLine(JavaScriptUpdateCall(fullUpdate));
   writer.WriteLine(L"};");
@@ -218,8 +215,8 @@ void SliderInputScalarUIElement::WriteLuaUpdateInput(CodeIndent& writer,
 bool SliderInputScalarUIElement::WriteLuaControlEntry(CodeIndent& writer, bool anyBefore) {
   const CEString format = PrintfFormat();
   if (anyBefore) writer.text += L",";
-  writer.WriteLine(L"{label = \"" + EscapeLuaString(label) +
-                   L"\", value = " + FormattedNumber(format, initialValue.value) + L", min = " +
+  writer.WriteLine(L"{label = \"" + EscapeLuaString(label) + L"\", value = " +
+                   FormattedNumber(format, initialValue.value) + L", min = " +
                    FormattedNumber(format, minimum.value) + L", max = " +
                    FormattedNumber(format, maximum.value) + L", type = \"slider\", duration =" +
                    IntegerText(animationDuration) + L",style = " + IntegerText(animationMode) +

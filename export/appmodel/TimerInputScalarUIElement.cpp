@@ -37,8 +37,8 @@ CEString TimerInputScalarUIElement::RangeLine() const {
   const CEString var = ProgramName(), low = MinimumText();
   const CEString range = (maximum - minimum).ToString(15);
   if (animationMode == 0 || animationMode == 2)
-    return var + L" = " + var + L" < 0.5 ? " + low + L" + 2* " + var + L" * " + range + L":" +
-           low + L" + 2* (1 - " + var + L") * " + range + L";";
+    return var + L" = " + var + L" < 0.5 ? " + low + L" + 2* " + var + L" * " + range + L":" + low +
+           L" + 2* (1 - " + var + L") * " + range + L";";
   return var + L" = " + low + L" + " + var + L" * " + range + L";";
 }
 

@@ -28,8 +28,8 @@ SymScalar Var(const wchar_t* name, double value) {
 
 // a on 0..10 at 5, "once" over 4 seconds, five significant digits.
 std::unique_ptr<UIElement> Slider(std::int32_t mode = 3) {
-  auto slider = std::make_unique<SliderInputScalarUIElement>(Var(L"a", 5), ZQReal(0.0),
-                                                             ZQReal(10), ZQReal(5), mode, 4, 5);
+  auto slider = std::make_unique<SliderInputScalarUIElement>(Var(L"a", 5), ZQReal(0.0), ZQReal(10),
+                                                             ZQReal(5), mode, 4, 5);
   slider->label = L"a";
   return slider;
 }
@@ -92,8 +92,7 @@ struct LineCase {
 };
 
 const LineCase kLines[] = {
-    {"slider range", [] { return Slider(); }, JsDeclaration,
-     "var rangeUIa = new Point(0.0, 10);"},
+    {"slider range", [] { return Slider(); }, JsDeclaration, "var rangeUIa = new Point(0.0, 10);"},
     {"slider read-out", [] { return Slider(); }, JsDeclaration, "var textUIINUIa;"},
     {"slider step of a sweep", [] { return Slider(); }, JsInit,
      "UIaIntervalDelta = (rangeUIa.y - rangeUIa.x) / 40;"},
@@ -212,8 +211,8 @@ TEST(AnimatedControls, TheModelsAddsGiveSafeRangesAndDurations) {
   const double huge = std::numeric_limits<double>::max();
   model->AddSliderInput(Var(L"a", 1), ZQReal(2.0), ZQReal(2.0), ZQReal(2), L"a", 3, 0, 5);
   model->AddAdvanceButton(Var(L"b", 1), ZQReal(-huge), ZQReal(huge), ZQReal(1), L"b", 1);
-  model->AddTimerInput(Var(L"c", 1), ZQReal(ZQReal::PlusInfinity), ZQReal(1.0), ZQReal(1), 1, 0,
-                       5, 8);
+  model->AddTimerInput(Var(L"c", 1), ZQReal(ZQReal::PlusInfinity), ZQReal(1.0), ZQReal(1), 1, 0, 5,
+                       8);
   model->AddSliderInput(Var(L"d", 1), ZQReal(-2.0), ZQReal(6.0), ZQReal(1), L"d", 1, 9, 5);
   ASSERT_EQ(model->inputs.size(), 4u);
   for (std::size_t i = 0; i < 3; ++i) {
@@ -329,8 +328,8 @@ TEST(AnimatedControls, TheJavaLinesCompileInAStubCanvas) {
   QUIRELLE_REQUIRE_CONSUMERS("javac");
   UIElementList inputs;
   inputs.Append(Slider(0));
-  inputs.Append(std::make_unique<SliderInputScalarUIElement>(Var(L"b", 1), ZQReal(-1.0),
-                                                             ZQReal(2), ZQReal(1), 1, 3, 5));
+  inputs.Append(std::make_unique<SliderInputScalarUIElement>(Var(L"b", 1), ZQReal(-1.0), ZQReal(2),
+                                                             ZQReal(1), 1, 3, 5));
   inputs.Append(Advance(1));
   for (std::size_t i = 0; i < inputs.size(); ++i) inputs[i].label = kHostileLabel;
   CodeIndent fields, construction, updates, steps;
