@@ -62,8 +62,8 @@ struct Figure {
     const std::string folder = MakeWorkFolder();
     const std::string page = folder + "/" + name + ".html";
     WriteTextFile(page, ToUtf8(head + program) + Runtime() + ToUtf8(tail) +
-                            "<script>window.__steps = " + steps + "; window.__random = " +
-                            random + "; window.__time = 1700000000000;</script>\n");
+                            "<script>window.__steps = " + steps + "; window.__random = " + random +
+                            "; window.__time = 1700000000000;</script>\n");
     const BrowserReport report =
         RunInBrowser(page, "steps.js", ArtifactFolderOfCurrentTest() + "/" + name + ".png");
     RemoveFolder(folder);
@@ -99,13 +99,13 @@ TEST(AnimatedControlsBrowser, TheSliderMovesBAndPlaysOnTheClock) {
   f.model->SetFixedBounds(box);
   f.model->bounds = box;
   const std::string bx = f.BX();
-  const BrowserReport report = f.Run(
-      "slider", "[{canvas:'before'},{input:'#UIa',value:'7'},{canvas:'after'}," + Read("a", "a") +
-                    "," + Read("b", bx) + "," + Read("shown", "UIINUIa.textContent") +
-                    ",{click:'#UIaButton'}," + Read("sign1", "UIaButton.textContent") +
-                    ",{run:500}," + Read("played", "a") + "," + Read("bPlayed", bx) +
-                    ",{click:'#UIaButton'}," + Read("sign2", "UIaButton.textContent") +
-                    ",{run:500}," + Read("stayed", "a") + "]");
+  const BrowserReport report =
+      f.Run("slider",
+            "[{canvas:'before'},{input:'#UIa',value:'7'},{canvas:'after'}," + Read("a", "a") + "," +
+                Read("b", bx) + "," + Read("shown", "UIINUIa.textContent") +
+                ",{click:'#UIaButton'}," + Read("sign1", "UIaButton.textContent") + ",{run:500}," +
+                Read("played", "a") + "," + Read("bPlayed", bx) + ",{click:'#UIaButton'}," +
+                Read("sign2", "UIaButton.textContent") + ",{run:500}," + Read("stayed", "a") + "]");
   ASSERT_EQ(report.status, 0) << report.json;
   EXPECT_NE(ReportField(report.json, "values.before"), ReportField(report.json, "values.after"));
   EXPECT_NEAR(Number(report, "a"), 7, 1e-9);
@@ -154,18 +154,18 @@ TEST(AnimatedControlsBrowser, TheMediaControlsStepWholeNumbersInTheirRange) {
   QUIRELLE_REQUIRE_BROWSER();
   Figure f;
   f.model->AddMediaControls(f.a, ZQReal(0.5), ZQReal(7.9), L"a");
-  const std::string steps =
-      "[" + Read("start", "a") + "," + Read("homeOff", "UIaHome.disabled") +
-      ",{click:'#UIaNext'}," + Read("next", "a") + ",{click:'#UIaEnd'}," + Read("end", "a") + "," +
-      Read("nextOff", "UIaNext.disabled") + ",{click:'#UIaHome'}," + Read("home", "a") +
-      ",{type:'#UIaText',text:'3.6'}," + Read("typed", "a") + "," + Read("b", f.BX()) +
-      ",{type:'#UIaText',text:'99'}," + Read("beyond", "a") + "," +
-      Read("box", "UIaText.value") + "]";
+  const std::string steps = "[" + Read("start", "a") + "," + Read("homeOff", "UIaHome.disabled") +
+                            ",{click:'#UIaNext'}," + Read("next", "a") + ",{click:'#UIaEnd'}," +
+                            Read("end", "a") + "," + Read("nextOff", "UIaNext.disabled") +
+                            ",{click:'#UIaHome'}," + Read("home", "a") +
+                            ",{type:'#UIaText',text:'3.6'}," + Read("typed", "a") + "," +
+                            Read("b", f.BX()) + ",{type:'#UIaText',text:'99'}," +
+                            Read("beyond", "a") + "," + Read("box", "UIaText.value") + "]";
   const BrowserReport report = f.Run("media", steps);
   ASSERT_EQ(report.status, 0) << report.json;
   const std::pair<const char*, const char*> want[] = {
-      {"start", "1"}, {"homeOff", "true"}, {"next", "2"},  {"end", "7"},   {"nextOff", "true"},
-      {"home", "1"},  {"typed", "4"},      {"b", "4"},     {"beyond", "7"}, {"box", "\"7\""}};
+      {"start", "1"}, {"homeOff", "true"}, {"next", "2"}, {"end", "7"},    {"nextOff", "true"},
+      {"home", "1"},  {"typed", "4"},      {"b", "4"},    {"beyond", "7"}, {"box", "\"7\""}};
   for (const auto& [key, value] : want)
     EXPECT_EQ(ReportField(report.json, std::string("values.") + key), value) << key;
 }
@@ -211,10 +211,10 @@ TEST(AnimatedControlsBrowser, ATypedValueMovesBAndAButtonShowsItsReadOut) {
                                            L"r", 5, true, false));
   const std::string id = ToUtf8(f.model->outputs[0].identifier);
   const std::string span = "document.getElementById(\"" + id + "\")";
-  const std::string steps =
-      "[{type:'#UIa',text:'2.5'}," + Read("b", f.BX()) + "," +
-      Read("hidden", span + ".style.visibility") + ",{click:'#" + id + "Button'}," +
-      Read("shown", span + ".style.visibility") + "," + Read("text", span + ".textContent") + "]";
+  const std::string steps = "[{type:'#UIa',text:'2.5'}," + Read("b", f.BX()) + "," +
+                            Read("hidden", span + ".style.visibility") + ",{click:'#" + id +
+                            "Button'}," + Read("shown", span + ".style.visibility") + "," +
+                            Read("text", span + ".textContent") + "]";
   const BrowserReport report = f.Run("typed", steps);
   ASSERT_EQ(report.status, 0) << report.json;
   EXPECT_NEAR(Number(report, "b"), 2.5, 1e-9);
