@@ -16,7 +16,6 @@
 #include "document/items/znAngleMeasure.h"
 #include "document/results/znValueObject.h"
 #include "export/dialogs/znExportDialog.h"
-#include "export/dialogs/znExportGridRows.h"
 #include "export/tests/support/BrowserRunner.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "view/tests/support/FigureViewTest.h"
@@ -124,8 +123,8 @@ std::string Read(const std::string& key, const std::string& expr) {
 std::string ReadShown(int n) {
   std::string steps;
   for (const char* side : {"a", "b", "c"})
-    steps += "," + Read(side + std::to_string(n),
-                        std::string("Number(UIINUI") + side + ".textContent)");
+    steps +=
+        "," + Read(side + std::to_string(n), std::string("Number(UIINUI") + side + ".textContent)");
   return steps + "," +
          Read("angle" + std::to_string(n),
               "Number(document.querySelector(\"span[id^=UIOUT]\").textContent)");
@@ -149,16 +148,16 @@ TEST_F(SliderRoadTest, TheAngleFollowsTheSlidersShownSidesWhileTheyMoveAndPlay) 
   int n = 1;
   for (const auto& place : places) {
     for (int k = 0; k < 3; ++k)
-      steps += ",{input:'#UI" + std::string(1, static_cast<char>('a' + k)) +
-               "',value:'" + std::to_string(place[k]) + "'}";
+      steps += ",{input:'#UI" + std::string(1, static_cast<char>('a' + k)) + "',value:'" +
+               std::to_string(place[k]) + "'}";
     steps += ReadShown(n++);
   }
   const int played = n;
   steps += ",{click:'#UIaButton'}";
   for (int tick = 0; tick < 12; ++tick) steps += ",{run:100}" + ReadShown(n++);
   steps += "]";
-  std::ofstream(page, std::ios::app) << "<script>window.__steps = " << steps
-                                     << "; window.__time = 1700000000000;</script>\n";
+  std::ofstream(page, std::ios::app)
+      << "<script>window.__steps = " << steps << "; window.__time = 1700000000000;</script>\n";
   const BrowserReport report =
       RunInBrowser(page, "steps.js", ArtifactFolderOfCurrentTest() + "/sliders.png");
   ASSERT_EQ(report.status, 0) << report.json;
