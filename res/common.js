@@ -642,6 +642,9 @@ function ToggleDataDisplay(id) {
 
 // The sliders' value for a position, and the position for a value.
 function rangeVal(slider, range) {
+  // A position an animation set stands for the value it was set from, until the user moves it.
+  if (slider.vqShownValue !== undefined && slider.value === slider.vqShownPosition)
+    return slider.vqShownValue;
   var position = Number(slider.value);
   var lo = Number(slider.min || 0), hi = Number(slider.max || 100);
   var t = hi > lo ? (position - lo) / (hi - lo) : 0;
@@ -754,6 +757,7 @@ function doMoveUpdate(world, screenBox, canvas, context, world2Screen, screen2Wo
 }
 
 function onAnimate() {
+  showSliderValues();
   doMoveUpdate(commonGlobal.world, commonGlobal.screenBox, commonGlobal.canvas,
                commonGlobal.context, commonGlobal.world2Screen, commonGlobal.screen2World);
 }
@@ -870,3 +874,29 @@ if (typeof document !== 'undefined') {
   document.addEventListener('change', checkControlField, true);
   document.addEventListener('input', unmarkControlField, true);
 }
+
+// The animating controls. A step of an animation changes its variable in the program: the range
+// inputs are first set to their variables' values, so that the update reads those values back.
+// A range input's id is "UI" and its variable's name; its range is the Point "range" and its id.
+function showSliderValues() {
+  if (typeof document === 'undefined') return;
+  var sliders = document.querySelectorAll('#vqInputOutput input[type=range]');
+  for (var i = 0; i < sliders.length; ++i) {
+    var slider = sliders[i], range = window['range' + slider.id];
+    var value = window[slider.id.substring(2)];
+    if (!range || !isFiniteNumber(value) || !isFiniteNumber(range.x) || !isFiniteNumber(range.y))
+      continue;
+    var lo = Number(slider.min), hi = Number(slider.max);
+    var t = range.y > range.x ? (value - range.x) / (range.y - range.x) : 0;
+    slider.value = String(lo + Math.max(0, Math.min(1, t)) * (hi - lo));
+    slider.vqShownPosition = slider.value;
+    slider.vqShownValue = value;
+  }
+}
+// A range input moved by hand updates the figure while it moves, not only when let go.
+function followRangeInput(event) {
+  var field = event.target;
+  if (!field || field.type !== 'range' || !field.closest || !field.closest('#vqInputOutput')) return;
+  if (typeof field.onchange === 'function') field.onchange();
+}
+if (typeof document !== 'undefined') document.addEventListener('input', followRangeInput, false);

@@ -1,12 +1,19 @@
 // The app model's add operations: each makes one control or read-out and appends it to the
 // inputs or the outputs list.
+#include <cmath>
+
 #include "engine/core/SimplifyOptions.h"
 #include "engine/simplify/AppendToJavaIVNameFunctional.h"
+#include "export/appmodel/AdvanceButtonUIElement.h"
 #include "export/appmodel/ButtonControlledTextOutputUIElement.h"
 #include "export/appmodel/FunctionTextInputScalarUIElement.h"
 #include "export/appmodel/GeometryAppletModel.h"
+#include "export/appmodel/MediaControlsUIElement.h"
+#include "export/appmodel/RandomInputScalarUIElement.h"
+#include "export/appmodel/SliderInputScalarUIElement.h"
 #include "export/appmodel/TextInputScalarUIElement.h"
 #include "export/appmodel/TextOutputUIElement.h"
+#include "export/appmodel/TimerInputScalarUIElement.h"
 
 namespace {
 
@@ -35,6 +42,21 @@ bool RenamedCopy(const SymScalar& value, const CEString& suffix, bool mathematic
   return true;
 }
 
+// A range the widening left empty or not finite would make the programs divide by a zero step
+// or print a name for a number: it becomes 0 to 1.
+void SafeRange(ZQReal& minimum, ZQReal& maximum) {
+  const bool finite = minimum.IsFinite() && maximum.IsFinite() && std::isfinite(minimum.value) &&
+                      std::isfinite(maximum.value) && std::isfinite(maximum.value - minimum.value);
+  if (finite && maximum.value > minimum.value) return;
+  minimum = ZQReal(0.0);
+  maximum = ZQReal(1.0);
+}
+
+// A sweep of no time would divide by 0: the shortest duration the variables panel offers.
+std::int32_t SafeDuration(std::int32_t seconds) {
+  return seconds > 0 ? seconds : 1;
+}
+
 CEString OutputSuffix(const wchar_t* prefix, std::size_t count) {
   CEString suffix;
   FormatString(suffix, L"%ls%lu", prefix, static_cast<unsigned long>(count));
@@ -57,22 +79,53 @@ void GeometryAppletModel::AddFunctionTextInput(const SymScalar& variable, const 
   inputs.Append(std::move(input));
 }
 
-// The range kinds, the drag handle and the draggable point have no classes yet: their adds
-// exist for the builders and append nothing.
-void GeometryAppletModel::AddSliderInput(const SymScalar&, ZQReal, ZQReal, ZQReal, const CEString&,
-                                         std::int32_t, std::int32_t, std::int32_t) {}
+void GeometryAppletModel::AddSliderInput(const SymScalar& variable, ZQReal minimum, ZQReal maximum,
+                                         ZQReal initialValue, const CEString& label,
+                                         std::int32_t animationMode, std::int32_t animationDuration,
+                                         std::int32_t format) {
+  SafeRange(minimum, maximum);
+  auto input = std::make_unique<SliderInputScalarUIElement>(
+      variable, minimum, maximum, initialValue, animationMode, SafeDuration(animationDuration),
+      format);
+  input->label = label;
+  inputs.Append(std::move(input));
+}
 
-void GeometryAppletModel::AddAdvanceButton(const SymScalar&, ZQReal, ZQReal, ZQReal,
-                                           const CEString&, std::int32_t) {}
+void GeometryAppletModel::AddAdvanceButton(const SymScalar& variable, ZQReal minimum,
+                                           ZQReal maximum, ZQReal initialValue,
+                                           const CEString& label, std::int32_t animationMode) {
+  SafeRange(minimum, maximum);
+  auto input = std::make_unique<AdvanceButtonUIElement>(variable, minimum, maximum, initialValue,
+                                                        animationMode);
+  input->label = label;
+  inputs.Append(std::move(input));
+}
 
-void GeometryAppletModel::AddTimerInput(const SymScalar&, ZQReal, ZQReal, ZQReal, std::int32_t,
-                                        std::int32_t, std::int32_t, std::int32_t) {}
+void GeometryAppletModel::AddTimerInput(const SymScalar& variable, ZQReal minimum, ZQReal maximum,
+                                        ZQReal initialValue, std::int32_t animationMode,
+                                        std::int32_t animationDuration, std::int32_t format,
+                                        std::int32_t timerStyle) {
+  SafeRange(minimum, maximum);
+  inputs.Append(std::make_unique<TimerInputScalarUIElement>(
+      variable, minimum, maximum, initialValue, animationMode, SafeDuration(animationDuration),
+      format, timerStyle));
+}
 
-void GeometryAppletModel::AddRandomInput(const SymScalar&, ZQReal, ZQReal, ZQReal, std::int32_t,
-                                         ZQReal) {}
+void GeometryAppletModel::AddRandomInput(const SymScalar& variable, ZQReal minimum, ZQReal maximum,
+                                         ZQReal initialValue, std::int32_t format, ZQReal step) {
+  inputs.Append(std::make_unique<RandomInputScalarUIElement>(variable, minimum, maximum,
+                                                             initialValue, format, step));
+}
 
-void GeometryAppletModel::AddMediaControls(const SymScalar&, ZQReal, ZQReal, const CEString&) {}
+void GeometryAppletModel::AddMediaControls(const SymScalar& variable, ZQReal minimum,
+                                           ZQReal maximum, const CEString& label) {
+  auto input = std::make_unique<MediaControlsUIElement>(variable, minimum, maximum);
+  input->label = label;
+  inputs.Append(std::move(input));
+}
 
+// The drag handle and the draggable point have no classes yet: their adds exist for the
+// builders and append nothing.
 void GeometryAppletModel::AddDraggablePointProportional(const SymScalar&, ZQReal, ZQReal, ZQReal,
                                                         ZQReal, AppletGeometryObject*,
                                                         AppletGeometryObject*,

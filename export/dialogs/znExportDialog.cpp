@@ -118,7 +118,19 @@ wxString znExportDialog::GridText(const wxString& name) const {
   return row ? row->GetValueAsString() : wxString();
 }
 
+namespace znExportDialog_cpp {
+
+// A choice row's code by full name; `absent` when there is no such row.
+int GridCode(const wxPropertyGrid* grid, const wxString& name, int absent) {
+  const wxPGProperty* row = grid->GetPropertyByName(name);
+  return row && row->GetValue().GetType() == "long" ? static_cast<int>(row->GetValue().GetLong())
+                                                    : absent;
+}
+
+}  // namespace znExportDialog_cpp
+
 void znExportDialog::StoreGridIntoSettings(bool includeInputs) {
+  using znExportDialog_cpp::GridCode;
   settings_->ClearVariableSettings();
   if (includeInputs && document_) {
     variable_array variables;
@@ -126,18 +138,26 @@ void znExportDialog::StoreGridIntoSettings(bool includeInputs) {
     for (int i = 0; i < variables.count(); ++i) {
       const wxString key(variables.name_at(i)->ToIdentifierText());
       const wxString prefix = key + ".";
-      const int kind = GridText(prefix + _("UI Type")) == _("Slider") ? znExportCodes::kSlider
-                                                                      : znExportCodes::kTextBox;
-      settings_->SetInputSettings(znExportVariableSettings(
-          key, GridText(prefix + _("Label")), kind, GridBool(prefix + _("Show in Export")), false));
+      // The records carry what the app builders read: the chosen kind and timer style, and
+      // the variable's place in the list.
+      znExportVariableSettings record(
+          key, GridText(prefix + _("Label")),
+          GridCode(grid_, prefix + _("UI Type"), znExportCodes::kTextBox),
+          GridBool(prefix + _("Show in Export")), false);
+      record.timerStyle =
+          GridCode(grid_, prefix + _("Timer Style"), znExportVariableSettings::kDefaultTimerStyle);
+      record.variableIndex = i;
+      settings_->SetInputSettings(record);
     }
   }
   for (const znOutputPGProperty* row : outputRows_) {
     if (!row->IsSupported()) continue;
     const wxString prefix = row->GetName() + ".";
-    settings_->SetOutputSettings(znExportVariableSettings(
-        row->GetName(), GridText(prefix + _("Label")), znExportCodes::kNone,
-        GridBool(prefix + _("Show in Export")), false));
+    // A row without a kind choice (the page export's) stores none.
+    settings_->SetOutputSettings(
+        znExportVariableSettings(row->GetName(), GridText(prefix + _("Label")),
+                                 GridCode(grid_, prefix + _("UI Type"), znExportCodes::kNone),
+                                 GridBool(prefix + _("Show in Export")), false));
   }
 }
 

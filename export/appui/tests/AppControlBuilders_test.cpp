@@ -111,15 +111,17 @@ TEST_F(AppControlBuildersTest, RecordsWithoutAVariableOrAControlOnTheRoadMakeNot
     bool shown;
     // The engine's road finds its records by the variables' names, not by their places.
     bool byName;
+    // The page's road makes the kinds the engine's road has no control for.
+    bool onPage = false;
   };
   const Case cases[] = {
       {"index past the snapshot", 2, 2, true, true},
       {"no index", 2, -1, true, true},
       {"not shown", 2, 0, false, false},
       {"no control", 0, 0, true, false},
-      {"media controls", 8, 0, true, false},
-      {"timer", 9, 0, true, false},
-      {"random", 10, 0, true, false},
+      {"media controls", 8, 0, true, false, true},
+      {"timer", 9, 0, true, false, true},
+      {"random", 10, 0, true, false, true},
       {"drag handle", 3, 0, true, false},
       {"draggable", 4, 0, true, false},
       {"a function's field", 5, 0, true, false},
@@ -134,7 +136,7 @@ TEST_F(AppControlBuildersTest, RecordsWithoutAVariableOrAControlOnTheRoadMakeNot
     // A record of a kind the page has no class for yet adds nothing there either.
     PageBuilder page(&document, settings);
     page.Build();
-    EXPECT_TRUE(page.model->inputs.empty()) << Identifiers(page.model->inputs);
+    EXPECT_EQ(Identifiers(page.model->inputs), c.onPage ? "UIb " : "");
   }
 }
 

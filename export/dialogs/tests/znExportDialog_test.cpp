@@ -91,6 +91,8 @@ TEST_F(ExportDialogTest, TheTimerStyleRowFollowsTheControlKind) {
   }
 }
 
+// The records carry what the app builders read: every offered kind and timer style as chosen,
+// the variable's place in the engine's list, and the output's kind.
 TEST_F(ExportDialogTest, OkStoresEveryVariableAndTheSupportedOutputs) {
   znExportSettings settings;
   settings.SetOutputSettings(znExportVariableSettings("gone", "gone", 11, true, false));
@@ -98,23 +100,38 @@ TEST_F(ExportDialogTest, OkStoresEveryVariableAndTheSupportedOutputs) {
   Fill(dialog);
   wxPropertyGrid* grid = dialog.GetGrid();
   grid->SetPropertyValue("a.UI Type", znExportCodes::kTimer);
+  grid->SetPropertyValue("a.Timer Style", 5);
   grid->SetPropertyValue("b.Label", "bee");
   grid->SetPropertyValue(output + ".Label", "length");
   grid->SetPropertyValue(output + ".UI Type", znExportCodes::kShowHideButton);
   dialog.StoreGridIntoSettings(true);
   const auto& inputs = settings.GetInputSettings();
   ASSERT_EQ(inputs.size(), 3u);
-  EXPECT_EQ(inputs.at(L"a").uiType, znExportCodes::kTextBox) << "every other kind is a text box";
+  EXPECT_EQ(inputs.at(L"a").uiType, znExportCodes::kTimer);
+  EXPECT_EQ(inputs.at(L"a").timerStyle, 5);
   EXPECT_TRUE(inputs.at(L"a").shown);
-  EXPECT_EQ(inputs.at(L"a").timerStyle, 8);
   EXPECT_EQ(inputs.at(L"b").uiType, znExportCodes::kSlider);
+  EXPECT_EQ(inputs.at(L"b").timerStyle, 8);
   EXPECT_EQ(inputs.at(L"b").label, "bee");
   EXPECT_FALSE(inputs.at(L"k").shown) << "a variable without a row";
   EXPECT_EQ(inputs.at(L"k").uiType, znExportCodes::kTextBox);
+  variable_array variables;
+  document->GetVariableValues(variables);
+  for (int i = 0; i < variables.count(); ++i)
+    EXPECT_EQ(inputs.at(variables.name_at(i)->ToIdentifierText()).variableIndex, i);
+  const std::pair<int, int> kinds[] = {{znExportCodes::kAdvanceButton, 7},
+                                       {znExportCodes::kMediaControls, 8},
+                                       {znExportCodes::kRandom, 10},
+                                       {znExportCodes::kTextBox, 2}};
+  for (const auto& [kind, stored] : kinds) {
+    grid->SetPropertyValue("b.UI Type", kind);
+    dialog.StoreGridIntoSettings(true);
+    EXPECT_EQ(settings.GetInputSettings().at(L"b").uiType, stored);
+  }
   const auto& outputs = settings.GetOutputSettings();
   ASSERT_EQ(outputs.size(), 1u) << "the old table is emptied";
   EXPECT_EQ(outputs.at(output.ToStdWstring()).label, "length");
-  EXPECT_EQ(outputs.at(output.ToStdWstring()).uiType, znExportCodes::kNone);
+  EXPECT_EQ(outputs.at(output.ToStdWstring()).uiType, znExportCodes::kShowHideButton);
 }
 
 }  // namespace
