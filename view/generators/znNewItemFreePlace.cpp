@@ -105,34 +105,50 @@ void znDrawView::MeasureFigure(tqDC& dc) {
 
 void znDrawView::AwaitFreePlace(const znItemHandle& handle) {
   const std::shared_ptr<znItem> item = handle.lock();
+  znDoc* document = GetDoc();
+  if (!document) return;
   if (!Is<znAttachedItem>(item.get()) && !Is<znDifferentialEquation>(item.get())) return;
-  newPlaces.push_back(handle);
+  document->AwaitFirstPlace(item);
   // One whose size is known already is placed inside the step that adds it.
   PlaceWaitingItems();
+}
+
+void znDrawView::PlaceWaitingItemsLater() {
+  if (placingPosted) return;
+  placingPosted = true;
+  CallAfter([this] {
+    placingPosted = false;
+    PlaceWaitingItems();
+  });
 }
 
 bool znDrawView::PlaceWaitingItems() {
   using namespace znNewItemFreePlaceLocal;
   znViewGeometry* geometry = GetGeometry();
   znDoc* document = GetDoc();
-  if (placingNewItems || newPlaces.empty() || !canvas || !geometry || !document || geometryOverride)
+  if (placingNewItems || !document || document->firstPlaces.empty() || !canvas || !geometry ||
+      geometryOverride)
     return false;
   std::vector<znItemHandle> ready, waiting;
-  for (const znItemHandle& handle : newPlaces) {
+  for (const znItemHandle& handle : document->firstPlaces) {
     const std::shared_ptr<znItem> item = handle.lock();
-    if (!item) continue;
+    if (!item || !item->firstPlacePending) continue;
     (WaitsForValue(*item) ? waiting : ready).push_back(handle);
   }
-  newPlaces = std::move(waiting);
+  document->firstPlaces = std::move(waiting);
   if (ready.empty()) return false;
   placingNewItems = true;
   const wxRect area = wxRect(canvas->GetClientSize()).Deflate(kRoom);
   bool moved = false;
+  // The readiness was read before this measure: a value that comes meanwhile only grows a
+  // label still waiting.
   canvas->MeasureFigure();
   for (const znItemHandle& handle : ready) {
     const std::shared_ptr<znItem> item = handle.lock();
+    if (!item) continue;
+    item->firstPlacePending = false;
     // One the user has in hand (selected, perhaps dragging it) stays where the user has it.
-    if (!item || item->IsSelected()) continue;
+    if (item->IsSelected()) continue;
     const znItemExtentStore::Entry* entry = itemExtents.Find(handle);
     const wxRect label = entry ? LabelRect(*entry, *item) : wxRect();
     if (label.IsEmpty()) continue;
@@ -151,11 +167,12 @@ bool znDrawView::PlaceWaitingItems() {
     canvas->MeasureFigure();
   }
   // A place chosen after the add's step was stored belongs in the snapshot the history would
-  // restore now: written again when no open scope and no undone step stands in between, so a
-  // roll back, an undo and its redo keep it.
+  // restore now, placed or not: written again when no open scope and no undone step stands in
+  // between, so a roll back, an undo and its redo keep it. Otherwise the snapshot keeps the
+  // label waiting, and a restore of it places the label again.
   if (moved) document->Modify(true);
   wxCommandProcessor* history = document->GetCommandProcessor();
-  if (moved && document->undoLevel == 0 && history && !history->GetCommands().IsEmpty() &&
+  if (document->undoLevel == 0 && history && !history->GetCommands().IsEmpty() &&
       history->GetCurrentCommand() == history->GetCommands().GetLast()->GetData())
     if (auto* step = dynamic_cast<znDocXmlCommand*>(history->GetCurrentCommand()))
       step->WriteDocument(*document);
