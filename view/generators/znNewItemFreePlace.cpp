@@ -140,8 +140,8 @@ bool znDrawView::PlaceWaitingItems() {
   placingNewItems = true;
   const wxRect area = wxRect(canvas->GetClientSize()).Deflate(kRoom);
   bool moved = false;
-  // The readiness was read before this measure: a value that comes meanwhile only grows a
-  // label still waiting.
+  // Measured after readiness was read, so a label found ready is measured with the value it
+  // keeps; a value that comes meanwhile only changes a label still waiting.
   canvas->MeasureFigure();
   for (const znItemHandle& handle : ready) {
     const std::shared_ptr<znItem> item = handle.lock();
@@ -166,9 +166,9 @@ bool znDrawView::PlaceWaitingItems() {
     // The next one keeps clear of this one where it now is.
     canvas->MeasureFigure();
   }
-  // A place chosen after the add's step was stored belongs in the snapshot the history would
-  // restore now, placed or not: written again when no open scope and no undone step stands in
-  // between, so a roll back, an undo and its redo keep it. Otherwise the snapshot keeps the
+  // A label placed after the add's step was stored, moved or not, belongs so in the snapshot
+  // the history would restore now: written again when no open scope and no undone step stands
+  // in between, so a roll back, an undo and its redo keep it. Otherwise that snapshot keeps the
   // label waiting, and a restore of it places the label again.
   if (moved) document->Modify(true);
   wxCommandProcessor* history = document->GetCommandProcessor();
