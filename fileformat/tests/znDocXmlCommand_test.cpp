@@ -209,7 +209,9 @@ TEST_F(XmlCommand, ASnapshotKeepsWhichNewLabelsStillWaitForTheirFirstPlace) {
   // The views find them through the document's list, each once.
   std::set<const znItem*> listed;
   for (const znItemHandle& handle : document.firstPlaces)
-    if (const auto item = handle.lock()) EXPECT_TRUE(listed.insert(item.get()).second);
+    if (const auto item = handle.lock()) {
+      EXPECT_TRUE(listed.insert(item.get()).second);
+    }
   EXPECT_EQ(listed.size(), 3u);
   // Once placed, a restore leaves them where they are.
   ASSERT_TRUE(placed->Restore());
