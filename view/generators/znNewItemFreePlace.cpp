@@ -36,13 +36,14 @@ wxRect LabelRect(const znItemExtentStore::Entry& entry, const znItem& item) {
   return wxRect();
 }
 
-// An exact result whose value has not come yet: its label has not the size it will have.
+// An exact result whose value has not come yet, or whose value the figure has outgrown (stale,
+// its new evaluation not started): its label has not the size it will have.
 bool WaitsForValue(znItem& item) {
   auto* result = AsPtr<znItemSymbolicResult>(&item);
   if (!result || result->GetValueMode() != 0) return false;
+  if (result->stale) return true;
   const std::int32_t state = result->GetValue().state;
-  if (state == znResult::kComplete) return false;
-  return result->stale || state == znResult::kEvaluating || state == znResult::kPartial;
+  return state == znResult::kEvaluating || state == znResult::kPartial;
 }
 
 // The first offset, ring by ring and clockwise from the right, at which the rectangle is inside
