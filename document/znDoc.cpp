@@ -206,9 +206,16 @@ bool znDoc::OnSaveModified() {
 
 void znDoc::ClearContents() {
   if (itemSet) itemSet->Clear();
+  firstPlaces.clear();
   mechanicsModel.reset();
   engine.reset();
   resultsDirty = false;
+}
+
+void znDoc::AwaitFirstPlace(const std::shared_ptr<znItem>& item) {
+  if (!item) return;
+  item->firstPlacePending = true;
+  firstPlaces.push_back(item);
 }
 
 figure_engine* znDoc::GetEngine() {

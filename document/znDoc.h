@@ -104,6 +104,8 @@ class znDoc : public wxDocument, public znModelDocument {
   // Empties the items and drops the engine for a reload; settings, undo state and the
   // selection list stay.
   void ClearContents();
+  // Marks a new label or result box as waiting for its first place and lists it for the views.
+  void AwaitFirstPlace(const std::shared_ptr<znItem>& item);
   // Built on first use with the document's handlers installed; null only when it cannot be.
   figure_engine* GetEngine();
 
@@ -1049,6 +1051,8 @@ class znDoc : public wxDocument, public znModelDocument {
   std::int32_t suspendedVariablesCode = -1;
   std::int32_t undoLevel = 0;
   bool baseSnapshotStored = false;
+  // The items marked by AwaitFirstPlace, some perhaps gone or placed since.
+  std::vector<znItemHandle> firstPlaces;
   wxString pendingCommandName;
   bool rollBackRequested = false;
   std::int32_t resolveLevel = 0;

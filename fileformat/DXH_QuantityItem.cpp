@@ -12,6 +12,7 @@ void DXH_QuantityItem::StartElement(const std::wstring&, znXMLAttributeMap& attr
   index_ = ParseInt(attributes[L"index"]);
   place_ = ParsePoint(attributes[PlaceX()], attributes[PlaceY()]);
   attachMode = ReadAttachMode(attributes);
+  firstPlacePending_ = ParseInt(attributes[znDocXml::kFirstPlacePending]) == 1;
   ReadKind(attributes);
   // A fresh context: no item is current, and nothing collected for an earlier element is left.
   Reader().RegisterItem(std::wstring(), nullptr, -1);
@@ -34,6 +35,7 @@ void DXH_QuantityItem::EndElement(const std::wstring& name, std::wstring) {
     if (HasPlace()) PlaceAttachedItem(item, place_);
     ApplyDisplayProperties(item, Reader().CurrentProperties());
     ApplyResultSettings(item);
+    if (firstPlacePending_) document->AwaitFirstPlace(item);
   } else {
     Reader().CountDropped(name);
   }

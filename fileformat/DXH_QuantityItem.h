@@ -60,4 +60,6 @@ class DXH_QuantityItem : public znDocXmlHandler {
   int index_ = -1;
   int drawIndex_ = -1;
   s_point place_;
+  // An undo snapshot's mark: the label's first place is still to be chosen.
+  bool firstPlacePending_ = false;
 };

@@ -18,6 +18,8 @@ struct znDocItemWriter::State {
   State(znDoc& document, wxXmlOutputStream& out, bool selectionOnly, bool save)
       : visitor(&document, out, save, selectionOnly) {
     visitor.SetWriteAllProperties(znDocIOOptions::Get().writeAllProperties);
+    // Neither a file nor a copy: an undo snapshot.
+    visitor.SetWriteFirstPlaces(!selectionOnly && !save);
   }
   znDocXmlOutputVisitor visitor;
 };

@@ -12,7 +12,8 @@ class wxXmlOutputStream;
 
 class znDocItemWriter {
  public:
-  // For a selection copy the selected items and what they need; picture data only when saving.
+  // For a selection copy the selected items and what they need; picture data only when saving;
+  // for neither (an undo snapshot), the new labels still waiting for their first place.
   znDocItemWriter(znDoc& document, wxXmlOutputStream& out, bool selectionOnly, bool save);
   ~znDocItemWriter();
   znDocItemWriter(const znDocItemWriter&) = delete;

@@ -271,6 +271,12 @@ void znDocXmlOutputVisitor::WriteAttachMode(znAttachedItem& item) {
   const s_point place = item.GetStoredPosition();
   stream_.WriteAttribute(znDocXml::label::x, Number(place.x));
   stream_.WriteAttribute(znDocXml::label::y, Number(place.y));
+  WriteFirstPlacePending(item);
+}
+
+void znDocXmlOutputVisitor::WriteFirstPlacePending(const znItem& item) {
+  if (writeFirstPlaces_ && item.firstPlacePending)
+    stream_.WriteAttribute(znDocXml::kFirstPlacePending, 1);
 }
 
 void znDocXmlOutputVisitor::VisitPoint(znPoint& item, const znItemHandle& self) {

@@ -76,6 +76,9 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   void WriteItems();
   // Switch f: every property that applies to an item's category is written, set or not.
   void SetWriteAllProperties(bool all) { writeAllProperties_ = all; }
+  // An undo snapshot keeps which new labels wait for their first place; a file or a copy shows
+  // them where they stand.
+  void SetWriteFirstPlaces(bool write) { writeFirstPlaces_ = write; }
   bool WritesAllProperties() const { return writeAllProperties_; }
 
   bool NextPhase();
@@ -109,6 +112,8 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   void WriteResultSettings(const znResultSettings& settings);
   // The mode's word and the position the attachment gives in that mode.
   void WriteAttachMode(znAttachedItem& item);
+  // In an undo snapshot, the mark of a new label or box whose first place is still to come.
+  void WriteFirstPlacePending(const znItem& item);
   // The attach mode's word and the label place under the upper-case names of the equations.
   void WriteEquationPlace(znAttachedItem& item);
   // An area or perimeter measure under its element name.
@@ -296,6 +301,7 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   bool embedPictureData_;
   bool selectionOnly_;
   bool writeAllProperties_ = false;
+  bool writeFirstPlaces_ = false;
   bool selectionEmpty_ = true;
   int phase_ = kMarking;
   std::unordered_map<const znItem*, int> drawOrder_;

@@ -228,6 +228,7 @@ void znDocXmlOutputVisitor::VisitDifferentialEquation(znDifferentialEquation& it
   stream_.WriteAttribute(e::order, static_cast<int>(item.order));
   stream_.WriteAttribute(e::x, item.deviceX);
   stream_.WriteAttribute(e::y, item.deviceY);
+  WriteFirstPlacePending(item);
   stream_.WriteAttribute(e::draw_index, GetDrawIndex(self));
   stream_.WriteAttribute(e::value_is_valid, complete ? 1 : 0);
   stream_.WriteAttribute(e::value_id, complete ? -1 : static_cast<int>(result.serial));

@@ -342,6 +342,7 @@ void znDocXmlOutputVisitor::WriteEquationPlace(znAttachedItem& item) {
   const s_point place = item.GetStoredPosition();
   stream_.WriteAttribute(e::X, RealNumber(place.x));
   stream_.WriteAttribute(e::Y, RealNumber(place.y));
+  WriteFirstPlacePending(item);
 }
 
 void znDocXmlOutputVisitor::VisitEquationMeasure(znEquationMeasure& item,

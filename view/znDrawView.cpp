@@ -226,7 +226,12 @@ void znDrawView::DrawItemHighlight(tqDC& dc, const znItemHandle& item, znItemIma
 
 void znDrawView::OnUpdate(wxView*, wxObject*) {
   // A result that has come gives its new label its size, and so its place.
-  if (!newPlaces.empty()) PlaceWaitingItems();
+  if (znDoc* document = GetDoc(); document && !document->firstPlaces.empty()) {
+    if (document->undoLevel == 0)
+      PlaceWaitingItems();
+    else
+      PlaceWaitingItemsLater();
+  }
   if (canvas) canvas->Refresh(false);
 }
 

@@ -943,14 +943,17 @@ class znDrawView : public wxView,
   bool showHidden = false;
   // What each item drew at the last paint, per clickable part.
   znItemExtentStore itemExtents;
-  // New labels and result boxes whose first place waits for their value (and so their drawn
-  // size): each is placed when the value comes, inside the canvas and clear of the other labels
-  // and of the points.
-  std::vector<znItemHandle> newPlaces;
+  // New labels and result boxes, listed by the document, whose first place waits for their
+  // value (and so their drawn size): each is placed when the value comes, inside the canvas and
+  // clear of the other labels and of the points.
   bool placingNewItems = false;
   void AwaitFreePlace(const znItemHandle& item);
   // Places those whose value has come; true when something moved.
   bool PlaceWaitingItems();
+  // The same once the event in hand is done: a restore lists its waiting labels before the
+  // history has moved to its step, whose snapshot the places belong in.
+  void PlaceWaitingItemsLater();
+  bool placingPosted = false;
   // The renderers' record of every shown item, on the context with drawing off, as a paint's
   // measuring walk makes it.
   void MeasureFigure(tqDC& dc);

@@ -1,12 +1,14 @@
 // New results placed in the program's own frame, from the menus with the real keys: the area and
 // the perimeter of one circle or triangle, and a circle's radius constraint, in the middle of the
 // canvas and by its right edge, each end up readable: inside the canvas, on no other label and
-// on no point, and still there after an undo and a redo of their step.
+// on no point, and still there after an undo and a redo of their step, also one made before
+// their values reached the window.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include <wx/eventfilter.h>
 #include <wx/xrc/xmlres.h>
 
 #include "app/tests/support/FrameFigureSession.h"
@@ -17,10 +19,46 @@
 #include "document/items/znItemSymbolicResult.h"
 #include "document/items/znPoint.h"
 #include "document/items/znPolygon.h"
+#include "document/results/tests/support/EvaluationGate.h"
+#include "document/znResultChangedEvent.h"
+#include "fileformat/znDocXmlCommand.h"
 #include "view/modes/znModeId.h"
 #include "view/tests/support/YieldUntil.h"
 
 namespace znResultPlacementRoad_test {
+
+// Holds the results the evaluations have published on their way to the document, so that the
+// window has not heard of them, and hands them over, in their order, when let go.
+class ResultDeliveryHold : public wxEventFilter {
+ public:
+  explicit ResultDeliveryHold(wxEvtHandler* document) : document_(document) {
+    wxEvtHandler::AddFilter(this);
+  }
+  ~ResultDeliveryHold() override { Release(); }
+  ResultDeliveryHold(const ResultDeliveryHold&) = delete;
+  ResultDeliveryHold& operator=(const ResultDeliveryHold&) = delete;
+
+  int FilterEvent(wxEvent& event) override {
+    if (!holding_ || event.GetEventType() != wxEVT_MENU ||
+        event.GetId() != znResultChangedEvent::Id() || !dynamic_cast<znResultChangedEvent*>(&event))
+      return Event_Skip;
+    held_.emplace_back(event.Clone());
+    return Event_Processed;
+  }
+  void Release() {
+    if (!holding_) return;
+    holding_ = false;
+    wxEvtHandler::RemoveFilter(this);
+    for (std::unique_ptr<wxEvent>& event : held_) wxQueueEvent(document_, event.release());
+    held_.clear();
+  }
+  std::size_t Held() const { return held_.size(); }
+
+ private:
+  wxEvtHandler* document_;
+  bool holding_ = true;
+  std::vector<std::unique_ptr<wxEvent>> held_;
+};
 
 class ResultPlacementRoadTest : public FrameFigureSession {
  protected:
@@ -42,12 +80,14 @@ class ResultPlacementRoadTest : public FrameFigureSession {
     document->Accept(search, false);
     return search.found;
   }
-  // Every result of the shape complete; with `delivered`, also handed to the document by the
-  // event that brings it, so that the window has seen it. A redo reads the values back instead.
+  // Every result of the shape complete and every label of it placed; with `delivered`, also
+  // handed to the document by the event that brings it, so that the window has seen it. A redo
+  // reads the values back instead.
   bool Settled(bool delivered) {
     Paint();
     YieldPending();
     for (const auto& label : LabelsOn(shape)) {
+      if (label->firstPlacePending) return false;
       auto* result = AsPtr<znItemSymbolicResult>(label.get());
       if (!result) continue;
       const znResult value = result->GetValue();
@@ -102,6 +142,26 @@ class ResultPlacementRoadTest : public FrameFigureSession {
     const auto c = PointAt(at + wxPoint(-radius / 2, radius * 4 / 5));
     document->SetItemsSelected({a, b, c}, true, true);
     return document->AddPolygon({a, b, c});
+  }
+
+  // The shape's area and perimeter from the menus, each its own step.
+  void AddAreaAndPerimeter() {
+    for (const char* command : {"CALC_AREA_SYMBOLIC", "CALC_PERIMETER_SYMBOLIC"}) {
+      SelectOnly({shape});
+      const std::size_t before = LabelsOn(shape).size();
+      ASSERT_TRUE(Menu(command)) << command;
+      ASSERT_TRUE(YieldUntil([&] { return LabelsOn(shape).size() == before + 1; })) << command;
+    }
+    document->ClearSelection();
+  }
+  // Every result of the shape computed by its evaluation, whether or not the window has it.
+  bool Computed() {
+    const auto labels = LabelsOn(shape);
+    for (const auto& label : labels) {
+      auto* result = AsPtr<znItemSymbolicResult>(label.get());
+      if (!result || result->GetValue().state != znResult::kComplete) return false;
+    }
+    return !labels.empty();
   }
 
   std::shared_ptr<znItem> shape;
@@ -166,6 +226,63 @@ TEST_F(ResultPlacementRoadTest, AreaPerimeterAndRadiusOfAShapeAreEachReadable) {
       ExpectReadable(3, points);
     }
     Screenshot(figure.name);
+    document->SelectAll();
+    document->RemoveSelectedItems();
+    Paint();
+  }
+}
+
+// The orders in which an undo and a redo of the add's step can meet its values, each forced:
+// the evaluations held before they compute, or computed but held on their way to the window
+// while the step's snapshot is written again (as another label's first place writes it), so
+// that it stores the values themselves.
+struct Order {
+  const char* name;
+  bool computedBeforeUndo;
+};
+const Order kOrders[] = {
+    {"undone and redone before the values were computed", false},
+    {"undone and redone once computed, before the window had them", true},
+};
+
+TEST_F(ResultPlacementRoadTest, LabelsUndoneAndRedoneBeforeTheirValuesCameAreStillPlaced) {
+  for (const Order& order : kOrders) {
+    SCOPED_TRACE(order.name);
+    shape = DrawShape(false, {330, 300}, 70);
+    ASSERT_NE(shape, nullptr);
+    Paint();
+    {
+      EvaluationGate gate;
+      gate.HoldEvery(0);
+      ResultDeliveryHold delivery(document);
+      ASSERT_NO_FATAL_FAILURE(AddAreaAndPerimeter());
+      wxCommandProcessor* history = document->GetCommandProcessor();
+      if (order.computedBeforeUndo) {
+        gate.ReleaseEvery();
+        ASSERT_TRUE(YieldUntil([&] { return Computed(); }, 60000));
+        auto* step = dynamic_cast<znDocXmlCommand*>(history->GetCurrentCommand());
+        ASSERT_NE(step, nullptr);
+        ASSERT_TRUE(step->WriteDocument(*document));
+      }
+      // No event between the undo and the redo.
+      ASSERT_TRUE(history->Undo());
+      ASSERT_TRUE(history->Redo());
+      shape = Find<znPolygon>();
+      ASSERT_NE(shape, nullptr);
+      gate.ReleaseEvery();
+      delivery.Release();
+      ASSERT_TRUE(YieldUntil([&] { return Settled(false); }, 60000));
+    }
+    Paint();
+    Screenshot(order.name);
+    ExpectReadable(2, 3);
+    // The places found belong to the step: another undo and redo keep them.
+    ASSERT_TRUE(document->GetCommandProcessor()->Undo());
+    ASSERT_TRUE(document->GetCommandProcessor()->Redo());
+    shape = Find<znPolygon>();
+    ASSERT_NE(shape, nullptr);
+    ASSERT_TRUE(YieldUntil([&] { return Settled(false); }, 60000));
+    ExpectReadable(2, 3);
     document->SelectAll();
     document->RemoveSelectedItems();
     Paint();

@@ -147,4 +147,7 @@ class znItem {
   bool force_shown = false;
   s_point clickPosition = s_point(0, 0);
   bool hasClickPosition = false;
+  // A new label or result box whose first readable place is still to be chosen once its drawn
+  // size is final; undo snapshots keep it, so a step restored before then is still placed.
+  bool firstPlacePending = false;
 };

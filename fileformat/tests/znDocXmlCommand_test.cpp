@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,6 +160,65 @@ TEST_F(XmlCommand, ARestoreKeepsAStoredFigureThatMissesItsDistance) {
   document.Accept(read, false);
   EXPECT_EQ(read.places, (std::vector<std::pair<double, double>>{{1, 1}, {5, 1}}));
   EXPECT_EQ(Items(document), 3u);
+}
+
+// A new label or result box whose first place is still to be chosen keeps that mark through an
+// undo snapshot, and the restored figure lists it for the views again; a saved file and a copy
+// hold the labels where they stand, without the mark, as files always did.
+TEST_F(XmlCommand, ASnapshotKeepsWhichNewLabelsStillWaitForTheirFirstPlace) {
+  const auto centre = Point(1, 1), rim = Point(4, 1);
+  const auto circle = document.AddCircle(centre, rim);
+  ASSERT_NE(circle, nullptr);
+  const auto radius =
+      document.AddCircleRadiusConstraint(circle, MakeValueObject(SymExpression(Real(3))));
+  const auto area = document.AddAreaMeasure(circle, 1);
+  const auto perimeter = document.AddPerimeterMeasure(circle, 1);
+  const auto box = document.AddDifferentialEquation(40, 60, 2, nullptr, nullptr, false);
+  for (const auto& item : {radius, area, perimeter, box}) ASSERT_NE(item, nullptr);
+  // The perimeter's place was chosen already.
+  for (const auto& item : {radius, area, box}) document.AwaitFirstPlace(item);
+  const auto count = [](const std::vector<std::uint8_t>& bytes) {
+    const std::wstring text = Utf16ToText(std::string(bytes.begin(), bytes.end()));
+    std::size_t n = 0;
+    for (std::size_t at = text.find(L"first_place_pending=\"1\""); at != std::wstring::npos;
+         at = text.find(L"first_place_pending", at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count(znDocIO::WriteText(document, znDocIO::kSnapshotVariant, false)), 3u);
+  EXPECT_EQ(count(znDocIO::WriteText(document, znDocIO::kFileVariant, true)), 0u);
+  document.SelectAll();
+  EXPECT_EQ(count(znDocIO::WriteText(document, znDocIO::kClipboardVariant, false)), 0u);
+  document.ClearSelection();
+
+  auto waiting = Snapshot(document, "Add Area Measure");
+  for (const auto& item : {radius, area, box}) item->firstPlacePending = false;
+  auto placed = Snapshot(document, "Add Area Measure");
+  document.firstPlaces.clear();
+  struct Marks : znItemVisitor {
+    void VisitItem(znItem& item, const znItemHandle&) override {
+      if (item.firstPlacePending) marked.insert(item.GetTypeName());
+    }
+    std::set<wxString> marked;
+  };
+  ASSERT_TRUE(waiting->Restore());
+  Marks restored;
+  document.Accept(restored, false);
+  EXPECT_EQ(restored.marked.size(), 3u);
+  EXPECT_EQ(restored.marked.count(perimeter->GetTypeName()), 0u);
+  // The views find them through the document's list, each once.
+  std::set<const znItem*> listed;
+  for (const znItemHandle& handle : document.firstPlaces)
+    if (const auto item = handle.lock()) {
+      EXPECT_TRUE(listed.insert(item.get()).second);
+    }
+  EXPECT_EQ(listed.size(), 3u);
+  // Once placed, a restore leaves them where they are.
+  ASSERT_TRUE(placed->Restore());
+  Marks none;
+  document.Accept(none, false);
+  EXPECT_TRUE(none.marked.empty());
+  EXPECT_TRUE(document.firstPlaces.empty());
 }
 
 // A coordinate constraint whose add is in conflict, through the history: each add a step, the

@@ -49,6 +49,8 @@ inline constexpr const wchar_t* kDontAskAgain = L"ResolveFileAngleModeDialog.Don
 inline constexpr const wchar_t* kParentReference = L"parent";
 // Appended to a value's name for its form in degrees.
 inline constexpr const wchar_t* kInDegreesSuffix = L"_in_degrees";
+// Undo snapshots only, on a label or result box: its first place is still to be chosen.
+inline constexpr const wchar_t* kFirstPlacePending = L"first_place_pending";
 
 #define ZN_XML_ELEMENT(id, text, role)              \
   struct id {                                       \

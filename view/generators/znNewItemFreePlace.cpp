@@ -36,13 +36,14 @@ wxRect LabelRect(const znItemExtentStore::Entry& entry, const znItem& item) {
   return wxRect();
 }
 
-// An exact result whose value has not come yet: its label has not the size it will have.
+// An exact result whose value has not come yet, or whose value the figure has outgrown (stale,
+// its new evaluation not started): its label has not the size it will have.
 bool WaitsForValue(znItem& item) {
   auto* result = AsPtr<znItemSymbolicResult>(&item);
   if (!result || result->GetValueMode() != 0) return false;
+  if (result->stale) return true;
   const std::int32_t state = result->GetValue().state;
-  if (state == znResult::kComplete) return false;
-  return result->stale || state == znResult::kEvaluating || state == znResult::kPartial;
+  return state == znResult::kEvaluating || state == znResult::kPartial;
 }
 
 // The first offset, ring by ring and clockwise from the right, at which the rectangle is inside
@@ -105,34 +106,50 @@ void znDrawView::MeasureFigure(tqDC& dc) {
 
 void znDrawView::AwaitFreePlace(const znItemHandle& handle) {
   const std::shared_ptr<znItem> item = handle.lock();
+  znDoc* document = GetDoc();
+  if (!document) return;
   if (!Is<znAttachedItem>(item.get()) && !Is<znDifferentialEquation>(item.get())) return;
-  newPlaces.push_back(handle);
+  document->AwaitFirstPlace(item);
   // One whose size is known already is placed inside the step that adds it.
   PlaceWaitingItems();
+}
+
+void znDrawView::PlaceWaitingItemsLater() {
+  if (placingPosted) return;
+  placingPosted = true;
+  CallAfter([this] {
+    placingPosted = false;
+    PlaceWaitingItems();
+  });
 }
 
 bool znDrawView::PlaceWaitingItems() {
   using namespace znNewItemFreePlaceLocal;
   znViewGeometry* geometry = GetGeometry();
   znDoc* document = GetDoc();
-  if (placingNewItems || newPlaces.empty() || !canvas || !geometry || !document || geometryOverride)
+  if (placingNewItems || !document || document->firstPlaces.empty() || !canvas || !geometry ||
+      geometryOverride)
     return false;
   std::vector<znItemHandle> ready, waiting;
-  for (const znItemHandle& handle : newPlaces) {
+  for (const znItemHandle& handle : document->firstPlaces) {
     const std::shared_ptr<znItem> item = handle.lock();
-    if (!item) continue;
+    if (!item || !item->firstPlacePending) continue;
     (WaitsForValue(*item) ? waiting : ready).push_back(handle);
   }
-  newPlaces = std::move(waiting);
+  document->firstPlaces = std::move(waiting);
   if (ready.empty()) return false;
   placingNewItems = true;
   const wxRect area = wxRect(canvas->GetClientSize()).Deflate(kRoom);
   bool moved = false;
+  // Measured after readiness was read, so a label found ready is measured with the value it
+  // keeps; a value that comes meanwhile only changes a label still waiting.
   canvas->MeasureFigure();
   for (const znItemHandle& handle : ready) {
     const std::shared_ptr<znItem> item = handle.lock();
+    if (!item) continue;
+    item->firstPlacePending = false;
     // One the user has in hand (selected, perhaps dragging it) stays where the user has it.
-    if (!item || item->IsSelected()) continue;
+    if (item->IsSelected()) continue;
     const znItemExtentStore::Entry* entry = itemExtents.Find(handle);
     const wxRect label = entry ? LabelRect(*entry, *item) : wxRect();
     if (label.IsEmpty()) continue;
@@ -150,12 +167,13 @@ bool znDrawView::PlaceWaitingItems() {
     // The next one keeps clear of this one where it now is.
     canvas->MeasureFigure();
   }
-  // A place chosen after the add's step was stored belongs in the snapshot the history would
-  // restore now: written again when no open scope and no undone step stands in between, so a
-  // roll back, an undo and its redo keep it.
+  // A label placed after the add's step was stored, moved or not, belongs so in the snapshot
+  // the history would restore now: written again when no open scope and no undone step stands
+  // in between, so a roll back, an undo and its redo keep it. Otherwise that snapshot keeps the
+  // label waiting, and a restore of it places the label again.
   if (moved) document->Modify(true);
   wxCommandProcessor* history = document->GetCommandProcessor();
-  if (moved && document->undoLevel == 0 && history && !history->GetCommands().IsEmpty() &&
+  if (document->undoLevel == 0 && history && !history->GetCommands().IsEmpty() &&
       history->GetCurrentCommand() == history->GetCommands().GetLast()->GetData())
     if (auto* step = dynamic_cast<znDocXmlCommand*>(history->GetCurrentCommand()))
       step->WriteDocument(*document);
