@@ -163,17 +163,22 @@ TEST_F(HtmlExportRoadTest, TheFigureBecomesAPageWhoseTextsStayTextInTheBrowser) 
        {"command -v chromium", "command -v maxima", "/usr/bin/python3 -c 'import sympy, PIL'"})
     ASSERT_EQ(std::system((std::string(check) + " >/dev/null 2>&1").c_str()), 0) << check;
   const auto found = Probe(pagePath);
+  // A check that found nothing leaves its key out: the probe may have stopped early.
+  const auto raw = [&](const std::string& key) {
+    const auto it = found.find(key);
+    return it == found.end() ? std::string() : it->second;
+  };
   const auto value = [&](const std::string& key) {
     const auto it = found.find(key);
     return it == found.end() ? std::string() : Decoded(it->second, folder);
   };
   EXPECT_EQ(found.count("error"), 0u) << value("error");
-  EXPECT_EQ(found.count("console"), 0u) << found.find("console")->second;
+  EXPECT_EQ(found.count("console"), 0u) << raw("console");
   EXPECT_EQ(value("title"), kTitle);
   EXPECT_EQ(value("heading"), kTitle);
   EXPECT_EQ(value("label"), kLabel);
-  EXPECT_EQ(found.find("x")->second, "\"undefined\"");
-  EXPECT_EQ(found.find("scripts")->second, "1");
+  EXPECT_EQ(raw("x"), "\"undefined\"");
+  EXPECT_EQ(raw("scripts"), "1");
   EXPECT_NE(value("maple").find("cos("), std::string::npos) << value("maple");
   EXPECT_EQ(value("mapleClass"), "selectedExpression");
   EXPECT_EQ(value("mapleAgain"), "");
