@@ -1,6 +1,8 @@
 // The figure library in the program's own frame: the browser opened from the File menu with the
 // real keys, a category and a figure chosen with the real pointer, the figure imported as one
-// undo step with the new points' labels placed, and the user's clipboard left alone.
+// undo step with the new points' labels placed, and the user's clipboard left alone; a figure of
+// the online library fetched whole from a loopback stub and opened as a new figure, and broken
+// replies that import nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
