@@ -451,7 +451,9 @@ TEST_F(LibraryServiceRoadTest, ABrokenOrRefusedReplyImportsNothingAndSaysSo) {
     Browse(
         [&](Dialog& dialog) {
           ASSERT_EQ(OpenServiceFigure(dialog), c.shown);
-          if (c.shown) ASSERT_TRUE(ClickWindow(dialog.bottomPanel->primary));
+          if (c.shown) {
+            ASSERT_TRUE(ClickWindow(dialog.bottomPanel->primary));
+          }
         },
         "FILE_LOAD_FIGURE_FROM_TESSALY");
     YieldPending();
