@@ -407,7 +407,13 @@ bool znLocalFigureRepository::addFigureToRepository(znRepositoryFigure& figure, 
   figure.header = DecodeCharacterReferences(figure.header);
   figure.footer = DecodeCharacterReferences(figure.footer);
   figure.name = DecodeCharacterReferences(figure.name);
-  if (figure.fullPath.empty() && figure.categoryId != -1) {
+  // The top level (category 0, or the path "/") is a place of its own: its figures are listed
+  // at home, and a lookup of its row, which no table holds, would file them where none lists.
+  const bool topLevel =
+      (figure.fullPath.empty() && figure.categoryId == 0) || figure.fullPath == "/";
+  if (topLevel) {
+    figure.fullPath = "/";
+  } else if (figure.fullPath.empty() && figure.categoryId != -1) {
     StatementUse use(Use(kCategoryRow));
     BindInt(*use, "@id", figure.categoryId);
     if (sqlite3_step(*use) == SQLITE_ROW) {
@@ -425,10 +431,13 @@ bool znLocalFigureRepository::addFigureToRepository(znRepositoryFigure& figure, 
       return false;
     }
   }
-  wxString folder, name;
-  SplitAtLastSlash(path.EndsWith("/") ? path.Left(path.length() - 1) : path, folder, name);
-  const int categoryId = CategoryIdOf(folder, name);
-  if (categoryId == -1) ReportDatabaseError();
+  int categoryId = 0;
+  if (!topLevel) {
+    wxString folder, name;
+    SplitAtLastSlash(path.EndsWith("/") ? path.Left(path.length() - 1) : path, folder, name);
+    categoryId = CategoryIdOf(folder, name);
+    if (categoryId == -1) ReportDatabaseError();
+  }
 
   wxImage image;
   if (figure.image.IsOk()) image = figure.image.ConvertToImage();

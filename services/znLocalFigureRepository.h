@@ -38,7 +38,8 @@ class znLocalFigureRepository : public znAbstractFigureRepository {
 
   void CountAllFigures();
   // Files the figure under its path (made from its category when empty), creating the missing
-  // categories, with a half and a quarter picture; true when its row was inserted.
+  // categories, with a half and a quarter picture; category 0 or the path "/" is the top level.
+  // True when its row was inserted.
   bool addFigureToRepository(znRepositoryFigure& figure, int userCreated);
   // A folder path and name such as "/Geometry/Triangles"; the parent must exist.
   bool addCategoryWithPath(const wxString& path);

@@ -227,7 +227,8 @@ bool znRemoteFigureRepository::GetFigureWithId(std::unique_ptr<znRepositoryFigur
   std::unique_ptr<znRepositoryFigure> first;
   if (!parser_.Figures().empty()) first = std::move(parser_.Figures().front());
   parser_.Figures().clear();
-  if (!first) return false;
+  // A detail without the figure's document could be shown but never imported.
+  if (!first || !first->clipboardData || first->clipboardData->GetSize() == 0) return false;
   DecodeTexts(*first);
   if (!CheckFigure(*first)) return false;
   figure = std::move(first);

@@ -1,10 +1,13 @@
 // The figure library in the program's own frame: the browser opened from the File menu with the
 // real keys, a category and a figure chosen with the real pointer, the figure imported as one
-// undo step with the new points' labels placed, and the user's clipboard left alone.
+// undo step with the new points' labels placed, and the user's clipboard left alone; a figure of
+// the online library fetched whole from a loopback stub and opened as a new figure, and broken
+// replies that import nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
+#include <string>
 #include <vector>
 
 #include <wx/button.h>
@@ -18,8 +21,14 @@
 #include "document/items/znAttachedItem.h"
 #include "document/items/znPoint.h"
 #include "render/geometry/znViewGeometry.h"
+#include "services/tests/support/znRepositoryReplies.h"
 #include "services/znFigureLibraryDialogs.h"
 #include "services/znLoadFigureFromDBDialog.h"
+#include "services/znRepositoryHTTPConnection.h"
+#include "toolkit/Base64Codec.h"
+#include "toolkit/ToolkitScreenServices.h"
+#include "toolkit/tests/support/LoopbackHttpServer.h"
+#include "toolkit/tests/support/ScopedTestStore.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "view/znFigureLibrary.h"
 
@@ -89,9 +98,11 @@ class LibraryRoadTest : public PanelRoadSession {
     const wxImage screen = ScreenWithRects(step, rects);
     for (const CheckedRect& checked : rects) EXPECT_GT(InkIn(screen, checked.rect), 0) << step;
   }
-  // Opens the browser from the File menu with the keys; `answer` runs once it is on screen and
-  // must end it. A browser still open after a minute is cancelled, so a failure never hangs.
-  void Browse(const std::function<void(Dialog&)>& answer) {
+  // Opens the browser with the File menu's `command` by the keys; `answer` runs once it is on
+  // screen and must end it. A browser still open after a minute is cancelled, so a failure never
+  // hangs.
+  void Browse(const std::function<void(Dialog&)>& answer,
+              const char* command = "FILE_LOAD_FIGURE_FROM_DB") {
     bool acted = false;
     wxTimer poll;
     int waited = 0;
@@ -115,7 +126,7 @@ class LibraryRoadTest : public PanelRoadSession {
     });
     poll.Start(100);
     MenuKeys keys(*frame, simulator);
-    ASSERT_TRUE(keys.Choose(Id("FILE_LOAD_FIGURE_FROM_DB")));
+    ASSERT_TRUE(keys.Choose(Id(command)));
     EXPECT_TRUE(YieldUntil([&] { return acted && !Shown(); }, 60000));
     poll.Stop();
   }
@@ -274,6 +285,184 @@ TEST_F(LibraryRoadTest, AServiceFigureOpensAsANewUnsavedDocumentAndItsNameWrites
   EXPECT_FALSE(std::filesystem::exists(escaped));
   EXPECT_EQ(temporaries(), before) << "the temporary figure file is left";
   opened->Modify(false);
+}
+
+// The online library on a loopback stub, reached from File > Open from Geometry Tessaly: each
+// request's target has its canned reply.
+class LibraryServiceRoadTest : public LibraryRoadTest {
+ protected:
+  // Backslashes pass the service's name check (a "/" or a control character drops the figure);
+  // none may reach a file name.
+  static constexpr const char* kName = "..\\..\\tmp\\x";
+
+  void SetUp() override {
+    store->Write(wxString("/Settings/") + znRepositoryHTTPConnection::kServiceKey,
+                 wxString(stub.Url("")));
+    znLoadFigureFromDBDialog::ServiceOnline() = true;
+    LibraryRoadTest::SetUp();
+    // The program's own message boxes, which the guard records and ends.
+    previousScreen = ScreenServices::Install(std::make_unique<ToolkitScreenServices>());
+    // The shipped triangle's document, as the service sends a figure's data.
+    znLocalFigureRepository local(false, gallery);
+    znRepositoryFigureList found;
+    ASSERT_TRUE(local.Search(found, "Triangle"));
+    ASSERT_FALSE(found.empty());
+    std::unique_ptr<znRepositoryFigure> figure;
+    local.GetFigureWithId(figure, found.front()->localId);
+    ASSERT_TRUE(figure && figure->clipboardData);
+    figureData =
+        Base64Codec::EncodeBytes(figure->clipboardData->GetData(), figure->clipboardData->GetSize())
+            .ToStdString();
+  }
+  void TearDown() override {
+    ScreenServices::Install(std::move(previousScreen));
+    LibraryRoadTest::TearDown();
+    znLoadFigureFromDBDialog::ServiceOnline() = true;
+  }
+
+  static std::string Detail(const std::string& data) {
+    return "<figureDetail><name>" + std::string(kName) +
+           "</name><header>From the service</header>" + "<image>" + PngBase64(120, 90) +
+           "</image><figureData>" + data + "</figureData></figureDetail>";
+  }
+  // Home with the service's category "Circles", which holds the figure 7, and the figure's
+  // detail reply.
+  void Serve(const std::string& detail, int status = 200) {
+    const std::string access = "/tessalyAccess.php?mode=";
+    stub.Serve(access + "categoryList&categoryId=0",
+               "<categories><category id=\"3\" numFigures=\"1\"><name>Circles</name>"
+               "<fullPath>/</fullPath></category></categories>");
+    stub.Serve(access + "figureList&categoryId=0", "<figures/>");
+    stub.Serve(access + "categoryList&categoryId=3", "<categories/>");
+    stub.Serve(access + "figureList&categoryId=3",
+               "<figures><figure id=\"7\"><name>" + std::string(kName) + "</name><thumbnail>" +
+                   PngBase64(60, 45) + "</thumbnail><hashCode>h7</hashCode></figure></figures>");
+    stub.Serve(access + "figureData&figureId=7", detail, status);
+  }
+  // The category and the figure clicked, then the figure opened in full; true when the full
+  // view came up, false when the browser ended.
+  bool OpenServiceFigure(Dialog& dialog) {
+    const auto fail = [](const char* step) {
+      ADD_FAILURE() << step;
+      return false;
+    };
+    if (!YieldUntil([&] { return Tile(dialog, "Circles") != nullptr; })) return fail("home");
+    if (!DoubleClickWindow(Tile(dialog, "Circles"))) return fail("category clicked");
+    if (!YieldUntil([&] { return Tile(dialog, kName) != nullptr; })) return fail("category");
+    TileShot(dialog, "service-category");
+    if (!ClickTile(Tile(dialog, kName))) return fail("figure clicked");
+    if (!YieldUntil([&] { return dialog.selectedFigure != nullptr; })) return fail("selected");
+    if (!ClickWindow(dialog.bottomPanel->primary)) return fail("opened");
+    if (!YieldUntil([&] {
+          const auto page = dialog.mainPanel->CurrentPage();
+          return !dialog.IsModal() || (page.size() == 1 && page.front()->Kind() == 3);
+        }))
+      return fail("neither shown nor ended");
+    return dialog.IsModal();
+  }
+  static std::size_t Temporaries() {
+    std::size_t count = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(wxFileName::GetTempDir().ToStdString()))
+      count += entry.path().extension() == ".vq";
+    return count;
+  }
+  static std::vector<std::shared_ptr<znItem>> PointsOf(znDoc& opened) {
+    PointsVisitor visitor;
+    opened.Accept(visitor, false);
+    return visitor.points;
+  }
+
+  ScopedTestStore store;
+  LoopbackHttpServer stub;
+  std::string figureData;
+  std::unique_ptr<ScreenServices> previousScreen;
+};
+
+TEST_F(LibraryServiceRoadTest, AFigureFetchedWholeOpensAsANewUnsavedFigure) {
+  const std::size_t before = Temporaries();
+  const std::size_t documents = manager->GetDocumentsVector().size();
+  Serve(Detail(figureData));
+  Browse(
+      [&](Dialog& dialog) {
+        ASSERT_TRUE(OpenServiceFigure(dialog));
+        TileShot(dialog, "service-figure");
+        ASSERT_TRUE(ClickWindow(dialog.bottomPanel->primary));
+      },
+      "FILE_LOAD_FIGURE_FROM_TESSALY");
+  YieldPending();
+
+  ASSERT_EQ(manager->GetDocumentsVector().size(), documents + 1);
+  auto* opened = dynamic_cast<znDoc*>(manager->GetDocumentsVector().back());
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->GetFilename(), ".._.._tmp_x");
+  EXPECT_FALSE(opened->GetDocumentSaved());
+  EXPECT_TRUE(opened->IsModified());
+  EXPECT_EQ(PointsOf(*opened).size(), 3u);
+  EXPECT_EQ(Temporaries(), before) << "the temporary figure file is left";
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() / "x.vq"));
+  EXPECT_FALSE(
+      std::filesystem::exists(wxFileName::GetTempDir().ToStdString() + "/" + kName + ".vq"));
+  const auto requests = stub.Requests();
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests.back().target, "/tessalyAccess.php?mode=figureData&figureId=7");
+
+  // The new figure draws on its own canvas.
+  auto* shown = dynamic_cast<znDrawView*>(opened->GetFirstView());
+  ASSERT_TRUE(shown && shown->GetCanvas());
+  opened->SelectAll();
+  YieldPending();
+  const wxRect extent = shown->GetSelectionExtent();
+  ASSERT_GT(extent.width, 0);
+  const wxRect onScreen(shown->GetCanvas()->GetScreenRect().GetTopLeft() + extent.GetTopLeft(),
+                        extent.GetSize());
+  const wxImage screen = ScreenWithRects("service-imported", {{true, onScreen}});
+  EXPECT_GT(InkIn(screen, onScreen), 0);
+  opened->Modify(false);
+}
+
+TEST_F(LibraryServiceRoadTest, ABrokenOrRefusedReplyImportsNothingAndSaysSo) {
+  const std::string junk = Base64Codec::EncodeText("not a figure").ToStdString();
+  struct Case {
+    const char* what;
+    std::string detail;
+    int status;
+    // What the box says; a figure shown in full is imported and its document refused.
+    const char* message;
+    bool shown;
+  };
+  const Case kCases[] = {
+      {"truncated", Detail(figureData).substr(0, 200 + Detail(figureData).size() / 2), 200,
+       "Geometry Tessaly is unavailable", false},
+      {"server error", "<html><body>Internal error</body></html>", 500,
+       "Geometry Tessaly is unavailable", false},
+      {"not found", "", 404, "Geometry Tessaly is unavailable", false},
+      {"no figure data", "<figureDetail><name>N</name></figureDetail>", 200,
+       "Geometry Tessaly is unavailable", false},
+      {"not a figure", Detail(junk), 200, "could not open this file", true},
+  };
+  const std::size_t before = Temporaries();
+  const std::size_t documents = manager->GetDocumentsVector().size();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    znLoadFigureFromDBDialog::ServiceOnline() = true;
+    Serve(c.detail, c.status);
+    messageBoxes.Expect(c.message);
+    Browse(
+        [&](Dialog& dialog) {
+          ASSERT_EQ(OpenServiceFigure(dialog), c.shown);
+          if (c.shown) {
+            ASSERT_TRUE(ClickWindow(dialog.bottomPanel->primary));
+          }
+        },
+        "FILE_LOAD_FIGURE_FROM_TESSALY");
+    YieldPending();
+    EXPECT_EQ(manager->GetDocumentsVector().size(), documents);
+    EXPECT_EQ(Temporaries(), before) << "a temporary figure file is left";
+    const auto& seen = messageBoxes.Seen();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(seen.back().Contains(c.message)) << seen.back();
+  }
 }
 
 }  // namespace znLibraryRoad_test

@@ -1,7 +1,8 @@
 // Saving a figure to the library in the program's own frame: File > Save to Library chosen with
-// the real keys, the title typed, the category chosen and the box ticked with the real pointer,
-// Save clicked; the loopback gallery receives the form, which python, PIL and ghostscript read
-// back with the gallery file. Cancel files and sends nothing.
+// the real keys, the title typed, the category chosen with the keys (or picked in the browser),
+// the box ticked with the real pointer, Save clicked; the loopback gallery receives the form,
+// which python, PIL and ghostscript read back with the gallery file. Cancel files and sends
+// nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "app/tests/support/MenuKeys.h"
 #include "app/tests/support/PanelRoadSession.h"
 #include "services/znFigureLibraryDialogs.h"
+#include "services/znLoadFigureFromDBDialog.h"
 #include "services/znLocalFigureRepository.h"
 #include "services/znRepositoryHTTPConnection.h"
 #include "services/znSaveFigureToDBDialog.h"
@@ -84,6 +86,13 @@ class SubmitRoadTest : public PanelRoadSession {
     znFigureLibrary::Install(std::move(previous));
   }
 
+  static znLoadFigureFromDBDialog* ShownBrowser() {
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* dialog = dynamic_cast<znLoadFigureFromDBDialog*>(window);
+          dialog && dialog->IsModal())
+        return dialog;
+    return nullptr;
+  }
   static znSaveFigureToDBDialog* Shown() {
     for (wxWindow* window : wxTopLevelWindows)
       if (auto* dialog = dynamic_cast<znSaveFigureToDBDialog*>(window); dialog && dialog->IsModal())
@@ -139,11 +148,22 @@ TEST_F(SubmitRoadTest, ATypedTitleIsFiledAndSubmittedFromTheFileMenu) {
     ASSERT_TRUE(YieldUntil([&] { return dialog.titleText->IsEmpty(); }));
     ASSERT_TRUE(ClickWindow(wxWindow::FindWindowById(Id("SYMBOL_LC_ALPHA"), &dialog)));
     ASSERT_TRUE(YieldUntil([&] { return dialog.titleText->GetValue() == L"\u03b1"; }));
-    // The category by the keyboard: focus on the choice, then down to the entry.
+    // The category by the keyboard: from the footer onto the choice with Ctrl+Tab (a footer of
+    // several lines keeps a plain Tab), then down to it.
     const int triangles = dialog.categoryChoice->FindString("   Triangles");
     ASSERT_NE(triangles, wxNOT_FOUND);
-    dialog.categoryChoice->SetFocus();
-    dialog.categoryChoice->SetSelection(triangles);
+    ASSERT_TRUE(ClickWindow(dialog.footerText));
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == dialog.footerText; }));
+    simulator.Char(WXK_TAB, wxMOD_CONTROL);
+    // The toolkit's focus sits in the choice's own button, which FindFocus does not name.
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() != dialog.footerText; }));
+    EXPECT_TRUE(dialog.footerText->IsEmpty());
+    for (int press = 0; press < 8 && dialog.categoryChoice->GetSelection() < triangles; ++press) {
+      const int at = dialog.categoryChoice->GetSelection();
+      simulator.Char(WXK_DOWN);
+      ASSERT_TRUE(YieldUntil([&] { return dialog.categoryChoice->GetSelection() != at; }));
+    }
+    ASSERT_EQ(dialog.categoryChoice->GetSelection(), triangles);
     ASSERT_TRUE(
         ClickWindow(dialog.submitCheckBox, wxPoint(8, dialog.submitCheckBox->GetSize().y / 2)));
     ASSERT_TRUE(YieldUntil([&] { return dialog.submitCheckBox->GetValue(); }));
@@ -172,6 +192,50 @@ TEST_F(SubmitRoadTest, ATypedTitleIsFiledAndSubmittedFromTheFileMenu) {
                  &status);
   EXPECT_EQ(status, 0) << output;
   EXPECT_EQ(output, "ok\n");
+}
+
+// The button beside the choice opens the browser as a category picker: the category clicked
+// there and Select make the choice's entry.
+TEST_F(SubmitRoadTest, TheCategoryExplorerPicksTheCategory) {
+  VariableSide();
+  const std::size_t steps = Steps();
+  SaveToLibrary([&](znSaveFigureToDBDialog& dialog) {
+    ASSERT_EQ(dialog.categoryChoice->GetSelection(), 0);
+    bool picked = false;
+    wxTimer poll;
+    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+      znLoadFigureFromDBDialog* browser = ShownBrowser();
+      if (!browser) return;
+      poll.Stop();
+      ASSERT_TRUE(YieldUntil([&] { return browser->IsShownOnScreen(); }));
+      ASSERT_TRUE(YieldUntilActive(browser));
+      ASSERT_TRUE(browser->IsPickerMode());
+      const auto tile = [&]() -> wxWindow* {
+        for (auto* shown : browser->mainPanel->CurrentPage())
+          if (shown->Object().name == "Paths") return shown;
+        return nullptr;
+      };
+      ASSERT_TRUE(YieldUntil([&] { return tile() != nullptr; }));
+      wxWindow* paths = tile();
+      const wxImage screen = ScreenWithRects("category-explorer", {{true, paths->GetScreenRect()}});
+      EXPECT_GT(InkIn(screen, paths->GetScreenRect()), 0);
+      ASSERT_TRUE(ClickWindow(paths, wxPoint(paths->GetSize().x / 2, paths->GetSize().y - 4)));
+      ASSERT_TRUE(YieldUntil([&] { return browser->selectedCategory != nullptr; }));
+      picked = true;
+      ASSERT_TRUE(ClickWindow(browser->bottomPanel->primary));
+    });
+    poll.Start(100);
+    ASSERT_TRUE(ClickWindow(dialog.explorerButton));
+    const bool closed = YieldUntil([&] { return picked && !ShownBrowser(); }, 30000);
+    poll.Stop();
+    if (znLoadFigureFromDBDialog* left = ShownBrowser()) left->EndModal(wxID_CANCEL);
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(dialog.categoryChoice->GetStringSelection(), "Paths");
+    ASSERT_TRUE(ClickWindow(dialog.cancelButton));
+  });
+  YieldPending();
+  EXPECT_EQ(Steps(), steps);
+  EXPECT_TRUE(stub.Requests().empty());
 }
 
 TEST_F(SubmitRoadTest, CancelFilesAndSendsNothing) {

@@ -96,6 +96,26 @@ TEST_F(LocalFigureRepositoryTest, FilingMakesTheCategoriesOfThePathOnce) {
   EXPECT_EQ(screen_->messages[0].text, "failure in GetFigureWithId");
 }
 
+TEST_F(LocalFigureRepositoryTest, TheTopLevelTakesFiguresIntoAnEmptyGallery) {
+  // Category 0 without a path, as the save dialog files into a gallery with no category, and
+  // the path "/", as a service figure at the top level comes.
+  znLocalFigureRepository& repository = Open();
+  znRepositoryFigure byId = MakeFigure("First", "");
+  byId.categoryId = 0;
+  ASSERT_TRUE(repository.addFigureToRepository(byId, 1));
+  ASSERT_TRUE(File(repository, "Second", "/", 0));
+  EXPECT_TRUE(screen_->messages.empty()) << screen_->messages[0].text;
+  EXPECT_EQ(file_.Query("SELECT name,categoryId,fullPath FROM figures ORDER BY id"),
+            "First|0|/\nSecond|0|/\n");
+  EXPECT_EQ(file_.Query("SELECT count(*) FROM categories"), "0\n");
+  // Listed at home, and found again by title, so that filing it again asks first.
+  znRepositoryFigureList home;
+  ASSERT_TRUE(repository.ListFigures(home, 0));
+  ASSERT_EQ(home.size(), 2u);
+  EXPECT_EQ(home[0]->name, "First");
+  EXPECT_EQ(repository.FindFigureId("first", 0, true), 1);
+}
+
 TEST_F(LocalFigureRepositoryTest, CountsTheSubcategoriesOnlyAndLibraryFiguresOnRequest) {
   znLocalFigureRepository& repository = Open();
   ASSERT_TRUE(File(repository, "User", "/Geometry/Triangles/", 1));

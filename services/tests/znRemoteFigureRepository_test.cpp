@@ -190,6 +190,20 @@ TEST_F(RemoteFigureRepositoryTest, BadRepliesAddNothing) {
   EXPECT_TRUE(screen_->messages.empty());
 }
 
+TEST_F(RemoteFigureRepositoryTest, ADetailWithoutTheFiguresDataIsNoFigure) {
+  const char* const kDetails[] = {
+      "<figureDetail><name>N</name></figureDetail>",
+      "<figureDetail><name>N</name><figureData></figureData></figureDetail>",
+      "<figureDetail><name>N</name><figureData>@@@@</figureData></figureDetail>",
+  };
+  for (const char* detail : kDetails) {
+    server_.Serve(kAccess, detail);
+    std::unique_ptr<znRepositoryFigure> figure;
+    EXPECT_FALSE(repository_.GetFigureWithId(figure, 1)) << detail;
+    EXPECT_FALSE(figure) << detail;
+  }
+}
+
 TEST_F(RemoteFigureRepositoryTest, AClosedPortAsksAfterTheRetriesAndNoEndsIt) {
   UseAddress("http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()));
   screen_->messageAnswer = wxNO;

@@ -237,6 +237,26 @@ TEST_F(SaveFigureDialogTest, NothingIsSentUncheckedOrWithoutTheGallerysAddress) 
   EXPECT_EQ(gallery.Query("SELECT count(*) FROM figures;"), "2\n");
 }
 
+TEST_F(SaveFigureDialogTest, AFirstFigureIsFiledIntoAGalleryWithoutCategories) {
+  gallery.Execute("DELETE FROM categories;");
+  document->AddPoint(s_point(0, 0), 0, ZQReal(0));
+  auto dialog = Open();
+  EXPECT_TRUE(dialog->categoryIds.empty());
+  EXPECT_EQ(dialog->categoryChoice->GetCount(), 0u);
+  dialog->titleText->ChangeValue("First");
+  EXPECT_TRUE(dialog->Submit());
+  ASSERT_EQ(screen->messages.size(), 1u);
+  EXPECT_EQ(screen->messages[0].text, "Figure successfully saved to local figure gallery");
+  EXPECT_EQ(gallery.Query("SELECT name, categoryId, fullPath FROM figures;"), "First|0|/\n");
+
+  // At the top level the same title is found again and asked about.
+  screen->messageAnswer = wxNO;
+  EXPECT_FALSE(dialog->Submit());
+  EXPECT_EQ(screen->messages.back().text,
+            "A Figure of that name already exists, replace it with this one?");
+  EXPECT_EQ(gallery.Query("SELECT count(*) FROM figures;"), "1\n");
+}
+
 TEST_F(SaveFigureDialogTest, EnterInTheTitleIsConsumedAndSavesNothing) {
   auto dialog = Open();
   wxCommandEvent enter(wxEVT_TEXT_ENTER, dialog->titleText->GetId());

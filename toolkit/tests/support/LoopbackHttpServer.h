@@ -24,21 +24,24 @@ extern char** environ;
 // (the body becomes base64 of it compressed), inflate=N (base64 of zlib of N zero bytes),
 // announce=N|none (Content-Length, the body's length by default), send=N (only the first N bytes,
 // then the connection closes), stream=N (N bytes, no length, in pieces). A path given a canned
-// reply (`Serve`) answers with it whatever the query, the newest reply for a path winning.
+// reply (`Serve`) answers with it whatever the query, the newest reply for a path winning; a
+// reply served for a path with its query answers that exact target first.
 inline const char* const kLoopbackHttpServerScript = R"PY(
 import base64, gzip, http.server, os, sys, urllib.parse, zlib
 
 log = open(sys.argv[1], 'a')
 routes = sys.argv[2]
 
-def canned(path):
-    name = os.path.join(routes, path.encode().hex() or '-')
-    try:
-        with open(name, 'rb') as f:
-            status, _, body = f.read().partition(b'\n')
-        return int(status), body
-    except OSError:
-        return None
+def canned(target):
+    for key in (target, urllib.parse.urlsplit(target).path):
+        name = os.path.join(routes, key.encode().hex() or '-')
+        try:
+            with open(name, 'rb') as f:
+                status, _, body = f.read().partition(b'\n')
+            return int(status), body
+        except OSError:
+            pass
+    return None
 
 class Handler(http.server.BaseHTTPRequestHandler):
     def log_message(self, *args):
@@ -59,7 +62,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def answer(self, request_body):
         self.record(request_body)
-        reply = canned(urllib.parse.urlsplit(self.path).path)
+        reply = canned(self.path)
         if reply is not None:
             try:
                 self.send_response(reply[0])
@@ -152,8 +155,8 @@ class LoopbackHttpServer {
   }
 
   // Every later request whose path (the target without its query) is `path` gets `body` with
-  // `status`; the file is written whole before it is renamed into place, so a request never
-  // sees half of it.
+  // `status`, or only the request of that exact target when `path` has a query; the file is written
+  // whole before it is renamed into place, so a request never sees half of it.
   void Serve(const std::string& path, const std::string& body, int status = 200) {
     std::string name;
     static const char* const kDigits = "0123456789abcdef";
