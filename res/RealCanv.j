@@ -128,6 +128,14 @@ class RealCanvas extends Canvas
         else g.drawOval(cx - s, cy - s, 2 * s, 2 * s);
     }
 
+    // A point: a disc whose radius is in pixels, at least one, whatever the scale.
+    public void DrawPoint(Graphics g, double x, double y, double size)
+    {
+        if (!Finite(x) || !Finite(y) || !Finite(size)) return;
+        int s = Math.max(1, Pixel(Math.abs(size)));
+        g.fillOval(Pixel(ToScreenX(x)) - s, Pixel(ToScreenY(y)) - s, 2 * s, 2 * s);
+    }
+
     public void DrawLine(Graphics g, double x1, double y1, double x2, double y2, int width)
     {
         if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return;

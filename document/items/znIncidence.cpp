@@ -7,6 +7,7 @@
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gcurve.h"
+#include "geometry/solver/gcurve_approximation.h"
 #include "geometry/solver/gobjectVisitor.h"
 #include "geometry/solver/gobject_cast.h"
 
@@ -125,7 +126,8 @@ bool znIncidence::GetTangentLine(s_line& line) const {
   ZQReal parameter(0);
   if (!curve || !GetPointPosition(point, parameter)) return false;
   znIncidenceFile::TangentLineVisitor tangent(point, parameter);
-  curve->Accept(tangent);
+  // A point on an arc lies on the arc's curve, which gives the tangent.
+  carrier_curve(curve.Get())->Accept(tangent);
   if (!tangent.found) return false;
   line = tangent.line;
   return true;

@@ -34,8 +34,9 @@ void AppletGeometryPoint::WriteJavaDraw(const CEString& graphicsName, CodeIndent
                      L" , \"" + EscapeJavaString(label) + L"\");");
   }
   WriteJavaColour(graphicsName, writer);
-  writer.WriteLine(L"DrawCircle(" + graphicsName + L" , " + GetXName() + L" , " + GetYName() +
-                   L" , " + Number(pointSize.value) + L" , 1,1);");
+  // The size is in pixels, as the page's points: the runtime's circles take figure units.
+  writer.WriteLine(L"DrawPoint(" + graphicsName + L" , " + GetXName() + L" , " + GetYName() +
+                   L" , " + Number(pointSize.value) + L");");
 }
 
 void AppletGeometryPoint::WriteJavaScriptDraw(CodeIndent& writer, const CEString& context) {

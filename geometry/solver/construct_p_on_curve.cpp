@@ -4,12 +4,14 @@
 #include "geometry/numeric/numeric_scale.h"
 #include "geometry/solver/gbasic_geomobj.h"
 #include "geometry/solver/gcurve.h"
+#include "geometry/solver/gcurve_approximation.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/relation_index.h"
 
 namespace ns = numeric_scale;
 
-s_line curve_tangent_line(const gobject& curve, const s_point& q, ZQReal t) {
+s_line curve_tangent_line(const gobject& on, const s_point& q, ZQReal t) {
+  const gobject& curve = carrier_curve(on);
   if (const auto* c = dynamic_cast<const gcurve*>(&curve)) return c->tangent_line(q, t);
   if (InFamily(curve, graph_family::round)) {
     int flag = 0;

@@ -73,5 +73,6 @@ class construct_p_vector_difference : public construction {
   std::int32_t reversed_;
 };
 
-// The tangent of the curve at q (parameter t where the curve kind reads one).
+// The tangent of the curve at q (parameter t where the curve kind reads one); an arc's is its
+// curve's.
 s_line curve_tangent_line(const gobject& curve, const s_point& q, ZQReal t);

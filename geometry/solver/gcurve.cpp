@@ -6,6 +6,7 @@
 
 #include "geometry/numeric/numeric_scale.h"
 #include "geometry/solver/edge.h"
+#include "geometry/solver/gcurve_approximation.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gon_curve.h"
@@ -22,7 +23,8 @@ ZQReal curve_parameter(const gobject& curve, const gobject& x) {
   return nearest_curve_parameter(curve, x.position());
 }
 
-ZQReal nearest_curve_parameter(const gobject& curve, const s_point& q) {
+ZQReal nearest_curve_parameter(const gobject& on, const s_point& q) {
+  const gobject& curve = carrier_curve(on);
   if (const auto* c = dynamic_cast<const gcurve*>(&curve)) return c->nearest_parameter(q);
   if (InFamily(curve, graph_family::round)) {
     const s_vector d = q - curve.as_circle().centre;
@@ -60,7 +62,8 @@ s_point gcurve::nearest_point_at_zero_x(const s_point& q, ZQReal& t) const {
   return nearest_with_parameter(s_point(ZQReal(0), q.y), t);
 }
 
-s_point project_by_code(const gobject& curve, std::int32_t code, const s_point& q, ZQReal& t) {
+s_point project_by_code(const gobject& on, std::int32_t code, const s_point& q, ZQReal& t) {
+  const gobject& curve = carrier_curve(on);
   if (code < kNearestProjection || code > kNearestProjection + 4) return q;
   const auto* c = dynamic_cast<const gcurve*>(&curve);
   if (code == kNearestProjection || !c) {

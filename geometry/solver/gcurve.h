@@ -34,12 +34,12 @@ class gcurve : public vertex {
 
 // Where the on-curve projection code puts q on the curve, and its parameter there: 127 the
 // nearest point; 128 to 131 the curve's further projections (the nearest point for curves
-// without them); any other code leaves q and t as they are.
+// without them); any other code leaves q and t as they are. An arc projects onto its curve.
 s_point project_by_code(const gobject& curve, std::int32_t code, const s_point& q, ZQReal& t);
 
 // The parameter of x on the curve: the animation parameter when an animation edge joins them,
 // else the parameter of the curve's nearest point to x (angles on circles, arc length along
 // lines from the foot of the origin).
 ZQReal curve_parameter(const gobject& curve, const gobject& x);
-// The parameter of the curve's point nearest to q.
+// The parameter of the curve's point nearest to q; on an arc, its curve's parameter.
 ZQReal nearest_curve_parameter(const gobject& curve, const s_point& q);

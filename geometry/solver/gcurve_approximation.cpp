@@ -72,6 +72,16 @@ s_point gcurve_approximation::control_point(std::int32_t i) const {
   return curve->point_at(start + ZQReal(normalised_index(i)) * step);
 }
 
+const gobject& carrier_curve(const gobject& object) {
+  const auto* approximation = As<gcurve_approximation>(&object);
+  return approximation && approximation->curve ? *approximation->curve : object;
+}
+
+gobject* carrier_curve(gobject* object) {
+  auto* approximation = As<gcurve_approximation>(object);
+  return approximation && approximation->curve ? approximation->curve.Get() : object;
+}
+
 bool gcurve_approximation::propagate_removal() {
   if (has_a(a_removal_mark)) return false;
   if (curve && curve->has_a(a_removal_mark)) {

@@ -46,6 +46,11 @@ class gcurve_approximation : public vertex {
 
 using gcurve_approximation_ptr = RefCountPtr<gcurve_approximation>;
 
+// The curve whose points an approximation's points are: a point on an arc lies on the arc's
+// curve. Any other object is its own carrier.
+const gobject& carrier_curve(const gobject& object);
+gobject* carrier_curve(gobject* object);
+
 // The approximation that joins a and b as neighbouring control points (or any two of its points
 // when it pairs freely); null when none does. The two ends of an open one are not neighbours.
 gcurve_approximation* common_curve_approximation(const gobject* a, const gobject* b);

@@ -7,6 +7,7 @@
 #include "geometry/solver/gbasic_geomobj.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gcurve.h"
+#include "geometry/solver/gcurve_approximation.h"
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/relation_rules.h"
@@ -34,7 +35,8 @@ ZQReal ExactOnLineParameter(const SymLine& line, const s_point& p) {
 
 }  // namespace
 
-bool ExactPointOnCurve(gobject* curve, const SymScalar& t, SymPoint& out) {
+bool ExactPointOnCurve(gobject* on, const SymScalar& t, SymPoint& out) {
+  gobject* const curve = carrier_curve(on);
   if (!curve) return false;
   if (HasOnCurvePart(curve)) {
     const SymGCurve* part = SymGCurve::ForObject(curve);

@@ -6,7 +6,8 @@
 #include "geometry/symbolic/SymConstructionStep.h"
 
 // The curve's point at the parameter: curves and conics through their curve part, lines, circles
-// and segments through their exact record; an object with neither gives no point.
+// and segments through their exact record, an arc through its curve; an object with none of
+// these gives no point.
 bool ExactPointOnCurve(gobject* curve, const SymScalar& t, SymPoint& out);
 
 // The fresh symbol carries the point's current parameter on the curve and becomes the fourth

@@ -364,6 +364,12 @@ gobject_ptr SymFigureEngine::add_incidence(gobject* a, gobject* b) {
       if (carrier && carrier->find_edge(a, gk_dependency)) return gobject_ptr();
       relation = gobject_ptr(new gon_curve(a, b, kNearestPoint));
       break;
+    case gk_curve_approximation:
+      // An arc has no line of its own: the point goes onto the curve it follows. Its control
+      // points already lie on it; a second tie would place each from the other.
+      if (carrier && carrier->find_edge(a, gk_curve_approximation_point)) return gobject_ptr();
+      relation = gobject_ptr(new gon_curve(a, b, kNearestPoint));
+      break;
     default:
       if (is_projected_curve(b->kind()))
         relation = gobject_ptr(new gon_curve(a, b, kNearestPoint));

@@ -61,8 +61,7 @@ TEST(AppletGeometryPoint, APointWritesItsSizeAndColourInEveryTarget) {
   EXPECT_EQ(lines.javaScript,
             "drawPoint(TranMat, ctx, JGOB0X, JGOB0Y, 4.400000, \"#ff0000\", false);\n");
   EXPECT_EQ(lines.java,
-            "g.setColor(new Color(255,0,0));\nDrawCircle(g , JGOB0X , JGOB0Y , "
-            "4.000000 , 1,1);\n");
+            "g.setColor(new Color(255,0,0));\nDrawPoint(g , JGOB0X , JGOB0Y , 4.000000);\n");
   EXPECT_EQ(lines.javaBounds, "bb.Extend(JGOB0X , JGOB0Y);\n");
   EXPECT_EQ(lines.lua, "drawPoint(TranMat, gc, JGOB0X, JGOB0Y, 1.000000, {255, 0, 0}, false)\n");
   EXPECT_EQ(lines.bounds, "wrld.extend(JGOB0X, JGOB0Y);\n");

@@ -359,10 +359,11 @@ TEST(AppletModelBuilder, NodeComputesACentralConicThatPassesThroughItsPoints) {
   }
 }
 
-// A(0, 0) and B(a, 0), the circle about A through B, the point P on it, the segment BP, the
-// infinite line AP at 60 degrees and the arc of the circle from B to P, made through the builder.
+// A(0, 0) and B(a, 0), the circle about A through B, the point P on it, the segment BP and the
+// arc of the circle from B to P, made through the builder. Unpinned, P is free on the circle and
+// follows it as it grows; pinned, the infinite line AP at 60 degrees places it.
 struct CircleFigure : BuiltFigure {
-  CircleFigure() {
+  explicit CircleFigure(bool pinned = false) {
     const SymScalar a = Variable(L"a", 2);
     A = Point(0, 0);
     B = Point(2, 0.1);
@@ -372,12 +373,12 @@ struct CircleFigure : BuiltFigure {
     circle = engine.add_circle(A.Get(), B.Get(), true);
     EXPECT_TRUE(engine.add_incidence(P.Get(), circle.Get()));
     segment = engine.add_segment(B.Get(), P.Get(), true);
-    line = engine.add_line(Int(1), Int(-1), Int(0), true);
-    EXPECT_TRUE(engine.add_incidence(A.Get(), line.Get()));
-    EXPECT_TRUE(engine.add_incidence(P.Get(), line.Get()));
-    // The line's direction places P: the numeric solve leaves a point free on the circle where
-    // it was when the circle grows, off the circle, while the exact point follows it.
-    EXPECT_TRUE(engine.add_direction(line.Get(), Int(60), true));
+    if (pinned) {
+      line = engine.add_line(Int(1), Int(-1), Int(0), true);
+      EXPECT_TRUE(engine.add_incidence(A.Get(), line.Get()));
+      EXPECT_TRUE(engine.add_incidence(P.Get(), line.Get()));
+      EXPECT_TRUE(engine.add_direction(line.Get(), Int(60), true));
+    }
     arc = engine.add_arc(circle.Get());
     EXPECT_TRUE(arc);
     engine.add_curve_point(arc.Get(), B.Get(), 0);
@@ -385,7 +386,7 @@ struct CircleFigure : BuiltFigure {
     EXPECT_TRUE(Solve());
     Drawn(build.AddCircle(circle.Get(), false));
     Drawn(build.AddLineSegment(segment.Get(), false));
-    infinite = Drawn(build.AddInfiniteLine(line.Get(), false));
+    if (pinned) infinite = Drawn(build.AddInfiniteLine(line.Get(), false));
     built = Drawn(build.AddArc(arc.Get()));
     // The points last, so that they are drawn over the lines through them.
     pointA = Drawn(build.AddPoint(A.Get()));
@@ -427,25 +428,28 @@ double Hypot(const std::map<std::string, double>& v, const std::string& p, const
 }
 
 // Every coordinate global the program declares equals the program's own number, at a = 2 and
-// again at a = 3; the arc's samples run from B to P on the circle, and the line passes through
-// A and P.
-TEST(AppletModelBuilderFigures, NodeComputesTheCircleFigureAsTheProgramDoes) {
-  QUIRELLE_REQUIRE_CONSUMERS("node");
-  CircleFigure f;
-  ASSERT_TRUE(f.built && f.infinite && f.pointA);
+// again at a = 3; the arc's samples run from B to P on the circle, and the line, when there is
+// one, passes through A and P.
+void CheckCircleFigureInNode(bool pinned) {
+  CircleFigure f(pinned);
+  ASSERT_TRUE(f.built && f.pointA);
+  ASSERT_EQ(f.infinite != nullptr, pinned);
   const std::wstring program = f.Program();
   std::map<std::string, double> want[2] = {ProgramValues(*f.model), {}};
   std::set<std::string> expected;
   for (const auto& [name, value] : want[0]) expected.insert(name);
   EXPECT_EQ(DeclaredCoordinates(*f.model, program), expected);
-  // The circle, the segment's ends and the segment, the line, the arc and its point function,
-  // then A.
-  ASSERT_EQ(f.model->objects.size(), 8u) << ToUtf8(program);
-  const std::string arc = ToUtf8(f.built->GetPointsName()), line = ToUtf8(f.infinite->name);
-  const std::string ends = "console.log([" + arc + "[0].x, " + arc + "[0].y, " + arc + "[" + arc +
-                           ".length - 1].x, " + arc + "[" + arc + ".length - 1].y, " + line +
-                           "A, " + line + "B, " + line +
-                           "C].map(function(v) { return v.toPrecision(17); }).join(' '));\n";
+  // The circle, the segment's ends and the segment, the line when pinned, the arc and its point
+  // function, then A.
+  ASSERT_EQ(f.model->objects.size(), pinned ? 8u : 7u) << ToUtf8(program);
+  const std::string arc = ToUtf8(f.built->GetPointsName());
+  std::string ends = "console.log([" + arc + "[0].x, " + arc + "[0].y, " + arc + "[" + arc +
+                     ".length - 1].x, " + arc + "[" + arc + ".length - 1].y";
+  if (pinned) {
+    const std::string line = ToUtf8(f.infinite->name);
+    ends += ", " + line + "A, " + line + "B, " + line + "C";
+  }
+  ends += "].map(function(v) { return v.toPrecision(17); }).join(' '));\n";
   const std::string print = PrintNames(want[0]) + ends;
   const std::vector<std::string> lines =
       RunInNode(program, "\ncomputeGeometry();\n" + print + "a = 3; computeGeometry();\n" + print);
@@ -464,18 +468,31 @@ TEST(AppletModelBuilderFigures, NodeComputesTheCircleFigureAsTheProgramDoes) {
     EXPECT_NEAR(want[run].at(round + "R"), run == 0 ? 2 : 3, 1e-9);
     std::istringstream in(lines[2 * run + 1]);
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0, la = 0, lb = 0, lc = 0;
-    in >> x0 >> y0 >> x1 >> y1 >> la >> lb >> lc;
+    in >> x0 >> y0 >> x1 >> y1;
+    if (pinned) in >> la >> lb >> lc;
     ASSERT_TRUE(in) << lines[2 * run + 1];
     const std::map<std::string, double>& v = want[run];
     EXPECT_NEAR(x0, v.at(pointB + "X"), 1e-9);
     EXPECT_NEAR(y0, v.at(pointB + "Y"), 1e-9);
     EXPECT_NEAR(x1, v.at(pointP + "X"), 1e-9);
     EXPECT_NEAR(y1, v.at(pointP + "Y"), 1e-9);
+    // P on the circle as the program draws it, at either value.
+    EXPECT_NEAR(std::hypot(v.at(pointP + "X"), v.at(pointP + "Y")), run == 0 ? 2 : 3, 1e-9);
     EXPECT_NEAR(std::hypot(x1, y1), v.at(round + "R"), 1e-9);
+    if (!pinned) continue;
     const double norm = std::hypot(la, lb);
     ASSERT_GT(norm, 0);
     for (const std::string& on : {pointA, pointP})
       EXPECT_NEAR((la * v.at(on + "X") + lb * v.at(on + "Y") + lc) / norm, 0, 1e-9) << on;
+  }
+}
+
+// P free on the circle as it grows, and P placed on it by the line AP.
+TEST(AppletModelBuilderFigures, NodeComputesTheCircleFigureAsTheProgramDoes) {
+  QUIRELLE_REQUIRE_CONSUMERS("node");
+  for (const bool pinned : {false, true}) {
+    SCOPED_TRACE(pinned ? "P on the line AP" : "P free on the circle");
+    CheckCircleFigureInNode(pinned);
   }
 }
 

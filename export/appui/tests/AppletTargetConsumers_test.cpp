@@ -168,6 +168,7 @@ std::string JavaCanvas(GeometryAppletModel& model) {
          "  void DrawString(Graphics g, double x, double y, String text) { labels.add(text); }\n"
          "  void DrawCircle(Graphics g, double x, double y, double r, int filled, int width) "
          "{ ++shapes; }\n"
+         "  void DrawPoint(Graphics g, double x, double y, double size) { ++shapes; }\n"
          "  void DrawLine(Graphics g, double x1, double y1, double x2, double y2, int width) "
          "{ ++shapes; }\n"
          "  void DrawInfiniteLine(Graphics g, double a, double b, double c) { ++shapes; }\n"

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "export/appmodel/AppletGeometryCircle.h"
+#include "export/appmodel/AppletGeometryPoint.h"
 #include "export/appmodel/GeometryAppletModel.h"
 #include "export/appui/AppletProgramWriterFactory.h"
 #include "export/appui/tests/AppProgramStubs.h"
@@ -32,16 +36,47 @@ bool HasLine(const std::string& text, const std::string& line) {
   return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
 }
 
-// Makes the class named first by reflection; "applet" runs its init and tells the panel's grid,
-// else the canvas gets the fields given as name=value, computes, and prints the named fields.
+// Makes the class named first by reflection; "applet" runs its init and tells the panel's grid;
+// "paint" paints the canvas (with an empty handle list) on a white 400 by 400 image and prints, for
+// each colour painted, its hex and the box of its pixels (left, top, right, bottom); else the
+// canvas gets the fields given as name=value, computes, and prints the named fields.
 constexpr const char* kDriver = R"(import java.lang.reflect.*;
 import java.awt.*;
+import java.awt.image.BufferedImage;
+import java.util.TreeMap;
 public class Driver {
   public static void main(String[] args) throws Exception {
     Class<?> kind = Class.forName(args[0]);
     Constructor<?> make = kind.getDeclaredConstructor();
     make.setAccessible(true);
     Object made = make.newInstance();
+    if (args.length > 1 && args[1].equals("paint")) {
+      BufferedImage image = new BufferedImage(400, 400, BufferedImage.TYPE_INT_RGB);
+      Graphics2D g = image.createGraphics();
+      g.setColor(Color.WHITE);
+      g.fillRect(0, 0, 400, 400);
+      // The applet hands the canvas its handle list before the first paint.
+      Field handles = kind.getDeclaredField("handles");
+      handles.setAccessible(true);
+      handles.set(made, new DraggableHandleList());
+      kind.getMethod("paint", Graphics.class).invoke(made, g);
+      TreeMap<Integer, int[]> boxes = new TreeMap<>();
+      for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x) {
+          int c = image.getRGB(x, y) & 0xffffff;
+          if (c == 0xffffff) continue;
+          int[] b = boxes.get(c);
+          if (b == null) boxes.put(c, new int[] {x, y, x, y});
+          else {
+            b[0] = Math.min(b[0], x); b[1] = Math.min(b[1], y);
+            b[2] = Math.max(b[2], x); b[3] = Math.max(b[3], y);
+          }
+        }
+      for (var e : boxes.entrySet())
+        System.out.println(String.format("%06x", e.getKey()) + " " + e.getValue()[0] + " " +
+                           e.getValue()[1] + " " + e.getValue()[2] + " " + e.getValue()[3]);
+      return;
+    }
     if (args.length > 1 && args[1].equals("applet")) {
       Method init = kind.getMethod("init");
       init.invoke(made);
@@ -220,6 +255,55 @@ TEST_F(JavaAppTest, TheMainRoadsCanvasComputesTheAngleAndTheAppletBuildsItsPanel
   const ProgramRun applet = Run({"TriangleApp", "applet"}, false);
   ASSERT_EQ(applet.status, 0) << applet.output;
   EXPECT_EQ(applet.output, "rows 4\ncomponents 8\n");
+}
+
+// Points draw at their size in pixels, as the page draws them, and circles at their radius in
+// the figure's units: painted without antialiasing, each colour's box is its shape's.
+TEST_F(JavaAppTest, PointsPaintAtTheirPixelSizeAndCirclesAtTheirRadius) {
+  QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/javac", "/usr/bin/java");
+  struct Dot {
+    double x, y, size;
+    std::int32_t red, blue;
+  };
+  const Dot dots[] = {{0, 0, 4, 255, 0}, {4, 3, 2, 0, 255}};
+  // The circle about the first point through the second, radius 5, drawn under them.
+  auto circle = std::make_unique<SymScalarAppletGeometryCircle>(SymScalar(0), SymScalar(0),
+                                                                SymScalar(ZQReal(5)));
+  circle->lineGreen = 160;
+  model->AddItemObject(model->objects.Add(std::move(circle)));
+  for (const Dot& d : dots) {
+    auto point = std::make_unique<SymScalarAppletGeometryPoint>(SymScalar(ZQReal(d.x)),
+                                                                SymScalar(ZQReal(d.y)));
+    point->lineRed = d.red;
+    point->lineBlue = d.blue;
+    point->pointSize = ZQReal(d.size);
+    model->AddItemObject(model->objects.Add(std::move(point)));
+  }
+  const ProgramRun javac = Compile("DotsApp");
+  ASSERT_EQ(javac.status, 0) << javac.output;
+  const ProgramRun paint = Run({"DotsAppCanvas", "paint"});
+  ASSERT_EQ(paint.status, 0) << paint.output;
+  std::map<std::string, std::vector<int>> boxes;
+  std::istringstream lines(paint.output);
+  std::string colour;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  while (lines >> colour >> left >> top >> right >> bottom)
+    boxes[colour] = {left, top, right, bottom};
+  ASSERT_EQ(boxes.size(), 3u) << paint.output;
+  const std::vector<int>&red = boxes["ff0000"], &blue = boxes["0000ff"], &green = boxes["00a000"];
+  ASSERT_EQ(red.size(), 4u);
+  ASSERT_EQ(blue.size(), 4u);
+  ASSERT_EQ(green.size(), 4u);
+  // A disc of radius r pixels fills a box 2r pixels wide: its first and last lie 2r - 1 apart,
+  // give or take one for the rasteriser.
+  for (const auto& [box, size] : {std::pair{red, 4}, std::pair{blue, 2}}) {
+    EXPECT_NEAR(box[2] - box[0], 2 * size - 1, 1) << paint.output;
+    EXPECT_NEAR(box[3] - box[1], 2 * size - 1, 1) << paint.output;
+  }
+  // The points' centres lie 5 units apart; the circle's box is 10 units across.
+  const double apart = std::hypot((red[0] + red[2] - blue[0] - blue[2]) / 2.0,
+                                  (red[1] + red[3] - blue[1] - blue[3]) / 2.0);
+  EXPECT_NEAR((green[2] - green[0]) / apart, 2, 0.05) << paint.output;
 }
 
 }  // namespace java_app_test
