@@ -141,7 +141,9 @@ void ExpectGraph(const BrowserReport& report, const std::string& step,
   // The runtime's 201 samples, every one finite for these formulas.
   ASSERT_EQ(path.size(), 402u);
   for (std::size_t i = 0; i < path.size(); i += 2) {
-    if (i > 0) EXPECT_LT(path[i - 2], path[i]);
+    if (i > 0) {
+      EXPECT_LT(path[i - 2], path[i]);
+    }
     EXPECT_NEAR(path[i + 1], want(path[i]), 1e-9) << "x = " << path[i];
   }
   // At least the figure's own x-range.
