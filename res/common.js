@@ -151,8 +151,11 @@ function ReplaceInfixPower(text) {
         ++r;
       }
     }
-    s = s.substring(0, l) + 'safePow(' + s.substring(l, end) + ',' + s.substring(start, r) + ')' +
-        s.substring(r);
+    // A power without its base or exponent is no formula, though safePow(x,) would compile.
+    var base = s.substring(l, end), exponent = s.substring(start, r);
+    if (!/[A-Za-z0-9_.)]$/.test(base) || !/[A-Za-z0-9_.)]$/.test(exponent))
+      throw new SyntaxError('A power lacks an operand');
+    s = s.substring(0, l) + 'safePow(' + base + ',' + exponent + ')' + s.substring(r);
   }
   return s;
 }
@@ -836,8 +839,9 @@ function onKeyUpCanvas(event) {}
 function fieldTextIsGood(field) {
   var text = field.value;
   try {
+    // A formula is also called once: one naming what does not exist throws only then.
     if (field.tagName === 'TEXTAREA') {
-      new Function('x', 'with(Math){ ' + text + ';}');
+      new Function('x', 'with(Math){ ' + text + ';}')(0);
       return true;
     }
     if (field.type === 'number') {
@@ -845,7 +849,7 @@ function fieldTextIsGood(field) {
       return isFiniteNumber(Number(text));
     }
     if (String(text).trim() === '') return false;
-    new Function('x', 'with(Math){ return ' + ReplaceInfixPower(text) + ';}');
+    new Function('x', 'with(Math){ return ' + ReplaceInfixPower(text) + ';}')(0);
     return true;
   } catch (error) {
     return false;
