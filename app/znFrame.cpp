@@ -22,11 +22,13 @@
 #include "app/znUnavailableCommands.h"
 #include "dialogs/znTestExpressionDialog.h"
 #include "document/znDocEvents.h"
+#include "services/znRepositoryHTTPConnection.h"
 #include "services/znSocketRequestServer.h"
 #include "toolkit/PerspectiveStore.h"
 #include "toolkit/ResourcePath.h"
 #include "toolkit/wxAuiNotebookEx.h"
 #include "toolkit/wxAuiToolbarXmlHandler.h"
+#include "toolkit/wxConfigEx.h"
 #include "toolkit/wxDocManagerEx.h"
 #include "toolkit/wxImageFS.h"
 #include "toolkit/wxXmlResourceEx.h"
@@ -134,6 +136,16 @@ znFrame::znFrame(wxDocManager* manager, wxFrame* parent, const wxString& title,
   Bind(wxEVT_MENU, &znFrame::OnAbout, this, wxXmlResource::GetXRCID(L"HELP_ABOUT"));
   Bind(wxEVT_MENU, &znFrame::OnLoadFigureFromTessaly, this,
        wxXmlResource::GetXRCID(L"FILE_LOAD_FIGURE_FROM_TESSALY"));
+  // Without the service's address the browser could only fail before it opens.
+  Bind(
+      wxEVT_UPDATE_UI,
+      [](wxUpdateUIEvent& event) {
+        wxString address;
+        if (wxConfigBase* store = wxConfigEx::Get(false))
+          store->Read(wxString("/Settings/") + znRepositoryHTTPConnection::kServiceKey, &address);
+        event.Enable(!address.empty());
+      },
+      wxXmlResource::GetXRCID(L"FILE_LOAD_FIGURE_FROM_TESSALY"));
   BindLayoutCommands();
   BindHelpCommands();
   BindTestCommands();

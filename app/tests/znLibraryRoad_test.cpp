@@ -379,6 +379,20 @@ class LibraryServiceRoadTest : public LibraryRoadTest {
   std::unique_ptr<ScreenServices> previousScreen;
 };
 
+// Without the service's address the entry is off: the browser could only fail before it opened,
+// saying nothing.
+TEST_F(LibraryServiceRoadTest, TheEntryIsOffWhileNoServiceIsSet) {
+  const auto enabled = [&] {
+    wxUpdateUIEvent update(wxXmlResource::GetXRCID("FILE_LOAD_FIGURE_FROM_TESSALY"));
+    update.SetEventObject(frame);
+    frame->ProcessWindowEvent(update);
+    return update.GetEnabled();
+  };
+  EXPECT_TRUE(enabled());
+  store->Write(wxString("/Settings/") + znRepositoryHTTPConnection::kServiceKey, wxString());
+  EXPECT_FALSE(enabled());
+}
+
 TEST_F(LibraryServiceRoadTest, AFigureFetchedWholeOpensAsANewUnsavedFigure) {
   const std::size_t before = Temporaries();
   const std::size_t documents = manager->GetDocumentsVector().size();
