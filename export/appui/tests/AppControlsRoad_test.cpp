@@ -3,6 +3,7 @@
 // by sympy gives the same, and the engine's results print as before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -209,39 +210,33 @@ TEST_F(AppControlsRoadTest, TypedSidesGiveTheExactAngleInChromium) {
   EXPECT_EQ(ReportField(report.json, "values.invalid3"), "[\"UIa\"]");
   EXPECT_EQ(span(4), exact);
   EXPECT_EQ(ReportField(report.json, "values.invalid4"), "[]");
-  // The page's triangle at the sides 4, 5, 6: A, B and C told apart by their sides, placed
-  // against each other as the program places them.
-  std::vector<double> drawn;
-  {
-    std::string list = ReportField(report.json, "values.globals2");
+  // The page's corners where the program puts them, at the sides 4, 5, 6 and after each random
+  // triangle: the page's frame is the program's, not one of its own.
+  const auto drawnAt = [&](int step) {
+    std::string list = ReportField(report.json, "values.globals" + std::to_string(step));
     for (char& ch : list)
       if (ch == '[' || ch == ']' || ch == ',') ch = ' ';
     std::istringstream in(list);
+    std::vector<double> drawn;
     for (double v = 0; in >> v;) drawn.push_back(v);
-  }
-  ASSERT_EQ(drawn.size(), 6u) << report.json;
-  const auto length = [&](int p, int q) {
-    return std::hypot(drawn[2 * p] - drawn[2 * q], drawn[2 * p + 1] - drawn[2 * q + 1]);
+    return drawn;
   };
-  int a = -1, b = -1, c = -1;
-  for (int k = 0; k < 3; ++k) {
-    const int p = (k + 1) % 3, q = (k + 2) % 3;
-    if (std::fabs(length(p, q) - 4) < 1e-9) {
-      a = k;
-      b = std::fabs(length(k, p) - 6) < 1e-9 ? p : q;
-      c = b == p ? q : p;
+  // The program's corners A, B, C against the page's points, which it declares in its own order.
+  const auto expectCorners = [&](int step, const std::array<double, 3>& sides) {
+    const std::vector<double> drawn = drawnAt(step);
+    ASSERT_EQ(drawn.size(), 6u) << report.json;
+    const std::vector<s_point> program = CornersAt(sides[0], sides[1], sides[2]);
+    for (const s_point& corner : program) {
+      double nearest = HUGE_VAL;
+      for (int k = 0; k < 3; ++k)
+        nearest = std::min(
+            nearest, std::hypot(drawn[2 * k] - corner.x.value, drawn[2 * k + 1] - corner.y.value));
+      EXPECT_LT(nearest, 1e-9) << "step " << step << " corner (" << corner.x.value << ", "
+                               << corner.y.value << ") page " << report.json;
     }
-  }
-  ASSERT_GE(a, 0) << report.json;
-  EXPECT_NEAR(length(b, c), 4, 1e-9);
-  EXPECT_NEAR(length(c, a), 5, 1e-9);
-  EXPECT_NEAR(length(a, b), 6, 1e-9);
-  const std::vector<s_point> program = CornersAt(4, 5, 6);
-  for (const auto& [k, corner] : {std::pair{b, 1}, std::pair{c, 2}}) {
-    EXPECT_NEAR(drawn[2 * k] - drawn[2 * a], (program[corner].x - program[0].x).value, 1e-9);
-    EXPECT_NEAR(drawn[2 * k + 1] - drawn[2 * a + 1], (program[corner].y - program[0].y).value,
-                1e-9);
-  }
+  };
+  expectCorners(2, {4, 5, 6});
+  for (int i = 0; i < 5; ++i) expectCorners(7 + 3 * i, triangles[i]);
   for (int i = 0; i < 5; ++i) {
     const std::string shown = span(7 + 3 * i);
     ASSERT_GT(shown.size(), 4u) << report.json;
