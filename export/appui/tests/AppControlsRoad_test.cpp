@@ -304,7 +304,6 @@ TEST_F(AppControlsRoadTest, TheProgramsOfOtherConsumersPlaceTheCornersAsTheProgr
     std::string harness;
     std::vector<std::string> command;
   };
-  const std::string folder = MakeWorkFolder();
   const Target targets[] = {
       {"node",
        [&] {
@@ -356,7 +355,8 @@ TEST_F(AppControlsRoadTest, TheProgramsOfOtherConsumersPlaceTheCornersAsTheProgr
     std::string points = std::string(target.name) == "node" ? "var POINTS = [" : "POINTS = {";
     for (const std::string& name : names) points += "'" + name + "X', '" + name + "Y', ";
     points += std::string(target.name) == "node" ? "];\n" : "}\n";
-    const std::string path = folder + "/road" + (target.runtime + std::strlen("/res/common"));
+    const std::string path =
+        folder.File("road" + std::string(target.runtime + std::strlen("/res/common")));
     WriteTextFile(path, program + read(sources + target.runtime) + "\n" + points + target.harness);
     std::vector<std::string> command = target.command;
     command.push_back(path);
@@ -374,7 +374,6 @@ TEST_F(AppControlsRoadTest, TheProgramsOfOtherConsumersPlaceTheCornersAsTheProgr
     }
     ASSERT_EQ(runs[target.name].size(), sides.size()) << target.name << "\n" << run.output;
   }
-  RemoveFolder(folder);
   for (std::size_t i = 0; i < sides.size(); ++i) {
     const std::vector<s_point> program = CornersAt(sides[i][0], sides[i][1], sides[i][2]);
     for (const auto& [name, run] : runs) {
