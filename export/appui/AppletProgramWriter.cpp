@@ -422,7 +422,9 @@ CEString AppletProgramWriter::NameText(const SymScalar& value) {
 }
 
 CEString AppletProgramWriter::ValueText(const SymScalar& value) {
-  const ZQReal& number = value.Value();
+  // Evaluated afresh: a handle's cache may date from a measurement that bound the frame's
+  // symbols to zero, and the page would then start from a frame the program never had.
+  const ZQReal number = value.ValueAtMany(nullptr, nullptr, 0);
   if (!number.IsFinite()) return L"0";
   return number.ToString(15);
 }

@@ -58,7 +58,8 @@ class AppletProgramWriter : public AppProgramWriter {
   static void AddAllNew(SymScalarList& list, const SymScalarList& values);
   // A name as every target prints it, Lua's included.
   static CEString NameText(const SymScalar& value);
-  // The value at export time: "0" when it is not finite, else 15 significant digits.
+  // The value at export time, evaluated now: "0" when it is not finite, else 15 significant
+  // digits.
   static CEString ValueText(const SymScalar& value);
   static CEString JavaScriptDeclaration(const SymScalar& value);
   // The reset function's assignment of the declared name.

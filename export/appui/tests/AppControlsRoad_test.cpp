@@ -3,10 +3,14 @@
 // by sympy gives the same, and the engine's results print as before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <regex>
@@ -209,39 +213,33 @@ TEST_F(AppControlsRoadTest, TypedSidesGiveTheExactAngleInChromium) {
   EXPECT_EQ(ReportField(report.json, "values.invalid3"), "[\"UIa\"]");
   EXPECT_EQ(span(4), exact);
   EXPECT_EQ(ReportField(report.json, "values.invalid4"), "[]");
-  // The page's triangle at the sides 4, 5, 6: A, B and C told apart by their sides, placed
-  // against each other as the program places them.
-  std::vector<double> drawn;
-  {
-    std::string list = ReportField(report.json, "values.globals2");
+  // The page's corners where the program puts them, at the sides 4, 5, 6 and after each random
+  // triangle: the page's frame is the program's, not one of its own.
+  const auto drawnAt = [&](int step) {
+    std::string list = ReportField(report.json, "values.globals" + std::to_string(step));
     for (char& ch : list)
       if (ch == '[' || ch == ']' || ch == ',') ch = ' ';
     std::istringstream in(list);
+    std::vector<double> drawn;
     for (double v = 0; in >> v;) drawn.push_back(v);
-  }
-  ASSERT_EQ(drawn.size(), 6u) << report.json;
-  const auto length = [&](int p, int q) {
-    return std::hypot(drawn[2 * p] - drawn[2 * q], drawn[2 * p + 1] - drawn[2 * q + 1]);
+    return drawn;
   };
-  int a = -1, b = -1, c = -1;
-  for (int k = 0; k < 3; ++k) {
-    const int p = (k + 1) % 3, q = (k + 2) % 3;
-    if (std::fabs(length(p, q) - 4) < 1e-9) {
-      a = k;
-      b = std::fabs(length(k, p) - 6) < 1e-9 ? p : q;
-      c = b == p ? q : p;
+  // The program's corners A, B, C against the page's points, which it declares in its own order.
+  const auto expectCorners = [&](int step, const std::array<double, 3>& sides) {
+    const std::vector<double> drawn = drawnAt(step);
+    ASSERT_EQ(drawn.size(), 6u) << report.json;
+    const std::vector<s_point> program = CornersAt(sides[0], sides[1], sides[2]);
+    for (const s_point& corner : program) {
+      double nearest = HUGE_VAL;
+      for (int k = 0; k < 3; ++k)
+        nearest = std::min(
+            nearest, std::hypot(drawn[2 * k] - corner.x.value, drawn[2 * k + 1] - corner.y.value));
+      EXPECT_LT(nearest, 1e-9) << "step " << step << " corner (" << corner.x.value << ", "
+                               << corner.y.value << ") page " << report.json;
     }
-  }
-  ASSERT_GE(a, 0) << report.json;
-  EXPECT_NEAR(length(b, c), 4, 1e-9);
-  EXPECT_NEAR(length(c, a), 5, 1e-9);
-  EXPECT_NEAR(length(a, b), 6, 1e-9);
-  const std::vector<s_point> program = CornersAt(4, 5, 6);
-  for (const auto& [k, corner] : {std::pair{b, 1}, std::pair{c, 2}}) {
-    EXPECT_NEAR(drawn[2 * k] - drawn[2 * a], (program[corner].x - program[0].x).value, 1e-9);
-    EXPECT_NEAR(drawn[2 * k + 1] - drawn[2 * a + 1], (program[corner].y - program[0].y).value,
-                1e-9);
-  }
+  };
+  expectCorners(2, {4, 5, 6});
+  for (int i = 0; i < 5; ++i) expectCorners(7 + 3 * i, triangles[i]);
   for (int i = 0; i < 5; ++i) {
     const std::string shown = span(7 + 3 * i);
     ASSERT_GT(shown.size(), 4u) << report.json;
@@ -279,6 +277,119 @@ TEST_F(AppControlsRoadTest, TheMathematicaModuleGivesTheAngleSympyReads) {
   const std::string prefix = "row " + HexBytes(ToUtf8(kHostileLabel) + " ") + " ";
   ASSERT_EQ(rows[3].rfind(prefix, 0), 0u) << rows[3];
   EXPECT_NEAR(std::stod(rows[3].substr(prefix.size())), std::acos(0.75), 1e-12);
+}
+
+}  // namespace app_controls_road_test
+
+namespace app_controls_road_test {
+
+// The document's JavaScript program in node and its Lua program in lua5.1, each with its runtime
+// after it: given sides, every point global stands where the program puts that corner.
+TEST_F(AppControlsRoadTest, TheProgramsOfOtherConsumersPlaceTheCornersAsTheProgramDoes) {
+  QUIRELLE_REQUIRE_CONSUMERS("node", "/usr/bin/lua5.1");
+  document->appletSettings = dialogs->settings;
+  const std::vector<std::array<double, 3>> sides = {{4, 5, 6}, {5, 5, 5}, {2, 3, 4}};
+  const char* root = std::getenv("QUIRELLE_SOURCE_DIR");
+  const std::string sources = root ? root : "../..";
+  const auto read = [](const std::string& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  struct Target {
+    const char* name;
+    std::function<std::string()> program;
+    const char* runtime;
+    // Sets the sides of case i (a, b, c as a table or array s) and prints "set<i>" then each
+    // point global's x and y, then a, b, c.
+    std::string harness;
+    std::vector<std::string> command;
+  };
+  const Target targets[] = {
+      {"node",
+       [&] {
+         wxString head, program, tail;
+         document->ExportJavaScriptApp(head, program, tail, 0, wxString(), 0);
+         return ToUtf8(program.ToStdWstring());
+       },
+       "/res/common.js",
+       "\nvar sides = [[4, 5, 6], [5, 5, 5], [2, 3, 4]];\n"
+       "sides.forEach(function(s, i) {\n"
+       "  a = s[0]; b = s[1]; c = s[2]; computeGeometry();\n"
+       "  console.log(['set' + i].concat(POINTS.map(function(p) { return eval(p); }),"
+       " [a, b, c]).join(' '));\n"
+       "});\n",
+       {"node"}},
+      {"lua",
+       [&] {
+         wxString program;
+         document->ExportLuaApp(program);
+         return ToUtf8(program.ToStdWstring());
+       },
+       "/res/common.lua",
+       "\naddControls()\ninit()\n"
+       "local byStart = {[5.5] = 1, [4.5] = 2, [4] = 3}\n"
+       "local slot = {}\n"
+       "for k = 1, 3 do slot[byStart[tonumber(controlArray[k].objValue:getText())]] = k end\n"
+       "for i, s in ipairs({{4, 5, 6}, {5, 5, 5}, {2, 3, 4}}) do\n"
+       "  for k = 1, 3 do controlArray[slot[k]].objValue:setText(tostring(s[k])) end\n"
+       "  onAnimate()\n"
+       "  local line = {'set' .. (i - 1)}\n"
+       "  for _, p in ipairs(POINTS) do line[#line + 1] = string.format('%.17g', _G[p]) end\n"
+       "  for _, v in ipairs({a, b, c}) do line[#line + 1] = string.format('%.17g', v) end\n"
+       "  print(table.concat(line, ' '))\n"
+       "end\n",
+       {"/usr/bin/lua5.1"}},
+  };
+  std::map<std::string, std::vector<std::vector<double>>> runs;
+  for (const Target& target : targets) {
+    const std::string program = target.program();
+    ASSERT_FALSE(program.empty()) << target.name;
+    const std::regex declared(std::string(target.name) == std::string("node")
+                                  ? "var (JGOB[0-9]+)X ="
+                                  : "\\n\\s*(JGOB[0-9]+)X =");
+    std::set<std::string> names;
+    for (auto it = std::sregex_iterator(program.begin(), program.end(), declared);
+         it != std::sregex_iterator(); ++it)
+      names.insert((*it)[1]);
+    ASSERT_EQ(names.size(), 3u) << target.name << "\n" << program;
+    std::string points = std::string(target.name) == "node" ? "var POINTS = [" : "POINTS = {";
+    for (const std::string& name : names) points += "'" + name + "X', '" + name + "Y', ";
+    points += std::string(target.name) == "node" ? "];\n" : "}\n";
+    const std::string path =
+        folder.File("road" + std::string(target.runtime + std::strlen("/res/common")));
+    WriteTextFile(path, program + read(sources + target.runtime) + "\n" + points + target.harness);
+    std::vector<std::string> command = target.command;
+    command.push_back(path);
+    const ProgramRun run = RunProgram(command);
+    ASSERT_EQ(run.status, 0) << target.name << "\n" << run.output;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream words(line);
+      std::string tag;
+      words >> tag;
+      if (tag.rfind("set", 0) != 0) continue;
+      std::vector<double> numbers;
+      for (double v = 0; words >> v;) numbers.push_back(v);
+      runs[target.name].push_back(numbers);
+    }
+    ASSERT_EQ(runs[target.name].size(), sides.size()) << target.name << "\n" << run.output;
+  }
+  for (std::size_t i = 0; i < sides.size(); ++i) {
+    const std::vector<s_point> program = CornersAt(sides[i][0], sides[i][1], sides[i][2]);
+    for (const auto& [name, run] : runs) {
+      const std::vector<double>& got = run[i];
+      ASSERT_EQ(got.size(), 9u) << name;
+      for (int k = 0; k < 3; ++k) EXPECT_EQ(got[6 + k], sides[i][k]) << name << " case " << i;
+      for (const s_point& corner : program) {
+        double nearest = HUGE_VAL;
+        for (int k = 0; k < 3; ++k)
+          nearest = std::min(
+              nearest, std::hypot(got[2 * k] - corner.x.value, got[2 * k + 1] - corner.y.value));
+        EXPECT_LT(nearest, 1e-9) << name << " case " << i << " corner (" << corner.x.value << ", "
+                                 << corner.y.value << ")";
+      }
+    }
+  }
 }
 
 }  // namespace app_controls_road_test
