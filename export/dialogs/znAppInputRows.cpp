@@ -19,9 +19,9 @@ znInputFunctionPGProperty::znInputFunctionPGProperty(const wxString& label, cons
                                                      const znExportVariableSettings& record,
                                                      int index)
     : wxPGProperty(label, name), index_(index) {
-  const int kind =
-      record.uiType == znExportCodes::kFunctionMultiline ? record.uiType
-                                                         : znExportCodes::kFunctionTextBox;
+  const int kind = record.uiType == znExportCodes::kFunctionMultiline
+                       ? record.uiType
+                       : znExportCodes::kFunctionTextBox;
   AppendChild(new znBoolProperty(_("Show in Export"), _("Show in Export"), record.shown));
   AppendChild(new wxStringProperty(_("Label"), _("Label"), record.label));
   wxPGChoices kinds = znExportCodes::FunctionKinds();

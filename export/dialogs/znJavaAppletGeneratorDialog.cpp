@@ -21,8 +21,7 @@ wxString znJavaAppletGeneratorDialog::GetDialogTitle() const {
 }
 
 void znJavaAppletGeneratorDialog::AddSettingsProperties() {
-  if (applet_->name.empty() && view_)
-    applet_->name = wxFileName(view_->GetTitleName()).GetName();
+  if (applet_->name.empty() && view_) applet_->name = wxFileName(view_->GetTitleName()).GetName();
   grid_->Append(new wxPropertyCategory(_("Applet Settings")));
   grid_->Append(new wxDirProperty(_("Output Directory"), _("Output Directory"),
                                   wxFileName(applet_->outputFile).GetPath()));
@@ -62,7 +61,7 @@ bool znJavaAppletGeneratorDialog::Validate() {
           _("Export Warning")))
     return false;
   applet_->name = name;
-  applet_->outputFile = wxFileName::DirName(GetOutputDirectory())
-                            .GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
+  applet_->outputFile =
+      wxFileName::DirName(GetOutputDirectory()).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
   return true;
 }

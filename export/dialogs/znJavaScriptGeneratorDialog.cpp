@@ -81,8 +81,7 @@ void znJavaScriptGeneratorDialog::SaveRememberedSettings() {
 
 void znJavaScriptGeneratorDialog::AddFolderAndName(const wxString& category,
                                                    const wxString& nameLabel) {
-  if (applet_->name.empty() && view_)
-    applet_->name = wxFileName(view_->GetTitleName()).GetName();
+  if (applet_->name.empty() && view_) applet_->name = wxFileName(view_->GetTitleName()).GetName();
   grid_->Append(new wxPropertyCategory(category));
   grid_->Append(new wxDirProperty(_("Output Directory"), _("Output Directory"),
                                   wxFileName(applet_->outputFile).GetPath()));
@@ -94,6 +93,8 @@ void znJavaScriptGeneratorDialog::AddFileRows() {
   using znJavaScriptGeneratorDialog_cpp::FullPath;
   const auto add = [&](const wxString& label, const wxString& path, bool fromFigure) {
     auto* row = new wxFileProperty(label, label, FullPath(path));
+    // The whole path, which is what the row gives back.
+    row->SetAttribute(wxPG_FILE_SHOW_FULL_PATH, true);
     grid_->Append(row);
     if (!fromFigure) return;
     // Marked, and offered only through a box the user ticks.
@@ -110,10 +111,10 @@ void znJavaScriptGeneratorDialog::AddSettingsProperties() {
   grid_->Append(new wxIntProperty(_("Width"), _("Width"), applet_->width));
   grid_->Append(new wxIntProperty(_("Height"), _("Height"), applet_->height));
   grid_->Append(new wxStringProperty(_("Webpage Title"), _("Webpage Title"), applet_->title));
-  grid_->Append(
-      new wxLongStringProperty(_("Webpage Header Text"), _("Webpage Header Text"), applet_->header));
-  grid_->Append(
-      new wxLongStringProperty(_("Webpage Footer Text"), _("Webpage Footer Text"), applet_->footer));
+  grid_->Append(new wxLongStringProperty(_("Webpage Header Text"), _("Webpage Header Text"),
+                                         applet_->header));
+  grid_->Append(new wxLongStringProperty(_("Webpage Footer Text"), _("Webpage Footer Text"),
+                                         applet_->footer));
   AddFileRows();
 }
 
@@ -148,8 +149,7 @@ bool znJavaScriptGeneratorDialog::IsAutoScale() const {
   return GridBool(_("Auto-scale"));
 }
 
-wxString znJavaScriptGeneratorDialog::ConfirmedFile(const wxString& row,
-                                                    const wxString& fromFigure,
+wxString znJavaScriptGeneratorDialog::ConfirmedFile(const wxString& row, const wxString& fromFigure,
                                                     bool picked) const {
   const wxString path = znJavaScriptGeneratorDialog_cpp::FullPath(GridText(row));
   if (!fromFigure.empty() && !picked &&
@@ -207,8 +207,8 @@ bool znJavaScriptGeneratorDialog::Validate() {
 
 void znJavaScriptGeneratorDialog::StoreSettingsRows() {
   applet_->name = GetAppName();
-  applet_->outputFile = wxFileName::DirName(GetOutputDirectory())
-                            .GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
+  applet_->outputFile =
+      wxFileName::DirName(GetOutputDirectory()).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
   applet_->autoScale = IsAutoScale();
   applet_->width = GetAppWidth();
   applet_->height = GetAppHeight();

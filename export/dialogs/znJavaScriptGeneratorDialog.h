@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "export/dialogs/znExportDialog.h"
 #include "document/znExportVariableSettings.h"
+#include "export/dialogs/znExportDialog.h"
 
 class function_array;
 class wxPropertyGridEvent;

@@ -121,8 +121,8 @@ void znJavaScriptGeneratorDialog::AddAppInputs() {
     const znExportVariableSettings x = GetVariableSettings(variables, i);
     const znExportVariableSettings y = GetVariableSettings(variables, j);
     const wxString xText = Text(handle.xName), yText = Text(handle.yName);
-    auto* row = new znDragHandlePGProperty(xText + _(", ") + yText, handle.pointSize,
-                                           handle.point, x.split, xText, x, i, yText, y, j);
+    auto* row = new znDragHandlePGProperty(xText + _(", ") + yText, handle.pointSize, handle.point,
+                                           x.split, xText, x, i, yText, y, j);
     grid_->Append(row);
     row->UpdateSplit();
     handleRows_.push_back(row);
@@ -130,8 +130,9 @@ void znJavaScriptGeneratorDialog::AddAppInputs() {
   for (const int index : ByName(variables.count(), [&](int i) { return variables.name_at(i); })) {
     if (!variables.is_assignable(index) || handled.count(index)) continue;
     const ZQName name = variables.name_at(index);
-    auto* row = new znInputVarPGProperty(Text(name), Text(name), GetVariableSettings(variables, index),
-                                         index, IsDraggableVariable(name));
+    auto* row =
+        new znInputVarPGProperty(Text(name), Text(name), GetVariableSettings(variables, index),
+                                 index, IsDraggableVariable(name));
     grid_->Append(row);
     variableRows_.push_back(row);
     row->UpdateTimerStyleVisibility();
@@ -139,7 +140,8 @@ void znJavaScriptGeneratorDialog::AddAppInputs() {
   for (const int index :
        ByName(functions.count(), [&](int i) { return functions.value_at(i)->Name(); })) {
     const wxString text = Text(functions.value_at(index)->Name());
-    auto* row = new znInputFunctionPGProperty(text, text, GetFunctionSettings(functions, index), index);
+    auto* row =
+        new znInputFunctionPGProperty(text, text, GetFunctionSettings(functions, index), index);
     grid_->Append(row);
     functionRows_.push_back(row);
   }
@@ -197,9 +199,9 @@ void znJavaScriptGeneratorDialog::StoreAppInputs() {
   }
   for (const znOutputPGProperty* row : outputRows_) {
     if (!row->IsSupported()) continue;
-    settings_->SetOutputSettings(znExportVariableSettings(
-        row->GetName(), ChildText(row, _("Label")),
-        ChildCode(row, _("UI Type"), znExportCodes::kPlainText), ChildBool(row, _("Show in Export")),
-        false));
+    settings_->SetOutputSettings(
+        znExportVariableSettings(row->GetName(), ChildText(row, _("Label")),
+                                 ChildCode(row, _("UI Type"), znExportCodes::kPlainText),
+                                 ChildBool(row, _("Show in Export")), false));
   }
 }

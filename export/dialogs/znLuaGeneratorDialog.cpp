@@ -24,8 +24,8 @@ int znLuaGeneratorDialog::GetAppHeight() const {
 
 void znLuaGeneratorDialog::StoreSettingsRows() {
   applet_->name = GetAppName();
-  applet_->outputFile = wxFileName::DirName(GetOutputDirectory())
-                            .GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
+  applet_->outputFile =
+      wxFileName::DirName(GetOutputDirectory()).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
   applet_->autoScale = IsAutoScale();
   applet_->simulationEnabled = GridBool(_("Enable Dynamic Simulation"));
   applet_->simulationStartStop =

@@ -8,7 +8,8 @@ class znAppletSettings;
 
 class znMathematicaAppletGeneratorDialog : public znExportDialog {
  public:
-  znMathematicaAppletGeneratorDialog(wxWindow* parent, znDrawView* view, znAppletSettings* settings);
+  znMathematicaAppletGeneratorDialog(wxWindow* parent, znDrawView* view,
+                                     znAppletSettings* settings);
 
   wxString GetDialogTitle() const override;
   wxString GetDialogName() const override { return "MathematicaDialog"; }
