@@ -136,8 +136,7 @@ TEST_F(AppExportRoadTest, TheFigureBecomesAPageALuaScriptAndAJavaAppletTheirCons
   // The read-out in the figure's number format, eight decimals.
   EXPECT_EQ(run.output, "0.72273425\n");
 
-  Export<znJavaAppletGeneratorDialog>("FILE_EXPORT_JAVA_APPLET", "Applet Name", "JavaApp",
-                                      nullptr);
+  Export<znJavaAppletGeneratorDialog>("FILE_EXPORT_JAVA_APPLET", "Applet Name", "JavaApp", nullptr);
   ASSERT_TRUE(fs::exists(source));
   EXPECT_NE(Read(source).find("class JavaApp "), std::string::npos);
   const ProgramRun javac =
@@ -192,8 +191,8 @@ TEST_F(AppExportRoadTest, CancelWritesNothingAndLeavesTheFigureAsItWas) {
   fs::remove(page);
   const std::size_t steps = Steps();
   const znAppletSettings before = document->appletSettings;
-  Export<znJavaScriptGeneratorDialog>("FILE_EXPORT_JAVASCRIPT", "Applet Name", "Cancelled",
-                                      nullptr, wxID_CANCEL);
+  Export<znJavaScriptGeneratorDialog>("FILE_EXPORT_JAVASCRIPT", "Applet Name", "Cancelled", nullptr,
+                                      wxID_CANCEL);
   EXPECT_FALSE(fs::exists(page));
   EXPECT_EQ(Steps(), steps);
   EXPECT_FALSE(document->IsModified());

@@ -25,7 +25,9 @@ bool PointProportionalVisitor::IsDraggablePath(const gobject* path) {
 
 bool PointProportionalVisitor::IsDraggableVariable(const ZQName& name) {
   for (const Entry& entry : Collect())
-    if (entry.name == name && IsDraggablePath(entry.path.Get())) return true;
+    // By the text form, as the rows and their records are keyed.
+    if (entry.name->ToStringText() == name->ToStringText() && IsDraggablePath(entry.path.Get()))
+      return true;
   return false;
 }
 
@@ -35,7 +37,9 @@ void PointProportionalVisitor::VisitPointProportional(znPointProportional& item,
   if (!relation) return;
   const std::int32_t kind = relation->kind();
   if (kind != gk_animation && kind != gk_proportional_point) return;
-  const SymScalar ratio = QuantitativeSymEdge::ValueOfRelation(relation);
+  QuantitativeSymEdge* value = QuantitativeSymEdge::ForRelation(relation);
+  if (!value) return;
+  const SymScalar ratio = value->ValueRef();
   const auto* variable = dynamic_cast<const RVVariable*>(ratio.Node());
   if (!variable) return;
   Entry entry{variable->Name(), ZQReal(0), gobject_ptr(), gobject_ptr(), gobject_ptr()};

@@ -65,7 +65,7 @@ bool znDragHandlePGProperty::IsSplit() const {
 
 void znDragHandlePGProperty::SetSplit(bool split) {
   for (znInputVarPGProperty* row : {xRow_, yRow_}) {
-    if (row->HasFlag(wxPG_PROP_HIDDEN) == split) {
+    if ((row->HasFlag(wxPG_PROP_HIDDEN) != 0) == split) {
       // Outside a grid the flag alone changes; in one the grid lays the rows out again.
       if (GetGrid())
         row->Hide(!split, wxPG_RECURSE);
