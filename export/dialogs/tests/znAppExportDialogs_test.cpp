@@ -119,22 +119,25 @@ class AppExportDialogsTest : public FigureViewTest {
     const s_point where = view->GetGeometry()->DeviceToModel(at);
     const SymVector pair(SymScalar(names[0], where.x, false), SymScalar(names[1], where.y, false),
                          false);
-    EXPECT_NE(document->AddCoordinateConstraint(
-                  point, MakeValueObject(SymExpression(
-                             static_cast<const SymExpressionObject&>(pair)))),
-              nullptr);
+    EXPECT_NE(
+        document->AddCoordinateConstraint(
+            point, MakeValueObject(SymExpression(static_cast<const SymExpressionObject&>(pair)))),
+        nullptr);
     if (!visible) point->GetDisplayProperties()->SetVisible(false);
     return {wxString(names[0]->ToStringText()), wxString(names[1]->ToStringText())};
   }
   // A point on a new circle, or a new segment, at the ratio `t`.
   void AddMovedPoint(const wxPoint& at, bool circle) {
     const auto centre = PointAt(at), rim = PointAt(at + wxPoint(80, 0));
-    const auto path = circle ? document->AddCircle(centre, rim) : document->AddLineSegment(centre, rim);
+    const auto path =
+        circle ? document->AddCircle(centre, rim) : document->AddLineSegment(centre, rim);
     ASSERT_TRUE(path);
     const auto moved = PointAt(at + wxPoint(0, 80));
-    ASSERT_NE(document->AddPointProportionality(
-                  path, moved, MakeValueObject(SymExpression(SymScalar(std::wstring(L"t"), ZQReal(0.25), true)))),
-              nullptr);
+    ASSERT_NE(
+        document->AddPointProportionality(
+            path, moved,
+            MakeValueObject(SymExpression(SymScalar(std::wstring(L"t"), ZQReal(0.25), true)))),
+        nullptr);
   }
 
   ScopedTestStore store;
@@ -149,24 +152,64 @@ TEST_F(AppExportDialogsTest, EachDialogHasItsTitleNameCategoryAndRowSet) {
     std::vector<wxString> settingsRows;
     std::vector<wxString> inputs;
   };
-  const std::vector<wxString> page = {"Output Directory", "Applet Name", "Auto-scale", "Width",
-                                      "Height", "Webpage Title", "Webpage Header Text",
-                                      "Webpage Footer Text", "CSS file (optional)",
+  const std::vector<wxString> page = {"Output Directory",
+                                      "Applet Name",
+                                      "Auto-scale",
+                                      "Width",
+                                      "Height",
+                                      "Webpage Title",
+                                      "Webpage Header Text",
+                                      "Webpage Footer Text",
+                                      "CSS file (optional)",
                                       "Additional JS file (optional)"};
-  const std::vector<wxString> widget = {
-      "Output Directory", "Widget Name", "Auto-scale", "Width", "Height", "Widget Width",
-      "Widget Height", "Widget Title", "Widget Header Text", "Widget Footer Text",
-      "CSS file (optional)", "Additional JS file (optional)"};
+  const std::vector<wxString> widget = {"Output Directory",
+                                        "Widget Name",
+                                        "Auto-scale",
+                                        "Width",
+                                        "Height",
+                                        "Widget Width",
+                                        "Widget Height",
+                                        "Widget Title",
+                                        "Widget Header Text",
+                                        "Widget Footer Text",
+                                        "CSS file (optional)",
+                                        "Additional JS file (optional)"};
   const Case cases[] = {
-      {Kind::kJava, "Java Applet Generator", "JavaDialog", ".java", "Applet Settings",
-       {"Output Directory", "Applet Name"}, {"b", "a"}},
-      {Kind::kMathematica, "Mathematica Applet Generator", "MathematicaDialog", "", "", {}, {"b", "a"}},
-      {Kind::kJavaScript, "JavaScript Applet Generator", "JavaScriptDialog", ".html",
-       "Applet Settings", page, {"a", "b", "f"}},
-      {Kind::kLua, "Lua App Generator", "LuaDialog", ".lua", "Applet Settings",
-       {"Output Directory", "Applet Name", "Auto-scale"}, {"a", "b", "f"}},
-      {Kind::kWidget, "OS X Dashboard Widget Generator", "WidgetDialog", ".wdgt", "Widget Settings",
-       widget, {"a", "b", "f"}},
+      {Kind::kJava,
+       "Java Applet Generator",
+       "JavaDialog",
+       ".java",
+       "Applet Settings",
+       {"Output Directory", "Applet Name"},
+       {"b", "a"}},
+      {Kind::kMathematica,
+       "Mathematica Applet Generator",
+       "MathematicaDialog",
+       "",
+       "",
+       {},
+       {"b", "a"}},
+      {Kind::kJavaScript,
+       "JavaScript Applet Generator",
+       "JavaScriptDialog",
+       ".html",
+       "Applet Settings",
+       page,
+       {"a", "b", "f"}},
+      {Kind::kLua,
+       "Lua App Generator",
+       "LuaDialog",
+       ".lua",
+       "Applet Settings",
+       {"Output Directory", "Applet Name", "Auto-scale"},
+       {"a", "b", "f"}},
+      {Kind::kWidget,
+       "OS X Dashboard Widget Generator",
+       "WidgetDialog",
+       ".wdgt",
+       "Widget Settings",
+       widget,
+       {"a", "b", "f"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,21 +218,26 @@ TEST_F(AppExportDialogsTest, EachDialogHasItsTitleNameCategoryAndRowSet) {
     Fill(*dialog);
     EXPECT_EQ(dialog->GetDialogTitle(), c.title);
     EXPECT_EQ(dialog->GetDialogName(), c.name);
-    if (auto* family = dynamic_cast<znJavaScriptGeneratorDialog*>(dialog.get()))
+    if (auto* family = dynamic_cast<znJavaScriptGeneratorDialog*>(dialog.get())) {
       EXPECT_EQ(family->GetFileExtension(), c.extension);
+    }
     std::vector<wxString> categories;
     for (auto it = dialog->GetGrid()->GetIterator(wxPG_ITERATE_CATEGORIES); !it.AtEnd(); ++it)
       categories.push_back((*it)->GetLabel());
     std::vector<wxString> expected = {"Inputs", "Outputs"};
     if (!c.category.empty()) expected.insert(expected.begin(), c.category);
     EXPECT_EQ(categories, expected);
-    if (!c.category.empty()) EXPECT_EQ(TopRows(dialog->GetGrid(), c.category), c.settingsRows);
+    if (!c.category.empty()) {
+      EXPECT_EQ(TopRows(dialog->GetGrid(), c.category), c.settingsRows);
+    }
     // The base keeps the engine's order and offers variables only; the family sorts by name
     // and adds the functions.
     EXPECT_EQ(TopRows(dialog->GetGrid(), "Inputs"), c.inputs);
     EXPECT_EQ(TopRows(dialog->GetGrid(), "Outputs"), std::vector<wxString>{output});
     // A figure with no name in its settings yet names the app after itself.
-    if (!c.category.empty()) EXPECT_EQ(settings.name, wxFileName(view->GetTitleName()).GetName());
+    if (!c.category.empty()) {
+      EXPECT_EQ(settings.name, wxFileName(view->GetTitleName()).GetName());
+    }
   }
 }
 
@@ -213,7 +261,8 @@ TEST_F(AppExportDialogsTest, APointAtTwoVariablesIsOneHandleUntilSplit) {
     dialog.GetGrid()->SetPropertyValue(dialog.GetHandleRows()[1]->GetName() + ".Draggable", false);
     EXPECT_FALSE(dialog.GetHandleRows()[1]->GetXRow()->HasFlag(wxPG_PROP_HIDDEN));
     EXPECT_TRUE(dialog.GetHandleRows()[1]->IsSplit());
-    for (const znDragHandlePGProperty* row : dialog.GetHandleRows()) handles.push_back(row->GetName());
+    for (const znDragHandlePGProperty* row : dialog.GetHandleRows())
+      handles.push_back(row->GetName());
     dialog.StoreAppInputs();
   }
   const auto& inputs = settings.GetInputSettings();
@@ -298,9 +347,13 @@ TEST_F(AppExportDialogsTest, ChecksComeInOrderAndRefusedNamesKeepTheDialogOpen) 
     }
     ASSERT_EQ(screen->messages.size(), 1u) << "one message, the first check's";
     EXPECT_EQ(screen->messages[0].caption, "Export Error");
-    if (!c.firstMessage.empty()) EXPECT_EQ(screen->messages[0].text, c.firstMessage);
+    if (!c.firstMessage.empty()) {
+      EXPECT_EQ(screen->messages[0].text, c.firstMessage);
+    }
     // A refused name is said by name, and nothing is stored.
-    if (c.firstMessage.empty()) EXPECT_NE(screen->messages[0].text.Find(c.name), wxNOT_FOUND);
+    if (c.firstMessage.empty()) {
+      EXPECT_NE(screen->messages[0].text.Find(c.name), wxNOT_FOUND);
+    }
     EXPECT_NE(settings.name, c.name);
   }
 }
@@ -320,8 +373,9 @@ TEST_F(AppExportDialogsTest, AnExistingOutputIsAskedAboutByItsFileName) {
       znAppletSettings settings;
       const auto dialog = Make(c.kind, canvas, view, &settings);
       const wxString extension =
-          c.kind == Kind::kJava ? ".java"
-                                : dynamic_cast<znJavaScriptGeneratorDialog&>(*dialog).GetFileExtension();
+          c.kind == Kind::kJava
+              ? ".java"
+              : dynamic_cast<znJavaScriptGeneratorDialog&>(*dialog).GetFileExtension();
       const std::string there = out.File("orbit" + extension.ToStdString());
       if (c.folderMade)
         std::filesystem::create_directory(there);
@@ -337,8 +391,8 @@ TEST_F(AppExportDialogsTest, AnExistingOutputIsAskedAboutByItsFileName) {
       ASSERT_EQ(screen->messages.size(), c.asked ? 1u : 0u);
       if (!c.asked) continue;
       EXPECT_EQ(screen->messages[0].caption, "Export Warning");
-      EXPECT_EQ(screen->messages[0].text, "The file orbit" + extension +
-                                              " already exists.  Do you want to overwrite it?");
+      EXPECT_EQ(screen->messages[0].text,
+                "The file orbit" + extension + " already exists.  Do you want to overwrite it?");
     }
   }
 }
@@ -418,8 +472,10 @@ TEST_F(AppExportDialogsTest, AStyleSheetFromTheFigureCountsOnlyOnceConfirmed) {
   {
     znJavaScriptGeneratorDialog dialog(canvas, view, &settings, "t");
     dialog.Fill();
-    EXPECT_NE(dialog.GetGrid()->GetProperty("CSS file (optional)")->GetLabel().Find(
-                  "(from the figure file)"),
+    EXPECT_NE(dialog.GetGrid()
+                  ->GetProperty("CSS file (optional)")
+                  ->GetLabel()
+                  .Find("(from the figure file)"),
               wxNOT_FOUND);
     EXPECT_EQ(dialog.GetCSSFile(), "");
     dialog.GetGrid()->SetPropertyValue("CSS file (optional).Use", true);
