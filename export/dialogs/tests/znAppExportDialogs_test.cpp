@@ -22,12 +22,14 @@
 #include "export/dialogs/znMathematicaAppletGeneratorDialog.h"
 #include "export/dialogs/znProgramExportDialogs.h"
 #include "export/dialogs/znWidgetGeneratorDialog.h"
+#include "export/tests/support/ProgramRunner.h"
 #include "geometry/solver/figure_engine.h"
 #include "geometry/symbolic/SymVector.h"
 #include "toolkit/tests/support/ScopedTestStore.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "view/tests/support/FigureViewTest.h"
 #include "view/znAppExportRequest.h"
+#include "view/znExportDialogs.h"
 
 namespace znAppExportDialogs_test {
 
@@ -356,6 +358,13 @@ TEST_F(AppExportDialogsTest, ChecksComeInOrderAndRefusedNamesKeepTheDialogOpen) 
     }
     EXPECT_NE(settings.name, c.name);
   }
+  // The Mathematica dialog closes without a check.
+  znAppletSettings none;
+  znMathematicaAppletGeneratorDialog mathematica(canvas, view, &none);
+  Fill(mathematica);
+  screen->messages.clear();
+  EXPECT_TRUE(mathematica.Validate());
+  EXPECT_TRUE(screen->messages.empty());
 }
 
 TEST_F(AppExportDialogsTest, AnExistingOutputIsAskedAboutByItsFileName) {
@@ -488,6 +497,28 @@ TEST_F(AppExportDialogsTest, AStyleSheetFromTheFigureCountsOnlyOnceConfirmed) {
   own.Fill();
   EXPECT_EQ(own.GetCSSFile(), "/mine/own.css");
   EXPECT_FALSE(own.GetGrid()->GetPropertyByName("CSS file (optional).Use"));
+}
+
+// The name typed in the widget dialog becomes the bundle's, and python's plistlib reads it back
+// from Info.plist as typed.
+TEST_F(AppExportDialogsTest, AWidgetsNameReachesItsPlistAsTyped) {
+  QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/python3");
+  auto previous = znExportDialogs::Install(std::make_unique<znProgramExportDialogs>());
+  wxTEST_DIALOG(SendCommand("FILE_EXPORT_WIDGET"),
+                AnswerAppDialog(wxID_OK, [&](znExportDialog& dialog) {
+                  Set(dialog, "Output Directory", wxString(folder.Path()));
+                  Set(dialog, "Widget Name", "a<b");
+                }));
+  znExportDialogs::Install(std::move(previous));
+  const std::string plist = folder.File("a<b.wdgt/Info.plist");
+  ASSERT_TRUE(std::filesystem::exists(plist));
+  const ProgramRun read =
+      RunProgram({"/usr/bin/python3", "-c",
+                  "import plistlib,sys; p = plistlib.load(open(sys.argv[1], 'rb')); "
+                  "print(p['CFBundleName'], p['CFBundleDisplayName'])",
+                  plist});
+  ASSERT_EQ(read.status, 0) << read.output;
+  EXPECT_EQ(read.output, "a<b a<b\n");
 }
 
 }  // namespace znAppExportDialogs_test
