@@ -47,8 +47,10 @@ wxString CheckAppName(const wxString& name, AppNameUse use) {
   }
   bool control = false;
   for (const wxUniChar c : name) control = control || c < 0x20 || c == 0x7f;
-  // A folder in the name, or a way out of the chosen folder, would write elsewhere.
-  if (name.find_first_of(L"/\\") != wxString::npos || name.find(L"..") != wxString::npos || control)
+  // A folder in the name, or a way out of the chosen folder, would write elsewhere; "." names
+  // the folder itself.
+  if (name.find_first_of(L"/\\") != wxString::npos || name.find(L"..") != wxString::npos ||
+      name == "." || control)
     return wxString::Format(wxGetTranslation("\"%s\" cannot be the name of the app: a name "
                                              "holds no \"/\", \"\\\", \"..\" or control "
                                              "character."),

@@ -18,6 +18,8 @@ class znProgramExportDialogs : public znToolkitExportDialogs {
   bool AskImageExport(wxWindow* parent, wxString& file, int& dpi, int& type) override;
   bool AskHtmlExport(wxWindow* parent, znDrawView* view, znHtmlSettings& settings) override;
   bool OffersHtmlExport() const override { return true; }
+  bool AskAppExport(wxWindow* parent, znDrawView* view, znAppExportRequest& request) override;
+  bool OffersAppExport(int) const override { return true; }
 
  private:
   ChooserFactory chooser_;

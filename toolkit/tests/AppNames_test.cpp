@@ -15,6 +15,7 @@ TEST(AppNames, AJavaAppIsNamedByAJavaIdentifierThatIsNoKeyword) {
       {"true", false, true},       {"_", false, true},     {"a-b", false, true},
       {"a/b", false, false},       {"a\\b", false, false}, {"..", false, false},
       {"x..y", false, false},      {"", false, false},     {"Größe", false, true},
+      {".", false, false},
   };
   for (const auto& n : kNames) {
     SCOPED_TRACE(n.name);
