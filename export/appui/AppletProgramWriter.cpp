@@ -361,6 +361,7 @@ UIElementList& AppletProgramWriter::Outputs() const {
 
 bool AppletProgramWriter::PrepareModel() {
   if (!model) return false;
+  if (target == Target::kJavaScript) model->PairMechanicsControls();
   model->CollectObjectVariables(computedNames);
   JavaAppletCodeGenerator generator;
   model->CollectOutputExpressions(outputValues);
