@@ -8,7 +8,8 @@
 
 void AppletMechanicsSymbol::BuildFromSymbolic(SymScalarList& variables) {
   if (hasVisibilityCondition)
-    variables.Append(SymScalar(new RVIntermediateVariable(GetVisibilityName(), visibilityCondition)));
+    variables.Append(
+        SymScalar(new RVIntermediateVariable(GetVisibilityName(), visibilityCondition)));
 }
 
 void AppletMechanicsSymbol::WriteLuaDraw(CodeIndent& writer, const CEString& /*context*/) {
@@ -45,11 +46,11 @@ CEString AppletMechanicsSymbol::ParentName(std::size_t index, const wchar_t* suf
 void SymScalarAppletMechanicsAppliedTorque::WriteJavaScriptDraw(CodeIndent& writer,
                                                                 const CEString& /*context*/) {
   CEString line;
-  FormatString(line,
-               L"drawAppliedTorque(TranMat, ctx, %ls, %ls, %ls, %ls, %d, 'rgba(%ls)', 'rgba(%ls)');",
-               ParentName(0, L"X").c_str(), ParentName(0, L"Y").c_str(),
-               ParentName(1, L"X").c_str(), ParentName(1, L"Y").c_str(),
-               static_cast<int>(lineWidth), LineRgba().c_str(), FillRgba().c_str());
+  FormatString(
+      line, L"drawAppliedTorque(TranMat, ctx, %ls, %ls, %ls, %ls, %d, 'rgba(%ls)', 'rgba(%ls)');",
+      ParentName(0, L"X").c_str(), ParentName(0, L"Y").c_str(), ParentName(1, L"X").c_str(),
+      ParentName(1, L"Y").c_str(), static_cast<int>(lineWidth), LineRgba().c_str(),
+      FillRgba().c_str());
   WriteJavaScriptLine(writer, line);
 }
 

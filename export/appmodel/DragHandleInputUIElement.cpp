@@ -82,8 +82,7 @@ bool DragHandleInputUIElement::WriteDragHandleEntry(CodeIndent& writer) {
   return true;
 }
 
-void DragHandleInputUIElement::WriteMouseMoveUpdate(CodeIndent& writer,
-                                                    std::int32_t& handleIndex) {
+void DragHandleInputUIElement::WriteMouseMoveUpdate(CodeIndent& writer, std::int32_t& handleIndex) {
   const CEString n = HandleIndexText(handleIndex);
   writer.WriteLine(L"if ((commonGlobal.currentDraggable == " + n + L") || updateAll ) {");
   writer.WriteLine(XProgramName() + L" = dragHandlesList[" + n + L"].x; " + YProgramName() +
@@ -100,8 +99,7 @@ void DragHandleInputUIElement::WriteHandlePositionUpdate(CodeIndent& writer,
   ++handleIndex;
 }
 
-void DragHandleInputUIElement::WriteLuaUpdateInput(CodeIndent& writer,
-                                                   std::int32_t& controlIndex) {
+void DragHandleInputUIElement::WriteLuaUpdateInput(CodeIndent& writer, std::int32_t& controlIndex) {
   const CEString k = LuaControlIndexText(controlIndex);
   writer.WriteLine(L"controlArray[" + k + L"].x = " + XProgramName());
   writer.WriteLine(L"controlArray[" + k + L"].y = " + YProgramName());

@@ -68,9 +68,8 @@ DraggablePointProportionalScalarUIElement::ResolvePath() const {
   } else if (dynamic_cast<const SymScalarAppletGeometryFunction*>(path)) {
     call = {L"parameterOnFunction", {}, Follow::kClamp};
   } else if (const auto* line = dynamic_cast<const SymScalarAppletGeometryInfiniteLine*>(path)) {
-    call = {L"parameterOnLine",
-            {line->GetAName(), line->GetBName(), line->GetCName()},
-            Follow::kClamp};
+    call = {
+        L"parameterOnLine", {line->GetAName(), line->GetBName(), line->GetCName()}, Follow::kClamp};
   } else if (const auto* conic = dynamic_cast<const SymScalarAppletGeometryConic*>(path)) {
     call = {L"parameterOnConic",
             {conic->GetAName(), conic->GetBName(), conic->GetCName(), conic->GetDName(),
@@ -87,11 +86,10 @@ DraggablePointProportionalScalarUIElement::ResolvePath() const {
       call = {L"parameterOnSegment",
               {first->GetXName(), first->GetYName(), second->GetXName(), second->GetYName()},
               Follow::kClamp};
-  } else if (const auto* segment =
-                 dynamic_cast<const SymScalarAppletGeometryLineSegment*>(path)) {
+  } else if (const auto* segment = dynamic_cast<const SymScalarAppletGeometryLineSegment*>(path)) {
     call = {L"parameterOnSegment",
-            {segment->First().GetXName(), segment->First().GetYName(),
-             segment->Second().GetXName(), segment->Second().GetYName()},
+            {segment->First().GetXName(), segment->First().GetYName(), segment->Second().GetXName(),
+             segment->Second().GetYName()},
             Follow::kClamp};
   }
   return call;
@@ -168,18 +166,20 @@ void DraggablePointProportionalScalarUIElement::WriteHandlePositionUpdate(
 
 void DraggablePointProportionalScalarUIElement::WriteJavaScriptClamp(CodeIndent& writer) const {
   const CEString v = ProgramName();
-  writer.WriteLine(L"if(" + v + L"<" + DraggableFixed(minimum) + L") " + v + L"=" + DraggableFixed(minimum) + L";");
-  writer.WriteLine(L"if(" + v + L">" + DraggableFixed(maximum) + L") " + v + L"=" + DraggableFixed(maximum) + L";");
+  writer.WriteLine(L"if(" + v + L"<" + DraggableFixed(minimum) + L") " + v + L"=" +
+                   DraggableFixed(minimum) + L";");
+  writer.WriteLine(L"if(" + v + L">" + DraggableFixed(maximum) + L") " + v + L"=" +
+                   DraggableFixed(maximum) + L";");
 }
 
 void DraggablePointProportionalScalarUIElement::WriteJavaScriptThreeWay(
     CodeIndent& writer, const ZQReal& p, const ZQReal& q, const ZQReal& r, const CEString& s1,
     const CEString& s2, const CEString& s3) const {
   const CEString v = ProgramName();
-  writer.WriteLine(L"if ((" + v + L">" + DraggableFixed(p) + L") && (" + v + L"<=" + DraggableFixed(q) + L")) " +
-                   s1 + L";");
-  writer.WriteLine(L"else if ((" + v + L">" + DraggableFixed(q) + L") && (" + v + L"<=" + DraggableFixed(r) +
-                   L")) " + s2 + L";");
+  writer.WriteLine(L"if ((" + v + L">" + DraggableFixed(p) + L") && (" + v + L"<=" +
+                   DraggableFixed(q) + L")) " + s1 + L";");
+  writer.WriteLine(L"else if ((" + v + L">" + DraggableFixed(q) + L") && (" + v + L"<=" +
+                   DraggableFixed(r) + L")) " + s2 + L";");
   writer.WriteLine(L"else " + s3 + L";");
 }
 
@@ -191,9 +191,11 @@ void DraggablePointProportionalScalarUIElement::WriteJavaScriptAngleMapping(
   const CEString unwrap = L"if (" + v + L"< " + DraggableFixed(m.a) + L") " + v + L" += 2*Math.PI;";
   using Shape = AngleMapping::Shape;
   switch (m.shape) {
-    case Shape::kPartialLowGap: WriteJavaScriptThreeWay(writer, m.gap, m.a, m.b, smin, L"", smax);
+    case Shape::kPartialLowGap:
+      WriteJavaScriptThreeWay(writer, m.gap, m.a, m.b, smin, L"", smax);
       break;
-    case Shape::kPartialHighGap: WriteJavaScriptThreeWay(writer, m.a, m.b, m.gap, L"", smax, smin);
+    case Shape::kPartialHighGap:
+      WriteJavaScriptThreeWay(writer, m.a, m.b, m.gap, L"", smax, smin);
       break;
     case Shape::kCrossing:
       WriteJavaScriptThreeWay(writer, m.b, m.gap, m.a, smax + L"+2*Math.PI", smin, unwrap);
@@ -260,20 +262,20 @@ void DraggablePointProportionalScalarUIElement::WriteLuaParameterUpdate(CodeInde
 
 void DraggablePointProportionalScalarUIElement::WriteLuaClamp(CodeIndent& writer) const {
   const CEString v = ProgramName();
-  writer.WriteLine(L"if " + v + L"<" + DraggableFixed(minimum) + L" then " + v + L"=" + DraggableFixed(minimum) +
-                   L" end");
-  writer.WriteLine(L"if " + v + L">" + DraggableFixed(maximum) + L" then " + v + L"=" + DraggableFixed(maximum) +
-                   L" end");
+  writer.WriteLine(L"if " + v + L"<" + DraggableFixed(minimum) + L" then " + v + L"=" +
+                   DraggableFixed(minimum) + L" end");
+  writer.WriteLine(L"if " + v + L">" + DraggableFixed(maximum) + L" then " + v + L"=" +
+                   DraggableFixed(maximum) + L" end");
 }
 
 void DraggablePointProportionalScalarUIElement::WriteLuaThreeWay(
     CodeIndent& writer, const ZQReal& p, const ZQReal& q, const ZQReal& r, const CEString& s1,
     const CEString& s2, const CEString& s3) const {
   const CEString v = ProgramName();
-  writer.WriteLine(L"if (" + v + L">" + DraggableFixed(p) + L") and (" + v + L"<=" + DraggableFixed(q) +
-                   L") then " + s1 + L" ");
-  writer.WriteLine(L"elseif (" + v + L">" + DraggableFixed(q) + L") and (" + v + L"<=" + DraggableFixed(r) +
-                   L") then " + s2 + L" ");
+  writer.WriteLine(L"if (" + v + L">" + DraggableFixed(p) + L") and (" + v + L"<=" +
+                   DraggableFixed(q) + L") then " + s1 + L" ");
+  writer.WriteLine(L"elseif (" + v + L">" + DraggableFixed(q) + L") and (" + v + L"<=" +
+                   DraggableFixed(r) + L") then " + s2 + L" ");
   writer.WriteLine(L"else " + s3 + L" end");
 }
 

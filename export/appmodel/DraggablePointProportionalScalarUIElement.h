@@ -15,8 +15,7 @@ class DraggablePointProportionalScalarUIElement : public InputScalarUIElement {
   DraggablePointProportionalScalarUIElement(const SymScalar& value, ZQReal initial, ZQReal low,
                                             ZQReal high, AppletGeometryObject* pointObject,
                                             AppletGeometryObject* pathObject,
-                                            AppletGeometryObject* secondPointObject,
-                                            ZQReal size);
+                                            AppletGeometryObject* secondPointObject, ZQReal size);
 
   void WriteJavaField(CodeIndent& writer) override;
   void WriteJavaUpdateInput(const CEString& owner, CodeIndent& writer) override;

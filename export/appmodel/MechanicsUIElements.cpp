@@ -94,14 +94,16 @@ CEString MechanicsDefinedVelocityScalarUIElement::DegreesForm() const {
 
 void MechanicsDefinedVelocityScalarUIElement::WriteJavaScriptDeclaration(CodeIndent& writer) {
   if (covered) return;
-  writer.WriteLine(L"var " + velocityName + L" = " + MechanicsJavaScriptText(MechanicsDefinition(variable)) + L";");
+  writer.WriteLine(L"var " + velocityName + L" = " +
+                   MechanicsJavaScriptText(MechanicsDefinition(variable)) + L";");
   writer.WriteLine(L"var " + AccelerationName() + L" = " +
                    MechanicsJavaScriptText(MechanicsDefinition(acceleration)) + L";");
 }
 
 void MechanicsDefinedVelocityScalarUIElement::WriteJavaScriptUpdateInput(CodeIndent& writer) {
   writer.WriteLine(velocityName + L" = " + MechanicsJavaScriptText(velocityExpression) + L";");
-  writer.WriteLine(AccelerationName() + L" = " + MechanicsJavaScriptText(MechanicsDefinition(acceleration)) + L";");
+  writer.WriteLine(AccelerationName() + L" = " +
+                   MechanicsJavaScriptText(MechanicsDefinition(acceleration)) + L";");
 }
 
 void MechanicsDefinedVelocityScalarUIElement::CollectInternalVariables(SymScalarList& symbols) {
@@ -114,7 +116,7 @@ void MechanicsDefinedVelocityScalarUIElement::CollectInternalVariables(SymScalar
 }
 
 std::int32_t MechanicsDefinedVelocityScalarUIElement::WriteSimulationLoad(CodeIndent& writer,
-                                                                         std::int32_t first) {
+                                                                          std::int32_t first) {
   if (covered) return 0;
   WriteStateLoad(writer, kStateArray, first);
   return 2;
@@ -128,17 +130,18 @@ std::int32_t MechanicsDefinedVelocityScalarUIElement::WriteSimulationDerivative(
 }
 
 std::int32_t MechanicsDefinedVelocityScalarUIElement::WriteSimulationStore(CodeIndent& writer,
-                                                                          std::int32_t first) {
+                                                                           std::int32_t first) {
   if (covered) return 0;
   WriteStateStore(writer, kStateArray, first);
   return 2;
 }
 
 std::int32_t MechanicsDefinedVelocityScalarUIElement::WriteSimulationResult(CodeIndent& writer,
-                                                                           std::int32_t first) {
+                                                                            std::int32_t first) {
   if (covered) return 0;
   WriteStateLoad(writer, kDerivativeArray, first);
-  writer.WriteLine(MechanicsJavaScriptText(MechanicsDefinition(variable)) + L" = " + DegreesForm() + L";");
+  writer.WriteLine(MechanicsJavaScriptText(MechanicsDefinition(variable)) + L" = " + DegreesForm() +
+                   L";");
   if (velocityExpression.Node() && velocityExpression.Node()->IsVariable())
     writer.WriteLine(MechanicsJavaScriptText(velocityExpression) + L" = " + velocityName + L";");
   return 2;
@@ -199,7 +202,7 @@ void MechanicsFreeAccelerationScalarUIElement::WriteJavaScriptReset(CodeIndent& 
 }
 
 std::int32_t MechanicsFreeAccelerationScalarUIElement::WriteSimulationLoad(CodeIndent& writer,
-                                                                          std::int32_t first) {
+                                                                           std::int32_t first) {
   WriteStateLoad(writer, kStateArray, first);
   return 2;
 }
@@ -211,13 +214,13 @@ std::int32_t MechanicsFreeAccelerationScalarUIElement::WriteSimulationDerivative
 }
 
 std::int32_t MechanicsFreeAccelerationScalarUIElement::WriteSimulationStore(CodeIndent& writer,
-                                                                           std::int32_t first) {
+                                                                            std::int32_t first) {
   WriteStateStore(writer, kStateArray, first);
   return 2;
 }
 
 std::int32_t MechanicsFreeAccelerationScalarUIElement::WriteSimulationResult(CodeIndent& writer,
-                                                                            std::int32_t first) {
+                                                                             std::int32_t first) {
   WriteStateLoad(writer, kDerivativeArray, first);
   return 2;
 }
