@@ -31,7 +31,8 @@ bool Contains(const std::string& text, const std::string& piece) {
 // JGOB0 the dragged point, JGOB1 the path; JGOB2 a second point for the paths that take one.
 struct Paths {
   Paths() {
-    point = objects.Add(std::make_unique<SymScalarAppletGeometryPoint>(Var(L"px", 0), Var(L"py", 0)));
+    point =
+        objects.Add(std::make_unique<SymScalarAppletGeometryPoint>(Var(L"px", 0), Var(L"py", 0)));
   }
   AppletGeometryObject* Circle() {
     return objects.Add(std::make_unique<SymScalarAppletGeometryCircle>(Var(L"cx", 0), Var(L"cy", 0),
@@ -93,7 +94,8 @@ TEST(DragHandleInput, WritesTheGivenLinesInEveryTarget) {
        "UIhandles.AddHandle(UIveca_b);\n"},
       {"java update", [&](CodeIndent& w) { handle.WriteJavaUpdateInput(L"UICanvas", w); },
        "UICanvas.a = UIveca_b.GetXValue();\nUICanvas.b = UIveca_b.GetYValue();\n"},
-      {"mathematica local", [&](CodeIndent& w) { EXPECT_TRUE(handle.WriteMathematicaVariable(w, false)); },
+      {"mathematica local",
+       [&](CodeIndent& w) { EXPECT_TRUE(handle.WriteMathematicaVariable(w, false)); },
        "UIveca_b={1,2.5}\n"},
       {"mathematica later local",
        [&](CodeIndent& w) {
@@ -129,12 +131,13 @@ TEST(DraggablePoint, TheCircleOnAQuarterTurnSnapsToTheNearerEnd) {
   DraggablePointProportionalScalarUIElement control(Var(L"t", 0.3), ZQReal(0.3), ZQReal(0),
                                                     ZQReal(M_PI / 2), p.point, p.Circle(), nullptr,
                                                     ZQReal(4));
-  EXPECT_EQ(MouseMove(control),
-            "if ((commonGlobal.currentDraggable == 0) || updateAll ) {\n"
-            "t = parameterOnCircle(dragHandlesList[0].x , dragHandlesList[0].y , JGOB1X , JGOB1Y );\n"
-            "if ((t>-2.356194) && (t<=0.000000)) t=0.000000;\n"
-            "else if ((t>0.000000) && (t<=1.570796)) ;\n"
-            "else t=1.570796;\n}\n");
+  EXPECT_EQ(
+      MouseMove(control),
+      "if ((commonGlobal.currentDraggable == 0) || updateAll ) {\n"
+      "t = parameterOnCircle(dragHandlesList[0].x , dragHandlesList[0].y , JGOB1X , JGOB1Y );\n"
+      "if ((t>-2.356194) && (t<=0.000000)) t=0.000000;\n"
+      "else if ((t>0.000000) && (t<=1.570796)) ;\n"
+      "else t=1.570796;\n}\n");
   EXPECT_EQ(Text([&](CodeIndent& w) { control.WriteDragHandleEntry(w); }),
             "new Circle(JGOB0X, JGOB0Y, 8.000000)\n");
   EXPECT_EQ(Text([&](CodeIndent& w) { control.WriteJavaField(w); }), "DraggableHandle UIt;\n");
@@ -158,17 +161,24 @@ TEST(DraggablePoint, TheAngleMappingFollowsTheRangesShape) {
     std::vector<std::string> lines, luaLines, absent;
   };
   const Case cases[] = {
-      {M_PI / 2, 3 * M_PI / 2,
+      {M_PI / 2,
+       3 * M_PI / 2,
        {"if ((t>-1.570796) && (t<=-0.000000)) t=-1.570796+2*Math.PI;",
         "else if ((t>-0.000000) && (t<=1.570796)) t=1.570796;",
         "else if (t< 1.570796) t += 2*Math.PI;;"},
        {"if (t>-1.570796) and (t<=-0.000000) then t=-1.570796+2*math.pi ",
         "else if t<0 then t = t + 2*math.pi end end"},
        {"t+="}},
-      {0, 2 * M_PI, {"if (t< 0.000000) t += 2*Math.PI;"},
-       {"if t<0.000000 then t = t + 2*math.pi end"}, {"&&", "t+="}},
-      {2 * M_PI, 4 * M_PI, {"if (t< -0.000000) t += 2*Math.PI;", "t+=6.283185;"},
-       {"t=t+6.283185"}, {"&&"}},
+      {0,
+       2 * M_PI,
+       {"if (t< 0.000000) t += 2*Math.PI;"},
+       {"if t<0.000000 then t = t + 2*math.pi end"},
+       {"&&", "t+="}},
+      {2 * M_PI,
+       4 * M_PI,
+       {"if (t< -0.000000) t += 2*Math.PI;", "t+=6.283185;"},
+       {"t=t+6.283185"},
+       {"&&"}},
       {-M_PI, M_PI, {}, {}, {"2*Math.PI", "+="}},
   };
   for (const Case& c : cases) {
@@ -198,8 +208,8 @@ TEST(DraggablePoint, OtherPathsClampAndUnsupportedOnesWriteOnlyTheFrame) {
       p.objects.Add(std::make_unique<SymScalarAppletGeometryPoint>(Var(L"qx", 0), Var(L"qy", 0)));
   AppletGeometryObject* first =
       p.objects.Add(std::make_unique<SymScalarAppletGeometryPoint>(Var(L"ox", 0), Var(L"oy", 0)));
-  DraggablePointProportionalScalarUIElement twoPoints(Var(L"s", 0), ZQReal(0), ZQReal(0),
-                                                      ZQReal(1), p.point, first, second, ZQReal(4));
+  DraggablePointProportionalScalarUIElement twoPoints(Var(L"s", 0), ZQReal(0), ZQReal(0), ZQReal(1),
+                                                      p.point, first, second, ZQReal(4));
   EXPECT_TRUE(Contains(MouseMove(twoPoints),
                        "s = parameterOnSegment(dragHandlesList[0].x , dragHandlesList[0].y , "
                        "JGOB3X , JGOB3Y , JGOB2X , JGOB2Y );\nif(s<0.000000) s=0.000000;\n"));
@@ -228,8 +238,7 @@ TEST(DraggablePoint, HandleIndexesStayAlignedWithTheHandleArray) {
   EXPECT_TRUE(Contains(moves, "a = dragHandlesList[1].x; b = dragHandlesList[1].y; ")) << moves;
   const std::string updates = Text([&](CodeIndent& w) { inputs.WriteJavaScriptUpdateOutput(w); });
   EXPECT_TRUE(Contains(updates, "dragHandlesList[0].x = JGOB0X; ")) << updates;
-  EXPECT_TRUE(Contains(updates, "dragHandlesList[1].x = a; dragHandlesList[1].y = b; "))
-      << updates;
+  EXPECT_TRUE(Contains(updates, "dragHandlesList[1].x = a; dragHandlesList[1].y = b; ")) << updates;
 }
 
 TEST(DraggablePoint, TheAngleHelpers) {
@@ -279,9 +288,9 @@ TEST(MechanicsControls, TheDefinedVelocitysLines) {
 TEST(MechanicsControls, TheFreeAccelerationAndThePairing) {
   const SymScalar t = Var(L"t", 1);
   UIElementList outputs;
-  auto* readOut = static_cast<MechanicsFreeAccelerationScalarUIElement*>(outputs.Append(
-      std::make_unique<MechanicsFreeAccelerationScalarUIElement>(t, Var(L"g", 9) * t, L"vt",
-                                                                 false)));
+  auto* readOut = static_cast<MechanicsFreeAccelerationScalarUIElement*>(
+      outputs.Append(std::make_unique<MechanicsFreeAccelerationScalarUIElement>(t, Var(L"g", 9) * t,
+                                                                                L"vt", false)));
   EXPECT_EQ(readOut->AccelerationName(), L"acc_t");
   EXPECT_EQ(Text([&](CodeIndent& w) { readOut->WriteJavaScriptDeclaration(w); }),
             "var vt = 0.0;\n");

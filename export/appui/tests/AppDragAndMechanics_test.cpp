@@ -1,0 +1,247 @@
+// Apps with drag handles, points dragged on paths and mechanisms: the main road's triangle and
+// points on paths dragged by the mouse in chromium, the pendulum simulated on the page's clock
+// against an integration of the program's exact acceleration, the mechanics symbols drawn by
+// node at their parents' places, the Java applet compiled by javac and the Lua script run by
+// lua5.1 with the runtimes.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/nodes/RVIntermediateVariable.h"
+#include "engine/nodes/RValue.h"
+#include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/nodes/SymScalarList.h"
+#include "engine/nodes/variable_array.h"
+#include "export/appmodel/AppletGeometryCircle.h"
+#include "export/appmodel/AppletGeometryCurve.h"
+#include "export/appmodel/AppletGeometryLines.h"
+#include "export/appmodel/AppletGeometryPoint.h"
+#include "export/appmodel/AppletMechanicsObjects.h"
+#include "export/appmodel/AppletModelBuilder.h"
+#include "export/appmodel/GeometryAppletModel.h"
+#include "export/appui/AppletProgramWriterFactory.h"
+#include "export/tests/support/BrowserRunner.h"
+#include "export/tests/support/ProgramRunner.h"
+#include "geometry/mechanics/AppliedForce.h"
+#include "geometry/mechanics/MassObject.h"
+#include "geometry/mechanics/tests/support/ChainFigure.h"
+#include "geometry/solver/AppProgramWriter.h"
+#include "geometry/symbolic/SymBasicGeomObj.h"
+#include "geometry/symbolic/SymFigureEngine.h"
+#include "toolkit/tests/support/SourceFile.h"
+#include "view/tests/support/ViewWindowTest.h"
+
+namespace app_drag_mechanics_test {
+
+SymScalar User(const wchar_t* name, double value) {
+  return SymScalar(std::wstring(name), ZQReal(value), true);
+}
+
+SymScalar Number(double value) {
+  return SymScalar(ZQReal(value));
+}
+
+std::string ReadSource(const char* path) {
+  std::string full;
+  EXPECT_TRUE(SourceFile(path, full)) << path;
+  std::ifstream in(full, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+struct Page {
+  std::wstring program, head, tail;
+};
+
+Page WritePage(GeometryAppletModel& model) {
+  Page page;
+  AppletProgramWriterFactory()
+      .MakeJavaScriptWriter(model, L"app", true, false)
+      ->WriteJavaScriptApp(page.program, page.head, page.tail);
+  return page;
+}
+
+// The page with the test's script between the program and the runtime, opened in chromium.
+BrowserReport Open(GeometryAppletModel& model, const std::string& script,
+                   const std::string& caseName, const std::string& shot) {
+  const Page page = WritePage(model);
+  const std::string folder = MakeWorkFolder();
+  const std::string file = folder + "/app.html";
+  WriteTextFile(file, ToUtf8(page.head + page.program) + script + ReadSource("res/common.js") +
+                          ToUtf8(page.tail));
+  const BrowserReport report =
+      RunInBrowser(file, caseName, ArtifactFolderOfCurrentTest() + "/" + shot);
+  if (std::getenv("X10_KEEP")) WriteTextFile(std::getenv("X10_KEEP"), ToUtf8(page.program));
+  RemoveFolder(folder);
+  return report;
+}
+
+// The numbers of a JSON text, in order.
+std::vector<double> JsonNumbers(const std::string& json) {
+  std::vector<double> numbers;
+  const std::regex number("-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?");
+  for (auto it = std::sregex_iterator(json.begin(), json.end(), number);
+       it != std::sregex_iterator(); ++it)
+    numbers.push_back(std::stod(it->str()));
+  return numbers;
+}
+
+AppletGeometryPoint* PointObject(GeometryAppletModel& model, const SymScalar& x,
+                                 const SymScalar& y) {
+  auto* point = static_cast<AppletGeometryPoint*>(
+      model.objects.Add(std::make_unique<SymScalarAppletGeometryPoint>(x, y)));
+  point->pointSize = ZQReal(4);
+  model.AddItemObject(point);
+  return point;
+}
+
+// A(0, 0) and B(5, 0) free, C held at (x, y) by a coordinate constraint and dragged by its
+// handle; the read-outs a = |BC|, b = |CA|, c = |AB| and the exact angle at A, 8 decimals.
+struct DraggedTriangle {
+  DraggedTriangle() : model(GeometryAppletModel::Create(engine)), build(*model) {
+    x = User(L"x", 1.5);
+    y = User(L"y", 2.5);
+    engine.variables().variables().Add(x);
+    engine.variables().variables().Add(y);
+    A = engine.add_point_xy(Number(0), Number(0), true);
+    B = engine.add_point_xy(Number(5), Number(0), true);
+    C = engine.add_point_xy(Number(1.5), Number(2.5), true);
+    EXPECT_TRUE(engine.add_coordinate(C.Get(), x, y));
+    EXPECT_EQ(engine.solve(false), constraint_engine::solved);
+    for (const gobject_ptr& side :
+         {engine.add_segment(A.Get(), B.Get(), false), engine.add_segment(B.Get(), C.Get(), false),
+          engine.add_segment(C.Get(), A.Get(), false)})
+      model->AddItemObject(build.AddLineSegment(side.Get(), false));
+    EXPECT_EQ(engine.solve(false), constraint_engine::solved);
+    for (const gobject_ptr& p : {A, B, C}) model->AddItemObject(build.AddPoint(p.Get()));
+    const SymPoint a = SymBasicGeomObj::ForObject(A.Get())->SymbolicPoint(),
+                   b = SymBasicGeomObj::ForObject(B.Get())->SymbolicPoint(),
+                   c = SymBasicGeomObj::ForObject(C.Get())->SymbolicPoint();
+    const auto distance = [](const SymPoint& p, const SymPoint& q) {
+      return sqrt((p.GetX() - q.GetX()) * (p.GetX() - q.GetX()) +
+                  (p.GetY() - q.GetY()) * (p.GetY() - q.GetY()));
+    };
+    const SymScalar angle = atan2(c.GetY() - a.GetY(), c.GetX() - a.GetX()) -
+                            atan2(b.GetY() - a.GetY(), b.GetX() - a.GetX());
+    const std::int32_t decimals = 0x20 | 8;
+    // Named as the output builders name the read-outs' values.
+    const auto named = [](const wchar_t* name, const SymScalar& value) {
+      return SymScalar(new RVIntermediateVariable(name, value));
+    };
+    EXPECT_TRUE(
+        model->AddTextOutputScalar(named(L"a", distance(b, c)), L"a", decimals, false, false));
+    EXPECT_TRUE(
+        model->AddTextOutputScalar(named(L"b", distance(c, a)), L"b", decimals, false, false));
+    EXPECT_TRUE(
+        model->AddTextOutputScalar(named(L"c", distance(a, b)), L"c", decimals, false, false));
+    EXPECT_TRUE(model->AddTextOutputScalar(named(L"angle", angle), L"A", decimals, false, false));
+    model->AddDragHandleInput(SymVector(x, y, false), ZQReal(3), C);
+    model->canvasWidth = 400;
+    model->canvasHeight = 300;
+  }
+  SymFigureEngine engine;
+  std::unique_ptr<GeometryAppletModel> model;
+  AppletModelBuilder build;
+  SymScalar x, y;
+  gobject_ptr A, B, C;
+};
+
+// What the page shows after each drag: C's variables, the four read-outs, the world-to-screen
+// map, the last pointer position in the canvas, and the current draggable (-1 for none).
+const char kTriangleScript[] = R"(
+window.__lastMouse = [0, 0];
+document.addEventListener('mousemove', function(e) {
+  var r = document.getElementById('display').getBoundingClientRect();
+  window.__lastMouse = [e.clientX - r.left, e.clientY - r.top];
+}, true);
+window.__read = function() {
+  var g = commonGlobal, t = g.world2Screen;
+  var spans = Array.from(document.querySelectorAll('#vqInputOutput span')).map(function(s) {
+    return Number(s.textContent);
+  });
+  return [x, y].concat(spans, [t.a, t.d, t.e, t.f], window.__lastMouse,
+                       [g.currentDraggable === null ? -1 : g.currentDraggable]);
+};
+window.__drags = [
+  {from: 0, moves: [[4, -3], [8, -6], [12, -9], [16, -12], [20, -15], [24, -18], [28, -21],
+                    [32, -24], [36, -27], [40, -30]]},
+  {from: 0, moves: [[-4, 3], [-8, 6], [-12, 9], [-16, 12], [-20, 15], [-24, 18], [-28, 21],
+                    [-32, 24], [-36, 27], [-40, 30]]},
+  {from: [390, 10], moves: [[-20, 20], [-40, 40]]},
+  {from: 0, moves: [[10, -5], [20, -10], {x: 200, y: 340}], after: [{x: 100, y: 100}]}
+];
+)";
+
+struct Shown {
+  double x, y, a, b, c, angle, sa, sd, se, sf, mx, my, dragging;
+};
+
+Shown ReadShown(const std::string& json) {
+  const std::vector<double> n = JsonNumbers(json);
+  EXPECT_EQ(n.size(), 13u) << json;
+  Shown s{};
+  if (n.size() != 13u) return s;
+  return Shown{n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8], n[9], n[10], n[11], n[12]};
+}
+
+void ExpectLawOfCosines(const Shown& s) {
+  const double lawOfCosines = std::acos((s.b * s.b + s.c * s.c - s.a * s.a) / (2 * s.b * s.c));
+  EXPECT_NEAR(s.angle, lawOfCosines, 5e-8);
+  EXPECT_NEAR(s.a, std::hypot(5 - s.x, s.y), 6e-9);
+  EXPECT_NEAR(s.b, std::hypot(s.x, s.y), 6e-9);
+}
+
+// C follows the pointer: at its world place after each drag, the read-outs agreeing with the
+// law of cosines; a press beside every handle moves nothing; a drag released outside the canvas
+// rests at its last place inside and ends there.
+TEST(AppDragHandle, TheMainRoadsTriangleFollowsTheMouseAndKeepsTheLawOfCosines) {
+  QUIRELLE_REQUIRE_BROWSER();
+  DraggedTriangle t;
+  const BrowserReport report = Open(*t.model, kTriangleScript, "drag.js", "triangle.png");
+  ASSERT_EQ(report.status, 0) << report.json;
+  EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]");
+  EXPECT_EQ(ReportField(report.json, "consoleErrors"), "[]");
+  const Shown before = ReadShown(ReportField(report.json, "values.before"));
+  EXPECT_NEAR(before.x, 1.5, 1e-12);
+  EXPECT_NEAR(before.y, 2.5, 1e-12);
+  ExpectLawOfCosines(before);
+  std::vector<Shown> after;
+  for (int n = 0; n < 4; ++n)
+    after.push_back(ReadShown(ReportField(report.json, "values.drag" + std::to_string(n))));
+  ASSERT_EQ(after.size(), 4u);
+  for (int n : {0, 1}) {
+    SCOPED_TRACE(n);
+    const Shown& s = after[n];
+    const Shown& last = n == 0 ? before : after[0];
+    // At the pointer's world place, 40 px right and 30 px up (or back) within a pixel's rounding.
+    EXPECT_NEAR(s.x, (s.mx - s.se) / s.sa, 1e-9);
+    EXPECT_NEAR(s.y, (s.my - s.sf) / s.sd, 1e-9);
+    const double sign = n == 0 ? 1 : -1;
+    EXPECT_NEAR((s.x - last.x) * s.sa, sign * 40, 1.01);
+    EXPECT_NEAR((s.y - last.y) * s.sd, sign * -30, 1.01);
+    EXPECT_EQ(s.c, last.c);
+    EXPECT_NE(s.a, last.a);
+    EXPECT_NE(s.b, last.b);
+    EXPECT_EQ(s.dragging, -1);
+    ExpectLawOfCosines(s);
+  }
+  EXPECT_EQ(after[2].x, after[1].x);
+  EXPECT_EQ(after[2].y, after[1].y);
+  EXPECT_EQ(after[2].dragging, -1);
+  // Released below the canvas: C stays where the last move inside put it, 20 px right and 10 px
+  // up, and the move after the release drags nothing.
+  EXPECT_NEAR((after[3].x - after[2].x) * after[3].sa, 20, 1.01);
+  EXPECT_NEAR((after[3].y - after[2].y) * after[3].sd, -10, 1.01);
+  EXPECT_EQ(after[3].dragging, -1);
+  ExpectLawOfCosines(after[3]);
+}
+
+}  // namespace app_drag_mechanics_test
