@@ -244,4 +244,96 @@ TEST(AppDragHandle, TheMainRoadsTriangleFollowsTheMouseAndKeepsTheLawOfCosines) 
   ExpectLawOfCosines(after[3]);
 }
 
+// Points placed on paths by a variable each: on a circle of radius 3 at the angle t restricted
+// to [0, pi/2], on the segment (-4, -3)-(-1, -1) at s, and on the graph of x^2/4 over 0..5 at u.
+struct PathsFigure {
+  PathsFigure() : model(GeometryAppletModel::Create(engine)), build(*model) {
+    t = User(L"t", 0.5);
+    s = User(L"s", 0.5);
+    u = User(L"u", 2);
+    auto* circle = model->objects.Add(
+        std::make_unique<SymScalarAppletGeometryCircle>(Number(0), Number(0), Number(3)));
+    model->AddItemObject(circle);
+    onCircle = PointObject(*model, Number(3) * cos(t), Number(3) * sin(t));
+    model->AddDraggablePointProportional(t, ZQReal(0), ZQReal(M_PI / 2), ZQReal(0.5), ZQReal(4),
+                                         onCircle, circle, nullptr);
+    AppletGeometryPoint* first = PointObject(*model, Number(-4), Number(-3));
+    AppletGeometryPoint* second = PointObject(*model, Number(-1), Number(-1));
+    auto* segment =
+        model->objects.Add(std::make_unique<SymScalarAppletGeometryLineSegment>(*first, *second));
+    model->AddItemObject(segment);
+    onSegment = PointObject(*model, Number(-4) + Number(3) * s, Number(-3) + Number(2) * s);
+    model->AddDraggablePointProportional(s, ZQReal(0), ZQReal(1), ZQReal(0.5), ZQReal(4), onSegment,
+                                         segment, nullptr);
+    const SymScalar x(std::wstring(L"x"), ZQReal(0), false);
+    const gobject_ptr graph =
+        engine.add_function_on_domain(x * x / Number(4), x, ZQReal(0), ZQReal(5));
+    EXPECT_TRUE(graph);
+    EXPECT_EQ(engine.solve(false), constraint_engine::solved);
+    auto* curve = build.AddCurve(graph.Get(), false);
+    EXPECT_NE(curve, nullptr);
+    model->AddItemObject(curve);
+    onGraph = PointObject(*model, u, u * u / Number(4));
+    model->AddDraggablePointProportional(u, ZQReal(0), ZQReal(5), ZQReal(2), ZQReal(4), onGraph,
+                                         curve, nullptr);
+    model->canvasWidth = 400;
+    model->canvasHeight = 400;
+  }
+  SymFigureEngine engine;
+  std::unique_ptr<GeometryAppletModel> model;
+  AppletModelBuilder build;
+  SymScalar t, s, u;
+  AppletGeometryPoint *onCircle = nullptr, *onSegment = nullptr, *onGraph = nullptr;
+};
+
+// Past the ends the points stay at the ends, also when the pointer jumps across the gap; inside
+// they stay on their paths, wherever the pointer is beside them.
+TEST(AppDraggedPoint, PointsStayOnTheirPathsAndAtTheirEnds) {
+  QUIRELLE_REQUIRE_BROWSER();
+  PathsFigure f;
+  const auto name = [](const AppletGeometryPoint* p) {
+    return ToUtf8(p->GetXName()) + ", " + ToUtf8(p->GetYName());
+  };
+  const std::string script = "window.__read = function() { return [t, s, u, " + name(f.onCircle) +
+                             ", " + name(f.onSegment) + ", " + name(f.onGraph) + "]; };\n" + R"(
+var deg = Math.PI / 180;
+window.__drags = [
+  {from: 0, moves: [{wx: 3 * Math.cos(-60 * deg), wy: 3 * Math.sin(-60 * deg)}]},
+  {from: 0, moves: [{wx: 3 * Math.cos(170 * deg), wy: 3 * Math.sin(170 * deg)}]},
+  {from: 0, moves: [{wx: 2 * Math.cos(50 * deg), wy: 2 * Math.sin(50 * deg)}]},
+  {from: 0, moves: [{wx: 2.5, wy: -2.9}, {wx: -2.9, wy: 1}]},
+  {from: 1, moves: [{wx: 2, wy: 1}]},
+  {from: 1, moves: [{wx: -3, wy: -1}]},
+  {from: 2, moves: [{wx: 3, wy: 0.5}]},
+  {from: 2, moves: [{wx: 5.3, wy: 6}]}
+];
+)";
+  const BrowserReport report = Open(*f.model, script, "drag.js", "paths.png");
+  ASSERT_EQ(report.status, 0) << report.json;
+  EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]");
+  EXPECT_EQ(ReportField(report.json, "consoleErrors"), "[]");
+  std::vector<std::vector<double>> v;
+  for (int n = 0; n < 8; ++n) {
+    v.push_back(JsonNumbers(ReportField(report.json, "values.drag" + std::to_string(n))));
+    ASSERT_EQ(v.back().size(), 9u) << report.json;
+  }
+  for (const std::vector<double>& p : v) {
+    EXPECT_NEAR(std::hypot(p[3], p[4]), 3, 1e-9);
+    EXPECT_NEAR(-2 * (p[5] + 4) + 3 * (p[6] + 3), 0, 1e-9);
+    EXPECT_NEAR(p[8], p[7] * p[7] / 4, 1e-9);
+    EXPECT_GE(p[0], 0);
+    EXPECT_LE(p[0], M_PI / 2);
+  }
+  EXPECT_EQ(v[0][0], 0);
+  EXPECT_NEAR(v[1][0], M_PI / 2, 1e-6);
+  EXPECT_NEAR(v[2][0], 50 * M_PI / 180, 0.02);
+  EXPECT_NEAR(v[3][0], M_PI / 2, 1e-6);
+  EXPECT_EQ(v[4][1], 1);
+  EXPECT_EQ(v[4][5], -1);
+  EXPECT_GT(v[5][1], 0);
+  EXPECT_LT(v[5][1], 1);
+  EXPECT_NEAR(v[6][2], 3, 0.05);
+  EXPECT_EQ(v[7][2], 5);
+}
+
 }  // namespace app_drag_mechanics_test
