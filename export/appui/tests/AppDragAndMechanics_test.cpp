@@ -336,4 +336,110 @@ window.__drags = [
   EXPECT_EQ(v[7][2], 5);
 }
 
+// A mass on a rod of 1.5 about a pin, its angle theta1 free, exported with its acceleration.
+struct Pendulum {
+  Pendulum() : figure({{0.4, 1.5, 2.0}}, false, true) {
+    figure.AddMasses();
+    FreeConstraint& free = figure.Free(0);
+    acceleration = figure.model().SymbolicAcceleration(free);
+    theta = figure.angles[0];
+    omega = free.VelocitySymbol();
+    model = GeometryAppletModel::Create(figure.engine);
+    AppletModelBuilder build(*model);
+    AppletGeometryPoint* pin = build.AddPoint(figure.origin.Get());
+    bob = build.AddPoint(figure.points[0].Get());
+    model->AddItemObject(
+        model->objects.Add(std::make_unique<SymScalarAppletGeometryLineSegment>(*pin, *bob)));
+    model->AddItemObject(pin);
+    model->AddItemObject(bob);
+    model->AddItemObject(build.AddMass(figure.massObjects[0].Get(), figure.points[0].Get()));
+    model->AddFreeAccelerationOutput(theta, acceleration, omega.Node()->PrintJava(1), false);
+    model->timeVariable = figure.model().TimeSymbol();
+  }
+  static std::string Java(const SymScalar& value) { return ToUtf8(value.Node()->PrintJava(1)); }
+  // The program's acceleration at the state, evaluated afresh.
+  double Acceleration(double angle, double rate) const {
+    const SymScalar variables[2] = {theta, omega};
+    const ZQReal values[2] = {ZQReal(angle), ZQReal(rate)};
+    return acceleration.ValueAtMany(variables, values, 2).value;
+  }
+  // steps fourth-order steps of h from (angle, 0).
+  std::array<double, 2> Integrate(double angle, int steps, double h) const {
+    std::array<double, 2> y = {angle, 0};
+    const auto slope = [this](const std::array<double, 2>& q) {
+      return std::array<double, 2>{q[1], Acceleration(q[0], q[1])};
+    };
+    const auto plus = [](const std::array<double, 2>& q, const std::array<double, 2>& k, double f) {
+      return std::array<double, 2>{q[0] + f * k[0], q[1] + f * k[1]};
+    };
+    for (int i = 0; i < steps; ++i) {
+      const auto k1 = slope(y), k2 = slope(plus(y, k1, h / 2)), k3 = slope(plus(y, k2, h / 2)),
+                 k4 = slope(plus(y, k3, h));
+      for (int j = 0; j < 2; ++j) y[j] += h / 6 * (k1[j] + 2 * k2[j] + 2 * k3[j] + k4[j]);
+    }
+    return y;
+  }
+
+  chain_figure::ChainFigure figure;
+  SymScalar acceleration, theta, omega;
+  std::unique_ptr<GeometryAppletModel> model;
+  AppletGeometryPoint* bob = nullptr;
+};
+
+// After 1 s of the page's clock, ten steps of 0.1, the angle and its rate are those of the same
+// integration of the program's exact acceleration; the rod keeps its length; the reset brings
+// the start back and the simulation goes on from there.
+TEST(AppSimulation, ThePendulumFollowsTheProgramsAccelerationOnThePagesClock) {
+  QUIRELLE_REQUIRE_BROWSER();
+  Pendulum p;
+  p.model->simulation = true;
+  const std::string script =
+      "window.__read = function() { return [" + Pendulum::Java(p.theta) + ", " +
+      Pendulum::Java(p.omega) + ", " + ToUtf8(p.bob->GetXName()) + ", " +
+      ToUtf8(p.bob->GetYName()) + "]; };\n" +
+      "window.__clock = [{read: 'start'}, {run: 1000}, {read: 'second'}, "
+      "{call: 'resetSimulation'}, {read: 'reset'}, {run: 300}, {read: 'again'}];\n";
+  const BrowserReport report = Open(*p.model, script, "simulate.js", "pendulum.png");
+  ASSERT_EQ(report.status, 0) << report.json;
+  EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]");
+  EXPECT_EQ(ReportField(report.json, "consoleErrors"), "[]");
+  const auto read = [&](const char* key) {
+    const std::vector<double> v =
+        JsonNumbers(ReportField(report.json, std::string("values.") + key));
+    EXPECT_EQ(v.size(), 4u) << key << " " << report.json;
+    return v.size() == 4u ? v : std::vector<double>(4, 0.0);
+  };
+  const std::vector<double> start = read("start"), second = read("second"), reset = read("reset"),
+                            again = read("again");
+  EXPECT_NEAR(start[0], 0.4, 1e-12);
+  EXPECT_EQ(start[1], 0);
+  const std::array<double, 2> want = p.Integrate(0.4, 10, 0.1);
+  EXPECT_NEAR(second[0], want[0], 1e-6);
+  EXPECT_NEAR(second[1], want[1], 1e-6);
+  EXPECT_GT(std::fabs(second[0] - 0.4), 0.1);
+  EXPECT_NEAR(std::hypot(second[2], second[3]), 1.5, 1e-9);
+  EXPECT_NEAR(reset[0], 0.4, 1e-12);
+  EXPECT_EQ(reset[1], 0);
+  const std::array<double, 2> resumed = p.Integrate(0.4, 3, 0.1);
+  EXPECT_NEAR(again[0], resumed[0], 1e-6);
+  EXPECT_NEAR(again[1], resumed[1], 1e-6);
+}
+
+// With the simulation off the program holds the read-out's declaration and a prescribed
+// velocity's declarations and updates, and no simulation code.
+TEST(AppSimulation, WithTheSimulationOffOnlyTheDeclarationsAndUpdatesAreWritten) {
+  Pendulum p;
+  const SymScalar phi = User(L"phi", 0.2), vphi = User(L"vphi", 0), w = User(L"w", 3);
+  p.model->AddDefinedVelocityInput(phi, vphi, w, Number(2) * phi, false);
+  const std::string program = ToUtf8(WritePage(*p.model).program);
+  const std::string velocity = Pendulum::Java(p.omega);
+  for (const std::string& line : {"var " + velocity + " = 0.0;", std::string("var vphi = vphi;"),
+                                  std::string("var acc_phi = (2.0*phi);"), std::string("vphi = w;"),
+                                  std::string("acc_phi = (2.0*phi);")})
+    EXPECT_NE(program.find("\n" + line + "\n"), std::string::npos) << line << "\n" << program;
+  for (const char* absent :
+       {"InternalMechanics", "advanceSimulation", "resetSimulation", "RungeKutta", "ClearDataSets"})
+    EXPECT_EQ(program.find(absent), std::string::npos) << absent;
+}
+
 }  // namespace app_drag_mechanics_test
