@@ -442,4 +442,150 @@ TEST(AppSimulation, WithTheSimulationOffOnlyTheDeclarationsAndUpdatesAreWritten)
     EXPECT_EQ(program.find(absent), std::string::npos) << absent;
 }
 
+// Runs the program over the runtime in node with the script after it; the output.
+std::string RunInNode(const std::wstring& program, const std::string& script) {
+  const std::string folder = MakeWorkFolder();
+  WriteTextFile(folder + "/app.js", ToUtf8(program) + ReadSource("res/common.js") + script);
+  const ProgramRun run = RunProgram({"node", folder + "/app.js"});
+  RemoveFolder(folder);
+  EXPECT_EQ(run.status, 0) << run.output;
+  return run.output;
+}
+
+// P held at (x, y), Q fixed at (4, 3), the segment PQ and the line through them, with a force
+// (Fx, Fy) at P under a condition, a torque on PQ, a torque about the line, a mass at Q, a
+// spring between P and Q and a rotational spring-damper-actuator.
+TEST(AppMechanicsSymbols, NodeDrawsEachSymbolWhereItsParentsAre) {
+  QUIRELLE_REQUIRE_CONSUMERS("node");
+  SymFigureEngine engine;
+  const SymScalar x = User(L"x", 1), y = User(L"y", 2), fx = User(L"Fx", 0.5), fy = User(L"Fy", -3);
+  for (const SymScalar& v : {x, y, fx, fy}) engine.variables().variables().Add(v);
+  const gobject_ptr P = engine.add_point_xy(Number(1), Number(2), true);
+  const gobject_ptr Q = engine.add_point_xy(Number(4), Number(3), true);
+  ASSERT_TRUE(engine.add_coordinate(P.Get(), x, y));
+  const gobject_ptr segment = engine.add_segment(P.Get(), Q.Get(), false);
+  const gobject_ptr line = engine.add_line(Number(1), Number(-3), Number(5), false);
+  ASSERT_TRUE(engine.add_incidence(P.Get(), line.Get()));
+  ASSERT_TRUE(engine.add_incidence(Q.Get(), line.Get()));
+  ASSERT_EQ(engine.solve(false), constraint_engine::solved);
+  const gobject_ptr force(new AppliedForce(P, SymVector(fx, fy, false)));
+  static_cast<AppliedForce&>(*force).SetVisibilityCondition(x);
+  const gobject_ptr mass(new MassObject(Q, Number(2)));
+  auto model = GeometryAppletModel::Create(engine);
+  AppletModelBuilder build(*model);
+  auto* forceSymbol = build.AddAppliedForce(force.Get(), P.Get(), SymVector(fx, fy, false));
+  ASSERT_NE(forceSymbol, nullptr);
+  EXPECT_TRUE(forceSymbol->hasVisibilityCondition);
+  SymScalarList computed;
+  forceSymbol->BuildFromSymbolic(computed);
+  EXPECT_EQ(computed.Count(), 3);
+  auto* massSymbol = build.AddMass(mass.Get(), Q.Get());
+  ASSERT_NE(massSymbol, nullptr);
+  massSymbol->fillBlue = 255;
+  massSymbol->transparency = 50;
+  massSymbol->lineWidth = 2;
+  // The torque's segment is new, over the points already made, and comes just before it.
+  auto* torque = build.AddAppliedTorque(nullptr, segment.Get());
+  ASSERT_NE(torque, nullptr);
+  EXPECT_EQ(torque->name, L"JGOB" + std::to_wstring(model->objects.size() - 1));
+  EXPECT_EQ(model->objects.size(), 6u);
+  AppletAttachedItem* symbols[] = {
+      forceSymbol,
+      massSymbol,
+      torque,
+      build.AddInfiniteLineAppliedTorque(nullptr, line.Get()),
+      build.AddSpringDamperActuator(nullptr, P.Get(), Q.Get(), false, true, false),
+      build.AddRotationalSpringDamperActuator(nullptr)};
+  for (AppletAttachedItem* symbol : symbols) {
+    ASSERT_NE(symbol, nullptr);
+    model->AddItemObject(symbol);
+  }
+  const Page page = WritePage(*model);
+  const std::string program = ToUtf8(page.program);
+  const std::string massName = ToUtf8(massSymbol->parentNames[0]);
+  EXPECT_NE(program.find("drawMass(TranMat, ctx, " + massName + "X, " + massName +
+                         "Y, 2, 'rgba(0, 0, 0, 0.50)', 'rgba(0, 0, 255, 0.50)');"),
+            std::string::npos)
+      << program;
+  EXPECT_NE(program.find("/* placeholder for RotationalSpringDamperActuator draw code */"),
+            std::string::npos);
+  const std::string output = RunInNode(page.program, R"(
+var calls = [];
+drawForceArrow = function(T, c, x1, y1, fx, fy) { calls.push(['force', x1, y1, fx, fy]); };
+drawAppliedTorque = function(T, c, x1, y1, x2, y2) { calls.push(['torque', x1, y1, x2, y2]); };
+drawInfiniteLineAppliedTorque = function(W, T, c, A, B, C) {
+  calls.push(['line', A * x + B * y + C, A * 4 + B * 3 + C, A * A + B * B]);
+};
+drawMass = function(T, c, mx, my) { calls.push(['mass', mx, my]); };
+drawSDA = function(T, c, x1, y1, x2, y2, l, w, spring) {
+  calls.push(['sda', x1, y1, x2, y2, spring ? 1 : 0]);
+};
+var ctx = new Proxy({}, { get: function() { return function() {}; } });
+function show() {
+  calls = [];
+  computeGeometry();
+  var I = new Transform(1, 0, 0, 1, 0, 0);
+  drawShapes(I, I, new BoundingBox(), ctx);
+  console.log(calls.map(function(c) { return c.join(' '); }).join('\n'));
+}
+show();
+x = 2.5; y = -1; Fx = 7;
+show();
+x = 0;
+show();
+)");
+  std::istringstream lines(output);
+  std::vector<std::string> got;
+  for (std::string l; std::getline(lines, l);) got.push_back(l);
+  // Each run: the force while x > 0, then the mass, the torque, the line and the spring.
+  ASSERT_EQ(got.size(), 5u + 5u + 4u) << output;
+  struct Run {
+    double x, y, fx;
+    std::size_t first;
+    bool force;
+  };
+  for (const Run& r :
+       {Run{1, 2, 0.5, 0, true}, Run{2.5, -1, 7, 5, true}, Run{0, -1, 7, 10, false}}) {
+    SCOPED_TRACE(r.first);
+    std::size_t i = r.first;
+    if (r.force) {
+      EXPECT_EQ(JsonNumbers(got[i++]), (std::vector<double>{r.x, r.y, r.fx, -3}));
+    }
+    EXPECT_EQ(JsonNumbers(got[i++]), (std::vector<double>{4, 3}));
+    EXPECT_EQ(JsonNumbers(got[i++]), (std::vector<double>{r.x, r.y, 4, 3}));
+    const std::vector<double> onLine = JsonNumbers(got[i++]);
+    ASSERT_EQ(onLine.size(), 3u);
+    EXPECT_NEAR(onLine[0] / std::sqrt(onLine[2]), 0, 1e-9);
+    EXPECT_NEAR(onLine[1] / std::sqrt(onLine[2]), 0, 1e-9);
+    EXPECT_EQ(JsonNumbers(got[i++]), (std::vector<double>{r.x, r.y, 4, 3, 0}));
+  }
+}
+
+// A step that reaches a value that is no number gives back the states it started from, shown
+// again through the derivative function, and stops the simulation.
+TEST(AppSimulation, AStepThatIsNoNumberStopsTheSimulationAtTheLastState) {
+  QUIRELLE_REQUIRE_CONSUMERS("node");
+  const std::string output = RunInNode(L"", R"(
+simulationOn = true;
+var shown = null;
+var f = function(t, y, dy) { shown = y.slice(); dy[0] = y[0] > 1.07 ? NaN : 1; };
+var info = new RungeKuttaStepInfo(0, 1, 64);
+var first = RungeKutta(1, f, [1], 0.1, info);
+console.log(first[0], shown[0], info.t, simulationOn ? 1 : 0);
+simulationOn = true;
+var second = RungeKutta(1, f, [0], 0.05, info);
+console.log(second[0], shown[0], info.t, simulationOn ? 1 : 0);
+)");
+  std::istringstream lines(output);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(JsonNumbers(line), (std::vector<double>{1, 1, 0, 0})) << output;
+  std::getline(lines, line);
+  const std::vector<double> stepped = JsonNumbers(line);
+  ASSERT_EQ(stepped.size(), 4u) << output;
+  EXPECT_NEAR(stepped[0], 0.05, 1e-15);
+  EXPECT_NEAR(stepped[2], 0.05, 1e-15);
+  EXPECT_EQ(stepped[3], 1);
+}
+
 }  // namespace app_drag_mechanics_test
