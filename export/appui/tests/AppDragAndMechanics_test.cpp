@@ -588,4 +588,101 @@ console.log(second[0], shown[0], info.t, simulationOn ? 1 : 0);
   EXPECT_EQ(stepped[3], 1);
 }
 
+// A point (u, v) dragged by its handle, t placing a point on a circle of radius 2 over
+// [0, pi/2], and the pendulum-like read-out of an acceleration.
+struct HandleFigure {
+  HandleFigure() : model(GeometryAppletModel::Create(engine)) {
+    u = User(L"u", 1);
+    v = User(L"v", 2);
+    t = User(L"t", 0.5);
+    AppletGeometryPoint* point = PointObject(*model, u, v);
+    (void)point;
+    auto* circle = model->objects.Add(
+        std::make_unique<SymScalarAppletGeometryCircle>(Number(0), Number(0), Number(2)));
+    model->AddItemObject(circle);
+    onCircle = PointObject(*model, Number(2) * cos(t), Number(2) * sin(t));
+    model->AddDraggablePointProportional(t, ZQReal(0), ZQReal(M_PI / 2), ZQReal(0.5), ZQReal(4),
+                                         onCircle, circle, nullptr);
+    model->AddDragHandleInput(SymVector(u, v, false), ZQReal(3), gobject_ptr());
+  }
+  figure_engine engine;
+  std::unique_ptr<GeometryAppletModel> model;
+  SymScalar u, v, t;
+  AppletGeometryPoint* onCircle = nullptr;
+};
+
+// The Lua script with the runtime: luac reads it, and lua5.1 drags the point on the circle past
+// both ends and inside, and the handle, through their entries' move functions.
+TEST(AppDragLua, TheDraggedControlsMoveTheirVariablesUnderLua) {
+  QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/lua5.1", "/usr/bin/luac5.1");
+  HandleFigure f;
+  std::wstring program;
+  AppletProgramWriterFactory().MakeLuaWriter(*f.model, L"app", true, 0)->WriteLuaApp(program);
+  const std::string folder = MakeWorkFolder();
+  const std::string script = folder + "/app.lua", harness = folder + "/harness.lua";
+  WriteTextFile(script, ToUtf8(program) + ReadSource("res/common.lua"));
+  const ProgramRun luac = RunProgram({"/usr/bin/luac5.1", "-p", script});
+  EXPECT_EQ(luac.status, 0) << luac.output;
+  const std::string px = ToUtf8(f.onCircle->GetXName()), py = ToUtf8(f.onCircle->GetYName());
+  WriteTextFile(harness,
+                "dofile(arg[1])\naddControls()\ninit()\n"
+                "local function drag(control, wx, wy)\n"
+                "  local s = transformCoord(commonGlobal.world2Screen, wx, wy)\n"
+                "  control.onMove(control, s.x, s.y)\n"
+                "  print(t, " +
+                    px + ", " + py +
+                    ", u, v)\n"
+                    "end\n"
+                    "local d = math.pi / 180\n"
+                    "drag(controlArray[1], 2 * math.cos(-60 * d), 2 * math.sin(-60 * d))\n"
+                    "drag(controlArray[1], 2 * math.cos(170 * d), 2 * math.sin(170 * d))\n"
+                    "drag(controlArray[1], math.cos(50 * d), math.sin(50 * d))\n"
+                    "drag(controlArray[2], 1.5, -0.5)\n");
+  const ProgramRun run = RunProgram({"/usr/bin/lua5.1", harness, script});
+  RemoveFolder(folder);
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::istringstream lines(run.output);
+  std::vector<std::vector<double>> got;
+  for (std::string line; std::getline(lines, line);) got.push_back(JsonNumbers(line));
+  ASSERT_EQ(got.size(), 4u) << run.output;
+  for (const std::vector<double>& g : got) {
+    ASSERT_EQ(g.size(), 5u) << run.output;
+    EXPECT_NEAR(std::hypot(g[1], g[2]), 2, 1e-9);
+  }
+  EXPECT_EQ(got[0][0], 0);
+  EXPECT_NEAR(got[1][0], M_PI / 2, 1e-6);
+  EXPECT_NEAR(got[2][0], 50 * M_PI / 180, 0.02);
+  EXPECT_NEAR(got[3][3], 1.5, 0.02);
+  EXPECT_NEAR(got[3][4], -0.5, 0.02);
+}
+
+// The Java applet with the drag handle and the mechanics read-out compiles with the runtime
+// classes; the handle takes no row of the panel.
+TEST(AppDragJava, TheAppletWithAHandleCompilesWithTheRuntime) {
+  QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/javac");
+  figure_engine engine;
+  auto model = GeometryAppletModel::Create(engine);
+  const SymScalar u = User(L"u", 1), v = User(L"v", 2), theta = User(L"theta", 0.3);
+  PointObject(*model, u, v);
+  PointObject(*model, cos(theta), sin(theta));
+  model->AddDragHandleInput(SymVector(u, v, false), ZQReal(3), gobject_ptr());
+  model->AddFreeAccelerationOutput(theta, Number(-9.8) * cos(theta), L"omega", false);
+  std::wstring program;
+  AppletProgramWriterFactory().MakeJavaWriter(*model, L"HandleApp")->WriteJavaApp(program);
+  const std::string text = ToUtf8(program);
+  for (const char* line : {"DraggableHandle UIvecu_v;",
+                           "UIvecu_v = new DraggableHandle( UICanvas,UICanvas.u,UICanvas.v );",
+                           "UIhandles.AddHandle(UIvecu_v);", "UICanvas.u = UIvecu_v.GetXValue();"})
+    EXPECT_NE(text.find(std::string("\n") + line + "\n"), std::string::npos) << line << text;
+  EXPECT_EQ(text.find("UIOUT"), std::string::npos);
+  const std::string folder = MakeWorkFolder();
+  const std::string source = folder + "/HandleApp.java";
+  WriteTextFile(source, text + ReadSource("res/Utility.j") + ReadSource("res/RealCanv.j"));
+  const ProgramRun javac =
+      RunProgram({"/usr/bin/javac", "-encoding", "UTF-8", "-Werror", "-Xlint:-removal",
+                  "-Xlint:-deprecation", "-d", folder + "/classes", source});
+  RemoveFolder(folder);
+  EXPECT_EQ(javac.status, 0) << javac.output << text;
+}
+
 }  // namespace app_drag_mechanics_test
