@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "document/tests/support/DocFigure.h"
+#include "document/znAppletSettings.h"
+#include "document/znDoc.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
@@ -29,6 +32,7 @@
 #include "export/appmodel/AppletModelBuilder.h"
 #include "export/appmodel/GeometryAppletModel.h"
 #include "export/appui/AppletProgramWriterFactory.h"
+#include "export/appui/znAppletGeneratorVisitor.h"
 #include "export/tests/support/BrowserRunner.h"
 #include "export/tests/support/ProgramRunner.h"
 #include "geometry/mechanics/AppliedForce.h"
@@ -683,6 +687,35 @@ TEST(AppDragJava, TheAppletWithAHandleCompilesWithTheRuntime) {
                   "-Xlint:-deprecation", "-d", folder + "/classes", source});
   RemoveFolder(folder);
   EXPECT_EQ(javac.status, 0) << javac.output << text;
+}
+
+class AppSimulationChoice : public DocFigure {};
+
+// The export simulates when its settings ask for it and the figure has a free coordinate, with
+// the mechanics model's time; otherwise, and without a mechanism, it writes no simulation.
+TEST_F(AppSimulationChoice, TheSettingsAndAFreeCoordinateTurnTheSimulationOn) {
+  auto a = Point(0, 0), b = Point(2, 0);
+  const gobject_ptr distance =
+      Engine().add_distance(a->GetGeometry().Get(), b->GetGeometry().Get(), Real(2));
+  ASSERT_TRUE(distance);
+  Settle();
+  znAppletSettings settings = document.appletSettings;
+  settings.simulationEnabled = true;
+  {
+    znAppletGeneratorVisitor noMechanism(&document, settings, znAppletGeneratorVisitor::kPage);
+    ASSERT_TRUE(noMechanism.model);
+    EXPECT_FALSE(noMechanism.model->simulation);
+  }
+  MechanicsModel& mechanics = *document.EnsureMechanicsModel();
+  ASSERT_TRUE(mechanics.AddObject(gobject_ptr(new FreeConstraint(distance, mechanics))));
+  for (const bool enabled : {false, true}) {
+    settings.simulationEnabled = enabled;
+    znAppletGeneratorVisitor generator(&document, settings, znAppletGeneratorVisitor::kPage);
+    ASSERT_TRUE(generator.model);
+    EXPECT_EQ(generator.model->simulation, enabled);
+    EXPECT_EQ(generator.model->timeVariable.AsString(15),
+              enabled ? mechanics.TimeSymbol().AsString(15) : L"0");
+  }
 }
 
 }  // namespace app_drag_mechanics_test
