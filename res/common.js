@@ -606,11 +606,9 @@ function RungeKutta(n, f, y, dt, info) {
   f(t, out, new Array(n));
   return out;
 }
-// A program that simulates starts its mechanism when the page loads, on the page's clock.
+// A program that simulates starts its mechanism when the page loads; its clock steps it.
 function startSimulation() {
-  if (typeof advanceSimulation !== 'function') return;
-  simulationOn = true;
-  if (clockInterval === null) clockInterval = window.setInterval(onTime, 100);
+  if (typeof advanceSimulation === 'function') simulationOn = true;
 }
 
 // The read-outs' data sets: the values of a simulation, as a table and a graph.
