@@ -308,4 +308,17 @@ TEST(MechanicsControls, TheFreeAccelerationAndThePairing) {
   EXPECT_EQ(Text([&](CodeIndent& w) { readOut->WriteJavaScriptReset(w); }), "vt = vt;\n");
 }
 
+// A subscripted velocity is v[1] in the linear syntax but v_1 in the program: the program's
+// spelling names its variable.
+TEST(MechanicsControls, TheVelocityIsNamedAsTheProgramSpellsIt) {
+  const SymScalar velocity = Var(L"v[1]", 0);
+  ASSERT_NE(velocity.AsString(15), velocity.Node()->PrintJava(1));
+  MechanicsDefinedVelocityScalarUIElement input(Var(L"t", 1), velocity, Var(L"w", 2), Var(L"k", 3),
+                                                false);
+  EXPECT_EQ(input.velocityName, velocity.Node()->PrintJava(1));
+  const std::string declaration = Text([&](CodeIndent& w) { input.WriteJavaScriptDeclaration(w); });
+  EXPECT_EQ(declaration.rfind("var " + ToUtf8(velocity.Node()->PrintJava(1)) + " = ", 0), 0u)
+      << declaration;
+}
+
 }  // namespace drag_mechanics_controls_test
