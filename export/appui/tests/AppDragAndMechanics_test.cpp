@@ -83,7 +83,6 @@ BrowserReport Open(GeometryAppletModel& model, const std::string& script,
                           ToUtf8(page.tail));
   const BrowserReport report =
       RunInBrowser(file, caseName, ArtifactFolderOfCurrentTest() + "/" + shot);
-  if (std::getenv("X10_KEEP")) WriteTextFile(std::getenv("X10_KEEP"), ToUtf8(page.program));
   RemoveFolder(folder);
   return report;
 }
@@ -359,6 +358,8 @@ struct Pendulum {
     model->AddItemObject(build.AddMass(figure.massObjects[0].Get(), figure.points[0].Get()));
     model->AddFreeAccelerationOutput(theta, acceleration, omega.Node()->PrintJava(1), false);
     model->timeVariable = figure.model().TimeSymbol();
+    model->canvasWidth = 300;
+    model->canvasHeight = 300;
   }
   static std::string Java(const SymScalar& value) { return ToUtf8(value.Node()->PrintJava(1)); }
   // The program's acceleration at the state, evaluated afresh.
