@@ -24,7 +24,7 @@ function Point(x, y) {
   this.y = y;
 }
 
-// A drag handle: its position and its radius on the screen.
+// A drag handle: its position in the world and its diameter on the screen in pixels.
 function Circle(x, y, size) {
   this.x = x;
   this.y = y;
@@ -560,17 +560,22 @@ function drawInteractiveTraces(TranMat, ctx) {
   }
 }
 
-// A fourth-order Runge-Kutta step of n states; the step information keeps its time.
+// The simulation's integrator: RungeKutta advances the n states y by dt in info.steps equal
+// fourth-order steps, f(t, y, dy) filling dy with the derivatives; info keeps the time. A step
+// that reaches a value that is no finite number stops the simulation: the states it started
+// from come back, and f is called on them again so that the figure shows them.
 function RungeKuttaStepInfo(t, steps, maxSteps) {
   this.t = t;
-  this.steps = steps;
-  this.maxSteps = maxSteps;
+  this.steps = steps > 0 ? steps : 1;
+  this.maxSteps = maxSteps > 0 ? maxSteps : this.steps;
 }
 function RungeKutta(n, f, y, dt, info) {
   var t = info ? info.t : 0;
-  function add(a, k, h) {
+  var steps = info ? Math.max(1, Math.min(info.steps, info.maxSteps)) : 1;
+  var h = dt / steps;
+  function add(a, k, scale) {
     var r = new Array(n);
-    for (var i = 0; i < n; ++i) r[i] = a[i] + h * k[i];
+    for (var i = 0; i < n; ++i) r[i] = a[i] + scale * k[i];
     return r;
   }
   function slope(tt, yy) {
@@ -579,15 +584,34 @@ function RungeKutta(n, f, y, dt, info) {
     f(tt, yy, dy);
     return dy;
   }
-  var k1 = slope(t, y);
-  var k2 = slope(t + dt / 2, add(y, k1, dt / 2));
-  var k3 = slope(t + dt / 2, add(y, k2, dt / 2));
-  var k4 = slope(t + dt, add(y, k3, dt));
-  var out = new Array(n);
-  for (var i = 0; i < n; ++i) out[i] = y[i] + dt / 6 * (k1[i] + 2 * k2[i] + 2 * k3[i] + k4[i]);
-  if (info) info.t = t + dt;
-  f(t + dt, out, new Array(n));
+  var start = y.slice(0, n), out = start, finite = true;
+  for (var s = 0; s < steps && finite; ++s) {
+    var k1 = slope(t, out);
+    var k2 = slope(t + h / 2, add(out, k1, h / 2));
+    var k3 = slope(t + h / 2, add(out, k2, h / 2));
+    var k4 = slope(t + h, add(out, k3, h));
+    var next = new Array(n);
+    for (var i = 0; i < n; ++i) {
+      next[i] = out[i] + h / 6 * (k1[i] + 2 * k2[i] + 2 * k3[i] + k4[i]);
+      if (!isFiniteNumber(next[i])) finite = false;
+    }
+    if (finite) {
+      out = next;
+      t += h;
+    }
+  }
+  if (!finite) {
+    out = start;
+    t = info ? info.t : 0;
+    simulationOn = false;
+  }
+  if (info) info.t = t;
+  f(t, out, new Array(n));
   return out;
+}
+// A program that simulates starts its mechanism when the page loads; its clock steps it.
+function startSimulation() {
+  if (typeof advanceSimulation === 'function') simulationOn = true;
 }
 
 // The read-outs' data sets: the values of a simulation, as a table and a graph.
@@ -659,41 +683,60 @@ function correctSlider(slider, range) {
   if (value > Number(slider.max)) slider.value = slider.max;
 }
 
-// The parameter of the point of a path nearest a dragged handle.
-function parameterOnSegment(handle, x1, y1, x2, y2) {
+// The path parameter of a dragged handle at (x, y): the parameter the program places its point
+// on the path with. The generated code clamps it to the variable's range or maps the angles.
+// A segment runs from its first point (0) to its second (1).
+function parameterOnSegment(x, y, x1, y1, x2, y2) {
   var dx = x2 - x1, dy = y2 - y1, n = dx * dx + dy * dy;
   if (!(n > 0)) return 0;
-  var t = ((handle.x - x1) * dx + (handle.y - y1) * dy) / n;
-  return Math.max(0, Math.min(1, t));
+  return ((x - x1) * dx + (y - y1) * dy) / n;
 }
-function parameterOnLine(handle, x1, y1, x2, y2) {
-  var dx = x2 - x1, dy = y2 - y1, n = dx * dx + dy * dy;
-  return n > 0 ? ((handle.x - x1) * dx + (handle.y - y1) * dy) / n : 0;
+// The line A x + B y + C = 0 runs along (B, -A) from its point nearest the origin.
+function parameterOnLine(x, y, A, B, C) {
+  var n = A * A + B * B;
+  if (!(n > 0)) return 0;
+  return (B * x - A * y) / Math.sqrt(n);
 }
-function parameterOnCircle(handle, cx, cy) {
-  return Math.atan2(handle.y - cy, handle.x - cx);
+// An angle in (-pi, pi].
+function parameterOnCircle(x, y, cx, cy) {
+  return Math.atan2(y - cy, x - cx);
 }
-function nearestParameter(handle, fx, fy, start, end) {
-  if (!isFiniteNumber(start) || !isFiniteNumber(end)) return 0;
-  var best = start, bestD = Infinity;
-  for (var i = 0; i <= 400; ++i) {
-    var t = mix(start, end, i / 400), dx = fx(t) - handle.x, dy = fy(t) - handle.y;
-    var d = dx * dx + dy * dy;
+// A function graph's parameter is the abscissa.
+function parameterOnFunction(x, y) {
+  return x;
+}
+// The parameter in start..end whose point (fx(t), fy(t)) is nearest (x, y): the nearest of
+// evenly spread samples, then narrowed between its neighbours. An unbounded range is sampled
+// as the curves are drawn.
+function nearestParameter(x, y, fx, fy, start, end) {
+  function distance(t) {
+    var dx = fx(t) - x, dy = fy(t) - y, d = dx * dx + dy * dy;
+    return isFiniteNumber(d) ? d : Infinity;
+  }
+  var n = 400, best = 0, bestD = Infinity;
+  for (var i = 0; i <= n; ++i) {
+    var d = distance(curveParameter(start, end, i / n));
     if (d < bestD) {
       bestD = d;
-      best = t;
+      best = i;
     }
   }
-  return best;
+  if (bestD === Infinity) return isFiniteNumber(start) ? start : 0;
+  var lo = curveParameter(start, end, Math.max(0, best - 1) / n);
+  var hi = curveParameter(start, end, Math.min(n, best + 1) / n);
+  for (var k = 0; k < 100 && hi - lo > 1e-15 * (1 + Math.abs(lo)); ++k) {
+    var a = lo + (hi - lo) / 3, b = hi - (hi - lo) / 3;
+    if (distance(a) < distance(b)) hi = b;
+    else lo = a;
+  }
+  return (lo + hi) / 2;
 }
-function parameterOnConic(handle, fx, fy, start, end) {
-  return nearestParameter(handle, fx, fy, start, end);
+// The conic's point functions take its angle parameter.
+function parameterOnConic(x, y, A, B, C, D, E, F, fx, fy) {
+  return nearestParameter(x, y, fx, fy, -Math.PI, Math.PI);
 }
-function parameterOnFunction(handle, f, start, end) {
-  return nearestParameter(handle, function(t) { return t; }, f, start, end);
-}
-function parameterOnCurve(handle, fx, fy, start, end) {
-  return nearestParameter(handle, fx, fy, start, end);
+function parameterOnCurve(x, y, fx, fy, start, end) {
+  return nearestParameter(x, y, fx, fy, start, end);
 }
 
 // The update cycle: inputs into variables, the figure, the world, the drawing, the read-outs.
@@ -782,6 +825,7 @@ function setUpCanvas() {
 function load() {
   if (!setUpCanvas()) return;
   init();
+  startSimulation();
 }
 
 function onResize() {
@@ -797,24 +841,37 @@ function mousePoint(event) {
   return new Point(event.clientX - rect.left, event.clientY - rect.top);
 }
 
-function onMouseDownCanvas(event) {
+// Dragging: a press on a handle makes it the current draggable until the button is released,
+// also when the release is outside the canvas; a press beside every handle drags nothing.
+// Moves outside the canvas are not followed, so the drag rests at its last place inside.
+function handleAt(m) {
   var g = commonGlobal;
-  if (!g.world2Screen || typeof dragHandlesList === 'undefined') return;
-  var m = mousePoint(event);
+  if (!g.world2Screen || typeof dragHandlesList === 'undefined') return null;
+  var found = null, foundD = Infinity;
   for (var i = 0; i < dragHandlesList.length; ++i) {
-    var h = dragHandlesList[i], p = g.world2Screen.apply(h.x, h.y);
-    var r = Math.max(h.size || 0, 6);
-    if ((p.x - m.x) * (p.x - m.x) + (p.y - m.y) * (p.y - m.y) <= r * r) {
-      g.currentDraggable = i;
-      break;
+    var h = dragHandlesList[i];
+    if (!isFiniteNumber(h.x) || !isFiniteNumber(h.y)) continue;
+    var p = g.world2Screen.apply(h.x, h.y), r = Math.max((h.size || 0) / 2, 6);
+    var d = (p.x - m.x) * (p.x - m.x) + (p.y - m.y) * (p.y - m.y);
+    if (d <= r * r && d < foundD) {
+      found = i;
+      foundD = d;
     }
   }
+  return found;
+}
+
+function onMouseDownCanvas(event) {
+  commonGlobal.currentDraggable = handleAt(mousePoint(event));
+  if (commonGlobal.currentDraggable !== null && event.preventDefault) event.preventDefault();
 }
 
 function onMouseMoveCanvas(event) {
   var g = commonGlobal;
   if (g.currentDraggable === null || !g.screen2World) return;
-  var m = mousePoint(event), w = g.screen2World.apply(m.x, m.y);
+  var m = mousePoint(event);
+  if (m.x < 0 || m.y < 0 || m.x > g.canvas.width || m.y > g.canvas.height) return;
+  var w = g.screen2World.apply(m.x, m.y);
   var h = dragHandlesList[g.currentDraggable];
   h.x = w.x;
   h.y = w.y;
@@ -827,6 +884,7 @@ function onMouseMoveCanvas(event) {
 function onMouseUpCanvas(event) {
   commonGlobal.currentDraggable = null;
 }
+if (typeof document !== 'undefined') document.addEventListener('mouseup', onMouseUpCanvas, true);
 
 function onKeyPressCanvas(event) {}
 function onKeyDownCanvas(event) {}

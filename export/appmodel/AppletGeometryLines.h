@@ -33,6 +33,9 @@ class SymScalarAppletGeometryLineSegment : public AppletGeometryLineSegment {
   void WriteMathematicaDraw(CodeIndent& writer, bool isLast) override;
   bool HasVisibilityCondition() const override { return hasVisibilityCondition; }
 
+  const AppletGeometryPoint& First() const { return first_; }
+  const AppletGeometryPoint& Second() const { return second_; }
+
   // The runtime's arrow placement: the segment's own, 2 for a vector.
   std::int32_t arrow = 0;
   SymScalar visibilityCondition;

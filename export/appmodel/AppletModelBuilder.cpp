@@ -18,6 +18,7 @@
 #include "export/appmodel/AppletGeometryPoint.h"
 #include "export/appmodel/AppletGeometryPolygon.h"
 #include "export/appmodel/AppletGeometryTrace.h"
+#include "export/appmodel/AppletMechanicsObjects.h"
 #include "export/appmodel/GeometryAppletModel.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gcircle.h"
@@ -33,6 +34,7 @@
 #include "geometry/symbolic/SymGFunction.h"
 #include "geometry/symbolic/SymGNgon.h"
 #include "geometry/symbolic/SymGPolygonSegment.h"
+#include "geometry/symbolic/SymVector.h"
 
 namespace {
 
@@ -278,5 +280,67 @@ SymScalarAppletGeometryPolygon* AppletModelBuilder::AddNgon(gobject* ngon) {
     object->AddVertex(vertex);
   }
   CopyCondition(*object, ngon);
+  return AddTo(model_, std::move(object), nullptr);
+}
+
+// The mechanics symbols: their parents are made (or found) first, so the names they draw with
+// are the program's.
+SymScalarAppletMechanicsAppliedForce* AppletModelBuilder::AddAppliedForce(gobject* force,
+                                                                          gobject* point,
+                                                                          const SymVector& vector) {
+  AppletGeometryPoint* at = AddPoint(point);
+  if (!at) return nullptr;
+  auto object =
+      std::make_unique<SymScalarAppletMechanicsAppliedForce>(vector.GetX(), vector.GetY());
+  object->AddParentName(at->name);
+  CopyCondition(*object, force);
+  return AddTo(model_, std::move(object), nullptr);
+}
+
+SymScalarAppletMechanicsAppliedTorque* AppletModelBuilder::AddAppliedTorque(gobject* torque,
+                                                                            gobject* segment) {
+  SymScalarAppletGeometryLineSegment* on = AddLineSegment(segment, false);
+  if (!on) return nullptr;
+  auto object = std::make_unique<SymScalarAppletMechanicsAppliedTorque>();
+  object->AddParentName(on->First().name);
+  object->AddParentName(on->Second().name);
+  CopyCondition(*object, torque);
+  return AddTo(model_, std::move(object), nullptr);
+}
+
+SymScalarAppletMechanicsInfiniteLineAppliedTorque* AppletModelBuilder::AddInfiniteLineAppliedTorque(
+    gobject* torque, gobject* line) {
+  SymScalarAppletGeometryInfiniteLine* about = AddInfiniteLine(line, false);
+  if (!about) return nullptr;
+  auto object = std::make_unique<SymScalarAppletMechanicsInfiniteLineAppliedTorque>();
+  object->AddParentName(about->name);
+  CopyCondition(*object, torque);
+  return AddTo(model_, std::move(object), nullptr);
+}
+
+SymScalarAppletMechanicsMassObject* AppletModelBuilder::AddMass(gobject* mass, gobject* point) {
+  AppletGeometryPoint* at = AddPoint(point);
+  if (!at) return nullptr;
+  auto object = std::make_unique<SymScalarAppletMechanicsMassObject>();
+  object->AddParentName(at->name);
+  CopyCondition(*object, mass);
+  return AddTo(model_, std::move(object), nullptr);
+}
+
+SymScalarAppletMechanicsSpringDamperActuator* AppletModelBuilder::AddSpringDamperActuator(
+    gobject* force, gobject* first, gobject* second, bool spring, bool damper, bool actuator) {
+  if (!IsReadablePoint(model_, first) || !IsReadablePoint(model_, second)) return nullptr;
+  auto object =
+      std::make_unique<SymScalarAppletMechanicsSpringDamperActuator>(spring, damper, actuator);
+  object->AddParentName(AddPoint(first)->name);
+  object->AddParentName(AddPoint(second)->name);
+  CopyCondition(*object, force);
+  return AddTo(model_, std::move(object), nullptr);
+}
+
+SymScalarAppletMechanicsRotationalSpringDamperActuator*
+AppletModelBuilder::AddRotationalSpringDamperActuator(gobject* torque) {
+  auto object = std::make_unique<SymScalarAppletMechanicsRotationalSpringDamperActuator>();
+  CopyCondition(*object, torque);
   return AddTo(model_, std::move(object), nullptr);
 }

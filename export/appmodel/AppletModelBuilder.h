@@ -19,6 +19,13 @@ class SymScalarAppletGeometryInfiniteLine;
 class SymScalarAppletGeometryLineSegment;
 class SymScalarAppletGeometryPointTrace;
 class SymScalarAppletGeometryTrace;
+class SymScalarAppletMechanicsAppliedForce;
+class SymScalarAppletMechanicsAppliedTorque;
+class SymScalarAppletMechanicsInfiniteLineAppliedTorque;
+class SymScalarAppletMechanicsMassObject;
+class SymScalarAppletMechanicsRotationalSpringDamperActuator;
+class SymScalarAppletMechanicsSpringDamperActuator;
+class SymVector;
 class gobject;
 class s_region;
 
@@ -62,8 +69,21 @@ class AppletModelBuilder {
   // at its exact position.
   SymScalarAppletGeometryPolygon* AddNgon(gobject* ngon);
 
-  // The formula operation (AddMathExpression) joins these with its object. The mechanics
-  // operations are the mechanics objects'.
+  // The formula operation (AddMathExpression) joins these with its object.
+
+  // The mechanics symbols, each after the objects it hangs on; the mechanics object (null for
+  // a friction force) gives the condition. A torque makes a new segment or line every time.
+  SymScalarAppletMechanicsAppliedForce* AddAppliedForce(gobject* force, gobject* point,
+                                                        const SymVector& vector);
+  SymScalarAppletMechanicsAppliedTorque* AddAppliedTorque(gobject* torque, gobject* segment);
+  SymScalarAppletMechanicsInfiniteLineAppliedTorque* AddInfiniteLineAppliedTorque(gobject* torque,
+                                                                                  gobject* line);
+  SymScalarAppletMechanicsMassObject* AddMass(gobject* mass, gobject* point);
+  // The caller reads which parts the element holds: the mechanics model is above this layer.
+  SymScalarAppletMechanicsSpringDamperActuator* AddSpringDamperActuator(
+      gobject* force, gobject* first, gobject* second, bool spring, bool damper, bool actuator);
+  SymScalarAppletMechanicsRotationalSpringDamperActuator* AddRotationalSpringDamperActuator(
+      gobject* torque);
 
  private:
   GeometryAppletModel& model_;

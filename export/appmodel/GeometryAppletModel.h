@@ -128,6 +128,14 @@ class GeometryAppletModel : public AppletModel {
                                      AppletGeometryObject* point, AppletGeometryObject* path,
                                      AppletGeometryObject* secondPoint);
   void AddDragHandleInput(const SymVector& vector, ZQReal handleSize, const gobject_ptr& point);
+  void AddDefinedVelocityInput(const SymScalar& coordinate, const SymScalar& velocitySymbol,
+                               const SymScalar& velocity, const SymScalar& acceleration,
+                               bool inDegrees);
+  void AddFreeAccelerationOutput(const SymScalar& coordinate, const SymScalar& acceleration,
+                                 const CEString& velocityName, bool inDegrees);
+  // A prescribed velocity whose coordinate also has an acceleration read-out leaves the state
+  // to the read-out; the JavaScript writer asks once, before it writes.
+  void PairMechanicsControls();
   // The read-outs work on deep copies, renamed with their place in the outputs list, so that an
   // export never changes the engine's expressions. False when the value cannot be copied; no
   // read-out is made then.

@@ -6,8 +6,11 @@
 #include "engine/simplify/AppendToJavaIVNameFunctional.h"
 #include "export/appmodel/AdvanceButtonUIElement.h"
 #include "export/appmodel/ButtonControlledTextOutputUIElement.h"
+#include "export/appmodel/DragHandleInputUIElement.h"
+#include "export/appmodel/DraggablePointProportionalScalarUIElement.h"
 #include "export/appmodel/FunctionTextInputScalarUIElement.h"
 #include "export/appmodel/GeometryAppletModel.h"
+#include "export/appmodel/MechanicsUIElements.h"
 #include "export/appmodel/MediaControlsUIElement.h"
 #include "export/appmodel/RandomInputScalarUIElement.h"
 #include "export/appmodel/SliderInputScalarUIElement.h"
@@ -124,14 +127,49 @@ void GeometryAppletModel::AddMediaControls(const SymScalar& variable, ZQReal min
   inputs.Append(std::move(input));
 }
 
-// The drag handle and the draggable point have no classes yet: their adds exist for the
-// builders and append nothing.
-void GeometryAppletModel::AddDraggablePointProportional(const SymScalar&, ZQReal, ZQReal, ZQReal,
-                                                        ZQReal, AppletGeometryObject*,
-                                                        AppletGeometryObject*,
-                                                        AppletGeometryObject*) {}
+// The range holds the value, so that the clamp and the angle mapping keep the point where the
+// figure has it.
+void GeometryAppletModel::AddDraggablePointProportional(const SymScalar& variable, ZQReal minimum,
+                                                        ZQReal maximum, ZQReal initialValue,
+                                                        ZQReal handleSize,
+                                                        AppletGeometryObject* point,
+                                                        AppletGeometryObject* path,
+                                                        AppletGeometryObject* secondPoint) {
+  // Without a point there is no handle to write.
+  if (!point) return;
+  // The point draws as a handle, like the points of the drag handles.
+  if (auto* shown = dynamic_cast<AppletGeometryPoint*>(point)) shown->draggable = true;
+  if (initialValue < minimum) minimum = initialValue;
+  if (initialValue > maximum) maximum = initialValue;
+  inputs.Append(std::make_unique<DraggablePointProportionalScalarUIElement>(
+      variable, initialValue, minimum, maximum, point, path, secondPoint, handleSize));
+}
 
-void GeometryAppletModel::AddDragHandleInput(const SymVector&, ZQReal, const gobject_ptr&) {}
+void GeometryAppletModel::AddDragHandleInput(const SymVector& vector, ZQReal handleSize,
+                                             const gobject_ptr& point) {
+  inputs.Append(std::make_unique<DragHandleInputUIElement>(vector, handleSize, point));
+}
+
+void GeometryAppletModel::AddDefinedVelocityInput(const SymScalar& coordinate,
+                                                  const SymScalar& velocitySymbol,
+                                                  const SymScalar& velocity,
+                                                  const SymScalar& acceleration, bool inDegrees) {
+  inputs.Append(std::make_unique<MechanicsDefinedVelocityScalarUIElement>(
+      coordinate, velocitySymbol, velocity, acceleration, inDegrees));
+}
+
+void GeometryAppletModel::AddFreeAccelerationOutput(const SymScalar& coordinate,
+                                                    const SymScalar& acceleration,
+                                                    const CEString& velocityName, bool inDegrees) {
+  outputs.Append(std::make_unique<MechanicsFreeAccelerationScalarUIElement>(
+      coordinate, acceleration, velocityName, inDegrees));
+}
+
+void GeometryAppletModel::PairMechanicsControls() {
+  for (std::size_t i = 0; i < inputs.size(); ++i)
+    if (auto* input = dynamic_cast<MechanicsDefinedVelocityScalarUIElement*>(&inputs[i]))
+      input->PairWithFreeAccelerations(outputs);
+}
 
 bool GeometryAppletModel::AddTextOutputScalar(const SymScalar& value, const CEString& label,
                                               std::int32_t format, bool button, bool mathematica) {

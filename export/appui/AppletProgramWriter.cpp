@@ -190,7 +190,9 @@ bool AppletProgramWriter::WriteJavaScriptProgram(CodeIndent& text) {
   text.WriteLine(L"{");
   inputs.WriteJavaScriptInit(text);
   outputs.WriteJavaScriptInit(text);
-  if (inputs.NeedsClock()) text.WriteLine(L"clockInterval = window.setInterval(\"onTime()\",100);");
+  // A simulating app steps its mechanism on the same clock.
+  if (inputs.NeedsClock() || model->simulation)
+    text.WriteLine(L"clockInterval = window.setInterval(\"onTime()\",100);");
   text.WriteLine(
       L"doFullUpdate(commonGlobal.world, commonGlobal.screenBox, commonGlobal.canvas, "
       L"commonGlobal.context, commonGlobal.world2Screen, commonGlobal.screen2World);");
@@ -361,6 +363,7 @@ UIElementList& AppletProgramWriter::Outputs() const {
 
 bool AppletProgramWriter::PrepareModel() {
   if (!model) return false;
+  if (target == Target::kJavaScript) model->PairMechanicsControls();
   model->CollectObjectVariables(computedNames);
   JavaAppletCodeGenerator generator;
   model->CollectOutputExpressions(outputValues);

@@ -7,6 +7,7 @@
 #include "document/znDoc.h"
 #include "engine/core/AlgebraException.h"
 #include "engine/nodes/RValue.h"
+#include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/solver/figure_engine.h"
 #include "geometry/solver/gobject.h"
 #include "geometry/solver/gobject_kind.h"
@@ -43,6 +44,14 @@ znAppletGeneratorVisitor::znAppletGeneratorVisitor(znDoc* doc,
   model->backgroundGreen = colour.Green();
   model->backgroundBlue = colour.Blue();
   model->backgroundTransparency = background.GetTransparency(kBackgroundCategory);
+  // The app simulates when asked to and the figure has a mechanism that moves: a free
+  // coordinate, or a prescribed velocity.
+  const MechanicsModel* mechanics = document->GetMechanicsModel();
+  if (settings.simulationEnabled && mechanics &&
+      (mechanics->AnyFreeConstraint() || mechanics->AnyDrivesMotion())) {
+    model->simulation = true;
+    model->timeVariable = mechanics->TimeSymbol();
+  }
 }
 
 znAppletGeneratorVisitor::~znAppletGeneratorVisitor() = default;
