@@ -695,8 +695,6 @@ class znDrawView : public wxView,
   // Zoom and the page's whole offset in the window, as the writer gave them.
   void SetZoomAndPan(double zoom, const s_vector& pan, bool refresh);
   void SetGridStyle(bool major, const wxColour& colour, int style, int width, int subdivisions);
-  // The shift of the page in the window, in page units: what the display element keeps.
-  static s_vector PageOffsetInWindow(const znViewGeometry& geometry);
   void RefreshViewState(bool refresh);
   static constexpr int kMajorGridCategory = 9;
   static constexpr int kMinorGridCategory = 10;

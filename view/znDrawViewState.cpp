@@ -33,15 +33,6 @@ void WriteGrid(wxXmlOutputStream& out, bool major, const znDisplayProperties& gr
 
 }  // namespace znDrawViewState_cpp
 
-s_vector znDrawView::PageOffsetInWindow(const znViewGeometry& geometry) {
-  // The page-to-device map is a zoom after a shift of the page: the shift, in page units.
-  const transform& map = geometry.GetPageToDevice();
-  const double zoom = map.scale().value;
-  const s_point device = map.apply(s_point(0, 0));
-  if (!(zoom > 0)) return s_vector(0, 0);
-  return s_vector(device.x.value / zoom, device.y.value / zoom);
-}
-
 void znDrawView::WriteViewState(wxXmlOutputStream& out, bool save) {
   using namespace znDrawViewState_cpp;
   out.WriteBanner("draw view", "*", 3);
@@ -74,7 +65,9 @@ void znDrawView::WriteViewState(wxXmlOutputStream& out, bool save) {
 
     if (save) {
       out.BeginElement(xml::display::tag);
-      const s_vector pan = PageOffsetInWindow(*geometry);
+      // The page's whole offset as kept, not read back from the page map: what was read is
+      // written again.
+      const s_vector pan = geometry->GetPageOffset();
       out.WriteAttribute(xml::display::panx, pan.x.value);
       out.WriteAttribute(xml::display::pany, pan.y.value);
       out.WriteAttribute(xml::display::zoom, geometry->ScaleToDevice().value);
@@ -122,12 +115,7 @@ bool znDrawView::SetModelScale(double sx, double sy, bool refresh) {
 void znDrawView::SetZoomAndPan(double zoom, const s_vector& pan, bool refresh) {
   znViewGeometry* geometry = GetGeometry();
   if (!geometry || !(zoom > 0) || !std::isfinite(zoom)) return;
-  {
-    znViewGeometry::ChangeScope scope(geometry, znZoom::kZoomAndPan);
-    const double current = geometry->ScaleToDevice().value;
-    if (current > 0 && zoom != current) geometry->Zoom(zoom / current);
-    geometry->Pan(pan - PageOffsetInWindow(*geometry));
-  }
+  geometry->SetZoomAndPageOffset(zoom, pan);
   RefreshViewState(refresh);
 }
 

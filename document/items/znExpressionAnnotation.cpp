@@ -55,7 +55,9 @@ s_point znExpressionAnnotation::GetPosition(const znPageModelMap& view) {
   const bool pinned = displayProperties.GetPinned(GetDisplayCategory());
   if (pinned || !anchored) {
     SetModelAnchor(view.PageToModel(s_point(pageX, pageY)));
-  } else {
+  } else if (!(view.PageToModel(s_point(pageX, pageY)) == modelAnchor)) {
+    // Only a map that moved the anchor moves the place: the way to the model and back would
+    // shift a place just read by rounding, and saving it again would write another number.
     const s_point page = view.ModelToPage(modelAnchor);
     pageX = page.x.value;
     pageY = page.y.value;

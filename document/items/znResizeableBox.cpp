@@ -64,7 +64,8 @@ wxRealRect znResizeableBox::GetPageRect(const znPageModelMap& map) {
   if (displayProperties.GetPinned(GetDisplayCategory()) || !anchorValid) {
     anchor = map.PageToModel(s_point(rectangle.x, rectangle.y));
     anchorValid = true;
-  } else {
+  } else if (!(map.PageToModel(s_point(rectangle.x, rectangle.y)) == anchor)) {
+    // Only a map that moved the anchor moves the box (see znExpressionAnnotation::GetPosition).
     const s_point page = map.ModelToPage(anchor);
     rectangle.x = page.x.value;
     rectangle.y = page.y.value;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <random>
 #include <thread>
 
 #include "document/items/znResultNameIndex.h"
@@ -275,6 +276,38 @@ TEST(ExpressionAnnotation, AnAnchoredAnnotationFollowsTheViewUnlessPinned) {
   EXPECT_EQ(free.GetPosition(view).x.value, 20);
   EXPECT_EQ(pinned.GetPosition(view).x.value, 10);
   EXPECT_EQ(pinned.modelAnchor.x.value, 2.5);
+}
+
+// An annotation read from a file stays at the place read while the view stands still: the
+// round trip through its model anchor would move it by rounding, and the next save with it.
+TEST(ExpressionAnnotation, AnAnnotationStaysWhereItWasReadUntilTheViewMoves) {
+  // A saved figure's view: a model unit of 12.7 pixels in millimetres, y up.
+  struct FigureMap : znPageModelMap {
+    s_point PageToModel(const s_point& p) const override {
+      return s_point((p.x - originX) / ZQReal(scale), (ZQReal(originY) - p.y) / ZQReal(scale));
+    }
+    s_point ModelToPage(const s_point& m) const override {
+      return s_point(originX + m.x * ZQReal(scale), originY - m.y * ZQReal(scale));
+    }
+    double scale = 3.360208333333333;
+    double originX = 92.829166666666666, originY = 143.472916666666663;
+  } view;
+  std::mt19937 random(9);
+  std::uniform_real_distribution<double> place(-300, 300);
+  for (int i = 0; i < 200; ++i) {
+    const double x = place(random), y = place(random);
+    znExpressionAnnotation read(x, y, MUIObjectPtr(), gobject_ptr());
+    for (int call = 0; call < 3; ++call) {
+      const s_point at = read.GetPosition(view);
+      ASSERT_EQ(at.x.value, x) << i << " call " << call;
+      ASSERT_EQ(at.y.value, y) << i << " call " << call;
+    }
+  }
+  znExpressionAnnotation moved(-6.170833333333334, 2.972916666666691, MUIObjectPtr(),
+                               gobject_ptr());
+  (void)moved.GetPosition(view);
+  view.originY += 4;
+  EXPECT_NEAR(moved.GetPosition(view).y.value, 6.972916666666691, 1e-12);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "document/items/znImageManager.h"
 #include "document/items/znPicture.h"
 #include "document/items/znPlotBox.h"
@@ -111,6 +113,41 @@ TEST_F(BoxTest, APinnedBoxKeepsItsPageAndAnUnpinnedOneFollowsItsAnchor) {
       box.GetDeviceRect(map, [](const s_point& p) { return wxPoint(int(p.x.value * 2), 0); });
   EXPECT_EQ(device.GetLeft(), 52);
   EXPECT_EQ(device.GetRight(), 92);
+}
+
+// The view's mappings of a saved figure: a model unit of 12.7 pixels in millimetres, y up.
+class FigureMap : public znPageModelMap {
+ public:
+  s_point PageToModel(const s_point& page) const override {
+    return s_point((page.x - origin.x) / ZQReal(scale), (origin.y - page.y) / ZQReal(scale));
+  }
+  s_point ModelToPage(const s_point& model) const override {
+    return s_point(origin.x + model.x * ZQReal(scale), origin.y - model.y * ZQReal(scale));
+  }
+  double scale = 3.360208333333333;
+  s_point origin = s_point(92.829166666666666, 143.472916666666663);
+};
+
+// A box read from a file stays where it was read while the view stands still: the round trip
+// through its model anchor would move it by rounding, and the next save write other numbers.
+TEST_F(BoxTest, ABoxStaysWhereItWasReadUntilTheViewMoves) {
+  FigureMap map;
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> place(-300, 300);
+  for (int i = 0; i < 200; ++i) {
+    const wxRealRect read(place(random), place(random), 47.625, 6.35);
+    znText box(read, gobject_ptr());
+    for (int call = 0; call < 3; ++call) {
+      const wxRealRect r = box.GetPageRect(map);
+      ASSERT_EQ(r.x, read.x) << i << " call " << call;
+      ASSERT_EQ(r.y, read.y) << i << " call " << call;
+    }
+  }
+  znText box(wxRealRect(135.1625, 79.97291666666668, 47.625, 6.35), gobject_ptr());
+  (void)box.GetPageRect(map);
+  map.origin = map.origin + s_vector(10, -5);
+  EXPECT_NEAR(box.GetPageRect(map).x, 145.1625, 1e-12);
+  EXPECT_NEAR(box.GetPageRect(map).y, 74.97291666666668, 1e-12);
 }
 
 TEST_F(BoxTest, EachBoxKindHasItsCategoryClassAndName) {

@@ -123,6 +123,8 @@ void znViewGeometry::Reset() {
   ChangeScope scope(this, znZoom::kEverything);
   modelToPage_ = transform::scaling(kDefaultModelScale, -kDefaultModelScale);
   deviceUnitsPerPageUnit_ = 1.0;
+  pageZoom_ = 1.0;
+  pageOffset_ = s_vector(0, 0);
   pageToDevice_ = transform::scaling(1, 1);
   AfterPrimaryChange();
   resolutionSet_ = false;
@@ -133,6 +135,8 @@ void znViewGeometry::SetResolution(const wxSize& ppi) {
   // A device that reports no resolution is taken as a 96 ppi screen rather than a zero scale.
   const double vertical = ppi.y > 0 ? ppi.y : 96.0;
   deviceUnitsPerPageUnit_ = vertical / 25.4;
+  pageZoom_ = 1.0;
+  pageOffset_ = s_vector(0, 0);
   pageToDevice_ = transform::uniform_scaling(deviceUnitsPerPageUnit_);
   AfterPrimaryChange();
   resolutionSet_ = true;
@@ -301,10 +305,6 @@ int znViewGeometry::ModelToPixels(double length) const {
   return std::isnan(n) ? 0 : static_cast<int>(std::clamp(n, -2147483648.0, 2147483647.0));
 }
 
-ZQReal znViewGeometry::ScaleToDevice() const {
-  return pageToDevice_.scale().value / deviceUnitsPerPageUnit_;
-}
-
 bool znViewGeometry::IsValidModelScale(double sx, double sy) {
   const auto valid = [](double s) { return s >= kMinModelScale && s <= kMaxModelScale; };
   return valid(sx) && valid(sy);
@@ -356,6 +356,7 @@ ZQReal znViewGeometry::GridStepFor(double c, int style) {
 void znViewGeometry::Pan(const s_vector& d) {
   ChangeScope scope(this, znZoom::kMoved);
   pageToDevice_ = pageToDevice_ * transform::translation(d);
+  pageOffset_ += d;
   panOffset_ += d;
   AfterPrimaryChange();
 }
@@ -387,6 +388,8 @@ void znViewGeometry::Zoom(double factor) {
   deviceToPage_ = pageToDevice_.inverse();
   const s_point after = GetWindowCentreInPage();
   pageToDevice_ = pageToDevice_ * transform::translation(after - before);
+  pageZoom_ *= factor;
+  pageOffset_ += after - before;
   AfterPrimaryChange();
 }
 
@@ -401,7 +404,22 @@ void znViewGeometry::ZoomOut() {
 void znViewGeometry::SetZoomAndPan(ZQReal zoom, const s_vector& pan) {
   ChangeScope scope(this, znZoom::kZoomAndPan);
   Zoom(zoom.value / ScaleToDevice().value);
+  pageZoom_ = zoom.value;
   SetPan(pan);
+}
+
+void znViewGeometry::SetZoomAndPageOffset(ZQReal zoom, const s_vector& offset) {
+  QUIRELLE_ASSERT(zoom.value > 0);
+  ChangeScope scope(this, znZoom::kZoomAndPan);
+  // Zoomed and panned as a user would, so that the pan follows the page; then the map is built
+  // afresh from the two values, which the composed steps would give only to rounding.
+  if (zoom.value != pageZoom_) Zoom(zoom.value / pageZoom_);
+  panOffset_ += offset - pageOffset_;
+  pageZoom_ = zoom.value;
+  pageOffset_ = offset;
+  pageToDevice_ = transform::uniform_scaling(pageZoom_ * deviceUnitsPerPageUnit_) *
+                  transform::translation(pageOffset_);
+  AfterPrimaryChange();
 }
 
 bool znViewGeometry::SetModelScale(double sx, double sy) {

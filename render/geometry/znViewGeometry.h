@@ -97,7 +97,7 @@ class znViewGeometry {
   ZQReal PixelsToModelY(double pixels) const { return pixels * GetPixelSize().y.value; }
   int ModelToPixels(double length) const;
   // The page zoom: device units per page unit relative to the device's own resolution.
-  ZQReal ScaleToDevice() const;
+  ZQReal ScaleToDevice() const { return pageZoom_; }
   double GetModelScale() const { return modelToPage_.scale().value; }
   double GetModelScaleX() const { return modelToPage_.matrix_entry(0, 0).value; }
   double GetModelScaleY() const { return -modelToPage_.matrix_entry(1, 1).value; }
@@ -110,6 +110,10 @@ class znViewGeometry {
   // The step of a style for a wanted spacing c (a tenth of the pixel span, in model units).
   static ZQReal GridStepFor(double c, int style);
   s_vector GetPan() const { return panOffset_; }
+  // Where the page's origin lies before the page zoom, in page units: the pans and the zooms'
+  // centre corrections together. Kept beside the page map, not read back from it, so that an
+  // offset set is the offset read.
+  s_vector GetPageOffset() const { return pageOffset_; }
   s_point GetModelOrigin() const { return ModelToPage(s_point(0, 0)); }
   double GetDeviceUnitsPerPageUnit() const { return deviceUnitsPerPageUnit_; }
 
@@ -123,6 +127,9 @@ class znViewGeometry {
   void ZoomIn();
   void ZoomOut();
   void SetZoomAndPan(ZQReal zoom, const s_vector& pan);
+  // The page zoom and the page offset become these exactly, whatever the state before; the pan
+  // moves as far as the page does.
+  void SetZoomAndPageOffset(ZQReal zoom, const s_vector& offset);
   // False, and nothing changes or is notified, when either factor is out of range.
   bool SetModelScale(double sx, double sy);
   bool SetModelScale(double s) { return SetModelScale(s, s); }
@@ -164,6 +171,10 @@ class znViewGeometry {
   transform deviceToModel_;
   s_region visibleRegion_;
   double deviceUnitsPerPageUnit_ = 1.0;
+  // pageToDevice_ is the uniform scaling by pageZoom_ * deviceUnitsPerPageUnit_ after the
+  // translation by pageOffset_; the two are kept as they were set, the map only follows them.
+  double pageZoom_ = 1.0;
+  s_vector pageOffset_ = s_vector(0, 0);
   s_vector panOffset_ = s_vector(0, 0);
   unsigned pendingFlags_ = 0;
   int changeDepth_ = 0;

@@ -34,10 +34,16 @@ namespace {
 
 using Item = std::shared_ptr<znItem>;
 
-// The adds a figure is made with, on the fixture's document.
+// Page millimetres per model unit: a unit spans 12.7 pixels on the screen, as a figure of
+// about 30 units wide fits the 800 by 600 canvas.
+constexpr double kFigureModelScale = 12.7 * 25.4 / 96;
+// Page millimetres per screen pixel.
+constexpr double kPagePerPixel = 25.4 / 96;
+
+// The adds a figure is made with, on the fixture's document and view.
 class FigureHand {
  public:
-  explicit FigureHand(znDoc& document) : d(document) {}
+  FigureHand(znDoc& document, const znViewGeometry& geometry) : d(document), g(geometry) {}
 
   Item Point(double x, double y, bool label = true) {
     Item p = d.AddPoint(s_point(ZQReal(x), ZQReal(y)), 0, ZQReal(0));
@@ -71,6 +77,7 @@ class FigureHand {
   }
 
   znDoc& d;
+  const znViewGeometry& g;
 };
 
 struct FigureRecipe {
@@ -186,8 +193,11 @@ const FigureRecipe kRecipes[] = {
                                    MUIObjectPtr(CEString(L"2^10-24")), 0, nullptr, nullptr),
                  nullptr);
        znTextSettings text;
-       // In page units, from the canvas's corner before the origin goes to its middle.
-       text.rectangle = wxRealRect(160, -240, 180, 24);
+       // In page millimetres, above and right of the model origin.
+       const s_point origin = h.g.GetModelOrigin();
+       text.rectangle =
+           wxRealRect(origin.x.value + 160 * kPagePerPixel, origin.y.value - 240 * kPagePerPixel,
+                      180 * kPagePerPixel, 24 * kPagePerPixel);
        text.text = "<html>A triangle's sides</html>";
        EXPECT_NE(h.d.AddText(text), nullptr);
      }},
@@ -258,7 +268,8 @@ TEST_P(SavedFigureMaker, DISABLED_MakesAndSavesTheFigure) {
   // Named as opening the file names it, so that the saved file is what saving it again writes.
   document->SetFilename(wxString(path.string()), true);
   document->SetTitle(wxString(path.filename().string()));
-  FigureHand hand(*document);
+  ASSERT_TRUE(view->GetGeometry()->SetModelScale(kFigureModelScale));
+  FigureHand hand(*document, *view->GetGeometry());
   recipe.make(hand);
   ASSERT_FALSE(HasFailure());
   document->UpdateSymbolicResults(false);

@@ -57,8 +57,6 @@ std::string FirstDifference(const std::string& saved, const std::string& file) {
 }
 
 TEST_F(SavedFiguresTest, EachFigureOpensDrawsWithInkAndSavesAsItsFile) {
-  // The files hold views placed on the bare geometry.
-  KeepBareGeometry();
   std::filesystem::path folder;
   ASSERT_TRUE(SavedFigureFolder(folder));
   const std::vector<std::filesystem::path> files = SavedFigureFiles(folder);

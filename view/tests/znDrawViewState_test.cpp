@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -18,7 +19,9 @@
 #include "fileformat/znDocFileStorage.h"
 #include "fileformat/znDocIO.h"
 #include "render/geometry/znViewGeometry.h"
+#include "toolkit/tests/support/TemporaryFolder.h"
 #include "view/tests/support/ProgramDisplayDefaults.h"
+#include "view/tests/support/SavedFigures.h"
 #include "view/tests/support/ViewWindowTest.h"
 #include "view/znDrawView.h"
 
@@ -263,6 +266,61 @@ TEST_F(ViewStateUndoTest, UndoRestoresScaleOriginGridAndBackgroundButLeavesPanAn
   EXPECT_NE(view->majorGridProperties.GetVisible(znDrawView::kMajorGridCategory), grid);
   history->Undo();
   EXPECT_EQ(view->majorGridProperties.GetVisible(znDrawView::kMajorGridCategory), grid);
+}
+
+// Figures opened from files and saved again.
+class ViewStateFileTest : public SavedFigureViewTest {
+ protected:
+  // The saved text's display element, or its geometry element.
+  static std::wstring Element(const std::string& bytes, const std::wstring& tag) {
+    for (const std::wstring& line : SavedFigureLines(bytes))
+      if (line.rfind(L"<" + tag + L" ", 0) == 0) return line;
+    return L"(no " + tag + L")";
+  }
+};
+
+// The pan and zoom an opened figure is saved with are the ones it was read with, whatever the
+// new view went through before the read.
+TEST_F(ViewStateFileTest, AnOpenedFigureIsSavedWithThePanAndZoomItWasReadWith) {
+  TemporaryFolder files;
+  ASSERT_NE(document->AddPoint(s_point(3, 4), 0, ZQReal(0)), nullptr);
+  znViewGeometry* first = view->GetGeometry();
+  first->ZoomOut();
+  first->Pan(s_vector(1.0 / 3, -2.0 / 7));
+  const std::string path = files.File("figure.xml");
+  // Named as opening the file names it.
+  document->SetFilename(wxString(path), true);
+  document->SetTitle("figure.xml");
+  const std::string written = SaveSavedFigure(*document, path);
+  ASSERT_FALSE(written.empty());
+
+  struct Earlier {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Earlier earlier[] = {
+      {"new", [] {}},
+      {"painted", [this] { PaintOffscreen(); }},
+      {"painted, zoomed in and panned",
+       [this] {
+         PaintOffscreen();
+         view->GetGeometry()->ZoomIn();
+         view->GetGeometry()->Pan(s_vector(5.5, -1.25));
+       }},
+      {"at another zoom", [this] { view->GetGeometry()->Zoom(1.7); }},
+  };
+  for (const Earlier& state : earlier) {
+    SCOPED_TRACE(state.name);
+    FreshDocument();
+    if (HasFatalFailure()) return;
+    state.make();
+    ASSERT_TRUE(document->OnOpenDocument(wxString(path)));
+    ASSERT_TRUE(AwaitSavedFigureResults());
+    const std::string again = SaveSavedFigure(*document, files.File("again.xml"));
+    EXPECT_EQ(Element(again, L"display"), Element(written, L"display"));
+    EXPECT_EQ(Element(again, L"geometry"), Element(written, L"geometry"));
+    EXPECT_TRUE(again == written);
+  }
 }
 
 }  // namespace

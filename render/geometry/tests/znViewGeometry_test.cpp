@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "render/drawing/tests/support/RecordingDC.h"
 #include "render/drawing/tqDC.h"
@@ -301,6 +302,123 @@ TEST(znViewGeometry, RoundTripsHoldAtManyZoomsAndScales) {
       EXPECT_NEAR(again.y.value, m.y.value, 1e-9 * (1 + std::fabs(m.y.value)));
     }
   }
+}
+
+// A page zoom and offset set are the ones read back, bit for bit, and the page map they give is
+// the same whatever the geometry went through before: a stored view opens and saves unchanged.
+TEST(znViewGeometry, ZoomAndPageOffsetSetComeBackExactlyFromAnyEarlierState) {
+  struct Earlier {
+    const char* name;
+    void (*make)(FakeWindowGeometry&);
+  };
+  const Earlier earlier[] = {
+      {"fresh", [](FakeWindowGeometry&) {}},
+      {"zoomed in twice and panned",
+       [](FakeWindowGeometry& g) {
+         g.ZoomIn();
+         g.ZoomIn();
+         g.Pan(s_vector(7.3, -2.9));
+       }},
+      {"panned, zoomed out thrice, scrolled",
+       [](FakeWindowGeometry& g) {
+         g.Pan(s_vector(-0.1, 1.0 / 3));
+         for (int i = 0; i < 3; ++i) g.ZoomOut();
+         g.SetPanX(-123.456);
+         g.SetModelOrigin(s_point(105, 148.5));
+       }},
+      {"odd window, zoomed by a third",
+       [](FakeWindowGeometry& g) {
+         g.Resize(wxSize(797, 413));
+         g.Zoom(1.0 / 3);
+         g.Pan(s_vector(1e-7, -1e5));
+       }},
+  };
+  struct Target {
+    double zoom;
+    s_vector offset;
+  };
+  const Target targets[] = {{1, s_vector(12.739583333333316, -3.1)},
+                            {2.8284271247461903, s_vector(-250.123456789, 1e-3)},
+                            {0.35355339059327373, s_vector(1e5 / 3, -7.0 / 3)}};
+  const auto entries = [](const transform& t) {
+    std::vector<double> all;
+    for (int row = 0; row < 2; ++row)
+      for (int col = 0; col < 3; ++col) {
+        all.push_back(t.matrix_entry(row, col).value);
+        all.push_back(t.inverse_entry(row, col).value);
+      }
+    return all;
+  };
+  for (const int ppi : {96, 120}) {
+    for (const Target& target : targets) {
+      FakeWindowGeometry plain;
+      plain.SetResolution(wxSize(ppi, ppi));
+      plain.SetZoomAndPageOffset(target.zoom, target.offset);
+      for (const Earlier& state : earlier) {
+        SCOPED_TRACE(testing::Message()
+                     << ppi << " ppi, " << state.name << ", zoom " << target.zoom);
+        FakeWindowGeometry g;
+        g.SetResolution(wxSize(ppi, ppi));
+        state.make(g);
+        const s_vector panBefore = g.GetPan(), offsetBefore = g.GetPageOffset();
+        const bool sameZoom = g.ScaleToDevice().value == target.zoom;
+        g.SetZoomAndPageOffset(target.zoom, target.offset);
+        EXPECT_EQ(g.GetPageOffset().x.value, target.offset.x.value);
+        EXPECT_EQ(g.GetPageOffset().y.value, target.offset.y.value);
+        EXPECT_EQ(g.ScaleToDevice().value, target.zoom);
+        EXPECT_EQ(entries(g.GetPageToDevice()), entries(plain.GetPageToDevice()));
+        // The page's origin lies where the offset puts it.
+        const s_point origin = g.GetPageToDevice().apply(s_point(0, 0));
+        const double perPage = target.zoom * ppi / 25.4;
+        EXPECT_NEAR(origin.x.value, target.offset.x.value * perPage,
+                    1e-9 * (1 + std::fabs(origin.x.value)));
+        EXPECT_NEAR(origin.y.value, target.offset.y.value * perPage,
+                    1e-9 * (1 + std::fabs(origin.y.value)));
+        // Without a zoom the pan moves as the page does, so the scroll bars follow.
+        if (sameZoom) {
+          const s_vector moved = g.GetPan() - panBefore, shift = target.offset - offsetBefore;
+          EXPECT_NEAR(moved.x.value, shift.x.value, 1e-9 * (1 + std::fabs(shift.x.value)));
+          EXPECT_NEAR(moved.y.value, shift.y.value, 1e-9 * (1 + std::fabs(shift.y.value)));
+        }
+      }
+    }
+  }
+}
+
+// The offset kept follows every change of the page map: it is the map's own shift.
+TEST(znViewGeometry, ThePageOffsetIsTheShiftOfThePageMap) {
+  FakeWindowGeometry g(wxSize(640, 480));
+  FixedPpiDC<120> dc;
+  g.SetupForDC(dc);
+  const auto expectShift = [&g](const char* after) {
+    const transform& map = g.GetPageToDevice();
+    const s_point origin = map.apply(s_point(0, 0));
+    const double k = map.scale().value;
+    EXPECT_NEAR(g.GetPageOffset().x.value, origin.x.value / k,
+                1e-9 * (1 + std::fabs(origin.x.value / k)))
+        << after;
+    EXPECT_NEAR(g.GetPageOffset().y.value, origin.y.value / k,
+                1e-9 * (1 + std::fabs(origin.y.value / k)))
+        << after;
+    EXPECT_NEAR(g.ScaleToDevice().value * g.GetDeviceUnitsPerPageUnit(), k, 1e-12 * k) << after;
+  };
+  g.Pan(s_vector(10, -4));
+  expectShift("pan");
+  g.ZoomIn();
+  g.Zoom(0.3);
+  expectShift("zooms");
+  g.SetPanY(17);
+  g.ResetPan();
+  expectShift("reset pan");
+  g.SetZoomAndPan(2.5, s_vector(-3, 7));
+  expectShift("zoom and pan");
+  g.SetResolution(wxSize(96, 96));
+  EXPECT_EQ(g.GetPageOffset(), s_vector(0, 0));
+  expectShift("resolution");
+  g.Pan(s_vector(1, 1));
+  g.Reset();
+  EXPECT_EQ(g.GetPageOffset(), s_vector(0, 0));
+  EXPECT_EQ(g.ScaleToDevice().value, 1.0);
 }
 
 }  // namespace znViewGeometry_test
