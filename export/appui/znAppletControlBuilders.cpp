@@ -9,6 +9,12 @@
 #include "document/znDoc.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RValue.h"
+#include "export/appmodel/AppletGeometryCircle.h"
+#include "export/appmodel/AppletGeometryConic.h"
+#include "export/appmodel/AppletGeometryCurve.h"
+#include "export/appmodel/AppletGeometryLines.h"
+#include "export/appmodel/AppletGeometryPoint.h"
+#include "export/appmodel/AppletModelBuilder.h"
 #include "export/appui/znAppletGeneratorVisitor.h"
 #include "geometry/solver/figure_engine.h"
 #include "geometry/symbolic/SymVector.h"
@@ -62,6 +68,19 @@ bool Resolve(znDoc& document, const variable_array& snapshot,
   out.animationDuration = found.animationDuration;
   out.numberFormat = found.displayProperties.GetNumberFormatFlags(kNumberCategory);
   return true;
+}
+
+// The path's object made by its item's visit, else made here undrawn (a hidden path still
+// holds the point); null for a kind no builder operation reads.
+AppletGeometryObject* PathObject(GeometryAppletModel& model, AppletModelBuilder& build,
+                                 gobject* path) {
+  if (!path) return nullptr;
+  if (AppletGeometryObject* found = model.objects.FindByGraphObject(path)) return found;
+  if (AppletGeometryObject* made = build.AddLineSegment(path, false)) return made;
+  if (AppletGeometryObject* made = build.AddInfiniteLine(path, false)) return made;
+  if (AppletGeometryObject* made = build.AddCircle(path, false)) return made;
+  if (AppletGeometryObject* made = build.AddConic(path, false)) return made;
+  return build.AddCurve(path, false);
 }
 
 CEString Text(const wxString& text) {
@@ -135,11 +154,19 @@ void znAppletGeneratorVisitor::BuildVariableInputs() {
                       snapshot.variable_at(record.secondVariableIndex), false),
             record.handleSize, record.pointObject);
         break;
-      case kDraggable:
-        // The point's and path's app objects are looked up and made with the draggable
-        // point's own control.
+      case kDraggable: {
         if (!Resolve(*document, snapshot, record, v)) break;
+        AppletModelBuilder build(*model);
+        AppletGeometryObject* path = PathObject(*model, build, record.pathObject.Get());
+        // Without its path the point could not be kept on it: no control.
+        if (!path) break;
+        AppletGeometryObject* second =
+            record.secondPointObject ? build.AddPoint(record.secondPointObject.Get()) : nullptr;
+        model->AddDraggablePointProportional(
+            v.variable, v.minimum, v.maximum, v.initialValue, record.handleSize,
+            build.AddPoint(record.pointObject.Get()), path, second);
         break;
+      }
       default: break;
     }
   }

@@ -719,4 +719,67 @@ TEST_F(AppSimulationChoice, TheSettingsAndAFreeCoordinateTurnTheSimulationOn) {
   }
 }
 
+// The page's builders run as the driver runs them.
+class PageBuilder : public znJavaScriptGeneratorVisitor {
+ public:
+  PageBuilder(znDoc* doc, const znAppletSettings& records)
+      : znJavaScriptGeneratorVisitor(doc, records, false, CEString(), false) {}
+  void Build() { BuildModel(true); }
+};
+
+// A point on the circle of radius 3 about the origin driven by its parameter t, the record of t
+// a "Draggable" naming the point and the circle: the builder finds both and makes the control.
+class DraggableRecordTest : public DocFigure {};
+
+TEST_F(DraggableRecordTest, ThePointOfTheRecordIsDraggedAlongItsCircle) {
+  QUIRELLE_REQUIRE_BROWSER();
+  const SymScalar t = UserVariable(L"t", 0.5);
+  const auto centre = Point(0, 0), through = Point(3, 0), moving = Point(2, 2);
+  const auto circle = Add<znCircle>(
+      Engine().add_circle(centre->GetGeometry().Get(), through->GetGeometry().Get(), false));
+  ASSERT_TRUE(
+      Engine().add_point_proportional(moving->GetGeometry().Get(), circle->GetGeometry().Get(), t));
+  Settle();
+  variable_array snapshot;
+  document.GetVariableValues(snapshot);
+  std::int32_t index = -1;
+  for (std::int32_t i = 0; i < snapshot.count(); ++i)
+    if (snapshot.name_at(i).ToString() == L"t") index = i;
+  ASSERT_GE(index, 0);
+  znAppletSettings settings;
+  znExportVariableSettings record(L"t", L"t", 4, true, false);
+  record.variableIndex = index;
+  record.handleSize = ZQReal(4);
+  record.pointObject = moving->GetGeometry();
+  record.pathObject = circle->GetGeometry();
+  settings.SetInputSettings(record);
+  PageBuilder page(&document, settings);
+  page.Build();
+  ASSERT_EQ(page.model->inputs.size(), 1u);
+  auto* point = dynamic_cast<AppletGeometryPoint*>(
+      page.model->objects.FindByGraphObject(moving->GetGeometry().Get()));
+  ASSERT_NE(point, nullptr);
+  EXPECT_TRUE(point->draggable);
+  page.model->canvasWidth = 400;
+  page.model->canvasHeight = 400;
+  const std::string script = "window.__read = function() { return [t, " +
+                             ToUtf8(point->GetXName()) + ", " + ToUtf8(point->GetYName()) +
+                             "]; };\n" + R"(
+window.__drags = [
+  {from: 0, moves: [{wx: 1, wy: 2}]},
+  {from: 0, moves: [{wx: -2.5, wy: 0.4}, {wx: 0.3, wy: -3.2}]}
+];
+)";
+  const BrowserReport report = Open(*page.model, script, "drag.js", "draggable-record.png");
+  ASSERT_EQ(report.status, 0) << report.json;
+  EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]");
+  for (int n = 0; n < 2; ++n) {
+    const std::vector<double> v =
+        JsonNumbers(ReportField(report.json, "values.drag" + std::to_string(n)));
+    ASSERT_EQ(v.size(), 3u) << report.json;
+    EXPECT_NEAR(std::hypot(v[1], v[2]), 3, 1e-9) << n;
+    EXPECT_NE(v[0], 0.5) << n;
+  }
+}
+
 }  // namespace app_drag_mechanics_test
