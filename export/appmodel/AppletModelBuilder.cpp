@@ -18,6 +18,7 @@
 #include "export/appmodel/AppletGeometryPoint.h"
 #include "export/appmodel/AppletGeometryPolygon.h"
 #include "export/appmodel/AppletGeometryTrace.h"
+#include "export/appmodel/AppletMathExpression.h"
 #include "export/appmodel/GeometryAppletModel.h"
 #include "geometry/numeric/s_region.h"
 #include "geometry/solver/gcircle.h"
@@ -278,5 +279,13 @@ SymScalarAppletGeometryPolygon* AppletModelBuilder::AddNgon(gobject* ngon) {
     object->AddVertex(vertex);
   }
   CopyCondition(*object, ngon);
+  return AddTo(model_, std::move(object), nullptr);
+}
+
+AppletMathExpression* AppletModelBuilder::AddMathExpression(double x, double y,
+                                                            const SymMUIObjectPtr& formula,
+                                                            gobject* holder) {
+  auto object = std::make_unique<AppletMathExpression>(x, y, formula);
+  CopyCondition(*object, holder);
   return AddTo(model_, std::move(object), nullptr);
 }

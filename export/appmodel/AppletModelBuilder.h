@@ -4,9 +4,11 @@
 
 #include "engine/core/CEString.h"
 #include "engine/core/ZQReal.h"
+#include "engine/nodes/SymMUIObject.h"
 #include "engine/nodes/SymScalar.h"
 
 class AppletGeometryPoint;
+class AppletMathExpression;
 class GeometryAppletModel;
 class SymScalarAppletGeometryArc;
 class SymScalarAppletGeometryParametricCurve;
@@ -62,8 +64,10 @@ class AppletModelBuilder {
   // at its exact position.
   SymScalarAppletGeometryPolygon* AddNgon(gobject* ngon);
 
-  // The formula operation (AddMathExpression) joins these with its object. The mechanics
-  // operations are the mechanics objects'.
+  // The formula at its anchor in figure coordinates; the object keeps its own reference to the
+  // layout. The mechanics operations are the mechanics objects'.
+  AppletMathExpression* AddMathExpression(double x, double y, const SymMUIObjectPtr& formula,
+                                          gobject* holder);
 
  private:
   GeometryAppletModel& model_;
