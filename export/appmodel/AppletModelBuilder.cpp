@@ -18,6 +18,7 @@
 #include "export/appmodel/AppletGeometryPoint.h"
 #include "export/appmodel/AppletGeometryPolygon.h"
 #include "export/appmodel/AppletGeometryTrace.h"
+#include "export/appmodel/AppletMathExpression.h"
 #include "export/appmodel/AppletMechanicsObjects.h"
 #include "export/appmodel/GeometryAppletModel.h"
 #include "geometry/numeric/s_region.h"
@@ -342,5 +343,13 @@ SymScalarAppletMechanicsRotationalSpringDamperActuator*
 AppletModelBuilder::AddRotationalSpringDamperActuator(gobject* torque) {
   auto object = std::make_unique<SymScalarAppletMechanicsRotationalSpringDamperActuator>();
   CopyCondition(*object, torque);
+  return AddTo(model_, std::move(object), nullptr);
+}
+
+AppletMathExpression* AppletModelBuilder::AddMathExpression(double x, double y,
+                                                            const SymMUIObjectPtr& formula,
+                                                            gobject* holder) {
+  auto object = std::make_unique<AppletMathExpression>(x, y, formula);
+  CopyCondition(*object, holder);
   return AddTo(model_, std::move(object), nullptr);
 }

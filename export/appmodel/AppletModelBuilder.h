@@ -4,9 +4,11 @@
 
 #include "engine/core/CEString.h"
 #include "engine/core/ZQReal.h"
+#include "engine/nodes/SymMUIObject.h"
 #include "engine/nodes/SymScalar.h"
 
 class AppletGeometryPoint;
+class AppletMathExpression;
 class GeometryAppletModel;
 class SymScalarAppletGeometryArc;
 class SymScalarAppletGeometryParametricCurve;
@@ -69,7 +71,10 @@ class AppletModelBuilder {
   // at its exact position.
   SymScalarAppletGeometryPolygon* AddNgon(gobject* ngon);
 
-  // The formula operation (AddMathExpression) joins these with its object.
+  // The formula at its anchor in figure coordinates; the object keeps its own reference to the
+  // layout. The mechanics operations are the mechanics objects'.
+  AppletMathExpression* AddMathExpression(double x, double y, const SymMUIObjectPtr& formula,
+                                          gobject* holder);
 
   // The mechanics symbols, each after the objects it hangs on; the mechanics object (null for
   // a friction force) gives the condition. A torque makes a new segment or line every time.

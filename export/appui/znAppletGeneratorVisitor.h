@@ -65,6 +65,10 @@ class znAppletGeneratorVisitor : public znItemVisitor {
   void VisitLabel(znLabel& item, const znItemHandle& self) override;
   void VisitLineAxis(znLineAxis& item, const znItemHandle& self) override;
   void VisitNgon(znNgon& item, const znItemHandle& self) override;
+  // The formula at its figure anchor, drawn by the app in the annotation's text colour and font.
+  void VisitExpressionAnnotation(znExpressionAnnotation& item, const znItemHandle& self) override;
+  // Expressions, like measurements, reach the app as read-outs only.
+  void VisitExpression(znExpression&, const znItemHandle&) override {}
   // A drag handle for the constrained point's two variables (Java and Mathematica only).
   void VisitCoordinateConstraint(znCoordinateConstraint& item, const znItemHandle& self) override;
   // The mechanics items make their objects and controls with the mechanics model's app parts;

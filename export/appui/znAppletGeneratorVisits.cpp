@@ -8,6 +8,7 @@
 #include "document/items/znConic.h"
 #include "document/items/znCoordinateConstraint.h"
 #include "document/items/znEnvelope.h"
+#include "document/items/znExpressionAnnotation.h"
 #include "document/items/znLabel.h"
 #include "document/items/znLine.h"
 #include "document/items/znLocus.h"
@@ -17,10 +18,13 @@
 #include "document/items/znPointTrace.h"
 #include "document/items/znPolarFunction.h"
 #include "document/items/znPolygon.h"
+#include "engine/layout/MUIObject.h"
 #include "engine/nodes/CanonicalComparison.h"
+#include "engine/nodes/SymMUIObject.h"
 #include "export/appmodel/AppletGeometryLines.h"
 #include "export/appmodel/AppletGeometryPoint.h"
 #include "export/appmodel/AppletGeometryPolygon.h"
+#include "export/appmodel/AppletMathExpression.h"
 #include "export/appmodel/AppletModelBuilder.h"
 #include "export/appui/znAppletGeneratorVisitor.h"
 #include "export/appui/znAppletObjectCreator.h"
@@ -166,6 +170,27 @@ void znAppletGeneratorVisitor::VisitNgon(znNgon& item, const znItemHandle&) {
   if (!polygon) return;
   CopyStyle(*item.GetDisplayProperties(), item.GetDisplayCategory(), *polygon);
   model->AddItemObject(polygon);
+}
+
+void znAppletGeneratorVisitor::VisitExpressionAnnotation(znExpressionAnnotation& item,
+                                                         const znItemHandle&) {
+  // Without an anchor the formula has only a page position, which the export cannot map into
+  // the figure.
+  if (!model || !IsVisible(item) || !item.anchored || !item.GetFormula().Get()) return;
+  gobject* holder = znAppletObjectCreator::LiveGeometry(item);
+  if (holder && holder->kind() != gk_null_object) holder = nullptr;
+  AppletMathExpression* formula = AppletModelBuilder(*model).AddMathExpression(
+      item.modelAnchor.x.value, item.modelAnchor.y.value, item.GetFormula()->ToSymbolicLayout(),
+      holder);
+  const znDisplayProperties& properties = *item.GetDisplayProperties();
+  const int category = item.GetDisplayCategory();
+  CopyStyle(properties, category, *formula);
+  const wxColour text = properties.GetTextColour(category);
+  formula->lineRed = text.Red();
+  formula->lineGreen = text.Green();
+  formula->lineBlue = text.Blue();
+  formula->font = MakeAppletFont(properties.GetTextFont(category));
+  model->AddItemObject(formula);
 }
 
 void znAppletGeneratorVisitor::VisitCoordinateConstraint(znCoordinateConstraint& item,

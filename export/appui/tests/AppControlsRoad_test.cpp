@@ -21,7 +21,11 @@
 
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znAngleMeasure.h"
+#include "document/items/znExpressionAnnotation.h"
 #include "document/results/znValueObject.h"
+#include "engine/layout/MUIObject.h"
+#include "engine/nodes/MathLayoutOptions.h"
+#include "engine/simplify/SymExpressionObject.h"
 #include "export/tests/support/BrowserRunner.h"
 #include "export/tests/support/MathematicaReader.h"
 #include "export/tests/support/ProgramRunner.h"
@@ -390,6 +394,105 @@ TEST_F(AppControlsRoadTest, TheProgramsOfOtherConsumersPlaceTheCornersAsTheProgr
       }
     }
   }
+}
+
+}  // namespace app_controls_road_test
+
+namespace app_controls_road_test {
+
+std::vector<double> Numbers(std::string list) {
+  for (char& ch : list)
+    if (ch == '[' || ch == ']' || ch == ',') ch = ' ';
+  std::istringstream in(list);
+  std::vector<double> numbers;
+  for (double v = 0; in >> v;) numbers.push_back(v);
+  return numbers;
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    ++count;
+  return count;
+}
+
+// The angle's formula as an expression annotation where the measure's label stands, its null
+// object carrying the condition s > 0: the page draws the formula's texts from its anchor on,
+// and hiding it changes pixels inside the formula's box only.
+TEST_F(AppControlsRoadTest, TheAnglesFormulaIsDrawnAtItsAnchor) {
+  QUIRELLE_REQUIRE_BROWSER();
+  const SymExpression value = GetValueExpression(measure->GetValue().GetValue(), 0);
+  ASSERT_FALSE(value.IsEmpty());
+  const auto annotation =
+      std::dynamic_pointer_cast<znExpressionAnnotation>(document->AddAnnotationExpression(
+          s_point(0, 0), value.Object()->ToMUIObject(MathLayoutOptions())));
+  ASSERT_NE(annotation, nullptr);
+  const s_point anchor = measure->GetPosition(false);
+  annotation->SetModelAnchor(anchor);
+  annotation->displayProperties.SetTextColour(wxColour(0, 0, 200));
+  // A variable of the figure that the page only declares, so that the case can hide the formula.
+  const SymScalar shown(std::wstring(L"s"), ZQReal(1), true);
+  document->engine->variables().variables().Add(shown);
+  document->engine->set_condition(*annotation->GetGeometry(), shown);
+  // The sides' records again, at their new places among the variables.
+  variable_array snapshot;
+  document->GetVariableValues(snapshot);
+  for (std::int32_t i = 0; i < snapshot.count(); ++i) {
+    const wxString key(snapshot.name_at(i)->ToIdentifierText());
+    if (key == "s") continue;
+    znExportVariableSettings record(key, key, 2, true, false);
+    record.variableIndex = i;
+    dialogs->settings.SetInputSettings(record);
+  }
+  const std::wstring before = MeasureText();
+  const std::string page = folder.File("formula.html");
+  dialogs->page = page;
+  SendCommand("FILE_EXPORT_JAVASCRIPT");
+  ASSERT_TRUE(std::filesystem::exists(page));
+  EXPECT_EQ(MeasureText(), before);
+  std::string text;
+  {
+    std::ifstream in(page);
+    text.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  // The page's own drawing calls, without the runtime's definition should it carry it in.
+  const std::size_t texts =
+      Count(text, "drawScreenStringOffset(") - Count(text, "function drawScreenStringOffset(");
+  ASSERT_GT(texts, 2u) << text;
+  ASSERT_TRUE(std::regex_search(text, std::regex("JGOB[0-9]+Vis *= *s\\b"))) << text;
+  std::ofstream(page, std::ios::app)
+      << "<script>var __textCount = " << texts << ", __font = '400 "
+      << annotation->displayProperties.GetTextFont(annotation->GetDisplayCategory())
+                 .GetPointSize() *
+             3 / 2
+      << "px sans-serif', __anchor = [" << anchor.x.value << ", " << anchor.y.value
+      << "], __visibility = 's';</script>\n";
+  const BrowserReport report =
+      RunInBrowser(page, "redrawnformula.js", ArtifactFolderOfCurrentTest() + "/formula.png");
+  ASSERT_EQ(report.status, 0) << report.json;
+  EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]");
+  const std::vector<double> x = Numbers(ReportField(report.json, "values.textX"));
+  const std::vector<double> y = Numbers(ReportField(report.json, "values.textY"));
+  const std::vector<double> widths = Numbers(ReportField(report.json, "values.widths"));
+  const std::vector<double> at = Numbers(ReportField(report.json, "values.anchor"));
+  const std::vector<double> box = Numbers(ReportField(report.json, "values.box"));
+  ASSERT_EQ(x.size(), texts) << report.json;
+  ASSERT_EQ(at.size(), 2u);
+  ASSERT_EQ(box.size(), 5u);
+  // The formula's texts, each measured at the formula's full size, and a closing parenthesis as
+  // wide as the font is high bound its box.
+  double right = at[0], bottom = at[1];
+  for (std::size_t i = 0; i < texts; ++i) {
+    EXPECT_GE(x[i], at[0] - 0.5) << report.json;
+    EXPECT_GE(y[i], at[1] - 0.5) << report.json;
+    right = std::max(right, x[i] + widths[i]);
+    bottom = std::max(bottom, y[i] + 24);
+  }
+  EXPECT_GT(box[0], 20) << "no ink changed";
+  EXPECT_GE(box[1], at[0] - 1);
+  EXPECT_GE(box[2], at[1] - 1);
+  EXPECT_LE(box[3], right + 24 + 1);
+  EXPECT_LE(box[4], bottom + 1);
 }
 
 }  // namespace app_controls_road_test

@@ -11,9 +11,13 @@
 
 #include "document/items/znCartesianFunction.h"
 #include "document/items/znEnvelope.h"
+#include "document/items/znExpressionAnnotation.h"
 #include "document/items/znLabel.h"
 #include "document/items/znPointTrace.h"
 #include "document/tests/support/DocFigure.h"
+#include "engine/layout/MUIObject.h"
+#include "engine/nodes/MathLayoutOptions.h"
+#include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "export/appmodel/AppletGeometryArc.h"
 #include "export/appmodel/AppletGeometryCircle.h"
@@ -21,6 +25,7 @@
 #include "export/appmodel/AppletGeometryLines.h"
 #include "export/appmodel/AppletGeometryPoint.h"
 #include "export/appmodel/AppletGeometryTrace.h"
+#include "export/appmodel/AppletMathExpression.h"
 #include "export/appui/znAppletGeneratorVisitor.h"
 #include "export/tests/support/AppTestTexts.h"
 #include "geometry/symbolic/SymFigureEngine.h"
@@ -279,6 +284,48 @@ TEST_F(GeneratorVisitsTest, ConditionsAndGoneObjects) {
   EXPECT_FALSE(Found(g, p0)->HasVisibilityCondition());
   EXPECT_EQ(Found(g, gone), nullptr);
   EXPECT_EQ(g.model->itemObjects.size(), 3u);
+}
+
+// An anchored annotation gives a formula at its anchor in its text colour and font, under its
+// null object's condition; one with only a page position, a hidden one, and an expression item
+// give none.
+TEST_F(GeneratorVisitsTest, ExpressionAnnotationsGiveFormulasAtTheirAnchors) {
+  const SymScalar k = UserVariable(L"k", 1);
+  const MUIObjectPtr layout = (k * k).Node()->ToMathLayout(MathLayoutOptions());
+  const auto annotation = [&](double x, double y, bool anchored, bool visible) {
+    auto item = std::dynamic_pointer_cast<znExpressionAnnotation>(
+        document.AddAnnotationExpression(s_point(100, 100), layout));
+    EXPECT_NE(item, nullptr);
+    if (anchored) item->SetModelAnchor(s_point(x, y));
+    item->displayProperties.SetVisible(visible);
+    return item;
+  };
+  const auto shown = annotation(1.5, -2, true, true);
+  annotation(3, 3, false, true);
+  annotation(4, 4, true, false);
+  ASSERT_NE(document.AddExpression(s_point(50, 50), layout, 0, nullptr, nullptr), nullptr);
+  shown->displayProperties.SetLineColour(wxColour(1, 2, 3));
+  shown->displayProperties.SetTextColour(wxColour(200, 0, 10));
+  shown->displayProperties.SetTransparency(30);
+  shown->displayProperties.SetTextFont(wxFontInfo(12).Family(wxFONTFAMILY_ROMAN).Bold());
+  Settle();
+  Engine().set_condition(*shown->GetGeometry(), k - Real(2));
+  const auto generator = Walk(znAppletGeneratorVisitor::kPage);
+  std::vector<AppletMathExpression*> formulas;
+  for (AppletGeometryObject* drawn : generator->model->itemObjects)
+    if (auto* formula = dynamic_cast<AppletMathExpression*>(drawn)) formulas.push_back(formula);
+  ASSERT_EQ(formulas.size(), 1u);
+  AppletMathExpression& formula = *formulas[0];
+  EXPECT_EQ(Text([&](CodeIndent& w) { formula.WriteJavaScriptBounds(w); }),
+            "wrld.extend(1.5, -2);\n");
+  EXPECT_EQ(std::vector<int>(
+                {formula.lineRed, formula.lineGreen, formula.lineBlue, formula.transparency}),
+            std::vector<int>({200, 0, 10, 30}));
+  EXPECT_EQ(ToUtf8(formula.font.JavaScriptFontText()), "'700 18px serif'");
+  EXPECT_TRUE(formula.HasVisibilityCondition());
+  const std::string drawing = Text([&](CodeIndent& w) { formula.WriteJavaScriptDraw(w, L"ctx"); });
+  EXPECT_EQ(drawing.rfind("if (" + ToUtf8(formula.GetVisibilityName()), 0), 0u) << drawing;
+  EXPECT_NE(drawing.find("'k"), std::string::npos) << drawing;
 }
 
 }  // namespace applet_generator_visits_test
