@@ -72,7 +72,7 @@ class AppletModelBuilder {
   SymScalarAppletGeometryPolygon* AddNgon(gobject* ngon);
 
   // The formula at its anchor in figure coordinates; the object keeps its own reference to the
-  // layout. The mechanics operations are the mechanics objects'.
+  // layout.
   AppletMathExpression* AddMathExpression(double x, double y, const SymMUIObjectPtr& formula,
                                           gobject* holder);
 
