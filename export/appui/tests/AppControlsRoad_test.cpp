@@ -380,21 +380,21 @@ TEST_F(AppControlsRoadTest, TheProgramsOfOtherConsumersPlaceTheCornersAsTheProgr
     std::smatch shown;
     EXPECT_TRUE(std::regex_search(program, shown, std::regex("\\.SetValue\\(UICanvas\\.(\\w+)\\)")))
         << program;
-    std::vector<std::string> read;
+    std::vector<std::string> wanted;
     for (const std::string& name : declared(program, "public double (JGOB[0-9]+)X ="))
-      read.insert(read.end(), {name + "X", name + "Y"});
-    read.insert(read.end(), {"a", "b", "c", shown.str(1)});
+      wanted.insert(wanted.end(), {name + "X", name + "Y"});
+    wanted.insert(wanted.end(), {"a", "b", "c", shown.str(1)});
     Cases cases;
     for (const auto& s : sides) {
       std::vector<std::string> arguments = {"sidesCanvas"};
       for (int k = 0; k < 3; ++k)
         arguments.push_back(std::string(1, static_cast<char>('a' + k)) + "=" + Typed(s[k]));
-      arguments.insert(arguments.end(), read.begin(), read.end());
+      arguments.insert(arguments.end(), wanted.begin(), wanted.end());
       const ProgramRun run = RunJavaApp(folder.Path(), arguments);
       EXPECT_EQ(run.status, 0) << run.output;
       std::map<std::string, double> fields = JavaFields(run.output);
       cases.emplace_back();
-      for (const std::string& name : read)
+      for (const std::string& name : wanted)
         if (fields.count(name)) cases.back().push_back(fields[name]);
     }
     return cases;
@@ -440,8 +440,9 @@ TEST_F(AppControlsRoadTest, TheProgramsOfOtherConsumersPlaceTheCornersAsTheProgr
       const std::vector<double>& got = run[i];
       ASSERT_GE(got.size(), 9u) << name;
       for (int k = 0; k < 3; ++k) EXPECT_EQ(got[6 + k], sides[i][k]) << name << " case " << i;
-      if (got.size() > 9)
+      if (got.size() > 9) {
         EXPECT_NEAR(got[9], Angle(sides[i][0], sides[i][1], sides[i][2]), 1e-12) << name;
+      }
       for (const s_point& corner : program) {
         double nearest = HUGE_VAL;
         for (int k = 0; k < 3; ++k)
