@@ -27,6 +27,7 @@
 #include "engine/nodes/MathLayoutOptions.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "export/tests/support/BrowserRunner.h"
+#include "export/tests/support/JavaAppRunner.h"
 #include "export/tests/support/MathematicaReader.h"
 #include "export/tests/support/ProgramRunner.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
@@ -287,10 +288,12 @@ TEST_F(AppControlsRoadTest, TheMathematicaModuleGivesTheAngleSympyReads) {
 
 namespace app_controls_road_test {
 
-// The document's JavaScript program in node and its Lua program in lua5.1, each with its runtime
-// after it: given sides, every point global stands where the program puts that corner.
+// The document's programs read by their consumers: JavaScript in node and Lua in lua5.1, each
+// with its runtime after it; Java compiled with the runtime classes, its canvas computed through
+// the reflection driver; the Mathematica module valued by sympy. Given sides, every point the
+// program draws stands where the program puts that corner, and the angle is the law of cosines.
 TEST_F(AppControlsRoadTest, TheProgramsOfOtherConsumersPlaceTheCornersAsTheProgramDoes) {
-  QUIRELLE_REQUIRE_CONSUMERS("node", "/usr/bin/lua5.1");
+  QUIRELLE_REQUIRE_CONSUMERS("node", "/usr/bin/lua5.1", "/usr/bin/javac", "/usr/bin/java", "sympy");
   document->appletSettings = dialogs->settings;
   const std::vector<std::array<double, 3>> sides = {{4, 5, 6}, {5, 5, 5}, {2, 3, 4}};
   const char* root = std::getenv("QUIRELLE_SOURCE_DIR");
@@ -299,91 +302,151 @@ TEST_F(AppControlsRoadTest, TheProgramsOfOtherConsumersPlaceTheCornersAsTheProgr
     std::ifstream in(path);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   };
-  struct Target {
-    const char* name;
-    std::function<std::string()> program;
-    const char* runtime;
-    // Sets the sides of case i (a, b, c as a table or array s) and prints "set<i>" then each
-    // point global's x and y, then a, b, c.
-    std::string harness;
-    std::vector<std::string> command;
-  };
-  const Target targets[] = {
-      {"node",
-       [&] {
-         wxString head, program, tail;
-         document->ExportJavaScriptApp(head, program, tail, 0, wxString(), 0);
-         return ToUtf8(program.ToStdWstring());
-       },
-       "/res/common.js",
-       "\nvar sides = [[4, 5, 6], [5, 5, 5], [2, 3, 4]];\n"
-       "sides.forEach(function(s, i) {\n"
-       "  a = s[0]; b = s[1]; c = s[2]; computeGeometry();\n"
-       "  console.log(['set' + i].concat(POINTS.map(function(p) { return eval(p); }),"
-       " [a, b, c]).join(' '));\n"
-       "});\n",
-       {"node"}},
-      {"lua",
-       [&] {
-         wxString program;
-         document->ExportLuaApp(program);
-         return ToUtf8(program.ToStdWstring());
-       },
-       "/res/common.lua",
-       "\naddControls()\ninit()\n"
-       "local byStart = {[5.5] = 1, [4.5] = 2, [4] = 3}\n"
-       "local slot = {}\n"
-       "for k = 1, 3 do slot[byStart[tonumber(controlArray[k].objValue:getText())]] = k end\n"
-       "for i, s in ipairs({{4, 5, 6}, {5, 5, 5}, {2, 3, 4}}) do\n"
-       "  for k = 1, 3 do controlArray[slot[k]].objValue:setText(tostring(s[k])) end\n"
-       "  onAnimate()\n"
-       "  local line = {'set' .. (i - 1)}\n"
-       "  for _, p in ipairs(POINTS) do line[#line + 1] = string.format('%.17g', _G[p]) end\n"
-       "  for _, v in ipairs({a, b, c}) do line[#line + 1] = string.format('%.17g', v) end\n"
-       "  print(table.concat(line, ' '))\n"
-       "end\n",
-       {"/usr/bin/lua5.1"}},
-  };
-  std::map<std::string, std::vector<std::vector<double>>> runs;
-  for (const Target& target : targets) {
-    const std::string program = target.program();
-    ASSERT_FALSE(program.empty()) << target.name;
-    const std::regex declared(std::string(target.name) == std::string("node")
-                                  ? "var (JGOB[0-9]+)X ="
-                                  : "\\n\\s*(JGOB[0-9]+)X =");
+  // The point names a program declares: the first group of the pattern, before its X.
+  const auto declared = [](const std::string& program, const std::string& pattern) {
     std::set<std::string> names;
-    for (auto it = std::sregex_iterator(program.begin(), program.end(), declared);
+    const std::regex declaration(pattern);
+    for (auto it = std::sregex_iterator(program.begin(), program.end(), declaration);
          it != std::sregex_iterator(); ++it)
       names.insert((*it)[1]);
-    ASSERT_EQ(names.size(), 3u) << target.name << "\n" << program;
-    std::string points = std::string(target.name) == "node" ? "var POINTS = [" : "POINTS = {";
-    for (const std::string& name : names) points += "'" + name + "X', '" + name + "Y', ";
-    points += std::string(target.name) == "node" ? "];\n" : "}\n";
-    const std::string path =
-        folder.File("road" + std::string(target.runtime + std::strlen("/res/common")));
-    WriteTextFile(path, program + read(sources + target.runtime) + "\n" + points + target.harness);
-    std::vector<std::string> command = target.command;
-    command.push_back(path);
-    const ProgramRun run = RunProgram(command);
-    ASSERT_EQ(run.status, 0) << target.name << "\n" << run.output;
+    EXPECT_EQ(names.size(), 3u) << program;
+    return names;
+  };
+  // Each case's numbers: every point's x and y, then a, b, c, then the angle where the target
+  // names its read-out.
+  using Cases = std::vector<std::vector<double>>;
+  // A script with its runtime after it, setting the sides of each case and printing "set<i>"
+  // then the numbers.
+  const auto script = [&](const std::string& program, const std::string& runtime,
+                          const std::string& points, const std::string& harness,
+                          const std::string& interpreter) {
+    const std::string path = folder.File("road" + runtime.substr(std::strlen("/res/common")));
+    WriteTextFile(path, program + read(sources + runtime) + "\n" + points + harness);
+    const ProgramRun run = RunProgram({interpreter, path});
+    EXPECT_EQ(run.status, 0) << run.output;
+    Cases cases;
     std::istringstream lines(run.output);
     for (std::string line; std::getline(lines, line);) {
       std::istringstream words(line);
       std::string tag;
       words >> tag;
       if (tag.rfind("set", 0) != 0) continue;
-      std::vector<double> numbers;
-      for (double v = 0; words >> v;) numbers.push_back(v);
-      runs[target.name].push_back(numbers);
+      cases.emplace_back();
+      for (double v = 0; words >> v;) cases.back().push_back(v);
     }
-    ASSERT_EQ(runs[target.name].size(), sides.size()) << target.name << "\n" << run.output;
+    return cases;
+  };
+  const auto node = [&] {
+    wxString head, program, tail;
+    document->ExportJavaScriptApp(head, program, tail, 0, wxString(), 0);
+    const std::string text = ToUtf8(program.ToStdWstring());
+    std::string points = "var POINTS = [";
+    for (const std::string& name : declared(text, "var (JGOB[0-9]+)X ="))
+      points += "'" + name + "X', '" + name + "Y', ";
+    return script(text, "/res/common.js", points + "];\n",
+                  "\nvar sides = [[4, 5, 6], [5, 5, 5], [2, 3, 4]];\n"
+                  "sides.forEach(function(s, i) {\n"
+                  "  a = s[0]; b = s[1]; c = s[2]; computeGeometry();\n"
+                  "  console.log(['set' + i].concat(POINTS.map(function(p) { return eval(p); }),"
+                  " [a, b, c]).join(' '));\n"
+                  "});\n",
+                  "node");
+  };
+  const auto lua = [&] {
+    wxString program;
+    document->ExportLuaApp(program);
+    const std::string text = ToUtf8(program.ToStdWstring());
+    std::string points = "POINTS = {";
+    for (const std::string& name : declared(text, "\\n\\s*(JGOB[0-9]+)X ="))
+      points += "'" + name + "X', '" + name + "Y', ";
+    return script(
+        text, "/res/common.lua", points + "}\n",
+        "\naddControls()\ninit()\n"
+        "local byStart = {[5.5] = 1, [4.5] = 2, [4] = 3}\n"
+        "local slot = {}\n"
+        "for k = 1, 3 do slot[byStart[tonumber(controlArray[k].objValue:getText())]] = k end\n"
+        "for i, s in ipairs({{4, 5, 6}, {5, 5, 5}, {2, 3, 4}}) do\n"
+        "  for k = 1, 3 do controlArray[slot[k]].objValue:setText(tostring(s[k])) end\n"
+        "  onAnimate()\n"
+        "  local line = {'set' .. (i - 1)}\n"
+        "  for _, p in ipairs(POINTS) do line[#line + 1] = string.format('%.17g', _G[p]) end\n"
+        "  for _, v in ipairs({a, b, c}) do line[#line + 1] = string.format('%.17g', v) end\n"
+        "  print(table.concat(line, ' '))\n"
+        "end\n",
+        "/usr/bin/lua5.1");
+  };
+  // The canvas's fields set by name, ComputeGeometry called, the fields read back.
+  const auto java = [&] {
+    const std::string program = ToUtf8(document->ExportJavaApplet().ToStdWstring());
+    const ProgramRun javac = CompileJavaApp(folder.Path(), "sides", program);
+    EXPECT_EQ(javac.status, 0) << javac.output << "\n" << program;
+    ExpectOnlyAppletNotes(javac.output);
+    std::smatch shown;
+    EXPECT_TRUE(std::regex_search(program, shown, std::regex("\\.SetValue\\(UICanvas\\.(\\w+)\\)")))
+        << program;
+    std::vector<std::string> wanted;
+    for (const std::string& name : declared(program, "public double (JGOB[0-9]+)X ="))
+      wanted.insert(wanted.end(), {name + "X", name + "Y"});
+    wanted.insert(wanted.end(), {"a", "b", "c", shown.str(1)});
+    Cases cases;
+    for (const auto& s : sides) {
+      std::vector<std::string> arguments = {"sidesCanvas"};
+      for (int k = 0; k < 3; ++k)
+        arguments.push_back(std::string(1, static_cast<char>('a' + k)) + "=" + Typed(s[k]));
+      arguments.insert(arguments.end(), wanted.begin(), wanted.end());
+      const ProgramRun run = RunJavaApp(folder.Path(), arguments);
+      EXPECT_EQ(run.status, 0) << run.output;
+      std::map<std::string, double> fields = JavaFields(run.output);
+      cases.emplace_back();
+      for (const std::string& name : wanted)
+        if (fields.count(name)) cases.back().push_back(fields[name]);
+    }
+    return cases;
+  };
+  // The module's locals a, b, c started at the sides; its rows give the sides and the angle.
+  const auto mathematica = [&] {
+    const std::string module = ToUtf8(document->ExportMathematicaApplet().ToStdWstring());
+    Cases cases;
+    for (const auto& s : sides) {
+      std::vector<std::string> locals;
+      for (int k = 0; k < 3; ++k)
+        locals.push_back(std::string(1, static_cast<char>('a' + k)) + "=" + Typed(s[k]));
+      const std::vector<std::string> lines = ReadMathematica("points", {module}, locals)[0];
+      std::vector<double> points;
+      std::map<std::string, double> rows;
+      for (const std::string& line : lines) {
+        std::istringstream words(line);
+        std::string tag, label;
+        words >> tag;
+        if (tag == "point")
+          for (double v = 0; words >> v;) points.push_back(v);
+        else if (tag == "row" && words >> label)
+          words >> rows[label];
+      }
+      for (const std::string& label :
+           {std::string("a "), std::string("b "), std::string("c "), ToUtf8(kHostileLabel) + " "})
+        if (rows.count(HexBytes(label))) points.push_back(rows[HexBytes(label)]);
+      EXPECT_EQ(points.size(), 10u) << module << "\n" << ::testing::PrintToString(lines);
+      cases.push_back(points);
+    }
+    return cases;
+  };
+  const std::pair<const char*, std::function<Cases()>> targets[] = {
+      {"node", node}, {"lua", lua}, {"java", java}, {"mathematica", mathematica}};
+  std::map<std::string, Cases> runs;
+  for (const auto& [name, run] : targets) {
+    runs[name] = run();
+    ASSERT_EQ(runs[name].size(), sides.size()) << name;
   }
   for (std::size_t i = 0; i < sides.size(); ++i) {
     const std::vector<s_point> program = CornersAt(sides[i][0], sides[i][1], sides[i][2]);
     for (const auto& [name, run] : runs) {
       const std::vector<double>& got = run[i];
-      ASSERT_EQ(got.size(), 9u) << name;
+      ASSERT_GE(got.size(), 9u) << name;
       for (int k = 0; k < 3; ++k) EXPECT_EQ(got[6 + k], sides[i][k]) << name << " case " << i;
+      if (got.size() > 9) {
+        EXPECT_NEAR(got[9], Angle(sides[i][0], sides[i][1], sides[i][2]), 1e-12) << name;
+      }
       for (const s_point& corner : program) {
         double nearest = HUGE_VAL;
         for (int k = 0; k < 3; ++k)
@@ -493,6 +556,37 @@ TEST_F(AppControlsRoadTest, TheAnglesFormulaIsDrawnAtItsAnchor) {
   EXPECT_GE(box[2], at[1] - 1);
   EXPECT_LE(box[3], right + 24 + 1);
   EXPECT_LE(box[4], bottom + 1);
+
+// The page in chromium draws each corner where its frame puts it, in the corners' colour: not the
+// sides' ink nor the background.
+TEST_F(AppControlsRoadTest, ThePageDrawsEachCornerInThePointsColour) {
+  QUIRELLE_REQUIRE_BROWSER();
+  for (const auto& corner : corners) {
+    znDisplayProperties properties(*corner->GetDisplayProperties());
+    properties.SetPointColour(wxColour(200, 10, 20));
+    properties.SetPointSize(4);
+    corner->SetDisplayProperties(properties);
+  }
+  const std::string page = folder.File("corners.html");
+  dialogs->page = page;
+  SendCommand("FILE_EXPORT_JAVASCRIPT");
+  const std::string text = folder.Read("corners.html");
+  ASSERT_FALSE(text.empty());
+  std::string positions;
+  const std::regex declared("var (JGOB[0-9]+)X =");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), declared);
+       it != std::sregex_iterator(); ++it)
+    positions += "[" + (*it)[1].str() + "X, " + (*it)[1].str() + "Y], ";
+  std::ofstream(page, std::ios::app)
+      << "<script>Object.defineProperty(window, '__positions', { get: function() { return ["
+      << positions << "]; } });</script>\n";
+  const BrowserReport report =
+      RunInBrowser(page, "pixels.js", ArtifactFolderOfCurrentTest() + "/corners.png");
+  ASSERT_EQ(report.status, 0) << report.json;
+  EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]");
+  EXPECT_EQ(ReportField(report.json, "values.pixels"),
+            "[[200,10,20,255],[200,10,20,255],[200,10,20,255]]")
+      << text;
 }
 
 }  // namespace app_controls_road_test

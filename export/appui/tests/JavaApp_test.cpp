@@ -1,11 +1,9 @@
 // The Java applet: its given lines, the source with the runtime classes compiled by javac, and
-// its canvas class computed by java through a small driver that reads the fields back.
+// its canvas class computed by java through the reflection driver that reads the fields back.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -18,102 +16,16 @@
 #include "export/appmodel/GeometryAppletModel.h"
 #include "export/appui/AppletProgramWriterFactory.h"
 #include "export/appui/tests/AppProgramStubs.h"
-#include "export/tests/support/ProgramRunner.h"
+#include "export/tests/support/JavaAppRunner.h"
 #include "geometry/solver/AppProgramWriter.h"
 #include "geometry/solver/figure_engine.h"
-#include "toolkit/tests/support/SourceFile.h"
 
 namespace java_app_test {
 
 using namespace app_program_stubs;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 bool HasLine(const std::string& text, const std::string& line) {
   return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
-}
-
-// Makes the class named first by reflection; "applet" runs its init and tells the panel's grid;
-// "paint" paints the canvas (with an empty handle list) on a white 400 by 400 image and prints, for
-// each colour painted, its hex and the box of its pixels (left, top, right, bottom); else the
-// canvas gets the fields given as name=value, computes, and prints the named fields.
-constexpr const char* kDriver = R"(import java.lang.reflect.*;
-import java.awt.*;
-import java.awt.image.BufferedImage;
-import java.util.TreeMap;
-public class Driver {
-  public static void main(String[] args) throws Exception {
-    Class<?> kind = Class.forName(args[0]);
-    Constructor<?> make = kind.getDeclaredConstructor();
-    make.setAccessible(true);
-    Object made = make.newInstance();
-    if (args.length > 1 && args[1].equals("paint")) {
-      BufferedImage image = new BufferedImage(400, 400, BufferedImage.TYPE_INT_RGB);
-      Graphics2D g = image.createGraphics();
-      g.setColor(Color.WHITE);
-      g.fillRect(0, 0, 400, 400);
-      // The applet hands the canvas its handle list before the first paint.
-      Field handles = kind.getDeclaredField("handles");
-      handles.setAccessible(true);
-      handles.set(made, new DraggableHandleList());
-      kind.getMethod("paint", Graphics.class).invoke(made, g);
-      TreeMap<Integer, int[]> boxes = new TreeMap<>();
-      for (int y = 0; y < 400; ++y)
-        for (int x = 0; x < 400; ++x) {
-          int c = image.getRGB(x, y) & 0xffffff;
-          if (c == 0xffffff) continue;
-          int[] b = boxes.get(c);
-          if (b == null) boxes.put(c, new int[] {x, y, x, y});
-          else {
-            b[0] = Math.min(b[0], x); b[1] = Math.min(b[1], y);
-            b[2] = Math.max(b[2], x); b[3] = Math.max(b[3], y);
-          }
-        }
-      for (var e : boxes.entrySet())
-        System.out.println(String.format("%06x", e.getKey()) + " " + e.getValue()[0] + " " +
-                           e.getValue()[1] + " " + e.getValue()[2] + " " + e.getValue()[3]);
-      return;
-    }
-    if (args.length > 1 && args[1].equals("applet")) {
-      Method init = kind.getMethod("init");
-      init.invoke(made);
-      Field panel = kind.getDeclaredField("UIPanel");
-      panel.setAccessible(true);
-      Panel p = (Panel) panel.get(made);
-      System.out.println("rows " + ((GridLayout) p.getLayout()).getRows());
-      System.out.println("components " + p.getComponentCount());
-      return;
-    }
-    for (int pass = 0; pass < 2; ++pass) {
-      for (int i = 1; i < args.length; ++i) {
-        String[] pair = args[i].split("=");
-        Field field = kind.getDeclaredField(pair[0]);
-        field.setAccessible(true);
-        if (pass == 0 && pair.length > 1) field.setDouble(made, Double.parseDouble(pair[1]));
-        if (pass == 1 && pair.length == 1)
-          System.out.println(pair[0] + " " + Double.toString(field.getDouble(made)));
-      }
-      if (pass == 0) {
-        Method compute = kind.getDeclaredMethod("ComputeGeometry");
-        compute.setAccessible(true);
-        compute.invoke(made);
-      }
-    }
-  }
-}
-)";
-
-// javac's notes on the deprecated applet API are all it may say.
-void ExpectOnlyAppletNotes(const std::string& output) {
-  std::istringstream lines(output);
-  std::string line;
-  while (std::getline(lines, line))
-    EXPECT_TRUE(line.rfind("Note: ", 0) == 0 && (line.find("deprecat") != std::string::npos ||
-                                                 line.find("-Xlint:") != std::string::npos))
-        << line;
 }
 
 class JavaAppTest : public ::testing::Test {
@@ -128,33 +40,15 @@ class JavaAppTest : public ::testing::Test {
     AppletProgramWriterFactory().MakeJavaWriter(*model, name)->WriteJavaApp(program);
     return ToUtf8(program);
   }
-  // The source as the export writes it, compiled with the driver; only the applet API's
-  // deprecation may warn.
+  // The source as the export writes it, compiled with the runtime classes and the driver.
   ProgramRun Compile(const std::string& name) {
-    std::string utility, canvas;
-    EXPECT_TRUE(SourceFile("res/Utility.j", utility));
-    EXPECT_TRUE(SourceFile("res/RealCanv.j", canvas));
-    const std::string source = folder + "/" + name + ".java";
-    WriteTextFile(source, Program(std::wstring(name.begin(), name.end())) + ReadFile(utility) +
-                              ReadFile(canvas));
-    WriteTextFile(folder + "/Driver.java", kDriver);
-    return RunProgram({"/usr/bin/javac", "-encoding", "UTF-8", "-Werror", "-Xlint:-removal",
-                       "-Xlint:-deprecation", "-d", folder + "/classes", source,
-                       folder + "/Driver.java"});
+    return CompileJavaApp(folder, name, Program(std::wstring(name.begin(), name.end())));
   }
   ProgramRun Run(std::vector<std::string> arguments, bool headless = true) {
-    std::vector<std::string> command = {"/usr/bin/java", "-cp", folder + "/classes"};
-    if (headless) command.push_back("-Djava.awt.headless=true");
-    command.push_back("Driver");
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    return RunProgram(command);
+    return RunJavaApp(folder, arguments, headless);
   }
   static std::map<std::string, double> Fields(const std::string& output) {
-    std::map<std::string, double> fields;
-    std::istringstream lines(output);
-    std::string name, value;
-    while (lines >> name >> value) fields[name] = std::stod(value);
-    return fields;
+    return JavaFields(output);
   }
 
   figure_engine engine;

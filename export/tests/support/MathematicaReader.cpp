@@ -6,7 +6,7 @@
 namespace {
 
 const char* const kReader = R"py(import re, sys
-from sympy import Symbol, Tuple
+from sympy import Rational, Symbol, Tuple
 from sympy.core.function import AppliedUndef
 from sympy.parsing.mathematica import parse_mathematica
 
@@ -161,17 +161,38 @@ def text_of(e, strings):
     return strings[int(e.name[4:])] if isinstance(e, Symbol) and e.name.startswith('QStr') else None
 
 
-def module(e, strings):
+def number(e):
+    return repr(float(e.evalf(30))) if e.is_number else 'symbol %s' % e
+
+
+# Where the graphics draw their points: a Point's place, or a labelled point's Text.
+def places(e, env):
+    if head(e) == 'Point' or (head(e) == 'Text' and len(e.args) > 1):
+        spot = items(value(e.args[-1] if head(e) == 'Point' else e.args[1], env))
+        if len(spot) == 2:
+            print('point %s %s' % (number(spot[0]), number(spot[1])))
+            return
+    for a in e.args:
+        places(a, env)
+
+
+def module(e, strings, given):
     if head(e) == 'Panel':
         e = e.args[0]
     if head(e) != 'DynamicModule' or len(e.args) != 2:
         fail('no DynamicModule of locals and a body')
-    env = {}
+    env, unused = {}, dict(given)
     for local in items(e.args[0]):
         if head(local) == 'Set':
-            env[local.args[0]] = value(local.args[1], env)
+            name = str(local.args[0])
+            if name in unused:
+                env[local.args[0]] = Rational(unused.pop(name))
+            else:
+                env[local.args[0]] = value(local.args[1], env)
         elif not isinstance(local, Symbol):
             fail('a local is no name: %s' % local)
+    if unused:
+        fail('no local holds %s' % ', '.join(sorted(unused)))
     body = e.args[1]
     statements = list(body.args) if head(body) == 'CompoundExpression' else [body]
     for statement in statements[:-1]:
@@ -184,17 +205,19 @@ def module(e, strings):
     for item in items(column.args[0]):
         if head(item) == 'Row':
             label, shown = items(item.args[0])
-            shown = value(shown, env)
             # A name no local or definition gives stays a name: Mathematica's global.
-            shown = repr(float(shown.evalf(30))) if shown.is_number else 'symbol %s' % shown
+            shown = number(value(shown, env))
             print('row %s %s' % (hexed(text_of(label.args[0], strings)), shown))
         elif head(item) == 'Dynamic' and head(item.args[0]) == 'Show':
             print('graphics')
+            if mode == 'points':
+                places(item.args[0], env)
         else:
             fail('a column item is no row: %s' % item)
 
 
 mode, path = sys.argv[1], sys.argv[2]
+given = dict(pair.split('=', 1) for pair in sys.argv[3:])
 for text in open(path, encoding='utf-8', newline='').read().split('\n%%NEXT\n'):
     print('%%TEXT')
     try:
@@ -203,7 +226,7 @@ for text in open(path, encoding='utf-8', newline='').read().split('\n%%NEXT\n'):
             for item in items(e):
                 print('string ' + hexed(text_of(item, strings)))
         else:
-            module(e, strings)
+            module(e, strings, given)
     except ReadError as error:
         print('error: %s' % error)
     except Exception as error:
@@ -213,13 +236,16 @@ for text in open(path, encoding='utf-8', newline='').read().split('\n%%NEXT\n'):
 }  // namespace
 
 std::vector<std::vector<std::string>> ReadMathematica(const std::string& mode,
-                                                      const std::vector<std::string>& texts) {
+                                                      const std::vector<std::string>& texts,
+                                                      const std::vector<std::string>& locals) {
   std::string joined;
   for (const std::string& text : texts) joined += (joined.empty() ? "" : "\n%%NEXT\n") + text;
   const std::string folder = MakeWorkFolder();
   const std::string path = folder + "/texts.m";
   WriteTextFile(path, joined);
-  const ProgramRun run = RunProgram({"/usr/bin/python3", "-c", kReader, mode, path});
+  std::vector<std::string> command = {"/usr/bin/python3", "-c", kReader, mode, path};
+  command.insert(command.end(), locals.begin(), locals.end());
+  const ProgramRun run = RunProgram(command);
   RemoveFolder(folder);
   std::vector<std::vector<std::string>> read;
   std::istringstream in(run.output);
