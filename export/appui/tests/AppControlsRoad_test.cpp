@@ -556,6 +556,7 @@ TEST_F(AppControlsRoadTest, TheAnglesFormulaIsDrawnAtItsAnchor) {
   EXPECT_GE(box[2], at[1] - 1);
   EXPECT_LE(box[3], right + 24 + 1);
   EXPECT_LE(box[4], bottom + 1);
+}
 
 // The page in chromium draws each corner where its frame puts it, in the corners' colour: not the
 // sides' ink nor the background.
