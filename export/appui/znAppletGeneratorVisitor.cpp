@@ -44,14 +44,16 @@ znAppletGeneratorVisitor::znAppletGeneratorVisitor(znDoc* doc,
   model->backgroundGreen = colour.Green();
   model->backgroundBlue = colour.Blue();
   model->backgroundTransparency = background.GetTransparency(kBackgroundCategory);
-  // The app simulates when asked to and the figure has a mechanism that moves: a free
-  // coordinate, or a prescribed velocity.
-  const MechanicsModel* mechanics = document->GetMechanicsModel();
-  if (settings.simulationEnabled && mechanics &&
-      (mechanics->AnyFreeConstraint() || mechanics->AnyDrivesMotion())) {
+  // The app simulates when asked to and the figure has a mechanism that moves.
+  if (settings.simulationEnabled && HasMechanism(*document)) {
     model->simulation = true;
-    model->timeVariable = mechanics->TimeSymbol();
+    model->timeVariable = document->GetMechanicsModel()->TimeSymbol();
   }
+}
+
+bool znAppletGeneratorVisitor::HasMechanism(const znDoc& document) {
+  const MechanicsModel* mechanics = document.GetMechanicsModel();
+  return mechanics && (mechanics->AnyFreeConstraint() || mechanics->AnyDrivesMotion());
 }
 
 znAppletGeneratorVisitor::~znAppletGeneratorVisitor() = default;

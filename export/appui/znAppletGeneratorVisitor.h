@@ -34,6 +34,9 @@ class znAppletGeneratorVisitor : public znItemVisitor {
   // Page texts are typed with a backslash-n where a line should break: removed from a text that
   // holds markup ("</"), else made a "<br/>".
   static CEString FormatPageText(const CEString& text);
+  // Whether the figure has a mechanism that moves (a free coordinate or a prescribed velocity):
+  // the apps simulate only such a figure.
+  static bool HasMechanism(const znDoc& document);
   // Whether the value of the quantity relation (distance, angle, direction, radius, animation
   // or proportional point) is a single variable. An angle or a direction in the program's
   // degree mode is judged in degrees and sets inDegrees. False for any other object.

@@ -10,6 +10,7 @@
 #include "dialogs/znPropertyEditors.h"
 #include "document/znAppletSettings.h"
 #include "document/znDoc.h"
+#include "export/appui/znAppletGeneratorVisitor.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymVariableContext.h"
 #include "toolkit/AppNames.h"
@@ -41,6 +42,10 @@ wxString UseName(const wxString& row) {
   return row + "." + "Use";
 }
 
+wxString SimulationOption(const wxString& label) {
+  return _("Enable Dynamic Simulation") + "." + label;
+}
+
 }  // namespace znJavaScriptGeneratorDialog_cpp
 
 znJavaScriptGeneratorDialog::znJavaScriptGeneratorDialog(wxWindow* parent, znDrawView* view,
@@ -58,7 +63,29 @@ void znJavaScriptGeneratorDialog::OnGridChanged(wxPropertyGridEvent& event) {
   // A file picked or typed by the user is the user's own, whatever the figure said.
   if (event.GetPropertyName() == _("CSS file (optional)")) cssPicked_ = true;
   if (event.GetPropertyName() == _("Additional JS file (optional)")) jsPicked_ = true;
+  if (event.GetPropertyName() == _("Enable Dynamic Simulation")) EnableSimulationOptions();
   event.Skip();
+}
+
+void znJavaScriptGeneratorDialog::EnableSimulationOptions() {
+  const bool enabled = GridBool(_("Enable Dynamic Simulation"));
+  for (const wxString& option : {_("Start/Stop Button"), _("Simulation Speed")})
+    if (wxPGProperty* row =
+            grid_->GetPropertyByName(znJavaScriptGeneratorDialog_cpp::SimulationOption(option)))
+      row->Enable(enabled);
+}
+
+void znJavaScriptGeneratorDialog::AddSimulationRows() {
+  if (!document_ || !znAppletGeneratorVisitor::HasMechanism(*document_)) return;
+  const wxString label = _("Enable Dynamic Simulation");
+  auto* row = new znBoolProperty(label, label, applet_->simulationEnabled);
+  row->SetParentalType(wxPG_PROP_MISC_PARENT);
+  grid_->Append(row);
+  grid_->AppendIn(row, new znBoolProperty(_("Start/Stop Button"), _("Start/Stop Button"),
+                                          applet_->simulationStartStop));
+  grid_->AppendIn(row, new znBoolProperty(_("Simulation Speed"), _("Simulation Speed"),
+                                          applet_->simulationSpeed));
+  EnableSimulationOptions();
 }
 
 void znJavaScriptGeneratorDialog::LoadRememberedSettings() {
@@ -116,6 +143,7 @@ void znJavaScriptGeneratorDialog::AddSettingsProperties() {
   grid_->Append(new wxLongStringProperty(_("Webpage Footer Text"), _("Webpage Footer Text"),
                                          applet_->footer));
   AddFileRows();
+  AddSimulationRows();
 }
 
 int znJavaScriptGeneratorDialog::GridInt(const wxString& name) const {
@@ -217,11 +245,15 @@ void znJavaScriptGeneratorDialog::StoreSettingsRows() {
   applet_->footer = GetPageFooter();
   applet_->cssFile = GetCSSFile();
   applet_->jsFile = GetJSFile();
-  // No simulation rows are offered, so no simulation is asked for.
+  StoreSimulationRows();
+}
+
+void znJavaScriptGeneratorDialog::StoreSimulationRows() {
+  using znJavaScriptGeneratorDialog_cpp::SimulationOption;
+  // Without a mechanism no rows are offered and no simulation is asked for.
   applet_->simulationEnabled = GridBool(_("Enable Dynamic Simulation"));
-  applet_->simulationStartStop =
-      GridBool(_("Enable Dynamic Simulation") + "." + _("Start/Stop Button"));
-  applet_->simulationSpeed = GridBool(_("Enable Dynamic Simulation") + "." + _("Simulation Speed"));
+  applet_->simulationStartStop = GridBool(SimulationOption(_("Start/Stop Button")));
+  applet_->simulationSpeed = GridBool(SimulationOption(_("Simulation Speed")));
 }
 
 void znJavaScriptGeneratorDialog::Fill() {

@@ -61,8 +61,11 @@ class znJavaScriptGeneratorDialog : public znExportDialog {
   // The category's rows by kind; the widget's own labels replace the page's.
   void AddFolderAndName(const wxString& category, const wxString& nameLabel);
   void AddFileRows();
+  // "Enable Dynamic Simulation" and its two options, offered only for a figure with a mechanism.
+  void AddSimulationRows();
   // What OK keeps of the settings rows once the checks passed.
   virtual void StoreSettingsRows();
+  void StoreSimulationRows();
   // Whether the output is there already: a file, or for the widget's bundle a folder.
   virtual bool OutputExists(const wxString& path) const;
   // Whether the dialog reads and remembers a style sheet (the Lua dialog shows none).
@@ -74,6 +77,8 @@ class znJavaScriptGeneratorDialog : public znExportDialog {
  private:
   wxString ConfirmedFile(const wxString& row, const wxString& fromFigure, bool picked) const;
   void OnGridChanged(wxPropertyGridEvent& event);
+  // The two simulation options count only while the simulation is enabled.
+  void EnableSimulationOptions();
 
   std::vector<znDragHandlePGProperty*> handleRows_;
   std::vector<znInputVarPGProperty*> variableRows_;

@@ -12,6 +12,7 @@ wxString znLuaGeneratorDialog::GetDialogTitle() const {
 
 void znLuaGeneratorDialog::AddSettingsProperties() {
   AddFolderAndName(_("Applet Settings"), _("Applet Name"));
+  AddSimulationRows();
 }
 
 int znLuaGeneratorDialog::GetAppWidth() const {
@@ -27,8 +28,5 @@ void znLuaGeneratorDialog::StoreSettingsRows() {
   applet_->outputFile =
       wxFileName::DirName(GetOutputDirectory()).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
   applet_->autoScale = IsAutoScale();
-  applet_->simulationEnabled = GridBool(_("Enable Dynamic Simulation"));
-  applet_->simulationStartStop =
-      GridBool(_("Enable Dynamic Simulation") + "." + _("Start/Stop Button"));
-  applet_->simulationSpeed = GridBool(_("Enable Dynamic Simulation") + "." + _("Simulation Speed"));
+  StoreSimulationRows();
 }

@@ -23,6 +23,7 @@
 #include "export/dialogs/znProgramExportDialogs.h"
 #include "export/dialogs/znWidgetGeneratorDialog.h"
 #include "export/tests/support/ProgramRunner.h"
+#include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/solver/figure_engine.h"
 #include "geometry/symbolic/SymVector.h"
 #include "toolkit/tests/support/ScopedTestStore.h"
@@ -140,6 +141,33 @@ class AppExportDialogsTest : public FigureViewTest {
             path, moved,
             MakeValueObject(SymExpression(SymScalar(std::wstring(L"t"), ZQReal(0.25), true)))),
         nullptr);
+  }
+
+  // A pendulum beside the triangle: a pivot held where it stands, a rod of fixed length and
+  // direction from it to a mass, the direction freed.
+  void AddPendulum() {
+    const auto number = [](double v) {
+      return MakeValueObject(SymExpression(SymScalar(ZQReal(v))));
+    };
+    const wxPoint pin(120, 120);
+    const auto pivot = PointAt(pin), bob = PointAt(pin + wxPoint(100, 0));
+    ASSERT_TRUE(pivot && bob);
+    const s_point at = view->GetGeometry()->DeviceToModel(pin);
+    const SymVector place(SymScalar(ZQReal(at.x)), SymScalar(ZQReal(at.y)), false);
+    ASSERT_NE(
+        document->AddCoordinateConstraint(
+            pivot, MakeValueObject(SymExpression(static_cast<const SymExpressionObject&>(place)))),
+        nullptr);
+    const auto rod = document->AddLineSegment(pivot, bob);
+    ASSERT_TRUE(rod);
+    const auto direction = document->AddDirectionConstraint(rod, 1, number(0));
+    ASSERT_NE(direction, nullptr);
+    ASSERT_NE(document->AddDistanceConstraint(pivot, bob, number(1.5)), nullptr);
+    ASSERT_NE(document->AddMass(bob, number(2)), nullptr);
+    ASSERT_NE(document->AddResultantAcceleration(direction, 1, nullptr, nullptr, false, false),
+              nullptr);
+    ASSERT_NE(document->GetMechanicsModel(), nullptr);
+    ASSERT_TRUE(document->GetMechanicsModel()->AnyFreeConstraint());
   }
 
   ScopedTestStore store;
@@ -519,6 +547,81 @@ TEST_F(AppExportDialogsTest, AWidgetsNameReachesItsPlistAsTyped) {
                   plist});
   ASSERT_EQ(read.status, 0) << read.output;
   EXPECT_EQ(read.output, "a<b a<b\n");
+}
+
+// The simulation rows close "Applet Settings" in the JavaScript and Lua dialogs of a figure
+// with a mechanism, start from the record's flags, hold the two options while the simulation
+// is off, and OK stores them; a figure without one shows none and asks for no simulation.
+TEST_F(AppExportDialogsTest, SimulationRowsComeWithAMechanismAndOkStoresThem) {
+  const wxString enable = "Enable Dynamic Simulation";
+  const wxString startStop = enable + ".Start/Stop Button", speed = enable + ".Simulation Speed";
+  struct Case {
+    Kind kind;
+    const char *title, *dialogName, *extension;
+  };
+  const Case kinds[] = {
+      {Kind::kJavaScript, "JavaScript Applet Generator", "JavaScriptDialog", ".html"},
+      {Kind::kLua, "Lua App Generator", "LuaDialog", ".lua"}};
+  const auto ask = [&](const Case& c, const znAppletSettings& settings,
+                       std::function<void(znExportDialog&)> fill) {
+    znAppExportRequest request;
+    request.kind = c.kind;
+    request.title = c.title;
+    request.dialogName = c.dialogName;
+    request.extension = c.extension;
+    request.settings = settings;
+    request.settings.name = "swing";
+    request.settings.outputFile = wxString(folder.Path()) + "/";
+    bool asked = false;
+    wxTEST_DIALOG(asked = znProgramExportDialogs().AskAppExport(canvas, view, request),
+                  AnswerAppDialog(wxID_OK, fill));
+    EXPECT_TRUE(asked) << c.title;
+    return request.settings;
+  };
+  znAppletSettings flagged;
+  flagged.simulationEnabled = flagged.simulationSpeed = true;
+
+  // The triangle has no mechanism: no rows, and flags from the figure ask for nothing.
+  for (const Case& c : kinds) {
+    const znAppletSettings stored = ask(c, flagged, [&](znExportDialog& dialog) {
+      EXPECT_EQ(dialog.GetGrid()->GetPropertyByName(enable), nullptr) << c.title;
+    });
+    EXPECT_FALSE(stored.simulationEnabled || stored.simulationStartStop || stored.simulationSpeed)
+        << c.title;
+  }
+
+  AddPendulum();
+  for (const Case& c : kinds) {
+    const znAppletSettings stored = ask(c, flagged, [&](znExportDialog& dialog) {
+      wxPropertyGrid* grid = dialog.GetGrid();
+      const std::vector<wxString> rows = TopRows(grid, "Applet Settings");
+      ASSERT_FALSE(rows.empty());
+      EXPECT_EQ(rows.back(), enable) << c.title;
+      ASSERT_TRUE(grid->GetPropertyByName(startStop) && grid->GetPropertyByName(speed));
+      EXPECT_TRUE(grid->GetPropertyByName(enable)->GetValue().GetBool());
+      EXPECT_FALSE(grid->GetPropertyByName(startStop)->GetValue().GetBool());
+      EXPECT_TRUE(grid->GetPropertyByName(speed)->GetValue().GetBool());
+      // Through the grid's change event, as a click sends it.
+      for (const bool on : {false, true}) {
+        grid->ChangePropertyValue(enable, on);
+        EXPECT_EQ(grid->GetPropertyByName(startStop)->IsEnabled(), on) << c.title;
+        EXPECT_EQ(grid->GetPropertyByName(speed)->IsEnabled(), on) << c.title;
+      }
+      Set(dialog, startStop, true);
+      Set(dialog, speed, false);
+    });
+    EXPECT_TRUE(stored.simulationEnabled) << c.title;
+    EXPECT_TRUE(stored.simulationStartStop) << c.title;
+    EXPECT_FALSE(stored.simulationSpeed) << c.title;
+  }
+  // Switched off, the options start disabled and no simulation is asked for.
+  znAppletSettings off;
+  off.simulationStartStop = true;
+  const znAppletSettings stored = ask(kinds[0], off, [&](znExportDialog& dialog) {
+    ASSERT_TRUE(dialog.GetGrid()->GetPropertyByName(startStop));
+    EXPECT_FALSE(dialog.GetGrid()->GetPropertyByName(startStop)->IsEnabled());
+  });
+  EXPECT_FALSE(stored.simulationEnabled);
 }
 
 }  // namespace znAppExportDialogs_test
