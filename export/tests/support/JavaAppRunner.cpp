@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
-
-#include "toolkit/tests/support/SourceFile.h"
 
 namespace {
 
@@ -87,9 +86,10 @@ std::string ReadFile(const std::string& path) {
 
 ProgramRun CompileJavaApp(const std::string& folder, const std::string& name,
                           const std::string& program) {
-  std::string utility, canvas;
-  EXPECT_TRUE(SourceFile("res/Utility.j", utility));
-  EXPECT_TRUE(SourceFile("res/RealCanv.j", canvas));
+  const std::string utility = CheckoutFile("res/Utility.j"),
+                    canvas = CheckoutFile("res/RealCanv.j");
+  EXPECT_TRUE(std::filesystem::exists(utility)) << utility;
+  EXPECT_TRUE(std::filesystem::exists(canvas)) << canvas;
   const std::string source = folder + "/" + name + ".java";
   WriteTextFile(source, program + ReadFile(utility) + ReadFile(canvas));
   WriteTextFile(folder + "/Driver.java", kDriver);

@@ -132,3 +132,16 @@ bool SkipMissingConsumers() {
   const char* skip = std::getenv("QUIRELLE_SKIP_CONSUMERS");
   return skip && *skip && std::string(skip) != "0";
 }
+
+std::string CheckoutFile(const std::string& relative) {
+  namespace fs = std::filesystem;
+  fs::path root;
+  if (const char* set = std::getenv("QUIRELLE_SOURCE_DIR"); set && *set) {
+    root = set;
+  } else {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    root = error ? fs::current_path() / ".." / ".." : program.parent_path() / ".." / "..";
+  }
+  return (root / relative).lexically_normal().string();
+}

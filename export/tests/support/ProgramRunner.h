@@ -20,6 +20,9 @@ std::string HexBytes(const std::string& bytes);
 std::string MakeWorkFolder();
 void RemoveFolder(const std::string& folder);
 void WriteTextFile(const std::string& path, const std::string& text);
+// The checkout's file at the relative path: under QUIRELLE_SOURCE_DIR when set, else two folders
+// above the test program (build/<configuration>/), as scripts/test lays it out.
+std::string CheckoutFile(const std::string& relative);
 // Runs the command (no shell); paths in it are absolute.
 ProgramRun RunProgram(const std::vector<std::string>& command);
 
