@@ -3,6 +3,7 @@
 // OK in order, and what OK and Cancel leave in the settings and the store.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,22 +14,28 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/testing.h>
 
+#include "document/edit/znFunctionRequest.h"
 #include "document/items/znItemSymbolicResult.h"
 #include "document/results/znValueObject.h"
 #include "document/znDoc.h"
+#include "engine/parser/AlgebraParser.h"
+#include "engine/simplify/SymExpressionObject.h"
 #include "export/dialogs/znAppInputRows.h"
 #include "export/dialogs/znJavaAppletGeneratorDialog.h"
 #include "export/dialogs/znLuaGeneratorDialog.h"
 #include "export/dialogs/znMathematicaAppletGeneratorDialog.h"
 #include "export/dialogs/znProgramExportDialogs.h"
 #include "export/dialogs/znWidgetGeneratorDialog.h"
+#include "export/tests/support/BrowserRunner.h"
 #include "export/tests/support/ProgramRunner.h"
 #include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/solver/figure_engine.h"
 #include "geometry/symbolic/SymVector.h"
+#include "render/renderers/znCurveDialogs.h"
 #include "toolkit/tests/support/ScopedTestStore.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "view/tests/support/FigureViewTest.h"
+#include "view/tests/support/YieldUntil.h"
 #include "view/znAppExportRequest.h"
 #include "view/znExportDialogs.h"
 
@@ -127,6 +134,7 @@ class AppExportDialogsTest : public FigureViewTest {
             point, MakeValueObject(SymExpression(static_cast<const SymExpressionObject&>(pair)))),
         nullptr);
     if (!visible) point->GetDisplayProperties()->SetVisible(false);
+    lastHandle = point;
     return {wxString(names[0]->ToStringText()), wxString(names[1]->ToStringText())};
   }
   // A point on a new circle, or a new segment, at the ratio `t`.
@@ -136,6 +144,7 @@ class AppExportDialogsTest : public FigureViewTest {
         circle ? document->AddCircle(centre, rim) : document->AddLineSegment(centre, rim);
     ASSERT_TRUE(path);
     const auto moved = PointAt(at + wxPoint(0, 80));
+    lastMoved = moved;
     ASSERT_NE(
         document->AddPointProportionality(
             path, moved,
@@ -173,6 +182,7 @@ class AppExportDialogsTest : public FigureViewTest {
   ScopedTestStore store;
   TemporaryFolder folder;
   wxString output;
+  std::shared_ptr<znItem> lastHandle, lastMoved;
 };
 
 TEST_F(AppExportDialogsTest, EachDialogHasItsTitleNameCategoryAndRowSet) {
@@ -622,6 +632,153 @@ TEST_F(AppExportDialogsTest, SimulationRowsComeWithAMechanismAndOkStoresThem) {
     EXPECT_FALSE(dialog.GetGrid()->GetPropertyByName(startStop)->IsEnabled());
   });
   EXPECT_FALSE(stored.simulationEnabled);
+}
+
+// The function dialog answered with y = f(X), as the dialog parses it.
+class GraphOfF : public znCurveDialogs {
+ public:
+  bool EditFunction(znDoc*, const znItemHandle&, bool&) override { return false; }
+  bool EditLocus(znDoc*, const znItemHandle&) override { return false; }
+  bool AskFunction(znDoc*, znFunctionRequest& request) override {
+    AlgebraParser parser(1);
+    const SymExpression parsed = parser.Parse(CEString(L"f(X)"), false);
+    if (parser.ErrorNumber() != 0 || !parsed.HoldsScalar()) return false;
+    request.form = znFunctionRequest::kCartesian;
+    request.first = parsed.Object()->AsScalar();
+    return true;
+  }
+};
+
+std::vector<double> Numbers(const std::string& json) {
+  std::vector<double> numbers;
+  for (std::size_t i = 0; i < json.size(); ++i)
+    if (json[i] == '-' || std::isdigit(static_cast<unsigned char>(json[i]))) {
+      std::size_t used = 0;
+      numbers.push_back(std::stod(json.substr(i), &used));
+      i += used - 1;
+    }
+  return numbers;
+}
+
+// Whether one path of the drawing (flat x, y lists) is a graph of y = want(x) over many samples.
+bool DrawsGraph(const std::string& paths, const std::function<double(double)>& want) {
+  int depth = 0;
+  std::vector<double> path;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    const char c = paths[i];
+    if (c == '[' && ++depth == 2) path.clear();
+    if (c == ']' && depth-- == 2 && path.size() >= 200) {
+      bool all = true;
+      for (std::size_t k = 0; k + 1 < path.size(); k += 2)
+        all = all && std::fabs(path[k + 1] - want(path[k])) < 1e-9;
+      if (all) return true;
+    }
+    if (depth == 2 && (c == '-' || std::isdigit(static_cast<unsigned char>(c)))) {
+      std::size_t used = 0;
+      path.push_back(std::stod(paths.substr(i), &used));
+      i += used - 1;
+    }
+  }
+  return false;
+}
+
+// A point held at two variables, a point on a circle at its ratio t, f with its graph and two
+// read-outs, chosen in the JavaScript dialog's grid: in chromium the page opens cleanly, the
+// handle lands where it is dropped, the point stays on its circle, and a typed f redraws.
+TEST_F(AppExportDialogsTest, ADragHandleAPointOnACircleAndAFunctionWorkInTheExportedPage) {
+  QUIRELLE_REQUIRE_BROWSER();
+  auto previousCurves = znCurveDialogs::Install(std::make_unique<GraphOfF>());
+  SendCommand("DRAW_FUNCTION");
+  znCurveDialogs::Install(std::move(previousCurves));
+  document->engine->variables().variables().Add(SymScalar(std::wstring(L"t"), ZQReal(0.25), true));
+  AddHandle({420, 220});
+  AddMovedPoint({200, 200}, true);
+  const auto world = [&](const wxPoint& device) {
+    const s_point p = Model(device);
+    return std::make_pair(p.x.value, p.y.value);
+  };
+  const auto [centreX, centreY] = world({200, 200});
+  const auto [rimX, rimY] = world({280, 200});
+  const double radius = std::hypot(rimX - centreX, rimY - centreY);
+  const auto [freeX, freeY] = world({420, 220});
+  const auto second =
+      document->AddDistanceMeasure(lastHandle, lastMoved, 0, nullptr, nullptr, false);
+  ASSERT_TRUE(second);
+  ASSERT_TRUE(YieldUntil([&] { return second->GetResult(0).state == znResult::kComplete; }, 60000));
+
+  auto previous = znExportDialogs::Install(std::make_unique<znProgramExportDialogs>());
+  wxTEST_DIALOG(SendCommand("FILE_EXPORT_JAVASCRIPT"),
+                AnswerAppDialog(wxID_OK, [&](znExportDialog& dialog) {
+                  auto& page = dynamic_cast<znJavaScriptGeneratorDialog&>(dialog);
+                  EXPECT_EQ(page.GetHandleRows().size(), 1u);
+                  EXPECT_EQ(TopRows(dialog.GetGrid(), "Outputs").size(), 2u);
+                  Set(dialog, "Output Directory", wxString(folder.Path()));
+                  Set(dialog, "Applet Name", "handles");
+                  Set(dialog, "Auto-scale", true);
+                  Set(dialog, "t.UI Type", znExportCodes::kDraggable);
+                  Set(dialog, "f.UI Type", znExportCodes::kFunctionTextBox);
+                }));
+  znExportDialogs::Install(std::move(previous));
+  const std::string file = folder.File("handles.html");
+  ASSERT_TRUE(std::filesystem::exists(file));
+
+  // Each handle dropped at a world place fixed from where it starts.
+  std::ofstream(file, std::ios::app) << R"(<script>
+window.__read = function() {
+  const shown = document.querySelectorAll('span[id^=UIOUT]').length;
+  return [shown, t].concat(...dragHandlesList.map((h) => [h.x, h.y]));
+};
+Object.defineProperty(window, '__drags', {get: function() {
+  const to = (i, dx, dy) => ({from: i, moves: [{wx: dragHandlesList[i].x + dx,
+                                                wy: dragHandlesList[i].y + dy}]});
+  return [to(0, 0.7, -0.4), to(1, -0.9, 0.6)];
+}});
+window.__typing = [['#UIFf', 'x^2']];
+</script>
+)";
+  const BrowserReport dragged =
+      RunInBrowser(file, "drag.js", ArtifactFolderOfCurrentTest() + "/handles.png");
+  ASSERT_EQ(dragged.status, 0) << dragged.json;
+  EXPECT_EQ(ReportField(dragged.json, "pageErrors"), "[]");
+  EXPECT_EQ(ReportField(dragged.json, "consoleErrors"), "[]");
+  std::vector<std::vector<double>> read;
+  for (const char* key : {"values.before", "values.drag0", "values.drag1"}) {
+    read.push_back(Numbers(ReportField(dragged.json, key)));
+    ASSERT_EQ(read.back().size(), 6u) << dragged.json;
+    EXPECT_EQ(read.back()[0], 2) << "two read-outs";
+  }
+  // Which handle is the free point: the one starting where the figure has it.
+  const std::vector<double>& before = read[0];
+  const int held = std::hypot(before[2] - freeX, before[3] - freeY) < 1e-6 ? 0 : 1;
+  const int onCircle = 1 - held;
+  ASSERT_LT(std::hypot(before[2 + 2 * held] - freeX, before[3 + 2 * held] - freeY), 1e-6)
+      << dragged.json;
+  const double drop[2][2] = {{0.7, -0.4}, {-0.9, 0.6}};
+  const auto at = [&](const std::vector<double>& v, int i) {
+    return std::make_pair(v[2 + 2 * i], v[3 + 2 * i]);
+  };
+  const auto [hx, hy] = at(read[1 + held], held);
+  EXPECT_NEAR(hx, before[2 + 2 * held] + drop[held][0], 0.05);
+  EXPECT_NEAR(hy, before[3 + 2 * held] + drop[held][1], 0.05);
+  for (const auto& v : read) {
+    const auto [cx, cy] = at(v, onCircle);
+    EXPECT_NEAR(std::hypot(cx - centreX, cy - centreY), radius, 1e-9);
+  }
+  EXPECT_NE(read[1 + onCircle][1], before[1]) << "t follows the point on the circle";
+  EXPECT_GT(std::hypot(at(read[1 + onCircle], onCircle).first - at(before, onCircle).first,
+                       at(read[1 + onCircle], onCircle).second - at(before, onCircle).second),
+            0.1);
+
+  const BrowserReport typed = RunInBrowser(file, "redraw.js");
+  ASSERT_EQ(typed.status, 0) << typed.json;
+  EXPECT_EQ(ReportField(typed.json, "pageErrors"), "[]");
+  EXPECT_EQ(ReportField(typed.json, "consoleErrors"), "[]");
+  EXPECT_EQ(ReportField(typed.json, "values.full0"), "true");
+  EXPECT_TRUE(DrawsGraph(ReportField(typed.json, "values.paths"), [](double x) { return 2 * x; }))
+      << typed.json;
+  EXPECT_TRUE(DrawsGraph(ReportField(typed.json, "values.paths0"), [](double x) { return x * x; }))
+      << typed.json;
+  EXPECT_NE(ReportField(typed.json, "values.canvas0"), ReportField(typed.json, "values.canvas"));
 }
 
 }  // namespace znAppExportDialogs_test
