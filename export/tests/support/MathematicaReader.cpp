@@ -161,7 +161,11 @@ def text_of(e, strings):
     return strings[int(e.name[4:])] if isinstance(e, Symbol) and e.name.startswith('QStr') else None
 
 
-def module(e, strings):
+def number(e):
+    return repr(float(e.evalf(30))) if e.is_number else 'symbol %s' % e
+
+
+def module(e, strings, sets):
     if head(e) == 'Panel':
         e = e.args[0]
     if head(e) != 'DynamicModule' or len(e.args) != 2:
@@ -170,6 +174,8 @@ def module(e, strings):
     for local in items(e.args[0]):
         if head(local) == 'Set':
             env[local.args[0]] = value(local.args[1], env)
+            if sets:
+                print('set %s %s' % (local.args[0], number(env[local.args[0]])))
         elif not isinstance(local, Symbol):
             fail('a local is no name: %s' % local)
     body = e.args[1]
@@ -178,6 +184,8 @@ def module(e, strings):
         if head(statement) != 'Set':
             fail('a definition is no assignment: %s' % statement)
         env[statement.args[0]] = value(statement.args[1], env)
+        if sets:
+            print('set %s %s' % (statement.args[0], number(env[statement.args[0]])))
     column = statements[-1]
     if head(column) != 'Column':
         fail('the module ends in no Column')
@@ -186,8 +194,7 @@ def module(e, strings):
             label, shown = items(item.args[0])
             shown = value(shown, env)
             # A name no local or definition gives stays a name: Mathematica's global.
-            shown = repr(float(shown.evalf(30))) if shown.is_number else 'symbol %s' % shown
-            print('row %s %s' % (hexed(text_of(label.args[0], strings)), shown))
+            print('row %s %s' % (hexed(text_of(label.args[0], strings)), number(shown)))
         elif head(item) == 'Dynamic' and head(item.args[0]) == 'Show':
             print('graphics')
         else:
@@ -203,7 +210,7 @@ for text in open(path, encoding='utf-8', newline='').read().split('\n%%NEXT\n'):
             for item in items(e):
                 print('string ' + hexed(text_of(item, strings)))
         else:
-            module(e, strings)
+            module(e, strings, mode == 'values')
     except ReadError as error:
         print('error: %s' % error)
     except Exception as error:

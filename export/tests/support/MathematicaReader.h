@@ -11,7 +11,8 @@
 // text is one list of strings, a line "string <UTF-8 in hex>" per item. Mode "module": the text
 // is an app's DynamicModule, whose locals and definitions are valued in order; then a line
 // "row <label in hex> <value>" per row of its column ("symbol <name>" for a name nothing
-// defines) and "graphics" for the graphics. A text that does not read ends with a line
-// "error: <why>".
+// defines) and "graphics" for the graphics. Mode "values": the same, each local given a value
+// and each definition first answering a line "set <name> <value>" ($ read as "QDollar"). A text
+// that does not read ends with a line "error: <why>".
 std::vector<std::vector<std::string>> ReadMathematica(const std::string& mode,
                                                       const std::vector<std::string>& texts);
