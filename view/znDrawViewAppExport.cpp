@@ -375,10 +375,19 @@ bool znDrawView::ExportJavaApplet(const wxString& file) {
 void znDrawView::OnCopyMathematicaApplet(wxCommandEvent&) {
   wxString outputFile, pageFile;
   if (!AskAppExport(znAppExportRequest::kMathematica, outputFile, pageFile)) return;
-  if (!wxTheClipboard->Open()) return;
   const wxString text = GetDoc()->ExportMathematicaApplet();
+  // Every figure's module has text: none means it could not be written, and the clipboard
+  // keeps what it held.
+  if (text.empty()) {
+    ScreenServices::Get().ShowMessage(
+        wxGetTranslation("The Mathematica app could not be written: the figure names a value in "
+                         "a way Mathematica cannot read."),
+        wxGetTranslation("Export Error"), wxOK | wxICON_ERROR);
+    return;
+  }
+  if (!wxTheClipboard->Open()) return;
   auto* composite = new wxDataObjectComposite;
-  if (!text.empty()) composite->Add(new wxTextDataObject(text), false);
+  composite->Add(new wxTextDataObject(text), false);
   wxTheClipboard->SetData(composite);
   wxTheClipboard->Close();
 }

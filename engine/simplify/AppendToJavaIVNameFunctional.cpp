@@ -1,6 +1,8 @@
 // The renaming of intermediate variables for code export: a suffix after each printed name.
 #include "engine/simplify/AppendToJavaIVNameFunctional.h"
 
+#include <algorithm>
+
 #include "engine/core/QuirelleAssert.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 
@@ -39,5 +41,10 @@ bool AppendToMathematicaIVNameFunctional::UpdatesIntermediateVariables() {
 void AppendToMathematicaIVNameFunctional::Apply(SymScalar& handle) {
   const auto* v = dynamic_cast<const RVIntermediateVariable*>(handle.Node());
   if (!v) return;
-  Rename(handle, v->PrintMathematica(0), suffix_);
+  // "_" makes a pattern in Mathematica, so a name built from Java texts (a vector read-out's
+  // p_X, the suffix _OUT1) would not name a symbol: it is left out, as the component names
+  // of the Mathematica code leave it out.
+  CEString name = v->PrintMathematica(0) + suffix_;
+  name.erase(std::remove(name.begin(), name.end(), L'_'), name.end());
+  Rename(handle, name, CEString());
 }

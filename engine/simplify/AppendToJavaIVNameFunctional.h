@@ -20,7 +20,8 @@ class AppendToJavaIVNameFunctional : public ConservativeRecurseFirstSymScalarFun
   CEString suffix_;
 };
 
-// The same with the variable's Mathematica text.
+// The same with the variable's Mathematica text, every "_" of the new name left out (a pattern
+// in Mathematica).
 class AppendToMathematicaIVNameFunctional : public ConservativeRecurseFirstSymScalarFunctional {
  public:
   explicit AppendToMathematicaIVNameFunctional(const CEString& suffix) : suffix_(suffix) {}

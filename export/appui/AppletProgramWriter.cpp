@@ -5,6 +5,7 @@
 #include <cwctype>
 #include <memory>
 
+#include "engine/core/AlgebraException.h"
 #include "engine/nodes/CodeGeneratorFactory.h"
 #include "engine/nodes/RValue.h"
 #include "export/JavaCodeGenerator.h"
@@ -54,7 +55,12 @@ void AppletProgramWriter::SetPageOptions(const std::wstring& options, bool embed
 void AppletProgramWriter::WriteMathematicaApp(std::wstring& program) {
   if (target != Target::kJavaOrMathematica) return;
   CodeIndent text;
-  if (WriteMathematicaModule(text)) program = text.text;
+  try {
+    if (WriteMathematicaModule(text)) program = text.text;
+  } catch (const AlgebraException&) {
+    // A name Mathematica cannot read: no module rather than a broken one; the caller reports
+    // the empty text.
+  }
 }
 
 void AppletProgramWriter::WriteJavaScriptApp(std::wstring& program, std::wstring& head,

@@ -30,6 +30,7 @@ class AppletProgramWriter : public AppProgramWriter {
 
   // The style sheet's text when embed is set, else the name the page links it by.
   void SetPageOptions(const std::wstring& options, bool embed) override;
+  // Leaves the program empty when the module would name something Mathematica cannot read.
   void WriteMathematicaApp(std::wstring& program) override;
   // The program, then the page's head and tail, which the export puts around the program and
   // the runtime script.

@@ -244,11 +244,17 @@ TEST_F(PageExportsTest, TheMathematicaAppReplacesTheClipboardAndWritesNoFile) {
   EXPECT_EQ(dialogs->asked[0].extension, "");
   ASSERT_EQ(generated.size(), 1u);
   EXPECT_EQ(generated[0].first, 1);
-  // The program as text alone; an empty one still replaces what the clipboard held.
-  const wxString program = document->ExportMathematicaApplet();
-  EXPECT_EQ(ClipboardText(), std::make_pair(!program.empty(), program));
+  // No module (one that could not be written) is said so; the clipboard keeps its text.
+  EXPECT_EQ(ClipboardText(), std::make_pair(true, wxString(L"before")));
+  ASSERT_EQ(screen->messages.size(), 1u);
+  EXPECT_EQ(screen->messages[0].caption, "Export Error");
+  // The program as text alone.
+  (*generators)->texts[1] = L"Panel@DynamicModule[ {},Column@{}]";
+  Command("COPY_MATHEMATICA_APPLET");
+  EXPECT_EQ(ClipboardText(), std::make_pair(true, (*generators)->texts[1]));
+  EXPECT_EQ(screen->messages.size(), 1u);
   EXPECT_TRUE(FolderFiles().empty());
-  EXPECT_FALSE(document->IsModified() && program.empty());
+  EXPECT_FALSE(document->IsModified());
 
   // Cancel leaves the clipboard alone.
   PutText(L"kept");

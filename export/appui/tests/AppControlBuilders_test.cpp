@@ -156,7 +156,9 @@ TEST_F(AppControlBuildersTest, ReadOutsRenameCopiesByTheirPlace) {
     ASSERT_TRUE(model.AddTextOutputScalar(d, L"d", 5, false, mathematica));
     ASSERT_TRUE(model.AddTextOutputScalar(d, L"d", 5, true, mathematica));
     ASSERT_EQ(model.outputs.size(), 3u);
-    EXPECT_EQ(ToUtf8(model.outputs[0].identifier), "UIvecp_X_OUT0_p_Y_OUT0");
+    // Mathematica names hold no "_", a pattern there.
+    EXPECT_EQ(ToUtf8(model.outputs[0].identifier),
+              mathematica ? "UIvecpXOUT0_pYOUT0" : "UIvecp_X_OUT0_p_Y_OUT0");
     EXPECT_EQ(ToUtf8(model.outputs[1].identifier), "UIOUTdOUT1");
     EXPECT_EQ(ToUtf8(model.outputs[2].identifier), "UIOUTdOUT2");
     const auto& first = dynamic_cast<const ScalarUIElement&>(model.outputs[1]);

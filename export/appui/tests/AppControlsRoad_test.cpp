@@ -22,6 +22,7 @@
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znAngleMeasure.h"
 #include "document/items/znExpressionAnnotation.h"
+#include "document/items/znItemSymbolicResult.h"
 #include "document/results/znValueObject.h"
 #include "engine/layout/MUIObject.h"
 #include "engine/nodes/MathLayoutOptions.h"
@@ -30,6 +31,7 @@
 #include "export/tests/support/JavaAppRunner.h"
 #include "export/tests/support/MathematicaReader.h"
 #include "export/tests/support/ProgramRunner.h"
+#include "geometry/symbolic/SymPoint.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "view/tests/support/FigureViewTest.h"
 #include "view/tests/support/YieldUntil.h"
@@ -456,6 +458,90 @@ TEST_F(AppControlsRoadTest, TheProgramsOfOtherConsumersPlaceTheCornersAsTheProgr
                                  << corner.y.value << ")";
       }
     }
+  }
+}
+
+// The read-outs' names as the figure gives them, and as the module names them: "_" is a pattern
+// in Mathematica, so the names it joins are left without it; the page keeps its own names.
+struct NamedReadOuts {
+  const wchar_t* angle;
+  const wchar_t* corner;
+  const char* angleInModule;
+  const char* cornerInModule;
+  const char* cornerOnPage;
+};
+
+const NamedReadOuts kNamedReadOuts[] = {
+    {nullptr, nullptr, "zQDollarQDollar1OUT0", "z2XOUT1", "z_2_X_OUT1"},
+    {L"p_q", L"P", "pqOUT1", "PXOUT0", "P_X_OUT0"},
+    {L"alpha", L"q_1_2", "alphaOUT0", "q12XOUT1", "q_1_2_X_OUT1"},
+};
+
+// A vector read-out (the corner A's coordinates) beside the angle's, under each row's names:
+// the module sympy reads gives the angle and both coordinates as the program has them, with
+// B held at the origin and BC level so that A has coordinates.
+TEST_F(AppControlsRoadTest, ReadOutsWhoseNamesHoldUnderscoresGiveTheProgramsValues) {
+  QUIRELLE_REQUIRE_CONSUMERS("sympy");
+  const auto origin = MakeValueObject(SymExpression(SymPoint(SymScalar(0), SymScalar(0))));
+  ASSERT_NE(document->AddCoordinateConstraint(corners[1], origin), nullptr);
+  ASSERT_NE(document->AddDirectionConstraint(document->AddLineSegment(corners[1], corners[2]), 0,
+                                             MakeValueObject(SymExpression(SymScalar(0)))),
+            nullptr);
+  const auto coordinates = document->AddCoordinateMeasure(corners[0], 1, nullptr, nullptr, false);
+  auto* corner = dynamic_cast<znItemSymbolicResult*>(coordinates.get());
+  auto* angle = dynamic_cast<znItemSymbolicResult*>(measure.get());
+  ASSERT_TRUE(corner && angle);
+  variable_array values;
+  document->GetVariableValues(values);
+  for (std::int32_t i = 0; i < values.count(); ++i)
+    values.set_value(i, ZQReal(4.0 + (values.name_at(i).ToString()[0] - L'a')));
+  document->SetVariables(values);
+  ASSERT_TRUE(YieldUntil([&] { return measure->GetValue().state == znResult::kComplete; }, 60000));
+  const s_point at = corners[0]->GetGeometry()->position();
+
+  std::vector<std::string> modules;
+  for (const NamedReadOuts& row : kNamedReadOuts) {
+    if (row.angle) angle->generator.SetName(ZQName(CEString(row.angle)));
+    if (row.corner) corner->generator.SetName(ZQName(CEString(row.corner)));
+    for (const znItemSymbolicResult* shown : {angle, corner})
+      dialogs->settings.SetOutputSettings(
+          znExportVariableSettings(shown->GetNameString(), kHostileLabel, 11, true, false));
+    document->appletSettings = dialogs->settings;
+    const std::wstring module = document->ExportMathematicaApplet().ToStdWstring();
+    ASSERT_FALSE(module.empty()) << ToUtf8(row.corner ? row.corner : L"");
+    modules.push_back(ToUtf8(module));
+    wxString head, program, tail;
+    document->ExportJavaScriptApp(head, program, tail, 0, "", 0);
+    EXPECT_NE(program.find("var " + std::string(row.cornerOnPage) + " = "), wxString::npos)
+        << program;
+  }
+  const std::vector<std::vector<std::string>> read = ReadMathematica("values", modules);
+  for (std::size_t k = 0; k < modules.size(); ++k) {
+    const NamedReadOuts& row = kNamedReadOuts[k];
+    SCOPED_TRACE(row.cornerInModule);
+    std::map<std::string, double> set;
+    std::vector<std::string> rows;
+    for (const std::string& line : read[k]) {
+      std::istringstream in(line);
+      std::string kind, name, number;
+      in >> kind >> name >> number;
+      if (kind == "set" && number != "symbol") set[name] = std::stod(number);
+      if (kind == "row") rows.push_back(line);
+      EXPECT_NE(kind, "error:") << line << "\n" << modules[k];
+    }
+    // Three inputs and the angle: a vector read-out shows no row in the module.
+    ASSERT_EQ(rows.size(), 4u) << modules[k];
+    const std::string prefix = "row " + HexBytes(ToUtf8(kHostileLabel) + " ") + " ";
+    ASSERT_EQ(rows[3].rfind(prefix, 0), 0u) << rows[3];
+    EXPECT_NEAR(std::stod(rows[3].substr(prefix.size())), std::acos(0.75), 1e-12);
+    ASSERT_EQ(set.count(row.angleInModule), 1u) << modules[k];
+    EXPECT_NEAR(set[row.angleInModule], std::acos(0.75), 1e-12);
+    std::string y = row.cornerInModule;
+    y[y.rfind('X')] = 'Y';
+    ASSERT_EQ(set.count(row.cornerInModule), 1u) << modules[k];
+    ASSERT_EQ(set.count(y), 1u) << modules[k];
+    EXPECT_NEAR(set[row.cornerInModule], at.x.value, 1e-12);
+    EXPECT_NEAR(set[y], at.y.value, 1e-12);
   }
 }
 

@@ -78,4 +78,19 @@ TEST(AppVectorReadOut, TheSharedValueIsComputedOnceAndFeedsBothComponents) {
   }
 }
 
+// A read-out named with a character no Mathematica symbol holds gives no module, and the
+// writer's caller is answered rather than thrown at.
+TEST(AppVectorReadOut, AModuleThatCannotNameItsValuesIsNotWritten) {
+  figure_engine engine;
+  auto model = GeometryAppletModel::Create(engine);
+  const SymScalar a(std::wstring(L"a"), ZQReal(1.5), false);
+  const SymScalar shown(new RVIntermediateVariable(L"p.q", a + SymScalar(1)));
+  model->AddTextInput(a, L"a", ZQReal(1.5), 5);
+  ASSERT_TRUE(model->AddTextOutputScalar(shown, L"p", 5, false, true));
+  AppletProgramWriterFactory factory;
+  std::wstring module = L"before";
+  EXPECT_NO_THROW(factory.MakeJavaWriter(*model, L"")->WriteMathematicaApp(module));
+  EXPECT_EQ(module, L"before");
+}
+
 }  // namespace app_vector_read_out_test

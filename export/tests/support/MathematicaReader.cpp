@@ -176,7 +176,7 @@ def places(e, env):
         places(a, env)
 
 
-def module(e, strings, given):
+def module(e, strings, given, sets):
     if head(e) == 'Panel':
         e = e.args[0]
     if head(e) != 'DynamicModule' or len(e.args) != 2:
@@ -189,6 +189,8 @@ def module(e, strings, given):
                 env[local.args[0]] = Rational(unused.pop(name))
             else:
                 env[local.args[0]] = value(local.args[1], env)
+            if sets:
+                print('set %s %s' % (local.args[0], number(env[local.args[0]])))
         elif not isinstance(local, Symbol):
             fail('a local is no name: %s' % local)
     if unused:
@@ -199,6 +201,8 @@ def module(e, strings, given):
         if head(statement) != 'Set':
             fail('a definition is no assignment: %s' % statement)
         env[statement.args[0]] = value(statement.args[1], env)
+        if sets:
+            print('set %s %s' % (statement.args[0], number(env[statement.args[0]])))
     column = statements[-1]
     if head(column) != 'Column':
         fail('the module ends in no Column')
@@ -226,7 +230,7 @@ for text in open(path, encoding='utf-8', newline='').read().split('\n%%NEXT\n'):
             for item in items(e):
                 print('string ' + hexed(text_of(item, strings)))
         else:
-            module(e, strings, given)
+            module(e, strings, given, mode == 'values')
     except ReadError as error:
         print('error: %s' % error)
     except Exception as error:

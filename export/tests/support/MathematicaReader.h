@@ -13,8 +13,10 @@
 // "row <label in hex> <value>" per row of its column ("symbol <name>" for a name nothing
 // defines) and "graphics" for the graphics. A text that does not read ends with a line
 // "error: <why>". Mode "points" reads a module as "module" does and after "graphics" prints
-// "point <x> <y>" for each place the graphics draw a point. Locals given as "name=value" (an
-// exact decimal) start at that value instead of the module's; naming no local is an error.
+// "point <x> <y>" for each place the graphics draw a point. Mode "values": the same as "module",
+// each local given a value and each definition first answering a line "set <name> <value>" ($
+// read as "QDollar"). Locals given as "name=value" (an exact decimal) start at that value instead
+// of the module's; naming no local is an error.
 std::vector<std::vector<std::string>> ReadMathematica(const std::string& mode,
                                                       const std::vector<std::string>& texts,
                                                       const std::vector<std::string>& locals = {});
