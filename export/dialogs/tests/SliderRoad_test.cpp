@@ -15,6 +15,7 @@
 #include "document/items/tqAngleQuadrant.h"
 #include "document/items/znAngleMeasure.h"
 #include "document/results/znValueObject.h"
+#include "export/appui/tests/support/MainRoadTriangle.h"
 #include "export/dialogs/znExportDialog.h"
 #include "export/tests/support/BrowserRunner.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
@@ -79,34 +80,11 @@ class SliderRoadTest : public FigureViewTest {
   }
   // BC = a, CA = b, AB = c, and the exact angle at A.
   void BuildTriangle() {
-    document->GetEngine();
-    const SymScalar sides[3] = {SymScalar(std::wstring(L"a"), ZQReal(5.5), true),
-                                SymScalar(std::wstring(L"b"), ZQReal(4.5), true),
-                                SymScalar(std::wstring(L"c"), ZQReal(4), true)};
-    for (const SymScalar& side : sides) document->engine->variables().variables().Add(side);
-    const auto A = PointAt({220, 120}), B = PointAt({120, 300}), C = PointAt({340, 300});
-    ASSERT_TRUE(A && B && C);
-    const auto AB = document->AddLineSegment(A, B), AC = document->AddLineSegment(A, C);
-    ASSERT_TRUE(AB && AC && document->AddLineSegment(B, C));
-    const auto value = [](const SymScalar& s) { return MakeValueObject(SymExpression(s)); };
-    ASSERT_NE(document->AddDistanceConstraint(B, C, value(sides[0])), nullptr);
-    ASSERT_NE(document->AddDistanceConstraint(A, C, value(sides[1])), nullptr);
-    ASSERT_NE(document->AddDistanceConstraint(A, B, value(sides[2])), nullptr);
-    const double corner = std::acos((4.5 * 4.5 + 16 - 5.5 * 5.5) / (2 * 4.5 * 4));
-    for (int i = 0; i < 4 && !measure; ++i) {
-      const tqAngleQuadrant quadrant((i & 1) != 0, (i & 2) != 0, false);
-      const auto real = document->AddAngleMeasure(quadrant, AB, AC, 1, nullptr, nullptr, false);
-      ASSERT_NE(real, nullptr);
-      const SymExpression number = GetValueExpression(real->GetResult(0).GetValue(), 0);
-      const double got = number.HoldsScalar() ? number.Object()->AsScalar().Value().value : -1;
-      document->itemSet->Remove(real);
-      if (std::fabs(got - corner) < 1e-9)
-        measure = std::dynamic_pointer_cast<znAngleMeasure>(
-            document->AddAngleMeasure(quadrant, AB, AC, 0, nullptr, nullptr, false));
-    }
-    ASSERT_NE(measure, nullptr);
-    ASSERT_TRUE(
-        YieldUntil([&] { return measure->GetValue().state == znResult::kComplete; }, 60000));
+    MainRoadTriangle built;
+    BuildMainRoadTriangle(
+        *document, [&](const wxPoint& at) { return PointAt(at); }, built);
+    if (HasFatalFailure()) return;
+    measure = built.measure;
   }
 
   TemporaryFolder folder;
