@@ -56,6 +56,6 @@ inline void BuildMainRoadTriangle(
           document.AddAngleMeasure(quadrant, AB, AC, 0, nullptr, nullptr, false));
   }
   ASSERT_NE(built.measure, nullptr);
-  ASSERT_TRUE(YieldUntil(
-      [&] { return built.measure->GetValue().state == znResult::kComplete; }, 60000));
+  ASSERT_TRUE(
+      YieldUntil([&] { return built.measure->GetValue().state == znResult::kComplete; }, 60000));
 }
