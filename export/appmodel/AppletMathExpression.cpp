@@ -3,6 +3,7 @@
 
 #include "engine/nodes/ListRValue.h"
 #include "engine/nodes/RVIntermediateVariable.h"
+#include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/SymScalarList.h"
 #include "export/JavaCodeGenerator.h"
 #include "export/LuaCodeGenerator.h"
@@ -43,8 +44,10 @@ void AppletMathExpression::WriteFormulaDrawing(CodeIndent& writer, MathCanvas& c
   {
     const ScopedCurrentSymMathDisplay current(canvas);
     formula->Measure(0);
-    formula->Place(0, SymScalar(0), SymScalar(0));
-    formula->Draw(0, SymScalar(0), SymScalar(0), values);
+    const SymScalar top =
+        middleAtAnchor ? -(formula->Box().height * SymScalar(ZQReal(0.5))) : SymScalar(0);
+    formula->Place(0, SymScalar(0), top);
+    formula->Draw(0, SymScalar(0), top, values);
   }
   SymScalarListIterator printed(canvas.PrintedValues());
   for (const SymScalar* value = printed.First(); value; value = printed.Next())

@@ -38,4 +38,8 @@ class AppletMathExpression : public AppletGeometryObject {
   bool hasVisibilityCondition = false;
   SymMUIObjectPtr formula;
   MathCanvasFont font;
+  // The formula's left edge at the anchor and its middle level with it, as the program draws an
+  // annotation's formula; otherwise its top-left corner is at the anchor. In screen pixels, so
+  // that the app's own text sizes and zoom keep it there.
+  bool middleAtAnchor = false;
 };

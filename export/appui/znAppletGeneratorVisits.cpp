@@ -190,6 +190,8 @@ void znAppletGeneratorVisitor::VisitExpressionAnnotation(znExpressionAnnotation&
   formula->lineGreen = text.Green();
   formula->lineBlue = text.Blue();
   formula->font = MakeAppletFont(properties.GetTextFont(category));
+  // Where the program's renderer draws it: left edge at the anchor, middle level with it.
+  formula->middleAtAnchor = true;
   model->AddItemObject(formula);
 }
 

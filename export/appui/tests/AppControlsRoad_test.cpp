@@ -543,8 +543,8 @@ std::size_t Count(const std::string& text, const std::string& what) {
 }
 
 // The angle's formula as an expression annotation where the measure's label stands, its null
-// object carrying the condition s > 0: the page draws the formula's texts from its anchor on,
-// and hiding it changes pixels inside the formula's box only.
+// object carrying the condition s > 0: the page draws the formula's texts right of its anchor,
+// its middle level with it, and hiding it changes pixels inside the formula's box only.
 TEST_F(AppControlsRoadTest, TheAnglesFormulaIsDrawnAtItsAnchor) {
   QUIRELLE_REQUIRE_BROWSER();
   const SymExpression value = GetValueExpression(measure->GetValue().GetValue(), 0);
@@ -610,13 +610,15 @@ TEST_F(AppControlsRoadTest, TheAnglesFormulaIsDrawnAtItsAnchor) {
   double right = at[0], bottom = at[1];
   for (std::size_t i = 0; i < texts; ++i) {
     EXPECT_GE(x[i], at[0] - 0.5) << report.json;
-    EXPECT_GE(y[i], at[1] - 0.5) << report.json;
     right = std::max(right, x[i] + widths[i]);
     bottom = std::max(bottom, y[i] + 24);
   }
+  // Its middle level with the anchor: it reaches no higher above it than it reaches below.
+  const double top = 2 * at[1] - bottom;
+  for (std::size_t i = 0; i < texts; ++i) EXPECT_GE(y[i], top - 0.5) << report.json;
   EXPECT_GT(box[0], 20) << "no ink changed";
   EXPECT_GE(box[1], at[0] - 1);
-  EXPECT_GE(box[2], at[1] - 1);
+  EXPECT_GE(box[2], std::max(0.0, top) - 1);
   EXPECT_LE(box[3], right + 24 + 1);
   EXPECT_LE(box[4], bottom + 1);
 }
