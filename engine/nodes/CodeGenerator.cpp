@@ -2,6 +2,8 @@
 // layouts of expressions, functions, procedures and vector programs.
 #include "engine/nodes/CodeGenerator.h"
 
+#include <unordered_set>
+
 #include "engine/core/AlgebraException.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/FunctionApplication.h"
@@ -58,6 +60,9 @@ class BoundVariables : public SymScalarFunctional {
     if (code == CodeOf(NodeKind::UnevaluatedSum) || code == CodeOf(NodeKind::Integral))
       bound.Append(node.Operand2());
     if (code == CodeOf(NodeKind::IntermediateVariable)) {
+      // Once each: named values that build on each other (a formula's corners) would be walked
+      // again along every path to them.
+      if (!named.insert(&node).second) return;
       Walk(*static_cast<const RVIntermediateVariable&>(node).Definition().Node());
       return;
     }
@@ -66,6 +71,7 @@ class BoundVariables : public SymScalarFunctional {
   }
 
   SymScalarList bound;
+  std::unordered_set<const RValue*> named;
 };
 
 // The intermediate variables that the code around helper functions uses: those met outside
