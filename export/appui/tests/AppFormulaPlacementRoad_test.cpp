@@ -37,7 +37,7 @@ struct Placement {
 };
 
 const Placement kPlacements[] = {
-    {{150, 160}, 11, 201}, {{150, 160}, 16, 202}, {{330, 230}, 11, 203}, {{330, 230}, 16, 204}};
+    {{130, 170}, 11, 201}, {{130, 170}, 16, 202}, {{150, 270}, 11, 203}, {{150, 270}, 16, 204}};
 
 // A box as left, top, right, bottom.
 using Box = std::vector<double>;

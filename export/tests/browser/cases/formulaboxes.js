@@ -1,10 +1,10 @@
 // The boxes of the typeset formulas of a page, in canvas pixels: the formula canvases' calls
 // wrapped, the figure drawn once, and the union of each call's texts (measured at their fonts,
 // as tall as the font's pixel size), lines and brackets kept by colour; with the screen points of
-// the figure points in __anchors.
+// the figure points in __anchors; a screenshot when asked.
 'use strict';
 
-module.exports = async ({ page, values }) => {
+module.exports = async ({ page, values, shotPath }) => {
   Object.assign(values, await page.evaluate(() => {
     const g = commonGlobal;
     const boxes = {};
@@ -41,4 +41,5 @@ module.exports = async ({ page, values }) => {
       })
     };
   }));
+  if (shotPath) await page.screenshot({ path: shotPath });
 };
