@@ -71,8 +71,8 @@ class DocumentTriangleDragTest : public FigureViewTest {
   // A(0, 0) and B(5, 0) free, C at (x, y); a = |BC|, b = |CA|, c = |AB| and the angle at A exact.
   void Build() {
     document->GetEngine();
-    const SymScalar x(std::wstring(L"x"), ZQReal(1.5), true), y(std::wstring(L"y"), ZQReal(2.5),
-                                                                  true);
+    const SymScalar x(std::wstring(L"x"), ZQReal(1.5), true),
+        y(std::wstring(L"y"), ZQReal(2.5), true);
     document->engine->variables().variables().Add(x);
     document->engine->variables().variables().Add(y);
     const auto A = document->AddPoint(s_point(0, 0), 0, ZQReal(0));
@@ -80,8 +80,7 @@ class DocumentTriangleDragTest : public FigureViewTest {
     const auto C = document->AddPoint(s_point(1.5, 2.5), 0, ZQReal(0));
     ASSERT_TRUE(A && B && C);
     corners = {A, B, C};
-    ASSERT_NE(document->AddCoordinateConstraint(
-                  C, MakeValueObject(SymExpression(SymPoint(x, y)))),
+    ASSERT_NE(document->AddCoordinateConstraint(C, MakeValueObject(SymExpression(SymPoint(x, y)))),
               nullptr);
     const auto AB = document->AddLineSegment(A, B), AC = document->AddLineSegment(A, C);
     ASSERT_TRUE(AB && AC && document->AddLineSegment(B, C));
@@ -135,8 +134,8 @@ class DocumentTriangleDragTest : public FigureViewTest {
   }
   static bool Settled(const std::shared_ptr<znItem>& item) {
     auto* result = dynamic_cast<znItemSymbolicResult*>(item.get());
-    return result && YieldUntil([&] { return result->GetValue().state == znResult::kComplete; },
-                                60000);
+    return result &&
+           YieldUntil([&] { return result->GetValue().state == znResult::kComplete; }, 60000);
   }
   static double Number(const std::shared_ptr<znItem>& item) {
     auto* result = dynamic_cast<znItemSymbolicResult*>(item.get());
@@ -350,7 +349,8 @@ TEST_F(DocumentTriangleDragTest, TheJavaAppletsHandleDragsCAndTheAngleKeepsTheLa
   arguments.insert(arguments.end(), {"--", "x", "y"});
   arguments.insert(arguments.end(), labels.begin(), labels.end());
   arguments.insert(arguments.end(), fields.begin(), fields.end());
-  for (const std::string& corner : corners) arguments.insert(arguments.end(), {corner + "X", corner + "Y"});
+  for (const std::string& corner : corners)
+    arguments.insert(arguments.end(), {corner + "X", corner + "Y"});
   const ProgramRun run = RunJavaApp(folder.Path(), arguments, false);
   ASSERT_EQ(run.status, 0) << run.output;
   const std::map<std::string, double> got = JavaFields(run.output);
@@ -391,8 +391,46 @@ TEST_F(DocumentTriangleDragTest, TheJavaAppletsHandleDragsCAndTheAngleKeepsTheLa
   ExpectDrags(shown, 0.51, 5e-4, 1e-12);
 }
 
-// The Lua script the view's command wrote, run by lua5.1 with its runtime: the handle's entry
-// moved through its move function by screen positions, as the handheld calls it.
+// Runs the script, then drags C's handle by the moves, each in the steps, through the pen's
+// calls, printing x, y, the read-outs' texts, the globals, the pointer's world place, one
+// pixel's world size and whether a handle is held, before the first drag and after each.
+const char kLuaHarness[] = R"(dofile(arg[1])
+addControls()
+init()
+local handle, shown = nil, {}
+for _, entry in ipairs(controlArray) do
+  if entry.type == 'dragHandle' then handle = entry end
+  if entry.type == 'output' then shown[#shown + 1] = entry end
+end
+local function report(pointerX, pointerY, pixelX, pixelY)
+  local line = {string.format('%.17g %.17g', x, y)}
+  for _, entry in ipairs(shown) do line[#line + 1] = entry.objValue:getText() end
+  for _, name in ipairs(globals) do line[#line + 1] = string.format('%.17g', _G[name]) end
+  line[#line + 1] = string.format('%.17g %.17g %.17g %.17g %d', pointerX, pointerY, pixelX,
+                                  pixelY, commonGlobal.currentDraggable and 1 or 0)
+  print(table.concat(line, ' '))
+end
+report(x, y, 0, 0)
+for _, move in ipairs(moves) do
+  local from = transformCoord(commonGlobal.world2Screen, handle.x, handle.y)
+  local sx, sy
+  startDrag(from.x, from.y)
+  for k = 1, steps do
+    sx = from.x + move[1] * k / steps
+    sy = from.y + move[2] * k / steps
+    moveDrag(sx, sy)
+  end
+  -- Read before the release, after which the world is fitted to the figure again.
+  local p = transformCoord(commonGlobal.screen2World, sx, sy)
+  local o = transformCoord(commonGlobal.screen2World, 0, 0)
+  local q = transformCoord(commonGlobal.screen2World, 1, 1)
+  endDrag()
+  report(p.x, p.y, q.x - o.x, q.y - o.y)
+end
+)";
+
+// The Lua script the view's command wrote, run by lua5.1 with its runtime: C's handle taken,
+// moved and let go at screen positions through the calls the handheld's pen handlers make.
 TEST_F(DocumentTriangleDragTest, TheLuaHandleDragsCAndTheAngleKeepsTheLawOfCosines) {
   QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/lua5.1", "/usr/bin/luac5.1");
   const std::string script = folder.File("TriangleDrag.lua");
@@ -413,44 +451,15 @@ TEST_F(DocumentTriangleDragTest, TheLuaHandleDragsCAndTheAngleKeepsTheLawOfCosin
   for (const auto& move : kMove)
     moves += "{" + std::to_string(move[0]) + ", " + std::to_string(move[1]) + "}, ";
   const std::string harness = folder.File("harness.lua");
-  WriteTextFile(
-      harness,
-      "dofile(arg[1])\naddControls()\ninit()\n"
-      "local globals, moves = " + globals + "}, " + moves + "}\n"
-      "local handle, shown = nil, {}\n"
-      "for _, entry in ipairs(controlArray) do\n"
-      "  if entry.type == 'dragHandle' then handle = entry end\n"
-      "  if entry.type == 'output' then shown[#shown + 1] = entry end\n"
-      "end\n"
-      "local function report(pointerX, pointerY, pixelX, pixelY)\n"
-      "  local line = {string.format('%.17g %.17g', x, y)}\n"
-      "  for _, entry in ipairs(shown) do line[#line + 1] = entry.objValue:getText() end\n"
-      "  for _, name in ipairs(globals) do line[#line + 1] = string.format('%.17g', _G[name]) end\n"
-      "  line[#line + 1] = string.format('%.17g %.17g %.17g %.17g', pointerX, pointerY, pixelX,"
-      " pixelY)\n"
-      "  print(table.concat(line, ' '))\n"
-      "end\n"
-      "report(x, y, 0, 0)\n"
-      "for _, move in ipairs(moves) do\n"
-      "  local from = transformCoord(commonGlobal.world2Screen, handle.x, handle.y)\n"
-      "  local sx, sy\n"
-      "  for k = 1, " + std::to_string(kSteps) + " do\n"
-      "    sx = from.x + move[1] * k / " + std::to_string(kSteps) + "\n"
-      "    sy = from.y + move[2] * k / " + std::to_string(kSteps) + "\n"
-      "    handle.onMove(handle, sx, sy)\n"
-      "  end\n"
-      "  local p = transformCoord(commonGlobal.screen2World, sx, sy)\n"
-      "  local o = transformCoord(commonGlobal.screen2World, 0, 0)\n"
-      "  local q = transformCoord(commonGlobal.screen2World, 1, 1)\n"
-      "  report(p.x, p.y, q.x - o.x, q.y - o.y)\n"
-      "end\n");
+  WriteTextFile(harness, "local globals, moves, steps = " + globals + "}, " + moves + "}, " +
+                             std::to_string(kSteps) + "\n" + kLuaHarness);
   const ProgramRun run = RunProgram({"/usr/bin/lua5.1", harness, script});
   ASSERT_EQ(run.status, 0) << run.output;
   std::istringstream lines(run.output);
   std::vector<Shown> shown;
   for (std::string line; std::getline(lines, line);) {
     const std::vector<double> v = Numbers(line);
-    ASSERT_EQ(v.size(), 2u + 4u + 4u + 6u + 4u) << run.output;
+    ASSERT_EQ(v.size(), 2u + 4u + 4u + 6u + 5u) << run.output;
     Shown s;
     s.x = v[0];
     s.y = v[1];
@@ -463,7 +472,7 @@ TEST_F(DocumentTriangleDragTest, TheLuaHandleDragsCAndTheAngleKeepsTheLawOfCosin
     s.pointerY = v[17];
     s.pixelX = v[18];
     s.pixelY = v[19];
-    s.held = false;
+    s.held = v[20] != 0;
     shown.push_back(s);
   }
   // Eight decimals shown; the handheld's screen positions are not rounded to pixels.
