@@ -279,9 +279,9 @@ TEST_F(DocumentTriangleDragTest, ChromiumDragsCAndTheAngleKeepsTheLawOfCosines) 
   SendCommand("FILE_EXPORT_JAVASCRIPT");
   const std::string text = folder.Read("TriangleDrag.html");
   ASSERT_FALSE(text.empty());
-  const std::vector<std::string> corners = Declared(text, "var (JGOB[0-9]+)X =");
-  ASSERT_EQ(corners.size(), 3u) << text;
-  std::ofstream(page, std::ios::app) << PageScript(corners);
+  const std::vector<std::string> cornerNames = Declared(text, "var (JGOB[0-9]+)X =");
+  ASSERT_EQ(cornerNames.size(), 3u) << text;
+  std::ofstream(page, std::ios::app) << PageScript(cornerNames);
   const BrowserReport report =
       RunInBrowser(page, "drag.js", ArtifactFolderOfCurrentTest() + "/document-triangle.png");
   ASSERT_EQ(report.status, 0) << report.json;
@@ -332,10 +332,10 @@ TEST_F(DocumentTriangleDragTest, TheJavaAppletsHandleDragsCAndTheAngleKeepsTheLa
       Declared(program, "\n(UIOUT\\w+)\\.SetValue\\(UICanvas\\.\\w+\\);");
   const std::vector<std::string> fields =
       Declared(program, "\nUIOUT\\w+\\.SetValue\\(UICanvas\\.(\\w+)\\);");
-  const std::vector<std::string> corners = Declared(program, "public double (JGOB[0-9]+)X =");
+  const std::vector<std::string> cornerNames = Declared(program, "public double (JGOB[0-9]+)X =");
   ASSERT_EQ(labels.size(), 4u) << program;
   ASSERT_EQ(fields.size(), 4u);
-  ASSERT_EQ(corners.size(), 3u);
+  ASSERT_EQ(cornerNames.size(), 3u);
   // A press and no move first: what the applet shows before C moves. Then the two drags, and
   // one that goes on below the canvas after 20 px right and 10 px up.
   std::vector<std::string> arguments = {"TriangleDrag", "drag", "0", "0"};
@@ -349,7 +349,7 @@ TEST_F(DocumentTriangleDragTest, TheJavaAppletsHandleDragsCAndTheAngleKeepsTheLa
   arguments.insert(arguments.end(), {"--", "x", "y"});
   arguments.insert(arguments.end(), labels.begin(), labels.end());
   arguments.insert(arguments.end(), fields.begin(), fields.end());
-  for (const std::string& corner : corners)
+  for (const std::string& corner : cornerNames)
     arguments.insert(arguments.end(), {corner + "X", corner + "Y"});
   const ProgramRun run = RunJavaApp(folder.Path(), arguments, false);
   ASSERT_EQ(run.status, 0) << run.output;
@@ -368,7 +368,7 @@ TEST_F(DocumentTriangleDragTest, TheJavaAppletsHandleDragsCAndTheAngleKeepsTheLa
       s.texts[kReadOuts[k]] = field(labels[k]);
       s.values[kReadOuts[k]] = field(fields[k]);
     }
-    for (const std::string& corner : corners)
+    for (const std::string& corner : cornerNames)
       s.corners.insert(s.corners.end(), {field(corner + "X"), field(corner + "Y")});
     s.pointerX = field("pointerX");
     s.pointerY = field("pointerY");
@@ -442,12 +442,12 @@ TEST_F(DocumentTriangleDragTest, TheLuaHandleDragsCAndTheAngleKeepsTheLawOfCosin
   ASSERT_EQ(luac.status, 0) << luac.output;
   const std::vector<std::string> outputs =
       Declared(program, "objValue:setText\\(string.format\\(\"%.8f\",(\\w+)\\)\\)");
-  const std::vector<std::string> corners = Declared(program, "\n\\s*(JGOB[0-9]+)X =");
+  const std::vector<std::string> cornerNames = Declared(program, "\n\\s*(JGOB[0-9]+)X =");
   ASSERT_EQ(outputs.size(), 4u) << program;
-  ASSERT_EQ(corners.size(), 3u) << program;
+  ASSERT_EQ(cornerNames.size(), 3u) << program;
   std::string globals = "{", moves = "{";
   for (const std::string& name : outputs) globals += "'" + name + "', ";
-  for (const std::string& corner : corners) globals += "'" + corner + "X', '" + corner + "Y', ";
+  for (const std::string& corner : cornerNames) globals += "'" + corner + "X', '" + corner + "Y', ";
   for (const auto& move : kMove)
     moves += "{" + std::to_string(move[0]) + ", " + std::to_string(move[1]) + "}, ";
   const std::string harness = folder.File("harness.lua");
