@@ -336,16 +336,17 @@ TEST_F(DocumentTriangleDragTest, TheJavaAppletsHandleDragsCAndTheAngleKeepsTheLa
   ASSERT_EQ(labels.size(), 4u) << program;
   ASSERT_EQ(fields.size(), 4u);
   ASSERT_EQ(cornerNames.size(), 3u);
-  // A press and no move first: what the applet shows before C moves. Then the two drags, and
-  // one that goes on below the canvas after 20 px right and 10 px up.
-  std::vector<std::string> arguments = {"TriangleDrag", "drag", "0", "0"};
+  // A press and no move first: what the applet shows before C moves. Then the two drags, one
+  // that goes on below the canvas after 20 px right and 10 px up, and one pressed 12 px beside C.
+  std::vector<std::string> arguments = {"TriangleDrag", "drag", "0", "0", "0", "0"};
   for (const auto& move : kMove) {
-    arguments.insert(arguments.end(), {"0", std::to_string(kSteps)});
+    arguments.insert(arguments.end(), {"0", "0", "0", std::to_string(kSteps)});
     for (int k = 1; k <= kSteps; ++k)
       arguments.insert(arguments.end(), {std::to_string(move[0] * k / kSteps),
                                          std::to_string(move[1] * k / kSteps)});
   }
-  arguments.insert(arguments.end(), {"0", "3", "10", "-5", "20", "-10", "20", "600"});
+  arguments.insert(arguments.end(), {"0", "0", "0", "3", "10", "-5", "20", "-10", "20", "600"});
+  arguments.insert(arguments.end(), {"0", "12", "0", "1", "40", "-30"});
   arguments.insert(arguments.end(), {"--", "x", "y"});
   arguments.insert(arguments.end(), labels.begin(), labels.end());
   arguments.insert(arguments.end(), fields.begin(), fields.end());
@@ -355,7 +356,7 @@ TEST_F(DocumentTriangleDragTest, TheJavaAppletsHandleDragsCAndTheAngleKeepsTheLa
   ASSERT_EQ(run.status, 0) << run.output;
   const std::map<std::string, double> got = JavaFields(run.output);
   std::vector<Shown> shown;
-  for (int n = 0; n <= kDrags + 1; ++n) {
+  for (int n = 0; n <= kDrags + 2; ++n) {
     const auto field = [&](const std::string& name) {
       const auto found = got.find(std::to_string(n) + "." + name);
       EXPECT_NE(found, got.end()) << name << "\n" << run.output;
@@ -380,20 +381,25 @@ TEST_F(DocumentTriangleDragTest, TheJavaAppletsHandleDragsCAndTheAngleKeepsTheLa
     shown[n].pixelX = (shown[n].pointerX - shown[n - 1].pointerX) / kMove[n - 1][0];
     shown[n].pixelY = (shown[n].pointerY - shown[n - 1].pointerY) / kMove[n - 1][1];
   }
-  // Below the canvas C stays where the last move inside put it, and the release ends the drag.
-  ASSERT_EQ(shown.size(), kDrags + 2u);
-  const Shown outside = shown.back(), inside = shown[kDrags];
-  shown.pop_back();
+  // Below the canvas C stays where the last move inside put it, and the release ends the drag;
+  // a press beside C takes no handle and moves nothing.
+  ASSERT_EQ(shown.size(), kDrags + 3u);
+  const Shown inside = shown[kDrags], outside = shown[kDrags + 1], beside = shown[kDrags + 2];
+  shown.resize(kDrags + 1);
   EXPECT_NEAR((outside.x - inside.x) / inside.pixelX, 20, 1e-9);
   EXPECT_NEAR((outside.y - inside.y) / inside.pixelY, -10, 1e-9);
   EXPECT_FALSE(outside.held);
+  EXPECT_EQ(beside.x, outside.x);
+  EXPECT_EQ(beside.y, outside.y);
+  EXPECT_FALSE(beside.held);
   // The labels show five digits; C starts between pixels and then lands on the pointer's.
   ExpectDrags(shown, 0.51, 5e-4, 1e-12);
 }
 
 // Runs the script, then drags C's handle by the moves, each in the steps, through the pen's
 // calls, printing x, y, the read-outs' texts, the globals, the pointer's world place, one
-// pixel's world size and whether a handle is held, before the first drag and after each.
+// pixel's world size and whether a handle is held, before the first drag and after each; last
+// a press 15 px beside C, moved as the first drag.
 const char kLuaHarness[] = R"(dofile(arg[1])
 addControls()
 init()
@@ -427,6 +433,12 @@ for _, move in ipairs(moves) do
   endDrag()
   report(p.x, p.y, q.x - o.x, q.y - o.y)
 end
+local from = transformCoord(commonGlobal.world2Screen, handle.x, handle.y)
+startDrag(from.x + 15, from.y)
+moveDrag(from.x + 15 + moves[1][1], from.y + moves[1][2])
+local held = commonGlobal.currentDraggable and 1 or 0
+endDrag()
+print(string.format('%.17g %.17g %d', x, y, held))
 )";
 
 // The Lua script the view's command wrote, run by lua5.1 with its runtime: C's handle taken,
@@ -457,8 +469,13 @@ TEST_F(DocumentTriangleDragTest, TheLuaHandleDragsCAndTheAngleKeepsTheLawOfCosin
   ASSERT_EQ(run.status, 0) << run.output;
   std::istringstream lines(run.output);
   std::vector<Shown> shown;
+  std::vector<double> beside;
   for (std::string line; std::getline(lines, line);) {
     const std::vector<double> v = Numbers(line);
+    if (shown.size() == kDrags + 1u) {
+      beside = v;
+      break;
+    }
     ASSERT_EQ(v.size(), 2u + 4u + 4u + 6u + 5u) << run.output;
     Shown s;
     s.x = v[0];
@@ -475,6 +492,11 @@ TEST_F(DocumentTriangleDragTest, TheLuaHandleDragsCAndTheAngleKeepsTheLawOfCosin
     s.held = v[20] != 0;
     shown.push_back(s);
   }
+  // A press beside C takes no handle and moves nothing.
+  ASSERT_EQ(beside.size(), 3u) << run.output;
+  EXPECT_EQ(beside[0], shown.back().x);
+  EXPECT_EQ(beside[1], shown.back().y);
+  EXPECT_EQ(beside[2], 0);
   // Eight decimals shown; the handheld's screen positions are not rounded to pixels.
   ExpectDrags(shown, 1e-9, 5e-8, 1e-12);
 }

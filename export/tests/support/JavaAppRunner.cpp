@@ -19,8 +19,9 @@ import java.awt.image.BufferedImage;
 import java.util.TreeMap;
 public class Driver {
   // The applet laid out in a frame of the display and its handles dragged on the canvas, for
-  // each group "i count dx1 dy1 ... dxcount dycount" before "--": handle i pressed at its pixel,
-  // the button held through the moves (pixels from the press) and released at the last. After
+  // each group "i px py count dx1 dy1 ... dxcount dycount" before "--": pressed px, py pixels
+  // from handle i, the button held through the moves (pixels from the press) and released at
+  // the last. After
   // drag n each name after "--" is printed as "n.name value": a label of the applet by its text,
   // else a field of the canvas; then the world place of the last pointer pixel and whether a
   // handle is still held.
@@ -39,16 +40,16 @@ public class Driver {
     listField.setAccessible(true);
     DraggableHandleList list = (DraggableHandleList) listField.get(applet);
     int names = 2;
-    while (!args[names].equals("--")) names += 2 + 2 * Integer.parseInt(args[names + 1]);
-    for (int at = 2, n = 0; at < names; at += 2 + 2 * Integer.parseInt(args[at + 1]), ++n) {
+    while (!args[names].equals("--")) names += 4 + 2 * Integer.parseInt(args[names + 3]);
+    for (int at = 2, n = 0; at < names; at += 4 + 2 * Integer.parseInt(args[at + 3]), ++n) {
       DraggableHandle handle = list.handles.get(Integer.parseInt(args[at]));
-      int sx = (int) Math.round(canvas.ToScreenX(handle.x));
-      int sy = (int) Math.round(canvas.ToScreenY(handle.y));
+      int sx = (int) Math.round(canvas.ToScreenX(handle.x)) + Integer.parseInt(args[at + 1]);
+      int sy = (int) Math.round(canvas.ToScreenY(handle.y)) + Integer.parseInt(args[at + 2]);
       Mouse(canvas, MouseEvent.MOUSE_PRESSED, sx, sy);
       int x = sx, y = sy;
-      for (int k = 0; k < Integer.parseInt(args[at + 1]); ++k) {
-        x = sx + Integer.parseInt(args[at + 2 + 2 * k]);
-        y = sy + Integer.parseInt(args[at + 3 + 2 * k]);
+      for (int k = 0; k < Integer.parseInt(args[at + 3]); ++k) {
+        x = sx + Integer.parseInt(args[at + 4 + 2 * k]);
+        y = sy + Integer.parseInt(args[at + 5 + 2 * k]);
         Mouse(canvas, MouseEvent.MOUSE_DRAGGED, x, y);
       }
       Mouse(canvas, MouseEvent.MOUSE_RELEASED, x, y);
