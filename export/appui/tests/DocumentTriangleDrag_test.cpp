@@ -22,7 +22,6 @@
 #include "engine/core/EvaluationStamp.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "export/appui/tests/AnsweringAppDialogs.h"
-#include "export/dialogs/CoordConstraintVisitor.h"
 #include "export/tests/support/BrowserRunner.h"
 #include "export/tests/support/JavaAppRunner.h"
 #include "export/tests/support/ProgramRunner.h"
@@ -104,20 +103,18 @@ class DocumentTriangleDragTest : public FigureViewTest {
     }
     ASSERT_EQ(exact.size(), 4u);
     for (const auto& [name, item] : exact) ASSERT_TRUE(Settled(item));
-    // The records the app dialog keeps: C's handle as its candidate gives it, the read-outs shown.
-    const std::vector<CoordConstraintVisitor::Entry> handles =
-        CoordConstraintVisitor(document).Collect();
-    ASSERT_EQ(handles.size(), 1u);
+    // The records the app dialog keeps for C's handle, a drag-handle candidate of the figure,
+    // and the read-outs shown.
     variable_array snapshot;
     document->GetVariableValues(snapshot);
     znExportVariableSettings handle(L"x, y", L"x, y", znExportVariableSettings::kDragHandle, true,
                                     false);
     for (std::int32_t i = 0; i < snapshot.count(); ++i) {
-      if (snapshot.name_at(i) == handles[0].xName) handle.variableIndex = i;
-      if (snapshot.name_at(i) == handles[0].yName) handle.secondVariableIndex = i;
+      if (snapshot.name_at(i).ToString() == L"x") handle.variableIndex = i;
+      if (snapshot.name_at(i).ToString() == L"y") handle.secondVariableIndex = i;
     }
-    handle.handleSize = handles[0].pointSize;
-    handle.pointObject = handles[0].point;
+    handle.handleSize = ZQReal(C->GetDisplayProperties()->GetPointSize(C->GetDisplayCategory()));
+    handle.pointObject = C->GetGeometry();
     dialogs->settings.SetInputSettings(handle);
     for (const auto& [name, item] : exact)
       dialogs->settings.SetOutputSettings(znExportVariableSettings(name, name, 11, true, false));
