@@ -141,6 +141,14 @@ class DraggableHandle
         return dx * dx + dy * dy <= (RADIUS + 2) * (RADIUS + 2);
     }
 
+    // Whether the pointer in the applet's pixels is over the canvas.
+    boolean IsOnCanvas(int px, int py)
+    {
+        Point at = canvas.getLocation();
+        int cx = px - at.x, cy = py - at.y;
+        return cx >= 0 && cy >= 0 && cx <= canvas.CanvasWidth() && cy <= canvas.CanvasHeight();
+    }
+
     void MoveTo(int px, int py)
     {
         Point at = canvas.getLocation();
@@ -175,9 +183,11 @@ class DraggableHandleList
         return dragged != null;
     }
 
+    // A move off the canvas leaves the handle at its last place on it, where it can be seen and
+    // taken again; the drag goes on when the pointer comes back.
     public boolean OnMouseDrag(int x, int y)
     {
-        if (dragged == null) return false;
+        if (dragged == null || !dragged.IsOnCanvas(x, y)) return false;
         dragged.MoveTo(x, y);
         return true;
     }

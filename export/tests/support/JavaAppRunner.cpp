@@ -13,9 +13,72 @@ namespace {
 
 constexpr const char* kDriver = R"(import java.lang.reflect.*;
 import java.awt.*;
+import java.awt.event.InputEvent;
+import java.awt.event.MouseEvent;
 import java.awt.image.BufferedImage;
 import java.util.TreeMap;
 public class Driver {
+  // The applet laid out in a frame of the display and its handles dragged on the canvas, for
+  // each group "i px py count dx1 dy1 ... dxcount dycount" before "--": pressed px, py pixels
+  // from handle i, the button held through the moves (pixels from the press) and released at
+  // the last. After
+  // drag n each name after "--" is printed as "n.name value": a label of the applet by its text,
+  // else a field of the canvas; then the world place of the last pointer pixel and whether a
+  // handle is still held.
+  static void Drag(Container applet, Class<?> kind, String[] args) throws Exception {
+    Frame frame = new Frame();
+    frame.setLayout(null);
+    frame.add(applet);
+    kind.getMethod("init").invoke(applet);
+    frame.addNotify();
+    applet.setLocation(0, 0);
+    applet.validate();
+    Field canvasField = kind.getDeclaredField("UICanvas");
+    canvasField.setAccessible(true);
+    RealCanvas canvas = (RealCanvas) canvasField.get(applet);
+    Field listField = kind.getDeclaredField("UIhandles");
+    listField.setAccessible(true);
+    DraggableHandleList list = (DraggableHandleList) listField.get(applet);
+    int names = 2;
+    while (!args[names].equals("--")) names += 4 + 2 * Integer.parseInt(args[names + 3]);
+    for (int at = 2, n = 0; at < names; at += 4 + 2 * Integer.parseInt(args[at + 3]), ++n) {
+      DraggableHandle handle = list.handles.get(Integer.parseInt(args[at]));
+      int sx = (int) Math.round(canvas.ToScreenX(handle.x)) + Integer.parseInt(args[at + 1]);
+      int sy = (int) Math.round(canvas.ToScreenY(handle.y)) + Integer.parseInt(args[at + 2]);
+      Mouse(canvas, MouseEvent.MOUSE_PRESSED, sx, sy);
+      int x = sx, y = sy;
+      for (int k = 0; k < Integer.parseInt(args[at + 3]); ++k) {
+        x = sx + Integer.parseInt(args[at + 4 + 2 * k]);
+        y = sy + Integer.parseInt(args[at + 5 + 2 * k]);
+        Mouse(canvas, MouseEvent.MOUSE_DRAGGED, x, y);
+      }
+      Mouse(canvas, MouseEvent.MOUSE_RELEASED, x, y);
+      for (int i = names + 1; i < args.length; ++i) {
+        String value;
+        try {
+          Field field = kind.getDeclaredField(args[i]);
+          field.setAccessible(true);
+          value = ((Label) field.get(applet)).getText();
+        } catch (NoSuchFieldException e) {
+          Field field = canvas.getClass().getDeclaredField(args[i]);
+          field.setAccessible(true);
+          value = Double.toString(field.getDouble(canvas));
+        }
+        System.out.println(n + "." + args[i] + " " + value);
+      }
+      System.out.println(n + ".pointerX " + canvas.ToWorldX(x));
+      System.out.println(n + ".pointerY " + canvas.ToWorldY(y));
+      System.out.println(n + ".held " + (list.dragged == null ? 0 : 1));
+    }
+  }
+
+  // As the display hands the canvas a press, move or release of the first button.
+  static void Mouse(Component target, int id, int x, int y) {
+    int held = id == MouseEvent.MOUSE_RELEASED ? 0 : InputEvent.BUTTON1_DOWN_MASK;
+    target.dispatchEvent(new MouseEvent(target, id, System.currentTimeMillis(), held, x, y, 1,
+                                        false, MouseEvent.BUTTON1));
+  }
+
   public static void main(String[] args) throws Exception {
     Class<?> kind = Class.forName(args[0]);
     Constructor<?> make = kind.getDeclaredConstructor();
@@ -47,6 +110,11 @@ public class Driver {
         System.out.println(String.format("%06x", e.getKey()) + " " + e.getValue()[0] + " " +
                            e.getValue()[1] + " " + e.getValue()[2] + " " + e.getValue()[3]);
       return;
+    }
+    if (args.length > 1 && args[1].equals("drag")) {
+      Drag((Container) made, kind, args);
+      // The display's event thread would keep the program running.
+      System.exit(0);
     }
     if (args.length > 1 && args[1].equals("applet")) {
       Method init = kind.getMethod("init");
@@ -92,6 +160,13 @@ ProgramRun CompileJavaApp(const std::string& folder, const std::string& name,
   EXPECT_TRUE(std::filesystem::exists(canvas)) << canvas;
   const std::string source = folder + "/" + name + ".java";
   WriteTextFile(source, program + ReadFile(utility) + ReadFile(canvas));
+  WriteTextFile(folder + "/Driver.java", kDriver);
+  return RunProgram({"/usr/bin/javac", "-encoding", "UTF-8", "-Werror", "-Xlint:-removal",
+                     "-Xlint:-deprecation", "-d", folder + "/classes", source,
+                     folder + "/Driver.java"});
+}
+
+ProgramRun CompileExportedJavaApp(const std::string& folder, const std::string& source) {
   WriteTextFile(folder + "/Driver.java", kDriver);
   return RunProgram({"/usr/bin/javac", "-encoding", "UTF-8", "-Werror", "-Xlint:-removal",
                      "-Xlint:-deprecation", "-d", folder + "/classes", source,

@@ -13,10 +13,13 @@
 // deprecation may warn.
 ProgramRun CompileJavaApp(const std::string& folder, const std::string& name,
                           const std::string& program);
+// Compiles the file the Java export wrote, which holds the runtime classes, with the driver.
+ProgramRun CompileExportedJavaApp(const std::string& folder, const std::string& source);
 // Runs the driver on the class named first. "<Class> applet" runs its init and tells the panel's
 // grid; "<Class> paint" paints the canvas (with an empty handle list) on a white 400 by 400 image
 // and prints, for each colour painted, its hex and the box of its pixels (left, top, right,
-// bottom); else the canvas gets the fields given as name=value, computes, and prints each field
+// bottom); "<Class> drag" drags handles of the applet laid out on the display (see the driver's
+// Drag); else the canvas gets the fields given as name=value, computes, and prints each field
 // given by name alone as "name value".
 ProgramRun RunJavaApp(const std::string& folder, const std::vector<std::string>& arguments,
                       bool headless = true);
