@@ -118,10 +118,15 @@ TEST_F(PictureVisitTest, APictureThatCannotBeShownAddsNothing) {
     std::int32_t target;
   };
   const Case cases[] = {
-      {"hidden", [](znAppletSettings&, SymFigureEngine&, znPicture& p) { p.GetDisplayProperties()->SetVisible(false); },
+      {"hidden",
+       [](znAppletSettings&, SymFigureEngine&, znPicture& p) {
+         p.GetDisplayProperties()->SetVisible(false);
+       },
        znAppletGeneratorVisitor::kPage},
       {"no view map recorded",
-       [](znAppletSettings& settings, SymFigureEngine&, znPicture&) { settings.viewGeometry.reset(); },
+       [](znAppletSettings& settings, SymFigureEngine&, znPicture&) {
+         settings.viewGeometry.reset();
+       },
        znAppletGeneratorVisitor::kPage},
       {"its null object removed",
        [](znAppletSettings&, SymFigureEngine& engine, znPicture& p) {
@@ -130,8 +135,10 @@ TEST_F(PictureVisitTest, APictureThatCannotBeShownAddsNothing) {
        znAppletGeneratorVisitor::kPage},
       // The Java and Mathematica exports record no view map; one left from a page export is not
       // theirs to use either.
-      {"java", [](znAppletSettings&, SymFigureEngine&, znPicture&) {}, znAppletGeneratorVisitor::kJava},
-      {"mathematica", [](znAppletSettings&, SymFigureEngine&, znPicture&) {}, znAppletGeneratorVisitor::kMathematica},
+      {"java", [](znAppletSettings&, SymFigureEngine&, znPicture&) {},
+       znAppletGeneratorVisitor::kJava},
+      {"mathematica", [](znAppletSettings&, SymFigureEngine&, znPicture&) {},
+       znAppletGeneratorVisitor::kMathematica},
       {"lua", [](znAppletSettings&, SymFigureEngine&, znPicture&) {}, -1},
   };
   for (const Case& c : cases) {
