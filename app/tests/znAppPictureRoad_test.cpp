@@ -1,7 +1,7 @@
 // A figure with pictures exported as an app from the File menu of the real program: chromium
-// draws the visible picture's pixels where the program draws them beside the figure's point, and
-// nothing for the hidden one; the Lua script and the Java applet, which show no pictures, are
-// read by luac5.1 and javac.
+// draws the visible pictures' pixels where the program draws them beside the figure's point, a
+// turned one too, and nothing for the hidden one; the Lua script and the Java applet, which show
+// no pictures, are read by luac5.1 and javac.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,18 +79,56 @@ struct Box {
   double left, top, right, bottom;
 };
 
-// The box of the picture's colours in the drawing from the row on; right below left when none.
-Box ColourBox(const wxImage& drawing, int fromRow) {
-  int x0 = drawing.GetWidth(), y0 = drawing.GetHeight(), x1 = -1, y1 = -1;
-  for (int y = std::max(fromRow, 0); y < drawing.GetHeight(); ++y)
-    for (int x = 0; x < drawing.GetWidth(); ++x) {
-      const Colour c = {drawing.GetRed(x, y), drawing.GetGreen(x, y), drawing.GetBlue(x, y)};
-      if (std::none_of(std::begin(kQuadrants), std::end(kQuadrants),
-                       [&](const Colour& q) { return Near(c, q, 40); }))
-        continue;
-      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+// The quadrant the colour is, or -1 for any other colour.
+int ClassOf(const Colour& c) {
+  for (int i = 0; i < 4; ++i)
+    if (Near(c, kQuadrants[i], 60)) return i;
+  return -1;
+}
+
+Colour At(const wxImage& image, int x, int y) {
+  return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+}
+
+// The boxes of the pictures' colours in the drawing, top to bottom: runs of rows holding some,
+// each with the columns they span.
+std::vector<Box> PictureBoxes(const wxImage& drawing) {
+  std::vector<Box> boxes;
+  bool open = false;
+  for (int y = 0; y < drawing.GetHeight(); ++y) {
+    int x0 = drawing.GetWidth(), x1 = -1;
+    for (int x = 0; x < drawing.GetWidth(); ++x)
+      if (ClassOf(At(drawing, x, y)) >= 0) x0 = std::min(x0, x), x1 = std::max(x1, x);
+    if (x1 < 0) {
+      open = false;
+      continue;
     }
-  return Box{static_cast<double>(x0), static_cast<double>(y0), x1 + 1.0, y1 + 1.0};
+    if (!open) boxes.push_back(Box{double(x0), double(y), x1 + 1.0, y + 1.0});
+    Box& b = boxes.back();
+    b.left = std::min(b.left, double(x0)), b.right = std::max(b.right, x1 + 1.0);
+    b.bottom = y + 1.0;
+    open = true;
+  }
+  return boxes;
+}
+
+// Canvas points over the box and a margin around it, every four pixels, where the drawing is of
+// one class all around (no edge within three pixels), with that class.
+struct Sample {
+  int x, y, want;
+};
+std::vector<Sample> Samples(const wxImage& drawing, const Box& box) {
+  std::vector<Sample> samples;
+  for (int y = static_cast<int>(box.top) - 8; y < box.bottom + 8; y += 4)
+    for (int x = static_cast<int>(box.left) - 8; x < box.right + 8; x += 4) {
+      const int want = ClassOf(At(drawing, x, y));
+      bool uniform = true;
+      for (int dy = -3; dy <= 3 && uniform; ++dy)
+        for (int dx = -3; dx <= 3 && uniform; ++dx)
+          uniform = ClassOf(At(drawing, x + dx, y + dy)) == want;
+      if (uniform) samples.push_back({x, y, want});
+    }
+  return samples;
 }
 
 class AppPictureRoadTest : public ExportRoadSession {
@@ -128,8 +166,7 @@ class AppPictureRoadTest : public ExportRoadSession {
     const s_point a = geometry.DeviceToPage(device.GetTopLeft());
     const s_point b = geometry.DeviceToPage(device.GetBottomRight() + wxPoint(1, 1));
     znPictureSettings settings;
-    settings.rectangle =
-        wxRealRect(a.x.value, a.y.value, (b.x - a.x).value, (b.y - a.y).value);
+    settings.rectangle = wxRealRect(a.x.value, a.y.value, (b.x - a.x).value, (b.y - a.y).value);
     return std::dynamic_pointer_cast<znPicture>(
         document->AddPictureFromFile(settings, wxString::FromUTF8(file)));
   }
@@ -142,7 +179,7 @@ class AppPictureRoadTest : public ExportRoadSession {
   std::string folder;
 };
 
-TEST_F(AppPictureRoadTest, ThePageDrawsThePictureWhereTheProgramDoesAndTheOtherAppsStillBuild) {
+TEST_F(AppPictureRoadTest, ThePageDrawsThePicturesWhereTheProgramDoesAndTheOtherAppsStillBuild) {
   QUIRELLE_REQUIRE_BROWSER();
   QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/luac5.1", "/usr/bin/javac");
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
@@ -150,41 +187,48 @@ TEST_F(AppPictureRoadTest, ThePageDrawsThePictureWhereTheProgramDoesAndTheOtherA
                     script = folder + "/PictureLua.lua", source = folder + "/PictureJava.java";
   for (const std::string& file : {page, script, source}) fs::remove(file);
   WriteQuadrants(image, 40, 30);
-  const auto point = PointAt({180, 330});
-  const auto shown = PictureAt(wxRect(300, 60, 120, 90), image);
-  const auto hidden = PictureAt(wxRect(300, 250, 120, 90), image);
-  ASSERT_TRUE(point && shown && hidden && shown->HasImage() && hidden->HasImage());
-  // Where the program draws each picture: the box of their colours in its own drawing, the
-  // hidden one's while it was still shown.
-  const Box both = ColourBox(Paint(), 0);
+  const auto point = PointAt({120, 460});
+  const auto plain = PictureAt(wxRect(240, 20, 100, 75), image);
+  const auto turned = PictureAt(wxRect(240, 160, 100, 75), image);
+  const auto hidden = PictureAt(wxRect(240, 300, 100, 75), image);
+  ASSERT_TRUE(point && plain && turned && hidden && plain->HasImage() && hidden->HasImage());
+  turned->GetDisplayProperties()->SetAngleDegrees(30);
+  document->UpdateAllViews();
+  YieldPending();
+  // Where the program draws each picture, the hidden one's while it was still shown.
+  const std::vector<Box> boxes = PictureBoxes(Paint());
+  ASSERT_EQ(boxes.size(), 3u) << "the pictures overlap or were not drawn";
   hidden->GetDisplayProperties()->SetVisible(false);
   document->UpdateAllViews();
   YieldPending();
   Screenshot("figure");
-  const Box box = ColourBox(Paint(), 0);
-  ASSERT_GT(box.right, box.left + 40) << "the program drew no picture";
-  ASSERT_GT(box.bottom, box.top + 30);
-  const Box gone = ColourBox(Paint(), static_cast<int>(box.bottom) + 1);
-  EXPECT_LT(gone.right, gone.left) << "the program drew the hidden picture";
-  const double left = box.left, top = box.top, right = box.right, bottom = box.bottom;
-  const double midX = (left + right) / 2, midY = (top + bottom) / 2;
-  const Box under = [&] {
-    Box b = both;
-    b.top = box.bottom + 1;
-    return b;
-  }();
-  ASSERT_GT(both.bottom, box.bottom + 30) << "the hidden picture was never drawn";
+  const wxImage drawing = Paint();
+  ASSERT_EQ(PictureBoxes(drawing).size(), 2u) << "the program drew the hidden picture";
+  std::vector<Sample> samples;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::vector<Sample> more = Samples(drawing, boxes[i]);
+    // The hidden picture's place is background in the program's drawing now.
+    for (const Sample& s : more) EXPECT_TRUE(i < 2 || s.want == -1);
+    samples.insert(samples.end(), more.begin(), more.end());
+  }
+  for (int q = 0; q < 4; ++q)
+    EXPECT_GT(
+        std::count_if(samples.begin(), samples.end(), [q](const Sample& s) { return s.want == q; }),
+        20)
+        << "too few samples of quadrant " << q;
 
   Export<znJavaScriptGeneratorDialog>("FILE_EXPORT_JAVASCRIPT", "PictureApp");
   ASSERT_TRUE(fs::exists(page));
   const std::string text = Read(page);
   // The hidden picture embeds no image.
-  const std::size_t first = text.find("<img id=\"vqImage_");
-  ASSERT_NE(first, std::string::npos);
-  EXPECT_EQ(text.find("<img id=\"vqImage_", first + 1), std::string::npos);
+  std::size_t images = 0;
+  for (std::size_t at = text.find("<img id=\"vqImage_"); at != std::string::npos;
+       at = text.find("<img id=\"vqImage_", at + 1))
+    ++images;
+  EXPECT_EQ(images, 2u);
 
-  // The quadrants' centres, the hidden picture's centre and the point, in the figure; then each
-  // edge crossed at its middle from six program pixels outside to six inside.
+  // The samples and the point, in the figure; then the plain picture's edges crossed at their
+  // middles from six program pixels outside to six inside.
   std::ostringstream probes;
   probes.precision(17);
   const auto world = [&](double x, double y) {
@@ -192,23 +236,26 @@ TEST_F(AppPictureRoadTest, ThePageDrawsThePictureWhereTheProgramDoesAndTheOtherA
     probes << "[" << p.x.value << "," << p.y.value << "]";
   };
   probes << "<script>window.__positions = [";
-  for (int i = 0; i < 4; ++i) {
-    world(i % 2 ? (midX + right) / 2 : (left + midX) / 2, i < 2 ? (top + midY) / 2 : (midY + bottom) / 2);
+  for (const Sample& s : samples) {
+    // The middle of the program's pixel.
+    world(s.x + 0.5, s.y + 0.5);
     probes << ",";
   }
-  world((under.left + under.right) / 2, (under.top + both.bottom) / 2);
-  probes << ",";
   s_vector at(0, 0);
   ASSERT_TRUE(std::dynamic_pointer_cast<znPoint>(point)->GetNumericPosition(at));
   probes << "[" << at.x.value << "," << at.y.value << "]];\nwindow.__edges = [";
+  const Box& box = boxes[0];
+  const double midX = (box.left + box.right) / 2, midY = (box.top + box.bottom) / 2;
   struct Edge {
     double x, y, dx, dy;
   };
-  const Edge edges[] = {{left, midY, -1, 0}, {right, midY, 1, 0}, {midX, top, 0, -1},
-                        {midX, bottom, 0, 1}};
+  const Edge edges[] = {{box.left, midY, -1, 0},
+                        {box.right, midY, 1, 0},
+                        {midX, box.top, 0, -1},
+                        {midX, box.bottom, 0, 1}};
   for (const Edge& e : edges) {
-    const s_point out = World(e.x + 6 * e.dx, e.y + 6 * e.dy), in = World(e.x - 6 * e.dx, e.y - 6 * e.dy),
-                  edge = World(e.x, e.y);
+    const s_point out = World(e.x + 6 * e.dx, e.y + 6 * e.dy),
+                  in = World(e.x - 6 * e.dx, e.y - 6 * e.dy), edge = World(e.x, e.y);
     probes << (&e == edges ? "" : ",") << "[" << out.x.value << "," << out.y.value << ","
            << in.x.value << "," << in.y.value << "," << edge.x.value << "," << edge.y.value << "]";
   }
@@ -220,14 +267,19 @@ TEST_F(AppPictureRoadTest, ThePageDrawsThePictureWhereTheProgramDoesAndTheOtherA
   ASSERT_EQ(pixels.status, 0) << pixels.json;
   EXPECT_EQ(ReportField(pixels.json, "pageErrors"), "[]") << pixels.json;
   const std::vector<double> read = Numbers(ReportField(pixels.json, "values.pixels"));
-  ASSERT_EQ(read.size(), 6u * 4) << pixels.json;
-  const auto pixel = [&](int i) {
+  ASSERT_EQ(read.size(), 4 * (samples.size() + 1)) << pixels.json;
+  const auto pixel = [&](std::size_t i) {
     return Colour{static_cast<int>(read[4 * i]), static_cast<int>(read[4 * i + 1]),
                   static_cast<int>(read[4 * i + 2])};
   };
-  for (int i = 0; i < 4; ++i) EXPECT_TRUE(Near(pixel(i), kQuadrants[i], 40)) << "quadrant " << i;
-  EXPECT_TRUE(Near(pixel(4), {255, 255, 255}, 0)) << "the hidden picture drew";
-  EXPECT_FALSE(Near(pixel(5), {255, 255, 255}, 60)) << "no point where the program has it";
+  int wrong = 0;
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    if (ClassOf(pixel(i)) != samples[i].want && ++wrong <= 10)
+      ADD_FAILURE() << "at (" << samples[i].x << ", " << samples[i].y << ") the program drew "
+                    << samples[i].want << ", the page " << ClassOf(pixel(i));
+  EXPECT_EQ(wrong, 0) << "of " << samples.size();
+  EXPECT_FALSE(Near(pixel(samples.size()), {255, 255, 255}, 60))
+      << "no point where the program has it";
 
   // Each edge within a pixel of the program's, whose own box rounds to whole pixels, and half a
   // canvas pixel, where the edge's pixels blend into the background.
