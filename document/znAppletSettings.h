@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <wx/string.h>
 
 #include "document/znExportSettings.h"
 #include "geometry/numeric/s_region.h"
+#include "geometry/numeric/transform.h"
 
 class znAppletSettings : public znExportSettings {
  public:
@@ -32,4 +34,7 @@ class znAppletSettings : public znExportSettings {
   // - 1, right = x + width - 1, top = y). Each export sets both afresh; files keep neither.
   s_region exportRegion;
   s_region fixedBounds;
+  // The exporting view's map from page to figure coordinates, through which pictures are placed.
+  // Only the page export records it, as a copy: no view is referred to once it closes.
+  std::optional<transform> viewGeometry;
 };

@@ -379,12 +379,16 @@ function drawPicture(TranMat, ctx, image, left, top, right, bottom, opacity, ang
   // A picture without image data (or not yet decoded) draws nothing.
   if (!image || !image.complete || !(image.naturalWidth > 0)) return;
   var a = TranMat.apply(left, top), b = TranMat.apply(right, bottom);
+  // As the program draws it: the picture turned clockwise on the screen by the angle, then the
+  // box around the turned picture stretched over the rectangle, so that it never leaves it.
+  var w = image.naturalWidth, h = image.naturalHeight, turn = angle * Math.PI / 180;
+  var c = Math.abs(Math.cos(turn)), s = Math.abs(Math.sin(turn));
   ctx.save();
   ctx.globalAlpha = opacity;
   ctx.translate((a.x + b.x) / 2, (a.y + b.y) / 2);
-  ctx.rotate(-angle * Math.PI / 180);
-  ctx.drawImage(image, -Math.abs(b.x - a.x) / 2, -Math.abs(b.y - a.y) / 2, Math.abs(b.x - a.x),
-                Math.abs(b.y - a.y));
+  ctx.scale(Math.abs(b.x - a.x) / (w * c + h * s), Math.abs(b.y - a.y) / (w * s + h * c));
+  ctx.rotate(turn);
+  ctx.drawImage(image, -w / 2, -h / 2, w, h);
   ctx.restore();
 }
 

@@ -177,6 +177,7 @@ bool znDrawView::ExportApplet(const wxString&, const wxString& pagePath, const w
   if (!document || !GetGeometry()) return false;
   // An empty rectangle keeps the bounds the command took from the figure.
   SetAppBounds(rect);
+  document->appletSettings.viewGeometry = GetGeometry()->GetModelToPage().inverse();
   wxString head, program, tail;
   document->ExportJavaScriptApp(head, program, tail, styleInline, styleSheet, pageFlag);
   return WriteText(pagePath, head + program + ReadResourceTextLines("common.js") + script + tail);
@@ -300,6 +301,8 @@ bool znDrawView::AskAppExport(int kind, wxString& outputPath, wxString& pagePath
   const double x = r.m_x + r.m_width / 2 - width / 2, y = r.m_y + r.m_height / 2 - height / 2;
   settings.exportRegion = s_region(x, y, x + width, y + height);
   settings.fixedBounds = settings.exportRegion;
+  // Recorded afresh by the page export only.
+  settings.viewGeometry.reset();
   document->appletSettings = settings;
   outputPath = request.outputPath;
   pagePath = request.pagePath;

@@ -72,6 +72,10 @@ class znAppletGeneratorVisitor : public znItemVisitor {
   void VisitExpressionAnnotation(znExpressionAnnotation& item, const znItemHandle& self) override;
   // Expressions, like measurements, reach the app as read-outs only.
   void VisitExpression(znExpression&, const znItemHandle&) override {}
+  // The picture where the exporting view shows it, its image embedded in the page as PNG
+  // (znAppletGeneratorPictureVisit.cpp); without the view's map (every export but the page's)
+  // or an image it adds nothing.
+  void VisitPicture(znPicture& item, const znItemHandle& self) override;
   // A drag handle for the constrained point's two variables (Java and Mathematica only).
   void VisitCoordinateConstraint(znCoordinateConstraint& item, const znItemHandle& self) override;
   // The mechanics items make their objects and controls with the mechanics model's app parts;
@@ -140,6 +144,9 @@ class znLuaGeneratorVisitor : public znJavaScriptGeneratorVisitor {
  public:
   znLuaGeneratorVisitor(znDoc* doc, const znAppletSettings& documentSettings)
       : znJavaScriptGeneratorVisitor(doc, documentSettings, false, CEString(), false) {}
+
+  // The handheld shows no pictures.
+  void VisitPicture(znPicture&, const znItemHandle&) override {}
 
   void Finish() override;
 };
