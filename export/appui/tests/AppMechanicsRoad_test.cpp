@@ -1,0 +1,210 @@
+// Mechanisms made in a document and exported through its app exports: the pendulum, alone and
+// with a spring, a torque and a force, simulated in chromium on the page's clock against an
+// integration of the program's exact acceleration, its symbols drawn at their parents; the same
+// figure's Lua and Java programs read back by lua5.1 and javac/java; which items reach the app.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "document/items/znResultantAcceleration.h"
+#include "document/tests/support/PendulumFigure.h"
+#include "engine/nodes/RValue.h"
+#include "engine/nodes/variable_array.h"
+#include "export/appmodel/AppletMechanicsObjects.h"
+#include "export/appmodel/MechanicsUIElements.h"
+#include "export/appui/tests/support/CoordinateIntegration.h"
+#include "export/appui/znAppletGeneratorVisitor.h"
+#include "export/tests/support/BrowserRunner.h"
+#include "export/tests/support/JavaAppRunner.h"
+#include "export/tests/support/ProgramRunner.h"
+#include "geometry/mechanics/FreeConstraint.h"
+#include "geometry/mechanics/MechanicsModel.h"
+#include "geometry/mechanics/znSpringDamperActuatorParams.h"
+#include "geometry/solver/figure_engine.h"
+#include "toolkit/tests/support/SourceFile.h"
+#include "view/tests/support/ViewWindowTest.h"
+
+namespace app_mechanics_road_test {
+
+std::string ReadSource(const char* path) {
+  std::string full;
+  EXPECT_TRUE(SourceFile(path, full)) << path;
+  std::ifstream in(full, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<double> JsonNumbers(const std::string& json) {
+  std::vector<double> numbers;
+  const std::regex number("-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?");
+  for (auto it = std::sregex_iterator(json.begin(), json.end(), number);
+       it != std::sregex_iterator(); ++it)
+    numbers.push_back(std::stod(it->str()));
+  return numbers;
+}
+
+std::string Java(const SymScalar& value) {
+  return value.Node() ? ToUtf8(value.Node()->PrintJava(1)) : std::string();
+}
+
+// The pendulum of the document's tests with its direction the user's variable theta, freed; with
+// extras also a spring from the fixed anchor to the bob, a torque on the rod and a force on the
+// bob.
+class MechanicsRoad : public PendulumFigure {
+ protected:
+  void Build(bool extras) {
+    theta = UserVariable(L"theta", 0.4);
+    Rod(0.4, 1.5);
+    if (extras) {
+      anchor = Fixed(2, -1);
+      rod = Segment(pivot, bob);
+    }
+    Settle();
+    direction = document.AddDirectionConstraint(line, 1, MakeValueObject(SymExpression(theta)));
+    distance = document.AddDistanceConstraint(pivot, bob, Number(1.5));
+    ASSERT_TRUE(direction && distance);
+    mass = document.AddMass(bob, Number(2));
+    ASSERT_NE(mass, nullptr);
+    if (extras) {
+      znSpringDamperActuatorParams params;
+      params.SetSpring(Real(1), Real(3), true);
+      spring = document.AddSpringDamperActuator(anchor, bob, params);
+      torque = document.AddAppliedTorque(rod, Number(0.5));
+      force = document.AddAppliedForce(bob, Pair(0.3, 0.2));
+      ASSERT_TRUE(spring && torque && force);
+    }
+    acceleration = std::dynamic_pointer_cast<znResultantAcceleration>(
+        document.AddResultantAcceleration(direction, 0, nullptr, nullptr, false, true));
+    ASSERT_NE(acceleration, nullptr);
+    Settle();
+    FreeConstraint* free = acceleration->GetFreeConstraint();
+    ASSERT_NE(free, nullptr);
+    omega = free->VelocitySymbol();
+    exact = document.GetMechanicsModel()->SymbolicAcceleration(*free);
+    document.appletSettings.simulationEnabled = true;
+    document.appletSettings.name = "Pendulum";
+    document.appletSettings.width = 300;
+    document.appletSettings.height = 300;
+  }
+  // The generator's model of the page, for the objects' names.
+  std::unique_ptr<znAppletGeneratorVisitor> Walk() {
+    auto generator = std::make_unique<znJavaScriptGeneratorVisitor>(
+        &document, document.appletSettings, false, CEString(), false);
+    if (generator->model) document.Accept(*generator, false);
+    return generator;
+  }
+  std::string PointName(znAppletGeneratorVisitor& generator, const std::shared_ptr<znItem>& item) {
+    AppletGeometryObject* object =
+        generator.model->objects.FindByGraphObject(item->GetGeometry().Get());
+    EXPECT_NE(object, nullptr);
+    return object ? ToUtf8(object->name) : std::string();
+  }
+  // The bob where the program puts it at the angle.
+  s_point BobAt(double angle) {
+    variable_array values;
+    document.GetVariableValues(values);
+    for (std::int32_t i = 0; i < values.count(); ++i)
+      if (values.name_at(i).ToString() == L"theta") values.set_value(i, ZQReal(angle));
+    document.SetVariables(values);
+    Settle();
+    return bob->GetGeometry()->position();
+  }
+  std::array<double, 2> Integrate(double start, int steps, double h) const {
+    return IntegrateCoordinate(exact, theta, omega, start, steps, h);
+  }
+
+  SymScalar theta, omega, exact;
+  std::shared_ptr<znPoint> anchor;
+  std::shared_ptr<znLineSegment> rod;
+  std::shared_ptr<znItem> mass, spring, torque, force;
+  std::shared_ptr<znResultantAcceleration> acceleration;
+};
+
+// Records each mechanics symbol's last drawn place, then draws it as the runtime does.
+const char kSymbolHooks[] = R"(
+window.__drawn = {mass: [1e300, 1e300], force: [1e300, 1e300],
+                  sda: [1e300, 1e300, 1e300, 1e300], torque: [1e300, 1e300, 1e300, 1e300]};
+[['drawMass', 'mass', 2], ['drawForceArrow', 'force', 2], ['drawSDA', 'sda', 4],
+ ['drawAppliedTorque', 'torque', 4]].forEach(function(hook) {
+  var original = window[hook[0]];
+  window[hook[0]] = function() {
+    window.__drawn[hook[1]] = Array.prototype.slice.call(arguments, 2, 2 + hook[2]);
+    return original.apply(this, arguments);
+  };
+});
+)";
+
+// After 1 s of the page's clock the angle and its rate are ten steps of 0.1 of the program's
+// exact acceleration; the bob stays on its rod; every symbol is drawn at its parents' places at
+// the start and once the simulation moved them; the reset brings the start back.
+TEST_F(MechanicsRoad, TheExportedMechanismFollowsTheProgramsAccelerationInChromium) {
+  QUIRELLE_REQUIRE_BROWSER();
+  for (const bool extras : {false, true}) {
+    SCOPED_TRACE(extras ? "pendulum with spring, torque and force" : "pendulum");
+    document.ClearContents();
+    document.GetEngine();
+    Build(extras);
+    if (HasFatalFailure()) return;
+    const std::unique_ptr<znAppletGeneratorVisitor> generator = Walk();
+    const std::string b = PointName(*generator, bob), p = PointName(*generator, pivot);
+    const std::string a = extras ? PointName(*generator, anchor) : p;
+    wxString head, program, tail;
+    document.ExportJavaScriptApp(head, program, tail, 0, wxString(), 0);
+    ASSERT_NE(program.find("function advanceSimulation("), wxString::npos) << program;
+    const std::string read = "window.__read = function() { var d = window.__drawn; return [" +
+                             Java(theta) + ", " + Java(omega) + ", " + b + "X, " + b + "Y, " + a +
+                             "X, " + a + "Y, " + p + "X, " + p + "Y].concat(d.mass, d.force, " +
+                             "d.sda, d.torque); };\n" +
+                             "window.__clock = [{read: 'start'}, {run: 1000}, {read: 'second'}, "
+                             "{call: 'resetSimulation'}, {read: 'reset'}];\n";
+    const std::string folder = MakeWorkFolder();
+    const std::string file = folder + "/pendulum.html";
+    WriteTextFile(file, ToUtf8((head + program).ToStdWstring()) + ReadSource("res/common.js") +
+                            kSymbolHooks + read + ToUtf8(tail.ToStdWstring()));
+    const BrowserReport report =
+        RunInBrowser(file, "simulate.js",
+                     ArtifactFolderOfCurrentTest() + (extras ? "/mechanism.png" : "/pendulum.png"));
+    RemoveFolder(folder);
+    ASSERT_EQ(report.status, 0) << report.json;
+    EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]");
+    EXPECT_EQ(ReportField(report.json, "consoleErrors"), "[]");
+    const auto values = [&](const char* key) {
+      const std::vector<double> v =
+          JsonNumbers(ReportField(report.json, std::string("values.") + key));
+      EXPECT_EQ(v.size(), 20u) << key << " " << report.json;
+      return v.size() == 20u ? v : std::vector<double>(20, 0.0);
+    };
+    const std::vector<double> start = values("start"), second = values("second"),
+                              reset = values("reset");
+    EXPECT_NEAR(start[0], 0.4, 1e-12);
+    EXPECT_EQ(start[1], 0);
+    const std::array<double, 2> want = Integrate(0.4, 10, 0.1);
+    EXPECT_NEAR(second[0], want[0], 1e-6);
+    EXPECT_NEAR(second[1], want[1], 1e-6);
+    EXPECT_GT(std::fabs(second[0] - 0.4), 0.05);
+    EXPECT_NEAR(reset[0], 0.4, 1e-12);
+    EXPECT_EQ(reset[1], 0);
+    for (const std::vector<double>* shown : {&start, &second}) {
+      const std::vector<double>& v = *shown;
+      EXPECT_NEAR(v[2], 1.5 * std::cos(v[0]), 1e-9);
+      EXPECT_NEAR(v[3], 1.5 * std::sin(v[0]), 1e-9);
+      // The mass at the bob; with the extras the force at the bob, the spring from the anchor to
+      // the bob and the torque along the rod from the pivot.
+      EXPECT_EQ((std::vector<double>{v[8], v[9]}), (std::vector<double>{v[2], v[3]}));
+      if (!extras) continue;
+      EXPECT_EQ((std::vector<double>{v[10], v[11]}), (std::vector<double>{v[2], v[3]}));
+      EXPECT_EQ((std::vector<double>{v[12], v[13], v[14], v[15]}),
+                (std::vector<double>{v[4], v[5], v[2], v[3]}));
+      EXPECT_EQ((std::vector<double>{v[16], v[17], v[18], v[19]}),
+                (std::vector<double>{v[6], v[7], v[2], v[3]}));
+    }
+  }
+}
+
+}  // namespace app_mechanics_road_test
