@@ -7,9 +7,12 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,10 +58,12 @@ std::string Java(const SymScalar& value) {
 
 // The pendulum of the document's tests with its direction the user's variable theta, freed; with
 // extras also a spring from the fixed anchor to the bob, a torque on the rod and a force on the
-// bob.
+// bob; driven, its direction turned by a motor at 1 per unit of time instead.
 class MechanicsRoad : public PendulumFigure {
  protected:
-  void Build(bool extras) {
+  enum Kind { kPendulum, kExtras, kDriven };
+  void Build(Kind kind) {
+    const bool extras = kind == kExtras;
     theta = UserVariable(L"theta", 0.4);
     Rod(0.4, 1.5);
     if (extras) {
@@ -79,6 +84,13 @@ class MechanicsRoad : public PendulumFigure {
       force = document.AddAppliedForce(bob, Pair(0.3, 0.2));
       ASSERT_TRUE(spring && torque && force);
     }
+    document.appletSettings.simulationEnabled = true;
+    if (kind == kDriven) {
+      motor = document.AddVelocityAcceleration(direction, Number(1), Number(0));
+      ASSERT_NE(motor, nullptr);
+      Settle();
+      return;
+    }
     acceleration = std::dynamic_pointer_cast<znResultantAcceleration>(
         document.AddResultantAcceleration(direction, 0, nullptr, nullptr, false, true));
     ASSERT_NE(acceleration, nullptr);
@@ -87,7 +99,6 @@ class MechanicsRoad : public PendulumFigure {
     ASSERT_NE(free, nullptr);
     omega = free->VelocitySymbol();
     exact = document.GetMechanicsModel()->SymbolicAcceleration(*free);
-    document.appletSettings.simulationEnabled = true;
     document.appletSettings.name = "Pendulum";
     document.appletSettings.width = 300;
     document.appletSettings.height = 300;
@@ -122,7 +133,7 @@ class MechanicsRoad : public PendulumFigure {
   SymScalar theta, omega, exact;
   std::shared_ptr<znPoint> anchor;
   std::shared_ptr<znLineSegment> rod;
-  std::shared_ptr<znItem> mass, spring, torque, force;
+  std::shared_ptr<znItem> mass, spring, torque, force, motor;
   std::shared_ptr<znResultantAcceleration> acceleration;
 };
 
@@ -149,7 +160,7 @@ TEST_F(MechanicsRoad, TheExportedMechanismFollowsTheProgramsAccelerationInChromi
     SCOPED_TRACE(extras ? "pendulum with spring, torque and force" : "pendulum");
     document.ClearContents();
     document.GetEngine();
-    Build(extras);
+    Build(extras ? kExtras : kPendulum);
     if (HasFatalFailure()) return;
     const std::unique_ptr<znAppletGeneratorVisitor> generator = Walk();
     const std::string b = PointName(*generator, bob), p = PointName(*generator, pivot);
@@ -205,6 +216,163 @@ TEST_F(MechanicsRoad, TheExportedMechanismFollowsTheProgramsAccelerationInChromi
                 (std::vector<double>{v[6], v[7], v[2], v[3]}));
     }
   }
+}
+
+// Draws: each visible symbol once, at its parents' objects; a hidden one adds nothing, nor does
+// one whose parent left the engine. Read-outs: the acceleration of the freed direction whether
+// its item shows or not, none once the direction left the engine.
+TEST_F(MechanicsRoad, OnlyVisibleSymbolsWithLiveParentsAndLiveCoordinatesReachTheApp) {
+  struct Counts {
+    int masses, springs, torques, forces, accelerations;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    Counts want;
+  };
+  const std::vector<Case> cases = {
+      {"as made", [] {}, {1, 1, 1, 1, 1}},
+      {"mass hidden", [this] { document.SetItemHidden(mass, true); }, {0, 1, 1, 1, 1}},
+      {"spring, torque and force hidden",
+       [this] {
+         for (const auto& item : {spring, torque, force}) document.SetItemHidden(item, true);
+       },
+       {1, 0, 0, 0, 1}},
+      {"acceleration not shown", [this] { acceleration->visible = false; }, {1, 1, 1, 1, 1}},
+      {"bob gone from the engine",
+       [this] { Engine().remove_object(bob->GetGeometry().Get(), nullptr, true); },
+       {0, 0, 0, 0, 1}},
+      {"anchor gone from the engine",
+       [this] { Engine().remove_object(anchor->GetGeometry().Get(), nullptr, true); },
+       {1, 0, 1, 1, 1}},
+      {"direction gone from the engine",
+       [this] { Engine().remove_object(direction->GetGeometry().Get(), nullptr, true); },
+       {1, 1, 1, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    document.ClearContents();
+    document.GetEngine();
+    Build(kExtras);
+    if (HasFatalFailure()) return;
+    c.change();
+    const std::unique_ptr<znAppletGeneratorVisitor> generator = Walk();
+    Counts got{0, 0, 0, 0, 0};
+    for (AppletGeometryObject* drawn : generator->model->itemObjects) {
+      got.masses += dynamic_cast<SymScalarAppletMechanicsMassObject*>(drawn) != nullptr;
+      got.springs += dynamic_cast<SymScalarAppletMechanicsSpringDamperActuator*>(drawn) != nullptr;
+      got.torques += dynamic_cast<SymScalarAppletMechanicsAppliedTorque*>(drawn) != nullptr;
+      got.forces += dynamic_cast<SymScalarAppletMechanicsAppliedForce*>(drawn) != nullptr;
+      if (auto* symbol = dynamic_cast<AppletMechanicsSymbol*>(drawn))
+        for (const CEString& parent : symbol->parentNames) {
+          bool made = false;
+          for (std::size_t i = 0; i < generator->model->objects.size(); ++i)
+            made = made || generator->model->objects[i].name == parent;
+          EXPECT_TRUE(made) << ToUtf8(parent);
+        }
+    }
+    for (std::size_t i = 0; i < generator->model->outputs.size(); ++i)
+      got.accelerations += dynamic_cast<MechanicsFreeAccelerationScalarUIElement*>(
+                               &generator->model->outputs[i]) != nullptr;
+    EXPECT_EQ(got.masses, c.want.masses);
+    EXPECT_EQ(got.springs, c.want.springs);
+    EXPECT_EQ(got.torques, c.want.torques);
+    EXPECT_EQ(got.forces, c.want.forces);
+    EXPECT_EQ(got.accelerations, c.want.accelerations);
+    EXPECT_EQ(generator->model->inputs.size(), 0u);
+  }
+}
+
+// The motor turns the direction at 1 per unit of time: after 1 s of the page's clock theta has
+// grown by 1 and the bob stands on its rod there; the program declares the motor's velocity.
+TEST_F(MechanicsRoad, ADrivenDirectionTurnsAtTheMotorsVelocityInChromium) {
+  QUIRELLE_REQUIRE_BROWSER();
+  Build(kDriven);
+  if (HasFatalFailure()) return;
+  const std::unique_ptr<znAppletGeneratorVisitor> generator = Walk();
+  ASSERT_EQ(generator->model->inputs.size(), 1u);
+  auto* driven =
+      dynamic_cast<MechanicsDefinedVelocityScalarUIElement*>(&generator->model->inputs[0]);
+  ASSERT_NE(driven, nullptr);
+  EXPECT_EQ(driven->coordinateName, L"theta");
+  const std::string b = PointName(*generator, bob);
+  wxString head, program, tail;
+  document.ExportJavaScriptApp(head, program, tail, 0, wxString(), 0);
+  const std::string text = ToUtf8(program.ToStdWstring());
+  EXPECT_NE(text.find("\nvar " + ToUtf8(driven->velocityName) + " = "), std::string::npos) << text;
+  const std::string read = "window.__read = function() { return [theta, " + b + "X, " + b +
+                           "Y]; };\nwindow.__clock = [{read: 'start'}, {run: 1000}, "
+                           "{read: 'second'}];\n";
+  const std::string folder = MakeWorkFolder();
+  const std::string file = folder + "/driven.html";
+  WriteTextFile(file, ToUtf8((head + program).ToStdWstring()) + read + ReadSource("res/common.js") +
+                          ToUtf8(tail.ToStdWstring()));
+  const BrowserReport report =
+      RunInBrowser(file, "simulate.js", ArtifactFolderOfCurrentTest() + "/driven.png");
+  RemoveFolder(folder);
+  ASSERT_EQ(report.status, 0) << report.json;
+  EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]");
+  const std::vector<double> start = JsonNumbers(ReportField(report.json, "values.start")),
+                            second = JsonNumbers(ReportField(report.json, "values.second"));
+  ASSERT_EQ(start.size(), 3u) << report.json;
+  ASSERT_EQ(second.size(), 3u) << report.json;
+  EXPECT_NEAR(start[0], 0.4, 1e-12);
+  EXPECT_NEAR(second[0], 1.4, 1e-9);
+  for (const std::vector<double>* v : {&start, &second}) {
+    EXPECT_NEAR((*v)[1], 1.5 * std::cos((*v)[0]), 1e-9);
+    EXPECT_NEAR((*v)[2], 1.5 * std::sin((*v)[0]), 1e-9);
+  }
+}
+
+// The same mechanism's Lua program with common.lua under lua5.1, and its Java applet compiled
+// with the runtime classes and computed by the reflection driver: at each angle the bob stands
+// where the program puts it, and the mechanics items add no control of their own.
+TEST_F(MechanicsRoad, TheLuaAndJavaProgramsPlaceTheBobAsTheProgramDoes) {
+  QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/lua5.1", "/usr/bin/luac5.1", "/usr/bin/javac",
+                             "/usr/bin/java");
+  Build(kExtras);
+  if (HasFatalFailure()) return;
+  const std::string b = PointName(*Walk(), bob);
+  const std::vector<double> angles = {0.4, 0.9, -1.2, 2.5};
+  std::vector<s_point> want;
+  for (const double angle : angles) want.push_back(BobAt(angle));
+  BobAt(0.4);
+  const std::string folder = MakeWorkFolder();
+  wxString lua;
+  document.ExportLuaApp(lua);
+  const std::string script = folder + "/pendulum.lua";
+  WriteTextFile(script, ToUtf8(lua.ToStdWstring()) + ReadSource("res/common.lua"));
+  const ProgramRun luac = RunProgram({"/usr/bin/luac5.1", "-p", script});
+  EXPECT_EQ(luac.status, 0) << luac.output;
+  std::string harness = "dofile(arg[1])\naddControls()\ninit()\nprint('controls', #controlArray)\n";
+  for (const double angle : angles)
+    harness += "theta = " + std::to_string(angle) +
+               "\ncomputeGeometry()\nprint(string.format('%.17g %.17g', " + b + "X, " + b + "Y))\n";
+  WriteTextFile(folder + "/harness.lua", harness);
+  const ProgramRun run = RunProgram({"/usr/bin/lua5.1", folder + "/harness.lua", script});
+  EXPECT_EQ(run.status, 0) << run.output;
+  std::vector<std::vector<double>> lines;
+  std::istringstream in(run.output);
+  for (std::string line; std::getline(in, line);) lines.push_back(JsonNumbers(line));
+  ASSERT_EQ(lines.size(), angles.size() + 1) << run.output;
+  EXPECT_EQ(lines[0], std::vector<double>{0});
+  const std::string java = ToUtf8(document.ExportJavaApplet().ToStdWstring());
+  const ProgramRun javac = CompileJavaApp(folder, "Pendulum", java);
+  EXPECT_EQ(javac.status, 0) << javac.output << "\n" << java;
+  ExpectOnlyAppletNotes(javac.output);
+  for (std::size_t i = 0; i < angles.size(); ++i) {
+    SCOPED_TRACE(angles[i]);
+    ASSERT_EQ(lines[i + 1].size(), 2u) << run.output;
+    EXPECT_NEAR(lines[i + 1][0], want[i].x.value, 1e-9);
+    EXPECT_NEAR(lines[i + 1][1], want[i].y.value, 1e-9);
+    std::map<std::string, double> fields =
+        JavaFields(RunJavaApp(folder, {"PendulumCanvas", "theta=" + std::to_string(angles[i]),
+                                       b + "X", b + "Y"})
+                       .output);
+    EXPECT_NEAR(fields[b + "X"], want[i].x.value, 1e-9);
+    EXPECT_NEAR(fields[b + "Y"], want[i].y.value, 1e-9);
+  }
+  RemoveFolder(folder);
 }
 
 }  // namespace app_mechanics_road_test

@@ -10,9 +10,8 @@
 
 // steps steps of h from (start, 0); the acceleration's other variables keep their values.
 inline std::array<double, 2> IntegrateCoordinate(const SymScalar& acceleration,
-                                                 const SymScalar& coordinate,
-                                                 const SymScalar& rate, double start, int steps,
-                                                 double h) {
+                                                 const SymScalar& coordinate, const SymScalar& rate,
+                                                 double start, int steps, double h) {
   using State = std::array<double, 2>;
   const auto slope = [&](const State& q) {
     const SymScalar variables[2] = {coordinate, rate};
