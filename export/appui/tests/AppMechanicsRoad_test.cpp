@@ -4,6 +4,7 @@
 // figure's Lua and Java programs read back by lua5.1 and javac/java; which items reach the app.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znItemSymbolicResult.h"
 #include "document/items/znResultantAcceleration.h"
 #include "document/tests/support/PendulumFigure.h"
 #include "engine/nodes/RValue.h"
@@ -373,6 +375,94 @@ TEST_F(MechanicsRoad, TheLuaAndJavaProgramsPlaceTheBobAsTheProgramDoes) {
     EXPECT_NEAR(fields[b + "Y"], want[i].y.value, 1e-9);
   }
   RemoveFolder(folder);
+}
+
+// A read-out of the distance from the anchor to the bob keeps a data display while the mechanism
+// simulates: after 1 s its data set holds the distance at every step's time as the integration
+// of the program's acceleration gives it, its table lists the latest rows, and its button shows
+// the table and the inked graph and hides them again.
+TEST_F(MechanicsRoad, AReadOutRecordsItsValueAgainstTheSimulationTime) {
+  QUIRELLE_REQUIRE_BROWSER();
+  Build(kExtras);
+  if (HasFatalFailure()) return;
+  znResultSettings named = znResultSettings::BuiltIn();
+  named.nameHint = ZQName(L"d");
+  named.keepName = 1;
+  const auto measure = std::dynamic_pointer_cast<znItemSymbolicResult>(
+      document.AddDistanceMeasure(anchor, bob, 0, nullptr, &named, false));
+  ASSERT_NE(measure, nullptr);
+  ASSERT_EQ(measure->GetNameString(), "d");
+  ASSERT_EQ(Finished(*measure).state, znResult::kComplete);
+  document.appletSettings.SetOutputSettings(znExportVariableSettings("d", "d", 11, true, false));
+  wxString head, program, tail;
+  document.ExportJavaScriptApp(head, program, tail, 0, wxString(), 0);
+  const std::string text = ToUtf8(program.ToStdWstring());
+  std::smatch found;
+  ASSERT_TRUE(std::regex_search(text, found, std::regex("var data(UIOUT\\w+);"))) << text;
+  const std::string id = found[1];
+  // "numbers": theta, then each row of the data set; "display": whether the table and the graph
+  // show, the button's face, the graph's inked pixels and the table's rows as numbers.
+  std::string read = R"(
+var __what = 'numbers';
+window.__display = function() { __what = 'display'; };
+window.__toggle = function() { document.getElementById('@Expand').click(); };
+window.__read = function() {
+  var data = data@, table = table@, graph = graph@;
+  if (__what === 'numbers') return [THETA].concat([].concat.apply([], data.data));
+  var pixels = graph.getContext('2d').getImageData(0, 0, graph.width, graph.height).data;
+  var ink = 0;
+  for (var i = 3; i < pixels.length; i += 4) if (pixels[i] > 0) ++ink;
+  var rows = table.value.split('\n');
+  return [table.style.display, graph.style.display,
+          document.getElementById('@Expand').innerHTML, ink, rows[0],
+          [].concat.apply([], rows.slice(1).map(function(r) {
+            return r.split('\t').map(Number);
+          }))];
+};
+window.__clock = [{run: 1000}, {read: 'second'}, {call: '__display'}, {read: 'hidden'},
+                  {call: '__toggle'}, {read: 'shown'}, {call: '__toggle'}, {read: 'hiddenAgain'}];
+)";
+  read = std::regex_replace(std::regex_replace(read, std::regex("@"), id), std::regex("THETA"),
+                            Java(theta));
+  const std::string folder = MakeWorkFolder();
+  const std::string file = folder + "/data.html";
+  WriteTextFile(file, ToUtf8((head + program).ToStdWstring()) + read + ReadSource("res/common.js") +
+                          ToUtf8(tail.ToStdWstring()));
+  const BrowserReport report =
+      RunInBrowser(file, "simulate.js", ArtifactFolderOfCurrentTest() + "/data.png");
+  RemoveFolder(folder);
+  ASSERT_EQ(report.status, 0) << report.json;
+  EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]");
+  // Ten steps of 0.1, each row the step's time and the distance at the integrated angle.
+  const std::vector<double> second = JsonNumbers(ReportField(report.json, "values.second"));
+  ASSERT_EQ(second.size(), 1u + 2 * 10) << report.json;
+  std::vector<double> rows(second.begin() + 1, second.end());
+  const auto distance = [](double angle) {
+    return std::hypot(1.5 * std::cos(angle) - 2, 1.5 * std::sin(angle) + 1);
+  };
+  for (int k = 1; k <= 10; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(rows[2 * (k - 1)], 0.1 * k, 1e-12);
+    EXPECT_NEAR(rows[2 * k - 1], distance(Integrate(0.4, k, 0.1)[0]), 1e-6);
+  }
+  EXPECT_NEAR(second[0], Integrate(0.4, 10, 0.1)[0], 1e-6);
+  // Hidden at first; the button shows the table of every row, to its eight digits, and the inked
+  // graph, and hides them again.
+  const std::string hidden = ReportField(report.json, "values.hidden");
+  EXPECT_EQ(hidden.rfind("[\"none\",\"none\",\"▼\"", 0), 0u) << hidden;
+  const std::string shown = ReportField(report.json, "values.shown");
+  ASSERT_EQ(shown.rfind("[\"\",\"\",\"▲\",", 0), 0u) << shown;
+  const std::size_t headings = shown.find("\"time\\td\"");
+  ASSERT_NE(headings, std::string::npos) << shown;
+  const std::vector<double> ink = JsonNumbers(shown.substr(0, headings));
+  ASSERT_EQ(ink.size(), 1u) << shown;
+  EXPECT_GT(ink[0], 100);
+  const std::vector<double> listed = JsonNumbers(shown.substr(headings + 8));
+  ASSERT_EQ(listed.size(), rows.size()) << shown;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    EXPECT_NEAR(listed[i], rows[i], 1e-7 * std::max(1.0, std::fabs(rows[i]))) << i;
+  const std::string again = ReportField(report.json, "values.hiddenAgain");
+  EXPECT_EQ(again.rfind("[\"none\",\"none\",\"▼\"", 0), 0u) << again;
 }
 
 }  // namespace app_mechanics_road_test
