@@ -33,6 +33,7 @@
 #include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/mechanics/znSpringDamperActuatorParams.h"
 #include "geometry/solver/figure_engine.h"
+#include "geometry/symbolic/SymPoint.h"
 #include "toolkit/tests/support/SourceFile.h"
 #include "view/tests/support/ViewWindowTest.h"
 
@@ -323,6 +324,73 @@ TEST_F(MechanicsRoad, ADrivenDirectionTurnsAtTheMotorsVelocityInChromium) {
   for (const std::vector<double>* v : {&start, &second}) {
     EXPECT_NEAR((*v)[1], 1.5 * std::cos((*v)[0]), 1e-9);
     EXPECT_NEAR((*v)[2], 1.5 * std::sin((*v)[0]), 1e-9);
+  }
+}
+
+// A point held at (x, y) carrying a mass, its coordinates freed, falls with the program's
+// acceleration; a point held at (u, w) driven at the velocity (1, 2) moves along it. Each pair
+// of coordinates makes two read-outs or two inputs.
+TEST_F(MechanicsRoad, FreedAndDrivenCoordinatePairsMoveTheirPointsInChromium) {
+  QUIRELLE_REQUIRE_BROWSER();
+  const SymScalar x = UserVariable(L"x", 1), y = UserVariable(L"y", 2), u = UserVariable(L"u", 4),
+                  w = UserVariable(L"w", 0);
+  const auto falling = Point(1, 2), driven = Point(4, 0);
+  Settle();
+  const auto at = [](const SymScalar& a, const SymScalar& b) {
+    return MakeValueObject(SymExpression(SymPoint(a, b)));
+  };
+  const auto held = document.AddCoordinateConstraint(falling, at(x, y));
+  const auto pushed = document.AddCoordinateConstraint(driven, at(u, w));
+  ASSERT_TRUE(held && pushed);
+  ASSERT_NE(document.AddMass(falling, Number(2)), nullptr);
+  const auto freed = std::dynamic_pointer_cast<znResultantAcceleration>(
+      document.AddResultantAcceleration(held, 0, nullptr, nullptr, false, true));
+  ASSERT_NE(freed, nullptr);
+  ASSERT_NE(document.AddVelocityAcceleration(pushed, Pair(1, 2), Pair(0, 0)), nullptr);
+  Settle();
+  document.appletSettings.simulationEnabled = true;
+  const SymVector fall =
+      document.GetMechanicsModel()->SymbolicAccelerationVector(*freed->GetFreeConstraint());
+  SymScalar ax = fall.GetX(), ay = fall.GetY();
+  ax.Reevaluate();
+  ay.Reevaluate();
+  ASSERT_LT(ay.Value().value, -1);
+  const std::unique_ptr<znAppletGeneratorVisitor> generator = Walk();
+  ASSERT_EQ(generator->model->outputs.size(), 2u);
+  ASSERT_EQ(generator->model->inputs.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_NE(
+        dynamic_cast<MechanicsFreeAccelerationScalarUIElement*>(&generator->model->outputs[i]),
+        nullptr);
+    EXPECT_NE(dynamic_cast<MechanicsDefinedVelocityScalarUIElement*>(&generator->model->inputs[i]),
+              nullptr);
+  }
+  const std::string f = PointName(*generator, falling), d = PointName(*generator, driven);
+  wxString head, program, tail;
+  document.ExportJavaScriptApp(head, program, tail, 0, wxString(), 0);
+  const std::string read = "window.__read = function() { return [x, y, " + f + "X, " + f +
+                           "Y, u, w, " + d + "X, " + d +
+                           "Y]; };\nwindow.__clock = [{read: 'start'}, {run: 1000}, "
+                           "{read: 'second'}];\n";
+  const std::string folder = MakeWorkFolder();
+  const std::string file = folder + "/pairs.html";
+  WriteTextFile(file, ToUtf8((head + program).ToStdWstring()) + read + ReadSource("res/common.js") +
+                          ToUtf8(tail.ToStdWstring()));
+  const BrowserReport report =
+      RunInBrowser(file, "simulate.js", ArtifactFolderOfCurrentTest() + "/pairs.png");
+  RemoveFolder(folder);
+  ASSERT_EQ(report.status, 0) << report.json;
+  EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]");
+  const std::vector<double> start = JsonNumbers(ReportField(report.json, "values.start")),
+                            second = JsonNumbers(ReportField(report.json, "values.second"));
+  ASSERT_EQ(start.size(), 8u) << report.json;
+  ASSERT_EQ(second.size(), 8u) << report.json;
+  EXPECT_EQ(start, (std::vector<double>{1, 2, 1, 2, 4, 0, 4, 0}));
+  const std::vector<double> want = {1 + ax.Value().value / 2, 2 + ay.Value().value / 2, 5, 2};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(second[k < 2 ? k : k + 2], want[k], 1e-9);
+    EXPECT_NEAR(second[k < 2 ? k + 2 : k + 4], want[k], 1e-9);
   }
 }
 
