@@ -17,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znAppliedForce.h"
 #include "document/items/znItemSymbolicResult.h"
+#include "document/items/znMass.h"
 #include "document/items/znResultantAcceleration.h"
 #include "document/tests/support/PendulumFigure.h"
 #include "engine/nodes/RValue.h"
@@ -29,10 +31,13 @@
 #include "export/tests/support/BrowserRunner.h"
 #include "export/tests/support/JavaAppRunner.h"
 #include "export/tests/support/ProgramRunner.h"
+#include "geometry/mechanics/AppliedForce.h"
 #include "geometry/mechanics/FreeConstraint.h"
+#include "geometry/mechanics/MassObject.h"
 #include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/mechanics/znSpringDamperActuatorParams.h"
 #include "geometry/solver/figure_engine.h"
+#include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymPoint.h"
 #include "toolkit/tests/support/SourceFile.h"
 #include "view/tests/support/ViewWindowTest.h"
@@ -242,6 +247,9 @@ TEST_F(MechanicsRoad, OnlyVisibleSymbolsWithLiveParentsAndLiveCoordinatesReachTh
        },
        {1, 0, 0, 0, 1}},
       {"acceleration not shown", [this] { acceleration->visible = false; }, {1, 1, 1, 1, 1}},
+      {"friction on the bob besides",
+       [this] { ASSERT_NE(document.AddFrictionForce(bob, Number(0.1)), nullptr); },
+       {1, 1, 1, 2, 1}},
       {"bob gone from the engine",
        [this] { Engine().remove_object(bob->GetGeometry().Get(), nullptr, true); },
        {0, 0, 0, 0, 1}},
@@ -407,6 +415,17 @@ TEST_F(MechanicsRoad, TheLuaAndJavaProgramsPlaceTheBobAsTheProgramDoes) {
   std::vector<s_point> want;
   for (const double angle : angles) want.push_back(BobAt(angle));
   BobAt(0.4);
+  // What the exports must leave as it was: the document's acceleration, the direction's value,
+  // the force and the mass.
+  const auto texts = [this] {
+    const SymVector pushing = dynamic_cast<znAppliedForce&>(*force).AsAppliedForce()->Force();
+    return std::vector<std::wstring>{
+        GetValueExpression(Finished(*acceleration).GetValue(), 0).AsString(15),
+        SymEdge::ValueOfRelation(direction->GetGeometry().Get()).AsString(15),
+        pushing.GetX().AsString(15), pushing.GetY().AsString(15),
+        dynamic_cast<znMass&>(*mass).GetMassObject()->Mass().AsString(15)};
+  };
+  const std::vector<std::wstring> before = texts();
   const std::string folder = MakeWorkFolder();
   wxString lua;
   document.ExportLuaApp(lua);
@@ -423,7 +442,7 @@ TEST_F(MechanicsRoad, TheLuaAndJavaProgramsPlaceTheBobAsTheProgramDoes) {
   EXPECT_EQ(run.status, 0) << run.output;
   std::vector<std::vector<double>> lines;
   std::istringstream in(run.output);
-  for (std::string line; std::getline(in, line);) lines.push_back(JsonNumbers(line));
+  for (std::string text; std::getline(in, text);) lines.push_back(JsonNumbers(text));
   ASSERT_EQ(lines.size(), angles.size() + 1) << run.output;
   EXPECT_EQ(lines[0], std::vector<double>{0});
   const std::string java = ToUtf8(document.ExportJavaApplet().ToStdWstring());
@@ -443,6 +462,9 @@ TEST_F(MechanicsRoad, TheLuaAndJavaProgramsPlaceTheBobAsTheProgramDoes) {
     EXPECT_NEAR(fields[b + "Y"], want[i].y.value, 1e-9);
   }
   RemoveFolder(folder);
+  wxString head, page, tail;
+  document.ExportJavaScriptApp(head, page, tail, 0, wxString(), 0);
+  EXPECT_EQ(texts(), before);
 }
 
 // A read-out of the distance from the anchor to the bob keeps a data display while the mechanism
@@ -505,13 +527,13 @@ window.__clock = [{run: 1000}, {read: 'second'}, {call: '__display'}, {read: 'hi
   const std::vector<double> second = JsonNumbers(ReportField(report.json, "values.second"));
   ASSERT_EQ(second.size(), 1u + 2 * 10) << report.json;
   std::vector<double> rows(second.begin() + 1, second.end());
-  const auto distance = [](double angle) {
+  const auto spanned = [](double angle) {
     return std::hypot(1.5 * std::cos(angle) - 2, 1.5 * std::sin(angle) + 1);
   };
   for (int k = 1; k <= 10; ++k) {
     SCOPED_TRACE(k);
     EXPECT_NEAR(rows[2 * (k - 1)], 0.1 * k, 1e-12);
-    EXPECT_NEAR(rows[2 * k - 1], distance(Integrate(0.4, k, 0.1)[0]), 1e-6);
+    EXPECT_NEAR(rows[2 * k - 1], spanned(Integrate(0.4, k, 0.1)[0]), 1e-6);
   }
   EXPECT_NEAR(second[0], Integrate(0.4, 10, 0.1)[0], 1e-6);
   // Hidden at first; the button shows the table of every row, to its eight digits, and the inked
@@ -531,6 +553,34 @@ window.__clock = [{run: 1000}, {read: 'second'}, {call: '__display'}, {read: 'hi
     EXPECT_NEAR(listed[i], rows[i], 1e-7 * std::max(1.0, std::fabs(rows[i]))) << i;
   const std::string again = ReportField(report.json, "values.hiddenAgain");
   EXPECT_EQ(again.rfind("[\"none\",\"none\",\"▼\"", 0), 0u) << again;
+}
+
+// A vector read-out's data set keeps both components of each row; once full it keeps every
+// other row and takes every other sample, so the run stays covered; a row that is no number is
+// left out; clearing starts afresh.
+TEST(AppDataSets, RowsKeepEveryColumnAndAFullSetThinsEvenly) {
+  QUIRELLE_REQUIRE_CONSUMERS("node");
+  const std::string folder = MakeWorkFolder();
+  WriteTextFile(folder + "/data.js", ReadSource("res/common.js") + R"(
+var d = CreateDataSet(3, 4, 'interval halving', true, 6, ['time', 'P', '']);
+for (var i = 0; i < 12; ++i) d.AddData(i, 2 * i, -i);
+d.AddData(12, NaN, 1);
+console.log(JSON.stringify(d.data));
+var table = {value: ''};
+d.UpdateTable(table);
+console.log(JSON.stringify(table.value));
+d.ClearDataSet();
+d.AddData(0.5, 1, 2);
+console.log(JSON.stringify(d.data));
+)");
+  const ProgramRun run = RunProgram({"node", folder + "/data.js"});
+  RemoveFolder(folder);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output,
+            "[[0,0,0],[4,8,-4],[8,16,-8]]\n"
+            "\"time\\tP\\t\\n0.00000\\t0.00000\\t0.00000\\n4.00000\\t8.00000\\t-4.00000\\n"
+            "8.00000\\t16.0000\\t-8.00000\"\n"
+            "[[0.5,1,2]]\n");
 }
 
 }  // namespace app_mechanics_road_test
