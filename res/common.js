@@ -618,57 +618,75 @@ function startSimulation() {
   if (typeof advanceSimulation === 'function') simulationOn = true;
 }
 
-// The read-outs' data sets: the values of a simulation, as a table and a graph.
-function CreateDataSet(name, tableId, graphId) {
-  return new DataSet(name, tableId, graphId);
+// The read-outs' data sets: the values of a simulation against its time, as a table and a graph.
+// The program makes one as CreateDataSet(columns, capacity, thinning, keepFirst, digits,
+// headings); a full set keeps every other row and from then on takes every other sample, so
+// that the whole run stays covered.
+function CreateDataSet(columns, capacity, thinning, keepFirst, digits, headings) {
+  return new DataSet(columns, capacity, digits, headings);
 }
-function DataSet(name, tableId, graphId) {
-  this.name = name;
-  this.tableId = tableId;
-  this.graphId = graphId;
-  this.data = [];
+function DataSet(columns, capacity, digits, headings) {
+  this.columns = Math.max(2, columns | 0);
+  this.capacity = Math.max(2, capacity | 0);
+  this.digits = Math.min(21, Math.max(1, digits | 0));
+  this.headings = headings || [];
+  this.ClearDataSet();
 }
-DataSet.prototype.AddData = function(t, v) {
-  if (isFiniteNumber(t) && isFiniteNumber(v)) this.data.push(new Point(t, v));
+DataSet.prototype.AddData = function() {
+  var row = Array.prototype.slice.call(arguments, 0, this.columns);
+  if (row.length < this.columns || !row.every(isFiniteNumber)) return;
+  if (this.samples++ % this.interval !== 0) return;
+  this.data.push(row);
+  if (this.data.length <= this.capacity) return;
+  this.data = this.data.filter(function(r, i) { return i % 2 === 0; });
+  this.interval *= 2;
 };
 DataSet.prototype.ClearDataSet = function() {
   this.data = [];
+  this.samples = 0;
+  this.interval = 1;
 };
-DataSet.prototype.UpdateTable = function() {
-  var table = this.tableId ? document.getElementById(this.tableId) : null;
+// The headings, then one line of tab-separated values a row.
+DataSet.prototype.UpdateTable = function(table) {
   if (!table) return;
-  var rows = [];
-  for (var i = Math.max(0, this.data.length - 10); i < this.data.length; ++i) {
-    var row = document.createElement('tr');
-    [this.data[i].x, this.data[i].y].forEach(function(v) {
-      var cell = document.createElement('td');
-      cell.textContent = v.toPrecision(5);
-      row.appendChild(cell);
-    });
-    rows.push(row);
-  }
-  while (table.firstChild) table.removeChild(table.firstChild);
-  rows.forEach(function(r) { table.appendChild(r); });
+  var digits = this.digits;
+  table.value = [this.headings.join('\t')].concat(this.data.map(function(row) {
+    return row.map(function(v) { return v.toPrecision(digits); }).join('\t');
+  })).join('\n');
 };
-DataSet.prototype.DrawGraph = function() {
-  var canvas = this.graphId ? document.getElementById(this.graphId) : null;
+// Each value column against the time, over the box of all the values.
+DataSet.prototype.DrawGraph = function(canvas, colour, width) {
   if (!canvas || !canvas.getContext || this.data.length < 2) return;
   var g = canvas.getContext('2d'), box = new BoundingBox();
-  this.data.forEach(function(p) { box.extend(p.x, p.y); });
+  this.data.forEach(function(row) {
+    for (var c = 1; c < row.length; ++c) box.extend(row[0], row[c]);
+  });
   var w = box.right - box.left || 1, h = box.top - box.bottom || 1;
   g.clearRect(0, 0, canvas.width, canvas.height);
-  g.beginPath();
-  for (var i = 0; i < this.data.length; ++i) {
-    var x = (this.data[i].x - box.left) / w * canvas.width;
-    var y = canvas.height - (this.data[i].y - box.bottom) / h * canvas.height;
-    if (i === 0) g.moveTo(x, y);
-    else g.lineTo(x, y);
+  g.strokeStyle = colour || '#0000ff';
+  g.lineWidth = width || 1;
+  for (var c = 1; c < this.columns; ++c) {
+    g.beginPath();
+    for (var i = 0; i < this.data.length; ++i) {
+      var x = (this.data[i][0] - box.left) / w * canvas.width;
+      var y = canvas.height - (this.data[i][c] - box.bottom) / h * canvas.height;
+      if (i === 0) g.moveTo(x, y);
+      else g.lineTo(x, y);
+    }
+    g.stroke();
   }
-  g.stroke();
 };
-function ToggleDataDisplay(id) {
-  var element = document.getElementById(id);
-  if (element) element.style.display = element.style.display === 'none' ? '' : 'none';
+// Shows or hides the read-out's graph and table together; the button's new face.
+function ToggleDataDisplay(data, graph, table) {
+  var show = !!table && table.style.display === 'none';
+  [graph, table].forEach(function(element) {
+    if (element) element.style.display = show ? '' : 'none';
+  });
+  if (show && data) {
+    data.UpdateTable(table);
+    data.DrawGraph(graph, '#0000ff', 2);
+  }
+  return show ? '&#9650;' : '&#9660;';
 }
 
 // The sliders' value for a position, and the position for a value.

@@ -78,8 +78,8 @@ class znAppletGeneratorVisitor : public znItemVisitor {
   void VisitPicture(znPicture& item, const znItemHandle& self) override;
   // A drag handle for the constrained point's two variables (Java and Mathematica only).
   void VisitCoordinateConstraint(znCoordinateConstraint& item, const znItemHandle& self) override;
-  // The mechanics items make their objects and controls with the mechanics model's app parts;
-  // until those exist they add nothing.
+  // The mechanics symbols of visible items at their parents' objects; the free coordinates'
+  // acceleration read-outs and the prescribed velocities' inputs, hidden or not.
   void VisitAppliedForce(znAppliedForce& item, const znItemHandle& self) override;
   void VisitAppliedTorque(znAppliedTorque& item, const znItemHandle& self) override;
   void VisitMass(znMass& item, const znItemHandle& self) override;
@@ -119,6 +119,8 @@ class znAppletGeneratorVisitor : public znItemVisitor {
   void BuildOutputs();
   // The common visit: the object creator's object of a visible item, put in the draw list.
   void VisitWithCreator(znItem& item, const znItemHandle& self);
+  // The symbol the builder made (none when a parent could not be read), styled and drawn.
+  void AppendMechanicsSymbol(znItem& item, AppletGeometryObject* symbol);
 };
 
 class znJavaScriptGeneratorVisitor : public znAppletGeneratorVisitor {

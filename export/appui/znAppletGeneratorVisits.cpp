@@ -1,7 +1,10 @@
 // The app generator's item visits: the drawable kinds through the object creator, labels, axes,
-// regular polygons and the drag handles of coordinate constraints built here.
+// regular polygons, the drag handles of coordinate constraints, and the mechanics symbols and
+// controls built here.
 #include <wx/font.h>
 
+#include "document/items/znAppliedForce.h"
+#include "document/items/znAppliedTorque.h"
 #include "document/items/znArc.h"
 #include "document/items/znCartesianFunction.h"
 #include "document/items/znCircle.h"
@@ -12,12 +15,17 @@
 #include "document/items/znLabel.h"
 #include "document/items/znLine.h"
 #include "document/items/znLocus.h"
+#include "document/items/znMass.h"
 #include "document/items/znNgon.h"
 #include "document/items/znParametricCurve.h"
 #include "document/items/znPoint.h"
 #include "document/items/znPointTrace.h"
 #include "document/items/znPolarFunction.h"
 #include "document/items/znPolygon.h"
+#include "document/items/znResultantAcceleration.h"
+#include "document/items/znSpringDamperActuator.h"
+#include "document/items/znVelocityAcceleration.h"
+#include "document/znDoc.h"
 #include "engine/layout/MUIObject.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/SymMUIObject.h"
@@ -25,10 +33,20 @@
 #include "export/appmodel/AppletGeometryPoint.h"
 #include "export/appmodel/AppletGeometryPolygon.h"
 #include "export/appmodel/AppletMathExpression.h"
+#include "export/appmodel/AppletMechanicsObjects.h"
 #include "export/appmodel/AppletModelBuilder.h"
 #include "export/appui/znAppletGeneratorVisitor.h"
 #include "export/appui/znAppletObjectCreator.h"
+#include "geometry/mechanics/AppliedForceAlongVector.h"
+#include "geometry/mechanics/AppliedVelocity.h"
+#include "geometry/mechanics/FreeConstraint.h"
+#include "geometry/mechanics/MechanicsModel.h"
+#include "geometry/mechanics/Motor.h"
+#include "geometry/mechanics/PointForce.h"
+#include "geometry/mechanics/SpringDamperActuator.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gsegment.h"
+#include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymVector.h"
 #include "geometry/symbolic/VectorSymEdge.h"
 
@@ -217,14 +235,158 @@ void znAppletGeneratorVisitor::VisitCoordinateConstraint(znCoordinateConstraint&
                             gobject_ptr(point));
 }
 
-void znAppletGeneratorVisitor::VisitAppliedForce(znAppliedForce&, const znItemHandle&) {}
-void znAppletGeneratorVisitor::VisitAppliedTorque(znAppliedTorque&, const znItemHandle&) {}
-void znAppletGeneratorVisitor::VisitMass(znMass&, const znItemHandle&) {}
-void znAppletGeneratorVisitor::VisitSpringDamperActuatorLinear(znSpringDamperActuatorLinear&,
-                                                               const znItemHandle&) {}
+namespace {
+
+// The item's live mechanics object when it is of the kind; null otherwise.
+MechanicsObject* LiveMechanics(const znItem& item, std::int32_t kind) {
+  gobject* object = znAppletObjectCreator::LiveGeometry(item);
+  return object && object->kind() == kind ? dynamic_cast<MechanicsObject*>(object) : nullptr;
+}
+
+// The live engine object of the item's parent, or null when the parent or its object is gone.
+gobject* ParentGeometry(const znAttachedItem& item, int index) {
+  const std::shared_ptr<znItem> parent = item.GetParent(index).lock();
+  return parent ? znAppletObjectCreator::LiveGeometry(*parent) : nullptr;
+}
+
+bool IsKind(const gobject* object, std::int32_t kind) {
+  return object && object->kind() == kind;
+}
+
+bool IsLinear(const gobject* object) {
+  const std::int32_t kind = object ? object->kind() : gk_abstract;
+  return kind == gk_line || kind == gk_segment || kind == gk_vector;
+}
+
+bool IsVariable(const SymScalar& value) {
+  return value.Node() && value.Node()->IsVariable();
+}
+
+CEString ProgramName(const SymScalar& symbol) {
+  return symbol.Node() ? symbol.Node()->PrintJava(1) : CEString();
+}
+
+// The relation a free coordinate, motor or prescribed velocity acts on, while the figure has it.
+gobject* LiveTarget(gobject* target) {
+  return target && !target->is_removed() ? target : nullptr;
+}
+
+}  // namespace
+
+void znAppletGeneratorVisitor::AppendMechanicsSymbol(znItem& item, AppletGeometryObject* symbol) {
+  if (!symbol) return;
+  CopyStyle(*item.GetDisplayProperties(), item.GetDisplayCategory(), *symbol);
+  model->AddItemObject(symbol);
+}
+
+void znAppletGeneratorVisitor::VisitAppliedForce(znAppliedForce& item, const znItemHandle&) {
+  if (!model || !IsVisible(item) || !document->GetMechanicsModel()) return;
+  gobject* object = znAppletObjectCreator::LiveGeometry(item);
+  const std::int32_t kind = object ? object->kind() : gk_abstract;
+  auto* force = dynamic_cast<PointForce*>(object);
+  if (!force || (kind != gk_applied_force && kind != gk_applied_force_along_vector &&
+                 kind != gk_friction_force))
+    return;
+  gobject* point = ParentGeometry(item, 0);
+  if (IsKind(point, gk_vector)) point = static_cast<gsegment*>(point)->end2.Get();
+  if (!IsKind(point, gk_point) || point->is_removed()) return;
+  const SymVector vector = kind == gk_applied_force_along_vector
+                               ? static_cast<AppliedForceAlongVector*>(force)->Direction()
+                               : force->SymbolicForce(document->GetMechanicsModel()->Parameters());
+  AppendMechanicsSymbol(item, AppletModelBuilder(*model).AddAppliedForce(
+                                  kind == gk_friction_force ? nullptr : force, point, vector));
+}
+
+void znAppletGeneratorVisitor::VisitAppliedTorque(znAppliedTorque& item, const znItemHandle&) {
+  if (!model || !IsVisible(item)) return;
+  MechanicsObject* torque = LiveMechanics(item, gk_applied_torque);
+  gobject* line = ParentGeometry(item, 0);
+  if (!torque || !IsLinear(line)) return;
+  AppletModelBuilder build(*model);
+  AppletGeometryObject* symbol =
+      line->kind() == gk_line
+          ? static_cast<AppletGeometryObject*>(build.AddInfiniteLineAppliedTorque(torque, line))
+          : build.AddAppliedTorque(torque, line);
+  AppendMechanicsSymbol(item, symbol);
+}
+
+void znAppletGeneratorVisitor::VisitMass(znMass& item, const znItemHandle&) {
+  if (!model || !IsVisible(item)) return;
+  MechanicsObject* mass = LiveMechanics(item, gk_mass);
+  gobject* point = ParentGeometry(item, 0);
+  if (!mass || !IsKind(point, gk_point)) return;
+  AppendMechanicsSymbol(item, AppletModelBuilder(*model).AddMass(mass, point));
+}
+
+void znAppletGeneratorVisitor::VisitSpringDamperActuatorLinear(znSpringDamperActuatorLinear& item,
+                                                               const znItemHandle&) {
+  if (!model || !IsVisible(item)) return;
+  MechanicsObject* force = LiveMechanics(item, gk_spring_damper_actuator_force);
+  gobject* first = ParentGeometry(item, 0);
+  gobject* second = ParentGeometry(item, 1);
+  if (!force || !IsKind(first, gk_point) || !IsKind(second, gk_point)) return;
+  const SpringDamperActuator* element = item.GetElement();
+  AppendMechanicsSymbol(
+      item, AppletModelBuilder(*model).AddSpringDamperActuator(
+                force, first, second, element && element->SpringEnabled(),
+                element && element->DamperEnabled(), element && element->ActuatorEnabled()));
+}
+
 void znAppletGeneratorVisitor::VisitSpringDamperActuatorRotational(
-    znSpringDamperActuatorRotational&, const znItemHandle&) {}
-void znAppletGeneratorVisitor::VisitResultantAcceleration(znResultantAcceleration&,
-                                                          const znItemHandle&) {}
-void znAppletGeneratorVisitor::VisitVelocityAcceleration(znVelocityAcceleration&,
-                                                         const znItemHandle&) {}
+    znSpringDamperActuatorRotational& item, const znItemHandle&) {
+  if (!model || !IsVisible(item)) return;
+  MechanicsObject* torque = LiveMechanics(item, gk_rotational_spring_damper_actuator_force);
+  if (!torque) return;
+  AppendMechanicsSymbol(item, AppletModelBuilder(*model).AddRotationalSpringDamperActuator(torque));
+}
+
+void znAppletGeneratorVisitor::VisitResultantAcceleration(znResultantAcceleration& item,
+                                                          const znItemHandle&) {
+  MechanicsModel* mechanics = document->GetMechanicsModel();
+  auto* free = static_cast<FreeConstraint*>(LiveMechanics(item, gk_free_constraint));
+  gobject* relation = free ? LiveTarget(free->Target()) : nullptr;
+  if (!model || !mechanics || !relation) return;
+  if (VectorSymEdge* vector = QuantitativeSymEdge::ForRelation(relation)
+                                  ? nullptr
+                                  : VectorSymEdge::ForRelation(relation)) {
+    if (vector->ComponentCount() < 2) return;
+    const SymScalar x = vector->Component(0), y = vector->Component(1);
+    if (!IsVariable(x) || !IsVariable(y)) return;
+    const SymVector rates = mechanics->SymbolicAccelerationVector(*free);
+    const SymVector& speeds = free->VelocityVector();
+    model->AddFreeAccelerationOutput(x, rates.GetX(), ProgramName(speeds.GetX()), false);
+    model->AddFreeAccelerationOutput(y, rates.GetY(), ProgramName(speeds.GetY()), false);
+    return;
+  }
+  bool inDegrees = false;
+  if (!IsVariableQuantity(relation, inDegrees)) return;
+  model->AddFreeAccelerationOutput(SymEdge::ForRelation(relation)->Value(),
+                                   mechanics->SymbolicAcceleration(*free),
+                                   ProgramName(free->VelocitySymbol()), inDegrees);
+}
+
+void znAppletGeneratorVisitor::VisitVelocityAcceleration(znVelocityAcceleration& item,
+                                                         const znItemHandle&) {
+  if (!model) return;
+  gobject* object = znAppletObjectCreator::LiveGeometry(item);
+  if (auto* motor = IsKind(object, gk_motor) ? static_cast<Motor*>(object) : nullptr) {
+    gobject* relation = LiveTarget(motor->Target());
+    bool inDegrees = false;
+    if (!relation || !IsVariableQuantity(relation, inDegrees)) return;
+    model->AddDefinedVelocityInput(SymEdge::ForRelation(relation)->Value(), motor->VelocitySymbol(),
+                                   motor->Velocity(), motor->AccelerationValue(), inDegrees);
+    return;
+  }
+  auto* prescribed =
+      IsKind(object, gk_applied_velocity) ? static_cast<AppliedVelocity*>(object) : nullptr;
+  gobject* relation = prescribed ? LiveTarget(prescribed->Target()) : nullptr;
+  VectorSymEdge* part =
+      relation && relation->is_edge() ? VectorSymEdge::ForRelation(relation) : nullptr;
+  if (!part || part->ComponentCount() < 2) return;
+  const SymScalar x = part->Component(0), y = part->Component(1);
+  if (!IsVariable(x) || !IsVariable(y)) return;
+  const SymVector &speed = prescribed->Velocity(), &rate = prescribed->Acceleration(),
+                  &symbols = prescribed->VelocitySymbols();
+  model->AddDefinedVelocityInput(x, symbols.GetX(), speed.GetX(), rate.GetX(), false);
+  model->AddDefinedVelocityInput(y, symbols.GetY(), speed.GetY(), rate.GetY(), false);
+}

@@ -49,6 +49,7 @@ class AppliedVelocity : public MechanicsObject {
   const SymVector& Acceleration() const { return acceleration_; }
   s_vector NumericVelocity() const { return numericVelocity_; }
   s_vector NumericAcceleration() const { return numericAcceleration_; }
+  const SymVector& VelocitySymbols() const { return velocitySymbols_; }
 
  private:
   VectorSymEdge* Part() const;

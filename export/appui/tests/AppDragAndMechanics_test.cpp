@@ -32,6 +32,7 @@
 #include "export/appmodel/AppletModelBuilder.h"
 #include "export/appmodel/GeometryAppletModel.h"
 #include "export/appui/AppletProgramWriterFactory.h"
+#include "export/appui/tests/support/CoordinateIntegration.h"
 #include "export/appui/znAppletGeneratorVisitor.h"
 #include "export/tests/support/BrowserRunner.h"
 #include "export/tests/support/ProgramRunner.h"
@@ -362,27 +363,9 @@ struct Pendulum {
     model->canvasHeight = 300;
   }
   static std::string Java(const SymScalar& value) { return ToUtf8(value.Node()->PrintJava(1)); }
-  // The program's acceleration at the state, evaluated afresh.
-  double Acceleration(double angle, double rate) const {
-    const SymScalar variables[2] = {theta, omega};
-    const ZQReal values[2] = {ZQReal(angle), ZQReal(rate)};
-    return acceleration.ValueAtMany(variables, values, 2).value;
-  }
   // steps fourth-order steps of h from (angle, 0).
   std::array<double, 2> Integrate(double angle, int steps, double h) const {
-    std::array<double, 2> y = {angle, 0};
-    const auto slope = [this](const std::array<double, 2>& q) {
-      return std::array<double, 2>{q[1], Acceleration(q[0], q[1])};
-    };
-    const auto plus = [](const std::array<double, 2>& q, const std::array<double, 2>& k, double f) {
-      return std::array<double, 2>{q[0] + f * k[0], q[1] + f * k[1]};
-    };
-    for (int i = 0; i < steps; ++i) {
-      const auto k1 = slope(y), k2 = slope(plus(y, k1, h / 2)), k3 = slope(plus(y, k2, h / 2)),
-                 k4 = slope(plus(y, k3, h));
-      for (int j = 0; j < 2; ++j) y[j] += h / 6 * (k1[j] + 2 * k2[j] + 2 * k3[j] + k4[j]);
-    }
-    return y;
+    return IntegrateCoordinate(acceleration, theta, omega, angle, steps, h);
   }
 
   chain_figure::ChainFigure figure;
