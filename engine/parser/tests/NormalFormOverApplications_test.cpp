@@ -67,7 +67,8 @@ TEST(NormalFormOverApplications, PowersOfSumsOverApplicationsCostWhatThoseOverAV
     EXPECT_EQ(known.text, plain.text);
     // Before, every pass multiplied the base out and normalised its terms again, valuing the
     // application in each: 1.4 to 3.8 times the twin's work.
-    EXPECT_LE(known.polls, twin.polls + twin.polls / 10) << known.polls << " against " << twin.polls;
+    EXPECT_LE(known.polls, twin.polls + twin.polls / 10)
+        << known.polls << " against " << twin.polls;
   }
 }
 
