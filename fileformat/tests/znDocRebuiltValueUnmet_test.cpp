@@ -102,7 +102,8 @@ TEST(RebuiltValueUnmet, APointThatCannotMeetTheNewValueLosesItsPlaceUntilTheOldV
        [](CircleFigure& f) {
          znDoc& d = f.stored.document;
          return d.AddAngleConstraint(Value(L"0.2"), d.AddLineSegment(f.a, f.b),
-                                     d.AddLineSegment(f.a, f.p), tqAngleQuadrant(false, true, false));
+                                     d.AddLineSegment(f.a, f.p),
+                                     tqAngleQuadrant(false, true, false));
        },
        [](znDoc& d, const SymExpression& v) {
          return d.SetAngleConstraintValue(OnlyItemOf<znAngleConstraint>(d), v, true);
