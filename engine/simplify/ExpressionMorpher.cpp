@@ -2,6 +2,7 @@
 #include "engine/simplify/ExpressionMorpher.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
@@ -303,23 +304,100 @@ bool IsIntegerNode(const RValue& node) {
          !static_cast<const RVInteger&>(node).Value().IsSpecial();
 }
 
-// A variable, or a variable to an integer power above 1.
-bool IsVariablePower(const RValue& node) {
-  const std::int32_t code = node.TypeCode();
-  if (code == CodeOf(NodeKind::Variable)) return true;
-  if (code != CodeOf(NodeKind::Power) || !node.HasPositiveIntegerExponent()) return false;
-  const SymScalar base = node.Operand1();
-  const SymScalar exponent = node.Operand2();
-  return base.Node()->TypeCode() == CodeOf(NodeKind::Variable) && IsIntegerNode(*exponent.Node()) &&
-         !exponent.IsOne();
+// The base of a factor: a power's first operand, any other factor itself.
+const RValue& BaseOf(const RValue& factor) {
+  return factor.TypeCode() == CodeOf(NodeKind::Power) ? *factor.Operand1().Node() : factor;
 }
 
-bool IsNormalIntegerMonomial(const SymScalar& term) {
+std::atomic<bool> applicationsAsAtoms{true};
+
+// Applications of a user function nest no deeper than this in a polynomial taken as it is.
+constexpr int kMaxAtomNesting = 8;
+// A check stops recognising applications past this many distinct ones: each is compared with
+// every one found before.
+constexpr std::size_t kMaxApplicationAtoms = 32;
+
+// The atoms one check has met: variables, and applications of a user function whose argument
+// is itself settled (a variable, a normal monomial or a normal polynomial over such atoms).
+// Each distinct application, and each power of one, is normalised once for all the terms
+// that hold it: multiplying out copies the application into every term, and valuing it again
+// in each made the check cost as much as the normalisation it spares.
+class NormalAtoms {
+ public:
+  explicit NormalAtoms(int nesting) : nesting_(nesting) {}
+
+  // A variable, a settled application, or one of those to an integer power above 1.
+  bool IsAtomPower(const SymScalar& factor) {
+    const RValue& node = *factor.Node();
+    const std::int32_t code = node.TypeCode();
+    if (code == CodeOf(NodeKind::Variable)) return true;
+    const bool applications = applicationsAsAtoms.load(std::memory_order_relaxed);
+    if (code == CodeOf(NodeKind::FunctionApplication))
+      return applications && Application(factor) >= 0;
+    if (code != CodeOf(NodeKind::Power) || !node.HasPositiveIntegerExponent()) return false;
+    const SymScalar base = node.Operand1();
+    const SymScalar exponent = node.Operand2();
+    if (!IsIntegerNode(*exponent.Node()) || exponent.IsOne()) return false;
+    const std::int32_t baseCode = base.Node()->TypeCode();
+    if (baseCode == CodeOf(NodeKind::Variable)) return true;
+    if (!applications || baseCode != CodeOf(NodeKind::FunctionApplication)) return false;
+    const int atom = Application(base);
+    if (atom < 0) return false;
+    const auto known = std::find_if(powers_.begin(), powers_.end(), [&](const Power& p) {
+      return p.atom == atom &&
+             p.exponent.Compare(exponent, CanonicalComparison()) == CompareResult::Equal;
+    });
+    if (known != powers_.end()) return known->fixed;
+    powers_.push_back(Power{atom, exponent, FixedUnderNormalisation(factor)});
+    return powers_.back().fixed;
+  }
+
+  bool IsMonomial(const SymScalar& term);
+
+ private:
+  struct Power {
+    int atom;
+    SymScalar exponent;
+    bool fixed;
+  };
+
+  static bool FixedUnderNormalisation(const SymScalar& e) {
+    SymScalar copy(e);
+    copy.CopyTree();
+    return copy.Node()->NormalizeDeep().Compare(e, CanonicalComparison()) == CompareResult::Equal;
+  }
+
+  // The application's index among the settled ones, or -1 when it is not settled.
+  int Application(const SymScalar& application) {
+    const CanonicalComparison order;
+    for (std::size_t i = 0; i < applications_.size(); ++i)
+      if (applications_[i].node.Compare(application, order) == CompareResult::Equal)
+        return applications_[i].fixed ? static_cast<int>(i) : -1;
+    if (applications_.size() >= kMaxApplicationAtoms || nesting_ >= kMaxAtomNesting) return -1;
+    const bool fixed =
+        SettledArgument(application.Node()->Operand1()) && FixedUnderNormalisation(application);
+    applications_.push_back(Settled{application, fixed});
+    return applications_.back().fixed ? static_cast<int>(applications_.size() - 1) : -1;
+  }
+
+  bool SettledArgument(const SymScalar& argument) const;
+
+  struct Settled {
+    SymScalar node;
+    bool fixed;
+  };
+  int nesting_;
+  std::vector<Settled> applications_;
+  std::vector<Power> powers_;
+};
+
+bool NormalAtoms::IsMonomial(const SymScalar& term) {
   const RValue& node = *term.Node();
   if (IsIntegerNode(node)) return !term.IsZero();
-  if (IsVariablePower(node)) return true;
+  if (IsAtomPower(term)) return true;
   if (node.TypeCode() != CodeOf(NodeKind::Product)) return false;
   const ReverseCanonicalComparison order;
+  const CanonicalComparison same;
   SymScalarListIterator walk(static_cast<const NaryRValue&>(node).Operands());
   const SymScalar* previous = nullptr;
   int count = 0;
@@ -329,17 +407,17 @@ bool IsNormalIntegerMonomial(const SymScalar& term) {
       if (walk.Next() != nullptr || factor->IsZero() || factor->IsOne()) return false;
       return count >= 1;
     }
-    if (!IsVariablePower(*factor->Node())) return false;
+    if (!IsAtomPower(*factor)) return false;
     if (previous && order.compare(*previous->Node(), *factor->Node()) != CompareResult::Before)
+      return false;
+    // Powers of one base sit side by side, and normalisation gathers them: x^2*x is x^3.
+    if (previous &&
+        same.compare(BaseOf(*previous->Node()), BaseOf(*factor->Node())) == CompareResult::Equal)
       return false;
     previous = factor;
   }
   return count >= 2;
 }
-
-}  // namespace
-
-namespace {
 
 // The factors of a normal monomial other than its integer coefficient, in order, appended.
 void AppendPowersOf(const SymScalar& term, std::vector<const RValue*>& powers) {
@@ -371,10 +449,9 @@ CompareResult ComparePowers(const std::vector<const RValue*>& powers, const Powe
   return a.count < b.count ? CompareResult::Before : CompareResult::After;
 }
 
-}  // namespace
-
-bool IsNormalIntegerPolynomial(const SymScalar& e) {
+bool IsNormalPolynomialOverAtoms(const SymScalar& e, int nesting) {
   if (e.Node()->TypeCode() != CodeOf(NodeKind::Sum)) return false;
+  NormalAtoms atoms(nesting);
   const CanonicalComparison order;
   SymScalarListIterator walk(static_cast<const NaryRValue*>(e.Node())->Operands());
   const SymScalar* previous = nullptr;
@@ -386,7 +463,7 @@ bool IsNormalIntegerPolynomial(const SymScalar& e) {
   std::uint32_t count = 0;
   for (const SymScalar* term = walk.First(); term; term = walk.Next(), ++count) {
     if ((count & 1023u) == 0) AlgebraCancel::CheckCancel();
-    if (!IsNormalIntegerMonomial(*term)) return false;
+    if (!atoms.IsMonomial(*term)) return false;
     if (previous && order.compare(*previous->Node(), *term->Node()) != CompareResult::Before)
       return false;
     previous = term;
@@ -403,6 +480,21 @@ bool IsNormalIntegerPolynomial(const SymScalar& e) {
   for (std::size_t i = 1; i < monomials.size(); ++i)
     if (ComparePowers(powers, monomials[i - 1], monomials[i]) == CompareResult::Equal) return false;
   return true;
+}
+
+bool NormalAtoms::SettledArgument(const SymScalar& argument) const {
+  NormalAtoms inner(nesting_ + 1);
+  return inner.IsMonomial(argument) || IsNormalPolynomialOverAtoms(argument, nesting_ + 1);
+}
+
+}  // namespace
+
+bool IsNormalIntegerPolynomial(const SymScalar& e) {
+  return IsNormalPolynomialOverAtoms(e, 0);
+}
+
+void SetNormalPolynomialsOverApplications(bool enabled) {
+  applicationsAsAtoms = enabled;
 }
 
 bool RationalSimplifyMorpher::Applies(const SymScalar& e) {

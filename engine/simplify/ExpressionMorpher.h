@@ -124,11 +124,16 @@ class RecursiveRationalSimplifyMorpher : public ExpressionMorpher {
   bool skipSettled_;
 };
 
-// A sum of two or more integer monomials in normal form: each a variable, a variable to an
-// integer power above 1, a nonzero integer, or a product of distinct such powers in the
+// A sum of two or more integer monomials in normal form: each an atom, an atom to an integer
+// power above 1, a nonzero integer, or a product of such powers of distinct atoms in the
 // product's order with at most one integer, last; the terms strictly in the sum's order, so
-// no two are like terms. Its deep normal form, expansion and form over 1 are itself.
+// no two are like terms. An atom is a variable or an application of a user function to a
+// settled argument (a monomial or polynomial of this form, a few levels deep) that normalises
+// to itself. Its deep normal form, expansion and form over 1 are itself.
 bool IsNormalIntegerPolynomial(const SymScalar& e);
+// Off, an application is no atom of such a polynomial (only variables are): the switch of the
+// tests that compare the two.
+void SetNormalPolynomialsOverApplications(bool enabled);
 
 class FactorLiteMorpher : public ExpressionMorpher {
  public:

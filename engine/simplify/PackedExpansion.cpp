@@ -449,7 +449,10 @@ bool PackedExpand(const SymScalar& expression, SymScalar& out) {
     const bool atomPowersFixed = packedPerTermCheck ? false : PackedAtomPowersFixed(atoms, p);
     if (!packedPerTermCheck && !atomPowersFixed) return false;
     SymScalar written = WriteCanonicalPolynomial(atoms, p, d);
-    if (!IsPackedLiteralNormalForm(written, atomPowersFixed)) return false;
+    // Over settled applications the normal-form check knows the terms fixed, each atom
+    // normalised once, where the literal check normalises every product.
+    const bool normal = !packedPerTermCheck && IsNormalIntegerPolynomial(written);
+    if (!normal && !IsPackedLiteralNormalForm(written, atomPowersFixed)) return false;
     out = written;
   } catch (const AlgebraException&) {
     return false;
