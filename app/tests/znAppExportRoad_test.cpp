@@ -456,13 +456,21 @@ TEST_F(AppExportRoadTest, TheLuaDialogsChoicesAndThePagesOwnSettingsComeBackFrom
   });
 }
 
-// The widget dialog from File > Export: its bundle's Info.plist read by python's plistlib, its
-// page opened by chromium, where typing 4, 5, 6 shows the angle.
+// The widget dialog from File > Export: Cancel writes nothing; after OK its bundle's Info.plist
+// is read by python's plistlib and its page opened by chromium, where 4, 5, 6 show the angle.
 TEST_F(AppExportRoadTest, TheWidgetsBundleReadsBackInPlistlibAndChromium) {
   QUIRELLE_REQUIRE_BROWSER();
   QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/python3");
   const std::string bundle = folder + "/TriWidget.wdgt";
   fs::remove_all(bundle);
+  const std::size_t steps = Steps();
+  Export<znWidgetGeneratorDialog>(
+      "FILE_EXPORT_WIDGET", "Widget Name", "TriWidget",
+      [&](znWidgetGeneratorDialog& d) { TypeIntoRow(d.GetGrid(), "Widget Width", "300"); },
+      wxID_CANCEL);
+  EXPECT_FALSE(fs::exists(bundle));
+  EXPECT_EQ(Steps(), steps);
+  EXPECT_NE(document->appletSettings.widgetWidth, 300);
   Export<znWidgetGeneratorDialog>(
       "FILE_EXPORT_WIDGET", "Widget Name", "TriWidget", [&](znWidgetGeneratorDialog& d) {
         TypeIntoRow(d.GetGrid(), "Widget Title", "Sides & angle");
