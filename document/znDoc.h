@@ -405,6 +405,9 @@ class znDoc : public wxDocument, public znModelDocument {
   using GetAllPotentialAppOutputsVisitor = znDocGetAllPotentialAppOutputsVisitor;
   void GetAllPotentialAppOutputs(std::set<wxString>& measurements, std::set<wxString>& expressions,
                                  std::map<wxString, znDisplayProperties>& properties);
+  // The same with each output's result as computed now, which is what the apps show.
+  void GetAllPotentialAppOutputs(znOutputMap& measurements, znOutputMap& expressions,
+                                 std::map<wxString, znDisplayProperties>& properties);
   // The app exports (znDocAppExports.cpp), each through the installed znAppGenerators over the
   // figure with the app settings, empty texts while none is: the JavaScript page's head, program
   // and tail (its first option embeds the style sheet, the second asks for the credit line), the

@@ -44,6 +44,11 @@ void znDoc::GetAllPotentialAppOutputs(std::set<wxString>& measurements,
   znDocOutputs(OutputEditContext()).CollectAppOutputs(measurements, expressions, properties);
 }
 
+void znDoc::GetAllPotentialAppOutputs(znOutputMap& measurements, znOutputMap& expressions,
+                                      std::map<wxString, znDisplayProperties>& properties) {
+  znDocOutputs(OutputEditContext()).CollectAppOutputs(measurements, expressions, properties);
+}
+
 void znDoc::RemoveBoxesKeepingSelection(const std::list<znItemHandle>& boxes) {
   znDocOutputs(OutputEditContext()).RemoveBoxesKeepingSelection(boxes);
 }

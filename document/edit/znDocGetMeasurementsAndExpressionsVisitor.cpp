@@ -69,7 +69,19 @@ void znDocGetMeasurementsAndExpressionsVisitor::Take(const znItemHandle& self, z
   if (name.empty()) return;
   NumericMode numeric(*item, RealMode());
   figure_engine* figure = document_ && computeNow_ ? document_->FigureEngine() : nullptr;
-  (*map)[name] = figure ? results->GetResultNow(figure, 0, true) : results->GetValue();
+  znResult result = figure ? results->GetResultNow(figure, 0, true) : results->GetValue();
+  // An evaluation not delivered yet, or stopped before it was, leaves no value: computed afresh,
+  // the exact value stands in for it.
+  if (figure && !result.GetValue()) {
+    bool ok = false;
+    const znValuePtr exact = results->ComputeSymbolicValue(figure, ok);
+    if (ok && exact) {
+      result = znResult(exact, znResult::kComplete);
+      result.name = results->generator.GetName();
+      result.settings = results->generator.GetResultSettings(false);
+    }
+  }
+  (*map)[name] = result;
   OnResultStored(*item, name);
 }
 

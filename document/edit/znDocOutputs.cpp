@@ -92,12 +92,20 @@ void znDocOutputs::CollectAppOutputs(std::set<wxString>& measurements,
                                      std::map<wxString, znDisplayProperties>& properties) {
   measurements.clear();
   expressions.clear();
-  properties.clear();
   znOutputMap measured, expressed;
-  znDocGetAllPotentialAppOutputsVisitor visitor(&measured, &expressed, &properties, &context_);
-  context_.VisitItems(visitor);
+  CollectAppOutputs(measured, expressed, properties);
   for (const auto& [name, result] : measured) measurements.insert(name);
   for (const auto& [name, result] : expressed) expressions.insert(name);
+}
+
+void znDocOutputs::CollectAppOutputs(znOutputMap& measurements, znOutputMap& expressions,
+                                     std::map<wxString, znDisplayProperties>& properties) {
+  measurements.clear();
+  expressions.clear();
+  properties.clear();
+  znDocGetAllPotentialAppOutputsVisitor visitor(&measurements, &expressions, &properties,
+                                                &context_);
+  context_.VisitItems(visitor);
 }
 
 void znDocOutputs::RemoveBoxesKeepingSelection(const std::list<znItemHandle>& boxes) {

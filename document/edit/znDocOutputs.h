@@ -30,6 +30,9 @@ class znDocOutputs {
   // The names an exported app can show, computed now, and the looks of each name's item.
   void CollectAppOutputs(std::set<wxString>& measurements, std::set<wxString>& expressions,
                          std::map<wxString, znDisplayProperties>& properties);
+  // The same with each name's result.
+  void CollectAppOutputs(znOutputMap& measurements, znOutputMap& expressions,
+                         std::map<wxString, znDisplayProperties>& properties);
 
   // After the variables changed: boxes over one of them follow, those over none leave. After a
   // result changed: every box takes the results, a plot left with nothing to plot leaves.

@@ -219,20 +219,17 @@ void znAppletGeneratorVisitor::BuildFunctionInputs() {
 }
 
 void znAppletGeneratorVisitor::BuildOutputs() {
-  std::set<wxString> measurements, expressions;
+  // The results as computed now: one whose evaluation was stopped has no stored value yet.
+  znOutputMap measurements, expressions;
   std::map<wxString, znDisplayProperties> looks;
   document->GetAllPotentialAppOutputs(measurements, expressions, looks);
   figure_engine& engine = *document->GetEngine();
   const znExportSettings::RecordMap& records = settings.GetOutputSettings();
   for (const bool measured : {true, false}) {
-    for (const wxString& name : measured ? measurements : expressions) {
+    for (const auto& [name, result] : measured ? measurements : expressions) {
       const auto found = records.find(name.ToStdWstring());
       if (found == records.end() || !found->second.shown) continue;
       const znExportVariableSettings& record = found->second;
-      znResult result;
-      if (!(measured ? document->FindMeasurementResult(name, result)
-                     : document->FindExpressionResult(name, result)))
-        continue;
       const znValuePtr value = result.GetValue();
       const SymExpression expression = GetValueExpression(value, 0);
       const SymExpressionObject* held = expression.Object();

@@ -3,6 +3,7 @@
 // OK in order, and what OK and Cancel leave in the settings and the store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -779,6 +780,70 @@ window.__typing = [['#UIFf', 'x^2']];
   EXPECT_TRUE(DrawsGraph(ReportField(typed.json, "values.paths0"), [](double x) { return x * x; }))
       << typed.json;
   EXPECT_NE(ReportField(typed.json, "values.canvas0"), ReportField(typed.json, "values.canvas"));
+}
+
+// A read-out whose result the background evaluation has not delivered yet (the app commands stop
+// it before their dialogs) is listed by the dialog and reaches every app as the figure gives it.
+TEST_F(AppExportDialogsTest, AReadOutStillBeingEvaluatedReachesEveryApp) {
+  const auto P = PointAt({100, 400}), Q = PointAt({200, 420}), R = PointAt({120, 500});
+  ASSERT_TRUE(P && Q && R);
+  const auto side = [](const wchar_t* name) {
+    return MakeValueObject(SymExpression(SymScalar(std::wstring(name), ZQReal(2), true)));
+  };
+  ASSERT_NE(document->AddDistanceConstraint(P, Q, side(L"a")), nullptr);
+  ASSERT_NE(document->AddDistanceConstraint(P, R, side(L"b")), nullptr);
+  const auto pending = document->AddDistanceMeasure(Q, R, 0, nullptr, nullptr, false);
+  ASSERT_TRUE(pending);
+  auto& measured = dynamic_cast<znItemSymbolicResult&>(*pending);
+  const wxString name = measured.GetNameString();
+  const wxString label = "pending QR";
+  // Where an evaluation stopped before its first delivery leaves the item: no value yet.
+  measured.generator.evaluator.Start(znValuePtr(), SimplifyOptions());
+  znResult stored;
+  ASSERT_TRUE(document->FindMeasurementResult(name, stored));
+  ASSERT_EQ(GetValueExpression(stored.GetValue(), 0).Object(), nullptr);
+
+  auto previous = znExportDialogs::Install(std::make_unique<znProgramExportDialogs>());
+  wxTEST_DIALOG(SendCommand("FILE_EXPORT_JAVASCRIPT"),
+                AnswerAppDialog(wxID_OK, [&](znExportDialog& dialog) {
+                  const std::vector<wxString> rows = TopRows(dialog.GetGrid(), "Outputs");
+                  EXPECT_NE(std::find(rows.begin(), rows.end(), name), rows.end());
+                  Set(dialog, "Output Directory", wxString(folder.Path()));
+                  Set(dialog, "Applet Name", "pending");
+                  Set(dialog, "Auto-scale", true);
+                  Set(dialog, name + ".Label", label);
+                }));
+  znExportDialogs::Install(std::move(previous));
+  std::ifstream written(folder.File("pending.html"));
+  const std::string page((std::istreambuf_iterator<char>(written)),
+                         std::istreambuf_iterator<char>());
+  EXPECT_NE(page.find(label.utf8_str()), std::string::npos);
+
+  document->appletSettings.name = "Pending";
+  struct Case {
+    const char* app;
+    std::function<wxString()> text;
+  };
+  const Case cases[] = {
+      {"page",
+       [&] {
+         wxString head, program, tail;
+         document->ExportJavaScriptApp(head, program, tail, 0, "", 0);
+         return head + program + tail;
+       }},
+      {"Lua",
+       [&] {
+         wxString program;
+         document->ExportLuaApp(program);
+         return program;
+       }},
+      {"Java", [&] { return document->ExportJavaApplet(); }},
+      {"Mathematica", [&] { return document->ExportMathematicaApplet(); }},
+  };
+  for (const Case& c : cases) {
+    measured.generator.evaluator.Start(znValuePtr(), SimplifyOptions());
+    EXPECT_NE(c.text().Find(label), wxNOT_FOUND) << c.app;
+  }
 }
 
 }  // namespace znAppExportDialogs_test
