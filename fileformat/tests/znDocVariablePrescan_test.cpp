@@ -59,7 +59,9 @@ class VariablePrescan : public DocFigure {
     for (const auto& [name, value] : ahead.variables) {
       SymScalar found;
       EXPECT_EQ(engine.variables().variables().Find(CEString(name), found), wellFormed) << name;
-      if (wellFormed) EXPECT_EQ(found.Value().value, value.value) << name;
+      if (wellFormed) {
+        EXPECT_EQ(found.Value().value, value.value) << name;
+      }
     }
     for (const SymFunction& function : ahead.functions) {
       SymFunction found;
