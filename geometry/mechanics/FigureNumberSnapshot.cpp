@@ -29,6 +29,7 @@ bool FigureNumberSnapshot::MovedBeyond(double tolerance) const {
     if (!v || v->value.kind != h.value.kind) return true;
     for (int i = 0; i < 4; ++i) {
       const double was = h.value.c[i].value, now = v->value.c[i].value;
+      if (std::isnan(was) && std::isnan(now)) continue;
       if (!(std::fabs(now - was) <= tolerance * std::max({1.0, std::fabs(was), std::fabs(now)})))
         return true;
     }
