@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "document/model/znFunctionVariable.h"
 #include "engine/nodes/SymScalar.h"
@@ -78,16 +79,26 @@ class FunctionCollector : public znXMLHandler {
   std::map<std::wstring, ZQReal> components_;
 };
 
+using Collectors = std::unordered_map<std::wstring, std::shared_ptr<znXMLHandler>>;
+
+Collectors MakeCollectors(std::vector<std::pair<std::wstring, ZQReal>>& out,
+                          std::vector<SymFunction>& functions) {
+  Collectors collectors;
+  collectors[znDocXml::variable::tag] = std::make_shared<VariableCollector>(out);
+  const auto collector = std::make_shared<FunctionCollector>(functions);
+  for (const wchar_t* tag : {znDocXml::function_variable::tag,
+                             znDocXml::function_variable_component::tag, znDocXml::symscalar::tag})
+    collectors[tag] = collector;
+  return collectors;
+}
+
 template <class Parse>
 bool Scan(std::vector<std::pair<std::wstring, ZQReal>>& out, std::vector<SymFunction>& functions,
           Parse parse) {
   out.clear();
   functions.clear();
   znXMLParser parser;
-  parser.RegisterHandler(znDocXml::variable::tag, std::make_shared<VariableCollector>(out));
-  const auto collector = std::make_shared<FunctionCollector>(functions);
-  for (const wchar_t* tag : {znDocXml::function_variable::tag,
-                             znDocXml::function_variable_component::tag, znDocXml::symscalar::tag})
+  for (auto& [tag, collector] : MakeCollectors(out, functions))
     parser.RegisterHandler(tag, collector);
   if (parse(parser)) return true;
   out.clear();
@@ -105,6 +116,13 @@ bool znDocVariablePrescan::ScanBuffer(const void* bytes, std::size_t count) {
 bool znDocVariablePrescan::ScanFile(const std::filesystem::path& path) {
   return znDocVariablePrescanLocal::Scan(
       variables, functions, [&](znXMLParser& parser) { return parser.ParseFile(path); });
+}
+
+void znDocVariablePrescan::ReadAheadIn(znXMLParser& parser, figure_engine& engine) {
+  variables.clear();
+  functions.clear();
+  parser.SetLookAhead(znDocVariablePrescanLocal::MakeCollectors(variables, functions),
+                      [this, &engine] { Register(engine); });
 }
 
 void znDocVariablePrescan::Register(figure_engine& engine) const {

@@ -13,6 +13,7 @@
 #include "engine/nodes/SymFunction.h"
 
 class figure_engine;
+class znXMLParser;
 
 class znDocVariablePrescan {
  public:
@@ -20,6 +21,10 @@ class znDocVariablePrescan {
   // a name is passed over; a value that is not a number reads as 0.
   bool ScanBuffer(const void* bytes, std::size_t count);
   bool ScanFile(const std::filesystem::path& path);
+  // The same scan made by the parser's first pass over the text it then reads: once that pass
+  // finds the text well formed the variables are registered with the engine. The parser's
+  // look-ahead is this scan's until it is cleared.
+  void ReadAheadIn(znXMLParser& parser, figure_engine& engine);
   // Each variable and user function the engine does not know yet is made known with its value
   // or definition; known ones keep theirs. The variables section, read later, sets every value
   // and definition as the file has it.

@@ -4,18 +4,14 @@
 
 #include <zlib.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <string>
+#include <optional>
 #include <utility>
-
-#include <wx/strconv.h>
 
 #include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "fileformat/znDocIO.h"
+#include "geometry/mechanics/FigureNumberSnapshot.h"
 #include "geometry/mechanics/MechanicsModel.h"
 
 znDocXmlCommand::znDocXmlCommand(znDoc* document, bool canUndo, const wxString& name)
@@ -79,48 +75,6 @@ bool znDocXmlCommand::Do() {
 namespace {
 namespace znDocXmlCommandParts {
 
-// The snapshot text without the ids of pending results: an evaluation started again by the read
-// takes a new id, which is no change of the figure.
-std::string WithoutPendingIds(const void* bytes, std::size_t length) {
-  const wxString text(static_cast<const char*>(bytes), wxMBConvUTF16(), length);
-  std::string out = text.utf8_string();
-  const std::string key = "value_id=\"";
-  for (std::size_t at = out.find(key); at != std::string::npos; at = out.find(key, at + 1)) {
-    const std::size_t from = at + key.size();
-    const std::size_t end = out.find('"', from);
-    if (end != std::string::npos && out[from] != '-') out.erase(from, end - from);
-  }
-  return out;
-}
-
-// Where a number starts at the position: a digit, or a minus sign before one.
-bool NumberAt(const std::string& text, std::size_t at) {
-  const auto digit = [&](std::size_t i) {
-    return i < text.size() && text[i] >= '0' && text[i] <= '9';
-  };
-  return digit(at) || (text[at] == '-' && digit(at + 1));
-}
-
-// The same texts but for numbers a solve may move by rounding: every number within a
-// millionth of a millionth of its size (or of 1) of its twin.
-bool SameUpToRounding(const std::string& a, const std::string& b) {
-  std::size_t i = 0, j = 0;
-  while (i < a.size() && j < b.size()) {
-    if (NumberAt(a, i) && NumberAt(b, j)) {
-      char* endA = nullptr;
-      char* endB = nullptr;
-      const double x = std::strtod(a.c_str() + i, &endA);
-      const double y = std::strtod(b.c_str() + j, &endB);
-      if (!(std::fabs(x - y) <= 1e-12 * std::max({1.0, std::fabs(x), std::fabs(y)}))) return false;
-      i = static_cast<std::size_t>(endA - a.c_str());
-      j = static_cast<std::size_t>(endB - b.c_str());
-      continue;
-    }
-    if (a[i++] != b[j++]) return false;
-  }
-  return i == a.size() && j == b.size();
-}
-
 // The engine place of every object as the read gave it.
 std::vector<std::pair<const gobject*, std::int32_t>> ReadPlaces(znDoc& document) {
   std::vector<std::pair<const gobject*, std::int32_t>> places;
@@ -175,31 +129,22 @@ bool znDocXmlCommand::Restore() {
   if (document_->selection) document_->selection->MarkStale();
   // The solve may replan the engine's list; the places the read gave each object are the
   // stored ones, and a later write numbers the objects by them.
-  PlaceAsRead(*document_, [&] {
-    const auto places = ReadPlaces(*document_);
-    document_->Recompute(false);
-    return places;
-  }());
-  if (read) {
-    // A figure stored as a failed or over-determined add left it is no solution the solver
-    // keeps: solved again it moves. Then the step's figure is read once more and left as stored,
-    // with only what the read does not compute brought up to date.
-    const std::vector<std::uint8_t> solved =
-        znDocIO::WriteText(*document_, znDocIO::kSnapshotVariant, false);
-    if (!SameUpToRounding(WithoutPendingIds(solved.data(), solved.size()),
-                          WithoutPendingIds(GetRawData(), GetRawLength()))) {
-      document_->ClearContents();
-      if (ReadAsStored(*document_, *this)) {
-        if (document_->selection) document_->selection->MarkStale();
-        PlaceAsRead(*document_, ReadPlaces(*document_));
-        document_->UpdateLocusParametric();
-        document_->UpdateRealEquations();
-        document_->InvalidateCurveCaches();
-        document_->InvalidateNumericExpressions();
-        if (document_->mechanicsModel) document_->mechanicsModel->Invalidate();
-        document_->UpdateSymbolicResults(false);
-      }
-    }
+  const auto places = ReadPlaces(*document_);
+  std::optional<FigureNumberSnapshot> asRead;
+  if (read && document_->engine) asRead.emplace(*document_->GetEngine());
+  document_->Recompute(false);
+  PlaceAsRead(*document_, places);
+  // A figure stored as a failed or over-determined add left it is no solution the solver keeps:
+  // solved again it moves. It is then left with the numbers it was stored with, and only what
+  // the read does not compute is brought up to date.
+  if (asRead && asRead->MovedBeyond(1e-12)) {
+    asRead->Restore();
+    document_->UpdateLocusParametric();
+    document_->UpdateRealEquations();
+    document_->InvalidateCurveCaches();
+    document_->InvalidateNumericExpressions();
+    if (document_->mechanicsModel) document_->mechanicsModel->Invalidate();
+    document_->UpdateSymbolicResults(false);
   }
   FreeRawIfCompressed();
   document_->UpdateVariableBasedMeasurements();

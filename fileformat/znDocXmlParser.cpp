@@ -30,12 +30,15 @@ bool znDocXmlParser::Read(const void* bytes, std::size_t count, const std::files
     return false;
   }
   StartRead();
-  // A figure's variables come after its items: they are known before the first item is built.
-  if (GetMode() == kLoad && document->GetEngine()) {
-    znDocVariablePrescan prescan;
-    if (path ? prescan.ScanFile(*path) : prescan.ScanBuffer(bytes, count))
-      prescan.Register(*document->GetEngine());
-  }
+  // A figure's variables come after its items: the parse's first pass, which proves the text
+  // well formed, gathers them, and they are known before the first item is built.
+  znDocVariablePrescan prescan;
+  struct LookAheadCleared {
+    ~LookAheadCleared() { parser.ClearLookAhead(); }
+    znXMLParser& parser;
+  } cleared{*this};
+  if (GetMode() == kLoad && document->GetEngine())
+    prescan.ReadAheadIn(*this, *document->GetEngine());
   // The results read come back as they were written: the solves of the read's adds must not
   // derive them again. Those read without a value are evaluated once the read is over.
   struct ResultsHeld {

@@ -67,7 +67,10 @@ class DoctypeRefusingParser : public SAXParser {
 
 class znXMLParser::SAXHandler : public HandlerBase {
  public:
-  explicit SAXHandler(znXMLParser& owner) : owner_(owner) {}
+  using Handlers = std::unordered_map<std::wstring, std::shared_ptr<znXMLHandler>>;
+  // The first pass, read ahead, also refuses nesting too deep.
+  SAXHandler(znXMLParser& owner, const Handlers& handlers, bool firstPass = false)
+      : owner_(owner), handlers_(handlers), firstPass_(firstPass) {}
 
   void startDocument() override {
     failed = false;
@@ -81,6 +84,9 @@ class znXMLParser::SAXHandler : public HandlerBase {
   }
 
   void startElement(const XMLCh* const name, AttributeList& attributes) override {
+    if (firstPass_ && ++depth_ > kMaxXmlDepth)
+      Stop(L"The XML text is nested more than " + std::to_wstring(kMaxXmlDepth) +
+           L" elements deep.");
     owner_.textStack_.push_back(std::move(owner_.currentText_));
     owner_.currentText_.clear();
     Guarded([&] {
@@ -97,6 +103,7 @@ class znXMLParser::SAXHandler : public HandlerBase {
   }
 
   void endElement(const XMLCh* const name) override {
+    if (firstPass_) --depth_;
     Guarded([&] {
       const XMLChToWString element(name);
       if (std::shared_ptr<znXMLHandler> handler = Find(element))
@@ -120,8 +127,8 @@ class znXMLParser::SAXHandler : public HandlerBase {
 
  private:
   std::shared_ptr<znXMLHandler> Find(const std::wstring& name) const {
-    auto found = owner_.handlers_.find(name);
-    return found == owner_.handlers_.end() ? nullptr : found->second;
+    auto found = handlers_.find(name);
+    return found == handlers_.end() ? nullptr : found->second;
   }
 
   // Nothing but StopParse crosses the library: a handler's exception ends the parse here.
@@ -144,6 +151,9 @@ class znXMLParser::SAXHandler : public HandlerBase {
   }
 
   znXMLParser& owner_;
+  const Handlers& handlers_;
+  const bool firstPass_;
+  std::int32_t depth_ = 0;
 };
 
 znXMLParser::znXMLParser() = default;
@@ -160,6 +170,18 @@ void znXMLParser::RegisterHandler(const std::wstring& name, std::shared_ptr<znXM
 
 void znXMLParser::ClearHandlers() {
   handlers_.clear();
+}
+
+void znXMLParser::SetLookAhead(
+    std::unordered_map<std::wstring, std::shared_ptr<znXMLHandler>> handlers,
+    std::function<void()> done) {
+  lookAhead_ = std::move(handlers);
+  lookAheadDone_ = std::move(done);
+}
+
+void znXMLParser::ClearLookAhead() {
+  lookAhead_.clear();
+  lookAheadDone_ = nullptr;
 }
 
 bool znXMLParser::ParseFile(const std::filesystem::path& path) {
@@ -217,22 +239,40 @@ bool znXMLParser::Parse(const void* bytes, std::size_t count, bool utf16) {
       parser_->setDoSchema(false);
       parser_->setLoadExternalDTD(false);
       parser_->setDisableDefaultEntityResolution(true);
-      callbacks_ = std::make_unique<SAXHandler>(*this);
+      callbacks_ = std::make_unique<SAXHandler>(*this, handlers_);
     }
     MemBufInputSource source(static_cast<const XMLByte*>(bytes), count, "0", false);
     if (utf16) source.setEncoding(XMLUni::fgXMLChEncodingString);
 
-    WellFormedCheck check;
-    parser_->setDocumentHandler(&check);
-    parser_->setErrorHandler(&check);
-    try {
-      parser_->parse(source);
-    } catch (const StopParse&) {
-      check.failed = true;
-    }
-    if (check.failed) {
-      errorText_ = check.message.empty() ? L"The XML text is not well formed." : check.message;
-      return false;
+    if (lookAhead_.empty()) {
+      WellFormedCheck check;
+      parser_->setDocumentHandler(&check);
+      parser_->setErrorHandler(&check);
+      try {
+        parser_->parse(source);
+      } catch (const StopParse&) {
+        check.failed = true;
+      }
+      if (check.failed) {
+        errorText_ = check.message.empty() ? L"The XML text is not well formed." : check.message;
+        return false;
+      }
+    } else {
+      SAXHandler check(*this, lookAhead_, true);
+      parser_->setDocumentHandler(&check);
+      parser_->setErrorHandler(&check);
+      try {
+        parser_->parse(source);
+      } catch (const StopParse&) {
+        check.failed = true;
+      }
+      parser_->setDocumentHandler(nullptr);
+      parser_->setErrorHandler(nullptr);
+      if (check.failed) {
+        errorText_ = check.message.empty() ? L"The XML text is not well formed." : check.message;
+        return false;
+      }
+      if (lookAheadDone_) lookAheadDone_();
     }
 
     callbacks_->failed = false;

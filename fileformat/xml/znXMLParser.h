@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -37,6 +38,13 @@ class znXMLParser {
   // Called from inside a handler, the rest of the document passes without further calls.
   void ClearHandlers();
   bool HasHandler(const std::wstring& name) const { return handlers_.count(name) != 0; }
+  // Handlers that read ahead: they see the input during the well-formedness pass, before any
+  // ordinary handler, and `done` runs once that pass has found the whole input well formed, so
+  // a reader that needs what comes last first does not parse the input a second time. What
+  // they gathered from a malformed input is theirs to drop.
+  void SetLookAhead(std::unordered_map<std::wstring, std::shared_ptr<znXMLHandler>> handlers,
+                    std::function<void()> done);
+  void ClearLookAhead();
 
   // Each parse returns true when the whole input was read without an error; the handlers stay
   // registered for the next parse. The file is read here and its bytes parsed.
@@ -57,6 +65,8 @@ class znXMLParser {
   std::unique_ptr<xercesc::SAXParser> parser_;
   std::unique_ptr<SAXHandler> callbacks_;
   std::unordered_map<std::wstring, std::shared_ptr<znXMLHandler>> handlers_;
+  std::unordered_map<std::wstring, std::shared_ptr<znXMLHandler>> lookAhead_;
+  std::function<void()> lookAheadDone_;
   // Character data of the innermost open element, and that of the enclosing ones.
   std::u16string currentText_;
   std::vector<std::u16string> textStack_;

@@ -1,6 +1,9 @@
 // The exact numbers of a figure's basic vertices, recorded and put back.
 #include "geometry/mechanics/FigureNumberSnapshot.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gbasic_geomobj.h"
 
@@ -18,4 +21,18 @@ void FigureNumberSnapshot::Restore() const {
     v->value = h.value;
     v->previous_value = h.previous;
   }
+}
+
+bool FigureNumberSnapshot::MovedBeyond(double tolerance) const {
+  for (const Held& h : held_) {
+    const gbasic_geomobj* v = as_geomobj(h.vertex.Get());
+    if (!v || v->value.kind != h.value.kind) return true;
+    for (int i = 0; i < 4; ++i) {
+      const double was = h.value.c[i].value, now = v->value.c[i].value;
+      if (std::isnan(was) && std::isnan(now)) continue;
+      if (!(std::fabs(now - was) <= tolerance * std::max({1.0, std::fabs(was), std::fabs(now)})))
+        return true;
+    }
+  }
+  return false;
 }
