@@ -178,7 +178,9 @@ TEST(SolveMeetsRelations, AFigureSolvesOnlyWhenItsNumbersMeetItsRelations) {
       c.build(f);
       const std::int32_t status = f.engine.solve(false);
       EXPECT_EQ(status, c.solves ? constraint_engine::solved : constraint_engine::failed);
-      if (c.solves) EXPECT_LT(f.miss(), 1e-9);
+      if (c.solves) {
+        EXPECT_LT(f.miss(), 1e-9);
+      }
     }
   }
 }
