@@ -221,6 +221,8 @@ void znDoc::AwaitFirstPlace(const std::shared_ptr<znItem>& item) {
 figure_engine* znDoc::GetEngine() {
   if (engine) return engine.get();
   engine = std::make_unique<SymFigureEngine>();
+  // A file read into it keeps the numbers it holds from the first object on.
+  engine->keep_read_places(loading);
   engine->set_variable_change_handler(std::make_unique<VariableChangeHandler>(this));
   engine->set_transform_event_handler(std::make_unique<TransformEventHandler>(this));
   engine->set_object_creation_handler(std::make_unique<ObjectCreationHandler>(this));
@@ -361,6 +363,8 @@ void znDoc::Resolve() {
   if (!rollBackRequested) {
     figure_engine* figure = GetEngine();
     ++solveCount;
+    // An opened figure keeps the numbers its file holds, unless solving truly moves it.
+    if (figure) figure->keep_read_places(loading);
     if (!figure || figure->solve(false) == constraint_engine::failed) {
       if (pendingReport) conflictReport = pendingReport;
     } else {

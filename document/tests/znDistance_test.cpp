@@ -154,7 +154,10 @@ TEST_F(DistanceItems, AMeasureBetweenConstrainedPointsGivesTheConstraintsValueAn
   for (const double d : {2.5, 11.0, 0.125}) {
     SCOPED_TRACE(d);
     const std::int32_t before = Finished(*measure).GetValue()->Serial();
-    SymEdge::ForRelation(constraint->GetGeometry().Get())->SetValue(Real(d));
+    // With its number, as the engine's own change of a value writes both.
+    QuantitativeSymEdge* part = SymEdge::ForRelation(constraint->GetGeometry().Get());
+    part->SetValue(Real(d));
+    part->SetNumericValue(ZQReal(d));
     ASSERT_TRUE(document.itemSet->ReplaceGeometry(constraint, constraint->GetGeometry()));
     const std::wstring expected = SymExpression(Real(d)).AsString(15);
     EXPECT_EQ(constraint->GetValueText(), wxString(expected));

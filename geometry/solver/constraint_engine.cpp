@@ -27,6 +27,7 @@
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/solver/gtransform.h"
+#include "geometry/solver/read_places.h"
 #include "geometry/solver/symbolic_context.h"
 #include "geometry/solver/transform_event_handler.h"
 
@@ -225,6 +226,7 @@ bool constraint_engine::add_object(gobject* object, bool at_front) {
 void constraint_engine::insert_object(gobject* object, bool at_front) {
   // A rewrite rule marks its replacement temporary once it went in.
   temporaries_possible_ = true;
+  if (inserted_places_) inserted_places_->take(*object);
   listed_kinds_ |= kind_bit(object->kind());
   object->set_state(membership_state::added);
   note_structure_change();

@@ -17,6 +17,7 @@
 #include "geometry/solver/plan_record.h"
 
 class edge_replacer;
+class read_places;
 class NameGenerator;
 class symbolic_context;
 class transform_event_handler;
@@ -141,6 +142,9 @@ class constraint_engine {
   // A stored figure read back keeps the places it was stored with, met or not: its insertions
   // then move no frame.
   void keep_places_on_insertion(bool keep) { places_kept_ = keep; }
+  // Every object inserted while set has its numbers taken there first, before anything moves
+  // it; null for none.
+  void take_places_on_insertion(read_places* places) { inserted_places_ = places; }
   // Whether inserting the object now may move the frame, which reads the object's value: an
   // insertion whose value waits for a later solve must take it first.
   bool insertion_may_move_frame(const gobject* object);
@@ -337,6 +341,7 @@ class constraint_engine {
   transform frame_;
   bool transform_changed_ = true;
   bool places_kept_ = false;
+  read_places* inserted_places_ = nullptr;
   std::unique_ptr<transform_event_handler> transform_handler_;
   symbolic_context* context_ = nullptr;
   NameGenerator* name_generator_ = nullptr;

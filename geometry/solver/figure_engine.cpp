@@ -11,6 +11,7 @@
 #include "geometry/solver/SymScalarLookupMapNameSpace.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/relation_check.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ void each_live(gob_list& list, F&& f) {
 std::int32_t figure_engine::solve(bool keep_plan) {
   if (variables_.solve_busy) return solved;
   variables_.solve_busy = true;
+  if (keeping_read_places_) read_places_.take(objects());
   update_counts();
   update_variables(false);
   if (!keep_plan) set_dirty();
@@ -141,8 +143,18 @@ std::int32_t figure_engine::solve(bool keep_plan) {
     result = solve_pass();
     variables_.trial_result = false;
   }
+  // A plan places what it can; a figure whose numbers then miss a relation is not solved.
+  if (result == solved && relation_check::first_unmet(objects())) result = failed;
+  if (keeping_read_places_ && result == solved)
+    read_places_.give_back(relation_check::figure_size(objects()));
   variables_.solve_busy = false;
   return result;
+}
+
+void figure_engine::keep_read_places(bool keep) {
+  keeping_read_places_ = keep;
+  take_places_on_insertion(keep ? &read_places_ : nullptr);
+  if (!keep) read_places_.clear();
 }
 
 void figure_engine::update_variables(bool force) {

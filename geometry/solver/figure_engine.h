@@ -22,6 +22,7 @@
 #include "geometry/solver/function_array.h"
 #include "geometry/solver/gexpression.h"
 #include "geometry/solver/gobjectLookupMap.h"
+#include "geometry/solver/read_places.h"
 #include "geometry/solver/symbolic_context.h"
 
 // The facade is the figure's constraint engine, so every engine operation applies to it. The
@@ -82,8 +83,13 @@ class figure_engine : public constraint_engine {
   // The figure solved after its variables; a nested call from a handler answers 0 at once.
   // With a trial open, the tentative plan runs, the trial closes, and the restored plan runs
   // twice, the first of these telling whether a branch was ambiguous or changed. Answers the
-  // solving pass's status.
+  // solving pass's status, or failed when the placed figure misses a relation it holds (a step
+  // that could not place its target, an over-determined point).
   std::int32_t solve(bool keep_plan);
+  // While a figure is read, a solve that moves it by no more than the tolerance leaves every
+  // object at the numbers it was read with (taken as it goes in, or the first time a solve meets
+  // it); turned off, the taken numbers are dropped.
+  void keep_read_places(bool keep);
   // Rebinds when asked or needed, then solves the variables when they need it and hands their
   // values to every object, telling the handler code 2 after a rebinding, else code 1.
   void update_variables(bool force);
@@ -261,6 +267,8 @@ class figure_engine : public constraint_engine {
   std::int32_t deferred_updates_ = 0;
   bool literal_trial_ = false;
   bool literal_bookkeeping_ = false;
+  bool keeping_read_places_ = false;
+  read_places read_places_;
   std::unique_ptr<::symbolic_context> context_;
   std::unique_ptr<ZQVariableChangeHandler> variable_handler_;
   std::unique_ptr<ZQObjectCreationHandler> creation_handler_;

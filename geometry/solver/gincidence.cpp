@@ -4,6 +4,7 @@
 #include "geometry/solver/gdistance.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gon_curve.h"
 
 std::int32_t gincidence::kind() const {
   return gk_incidence;
@@ -23,6 +24,13 @@ bool gincidence::is_satisfied(ZQReal tolerance) const {
   const gobject* other = circle == a ? b : a;
   if (circle && HasShape<gpoint>(other))
     return abs(distance(other->position(), circle->position()) - abs(circle->radius())) < tolerance;
+  // Nor does it measure a conic or a curve: there the point must be its own nearest point.
+  const auto is_curve = [](const gobject* o) {
+    return InFamily(o, graph_family::conic) || InFamily(o, graph_family::curve);
+  };
+  const gobject* curve = is_curve(a) ? a : (is_curve(b) ? b : nullptr);
+  const gobject* on = curve == a ? b : a;
+  if (curve && HasShape<gpoint>(on)) return lies_on_curve(*curve, on->position(), tolerance);
   const RefCountPtr<gdistance> measure(new gdistance(first_end(), second_end(), ZQReal(0)));
   return measure->is_satisfied(tolerance);
 }

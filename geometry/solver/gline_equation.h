@@ -14,6 +14,8 @@ class gline_equation : public edge {
   bool is_known() const override { return first_end() && first_end()->is_known(); }
   std::int32_t ce_type() const override;
   bool is_satisfied(ZQReal tolerance) const override;
+  // The end is the stored line as a set of points: held with either orientation.
+  bool holds_either_way(ZQReal tolerance) const;
   s_line as_line() const override { return line_; }
   edge_ptr make_like(gobject* first, gobject*) const override {
     return edge_ptr(new gline_equation(first, line_));

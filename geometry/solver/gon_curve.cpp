@@ -5,6 +5,22 @@
 #include <limits>
 
 #include "geometry/numeric/numeric_scale.h"
+#include "geometry/solver/gcurve.h"
+
+bool lies_on_curve(const gobject& curve, const s_point& p, ZQReal tolerance) {
+  if (!numeric_scale::is_finite(p)) return false;
+  ZQReal parameter(0);
+  const s_point nearest = project_by_code(curve, kNearestProjection, p, parameter);
+  if (!numeric_scale::is_finite(nearest)) return false;
+  return ZQReal(numeric_scale::magnitude(nearest - p)) < tolerance;
+}
+
+bool gon_curve::is_satisfied(ZQReal tolerance) const {
+  const gobject* point = first_end();
+  const gobject* curve = second_end();
+  if (!point || !curve) return true;
+  return lies_on_curve(*curve, point->position(), tolerance);
+}
 
 bool gon_curve::is_known() const {
   return first_end() && second_end() && first_end()->is_known() && second_end()->is_known();

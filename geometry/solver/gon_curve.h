@@ -10,6 +10,10 @@
 // above it select the curve's further projections.
 inline constexpr std::int32_t kNearestProjection = 127;
 
+// Whether p is within the tolerance of its nearest point on the curve (an arc's carrier
+// curve); false when either is not finite.
+bool lies_on_curve(const gobject& curve, const s_point& p, ZQReal tolerance);
+
 // The projection code picks where on the curve the point goes: 127 the nearest point.
 class gon_curve : public edge {
  public:
@@ -19,8 +23,9 @@ class gon_curve : public edge {
   std::int32_t kind() const override { return gk_on_curve; }
   bool is_known() const override;
   std::int32_t ce_type() const override { return ce_type_of_kind(gk_on_curve); }
-  // No measure: a step always places the point again.
-  bool is_satisfied(ZQReal) const override { return false; }
+  // The point lies on the curve: its nearest point on it is within the tolerance. Whichever
+  // projection placed it, a point on the curve is its own nearest point.
+  bool is_satisfied(ZQReal tolerance) const override;
   edge_ptr make_like(gobject* first, gobject* second) const override {
     return edge_ptr(new gon_curve(first, second, projection));
   }

@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry/numeric/conic_kernels.h"
+#include "geometry/numeric/numeric_scale.h"
+#include "geometry/numeric/transform.h"
 #include "geometry/solver/gdependency.h"
+#include "geometry/solver/gellipse.h"
+#include "geometry/solver/gincidence.h"
 #include "geometry/solver/gline_equation.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gtangency.h"
 #include "support/figure.h"
+#include "support/figure_points.h"
 
 namespace {
 
@@ -37,7 +43,49 @@ TEST(MemberLinks, ClassesAndWeightsOrderTheIncidentLists) {
     EXPECT_FALSE(r.e->is_nonzero()) << r.e->kind();
   }
   EXPECT_EQ(rows[6].e->make_like(p.Get(), q.Get())->kind(), gk_tangency);
-  EXPECT_FALSE(rows[5].e->is_satisfied(ZQReal(1)));
+}
+
+// A point is on a curve when it is its own nearest point there, at every scale and whichever
+// relation ties it: on-curve, or an incidence, whose distance measure sees no conic.
+TEST(OnCurve, APointIsOnTheCurveWithinTheToleranceOfItsNearestPoint) {
+  struct row {
+    const char* what;
+    s_ellipse conic;
+  };
+  const row rows[] = {
+      {"ellipse", s_ellipse(s_point(1, 2), s_point(4, 2), s_point(1, 4), conic_type::ellipse)},
+      {"hyperbola", s_ellipse(s_point(-1, 0), s_point(0, 1), s_point(1, 0), conic_type::hyperbola)},
+      {"parabola", parabola_from_points(s_point(0, 1), s_point(0, 0))},
+  };
+  const s_point queries[] = {s_point(3, 5), s_point(-2, 0.5), s_point(0.3, -4)};
+  for (const row& r : rows) {
+    for (double s : figpts::scales()) {
+      RefCountPtr<gellipse> curve(new gellipse(r.conic));
+      curve->apply_transform(transform::uniform_scaling(ZQReal(s)));
+      for (const s_point& q : queries) {
+        int flag = 0;
+        const s_point on = curve->nearest_point(q * ZQReal(s), flag);
+        // Off the curve along its normal there, by a millionth of the figure.
+        const s_vector normal = numeric_scale::unit(q * ZQReal(s) - on);
+        const s_point off = on + normal * ZQReal(1e-6 * s);
+        for (const bool incidence : {false, true}) {
+          const auto tie = [&](const s_point& at) {
+            RefCountPtr<gpoint> p(new gpoint(at));
+            const edge_ptr e = incidence ? edge_ptr(new gincidence(p.Get(), curve.Get()))
+                                         : edge_ptr(new gon_curve(p.Get(), curve.Get(), 127));
+            return e->is_satisfied(ZQReal(1e-9 * s));
+          };
+          EXPECT_TRUE(tie(on)) << r.what << " " << s << " " << incidence;
+          EXPECT_FALSE(tie(off)) << r.what << " " << s << " " << incidence;
+        }
+      }
+      // A point without a place lies on nothing.
+      RefCountPtr<gpoint> lost(new gpoint(s_point(ZQReal(ZQReal::Indeterminate), ZQReal(0))));
+      EXPECT_FALSE(RefCountPtr<gon_curve>(new gon_curve(lost.Get(), curve.Get(), 127))
+                       ->is_satisfied(ZQReal(1e-9 * s)))
+          << r.what;
+    }
+  }
 }
 
 TEST(Animation, RangesAndParameters) {

@@ -169,6 +169,10 @@ TEST(FreePointOnCurve, FollowsTheCurveAVariableChanges) {
       f.incidence = f.engine.add_incidence(f.free.Get(), f.curve.Get());
     }
     ASSERT_TRUE(f.incidence);
+    // The engine solves a from the figure as the relations go in (0.1 for the vector (0, a)
+    // from the centre to (2, 0.1)), while its node carries 2, which the exact curve follows: the
+    // numbers are given the value the figure is judged against, as the variables panel does.
+    f.Set(2);
     ASSERT_EQ(f.engine.solve(false), constraint_engine::solved);
     const double scale = 1e-9 * std::max(1.0, std::fabs(c.to));
     ASSERT_LT(f.off(f.free->position(), 2), scale);

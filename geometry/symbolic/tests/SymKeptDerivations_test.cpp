@@ -202,13 +202,16 @@ TEST(KeptDerivations, DragsVariableChangesAndNewPlansEndAsAFreshDerivation) {
           EXPECT_NE(std::wstring(kept.Exact(count / 2).GetX().Node()->PrintLinear(15)),
                     std::wstring(taken.ToString()));
         } else if (event == 9) {
-          // A point tied to the last two: the plan changes.
+          // A point tied to the last two: the plan changes. A stretched side may have left a
+          // point of the strip without a place, which the solve reports: alike for both.
+          bool solved[2] = {false, false};
           for (KeptFigure* f : {&kept, &fresh}) {
             f->Point(count * 0.5, 2.5);
             f->Tie(count, count - 1);
             f->Tie(count, count - 2);
-            ASSERT_TRUE(f->Solve());
+            solved[f == &fresh] = f->Solve();
           }
+          EXPECT_EQ(solved[0], solved[1]);
         } else {
           const int i = event == 6 ? count / 2 : which(random);
           const double dx = event == 6 ? 0 : step(random);

@@ -1,0 +1,156 @@
+// A figure opened from its file keeps the numbers the file holds: saved again it gives the text
+// it was read from, though its places went through fifteen decimals and the open solves it; a
+// file whose figure misses its relations is still solved on opening.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "document/items/znItem.h"
+#include "document/items/znLine.h"
+#include "engine/nodes/SymScalar.h"
+#include "fileformat/tests/support/StoredFigure.h"
+#include "fileformat/znDocIOOptions.h"
+#include "geometry/numeric/s_line.h"
+#include "geometry/solver/gbasic_geomobj.h"
+#include "toolkit/tests/support/RecordingScreenServices.h"
+#include "toolkit/tests/support/TemporaryFolder.h"
+
+namespace znDocOpenKeepsPlaces_test {
+
+using Item = std::shared_ptr<znItem>;
+
+znValuePtr Number(double v) {
+  return MakeValueObject(SymExpression(SymScalar(ZQReal(v))));
+}
+
+Item At(znDoc& d, double x, double y) {
+  return d.AddPoint(s_point(ZQReal(x), ZQReal(y)), 0, ZQReal(0));
+}
+
+// Lines whose normals and constants no decimal text holds exactly.
+void ParallelAndPerpendicular(znDoc& d) {
+  const Item line = d.AddLineInfinite(s_line(ZQReal(1), ZQReal(-2), ZQReal(3)), {});
+  const Item p = At(d, 5, 7);
+  EXPECT_NE(d.AddParallelLine(line, p), nullptr);
+  EXPECT_NE(d.AddPerpendicularLine(line, p), nullptr);
+}
+
+// A centre found as the meeting of two perpendicular bisectors, and the circle about it.
+void CircleThroughThreePoints(znDoc& d) {
+  const Item a = At(d, -12, 2), b = At(d, -2, 11), c = At(d, 10, -4);
+  ASSERT_NE(d.AddPerpendicularBisector(a, b), nullptr);
+  ASSERT_NE(d.AddPerpendicularBisector(b, c), nullptr);
+  Item first, second;
+  for (const Item& item : d.itemSet->drawOrder.Entries())
+    if (std::dynamic_pointer_cast<znLineInfinite>(item)) (first ? second : first) = item;
+  const Item centre = d.AddIntersection(first, second);
+  ASSERT_NE(centre, nullptr);
+  EXPECT_NE(d.AddCircle(centre, a), nullptr);
+}
+
+void TriangleBySides(znDoc& d) {
+  const Item a = At(d, -3, 8), b = At(d, -10, -6), c = At(d, 12, -5);
+  EXPECT_NE(d.AddDistanceConstraint(b, c, Number(22)), nullptr);
+  EXPECT_NE(d.AddDistanceConstraint(c, a, Number(18)), nullptr);
+  EXPECT_NE(d.AddDistanceConstraint(a, b, Number(15)), nullptr);
+}
+
+// The first line where the two texts differ, both versions; empty when they are the same.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  const std::wstring x = Utf16ToText(a), y = Utf16ToText(b);
+  std::size_t i = 0, j = 0;
+  while (i < x.size() || j < y.size()) {
+    const std::size_t ei = std::min(x.find(L'\n', i), x.size());
+    const std::size_t ej = std::min(y.find(L'\n', j), y.size());
+    const std::wstring lx = x.substr(i, ei - i), ly = y.substr(j, ej - j);
+    if (lx != ly) return wxString(lx + L"\n" + ly).ToStdString();
+    i = ei + 1;
+    j = ej + 1;
+  }
+  return {};
+}
+
+struct Figure {
+  const char* name;
+  std::function<void(znDoc&)> make;
+};
+
+const Figure kFigures[] = {
+    {"parallel_and_perpendicular", ParallelAndPerpendicular},
+    {"circle_three_points", CircleThroughThreePoints},
+    {"triangle_by_sides", TriangleBySides},
+};
+
+class OpenKeepsPlacesTest : public ::testing::Test {
+ protected:
+  // The document saved under the name, and the file's bytes.
+  std::string Save(znDoc& document, const std::string& name) {
+    // Titled as opening the file titles it.
+    document.SetTitle(wxString(name));
+    EXPECT_TRUE(document.OnSaveDocument(folder.File(name)));
+    return folder.Read(name);
+  }
+
+  StorageScope storage_;
+  ScopedScreenRecorder screen_;
+  znDocIOOptions options_ = [] {
+    znDocIOOptions plain;
+    plain.writePlainFiles = true;
+    return plain;
+  }();
+  znDocIOOptionsScope scope_{options_};
+  TemporaryFolder folder;
+};
+
+TEST_F(OpenKeepsPlacesTest, AnOpenedFigureSavesTheTextItWasReadFrom) {
+  for (const Figure& f : kFigures) {
+    SCOPED_TRACE(f.name);
+    const std::string name = std::string(f.name) + ".xml";
+    StoredDocument made;
+    f.make(made.document);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string first = Save(made.document, name);
+    ASSERT_FALSE(first.empty());
+    // Opened and saved twice: each save gives the text the open read.
+    for (int round = 0; round < 2; ++round) {
+      StoredDocument opened;
+      ASSERT_TRUE(opened.document.OnOpenDocument(folder.File(name)));
+      EXPECT_EQ(FirstDifference(Save(opened.document, name), first), "") << "round " << round;
+    }
+  }
+}
+
+// B stored 1 from where its sides put it: the open solves the figure and B goes back.
+TEST_F(OpenKeepsPlacesTest, AFileThatMissesItsRelationsIsSolvedOnOpening) {
+  StoredDocument made;
+  TriangleBySides(made.document);
+  Item b;
+  for (const Item& item : made.document.itemSet->drawOrder.Entries())
+    if (item->GetGeometry() && item->GetGeometry()->kind() == gk_point && !b) b = item;
+  ASSERT_TRUE(b);
+  gbasic_geomobj* point = as_geomobj(b->GetGeometry().Get());
+  ASSERT_NE(point, nullptr);
+  const s_point solved = point->position();
+  point->set_point_value(solved + s_vector(1, 0));
+  const std::string stored = Save(made.document, "off.xml");
+  StoredDocument opened;
+  ASSERT_TRUE(opened.document.OnOpenDocument(folder.File("off.xml")));
+  EXPECT_NE(FirstDifference(Save(opened.document, "off.xml"), stored), "");
+  std::vector<s_vector> corners;
+  for (const Item& item : opened.document.itemSet->drawOrder.Entries()) {
+    s_vector at(0, 0);
+    if (item->GetGeometry() && item->GetGeometry()->kind() == gk_point &&
+        item->GetNumericPosition(at))
+      corners.push_back(at);
+  }
+  ASSERT_EQ(corners.size(), 3u);
+  const auto side = [&](int i, int j) { return (corners[i] - corners[j]).length().value; };
+  EXPECT_NEAR(side(1, 2), 22, 1e-9);
+  EXPECT_NEAR(side(2, 0), 18, 1e-9);
+  EXPECT_NEAR(side(0, 1), 15, 1e-9);
+}
+
+}  // namespace znDocOpenKeepsPlaces_test

@@ -1,0 +1,32 @@
+// The numbers a figure was read with, given back when solving it moved it by no more than the
+// solver's tolerance.
+#pragma once
+
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "geometry/solver/geometry_value.h"
+#include "geometry/solver/gobject.h"
+
+class gob_list;
+
+// A stored figure is a solution already: solved again, its steps recompute every place from
+// numbers that went through the file's decimals, which moves them in the last digits. Giving the
+// read numbers back keeps what a file holds exactly as it was read.
+class read_places {
+ public:
+  // Takes the numbers of the list's valued vertices that were not taken before.
+  void take(const gob_list& objects);
+  // The object's numbers as they are now, unless taken before; nothing for an unvalued object.
+  void take(gobject& object);
+  // When no taken vertex left its numbers by more than the tolerance at the figure's size, each
+  // gets them back; answers whether they were given back.
+  bool give_back(double size);
+  void clear();
+  bool empty() const { return taken_.empty(); }
+
+ private:
+  std::vector<std::pair<gobject_ptr, geometry_value>> taken_;
+  std::unordered_set<const gobject*> seen_;
+};
