@@ -91,13 +91,15 @@ class ReopenPlacesTest : public ::testing::TestWithParam<Parts> {
       const auto held = doc.AddPoint(where, 0, ZQReal(0));
       std::vector<ZQName> names(2);
       doc.GetEngine()->name_array(4, names);
-      const SymVector pair(SymScalar(names[0], where.x, false),
-                           SymScalar(names[1], where.y, false), false);
+      const SymVector pair(SymScalar(names[0], where.x, false), SymScalar(names[1], where.y, false),
+                           false);
       ASSERT_NE(doc.AddCoordinateConstraint(
                     held, ValueOf(SymExpression(static_cast<const SymExpressionObject&>(pair)))),
                 nullptr);
     }
-    if (parts.function) ASSERT_TRUE(doc.functions.DefineFromText("f", "a*x"));
+    if (parts.function) {
+      ASSERT_TRUE(doc.functions.DefineFromText("f", "a*x"));
+    }
   }
 };
 
@@ -136,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Figures, ReopenPlacesTest,
                                            Parts{"TriangleAndFunction", false, false, true},
                                            Parts{"TriangleCircleAndHeldPoint", true, true, false},
                                            Parts{"EveryInput", true, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Parts>& entry) {
+                           return std::string(entry.param.name);
+                         });
 
 }  // namespace znDocReopenPlaces_test
