@@ -118,7 +118,7 @@ TEST_P(ReopenPlacesTest, TheOpenedFigureHasTheSavedPlacesAndWritesTheSameText) {
       << report.reason;
   EXPECT_TRUE(report.dropped.empty());
   opened.SettleResults();
-  // The sides keep the values they were saved with; a solve on the way must not zero one.
+  // The sides come back with the values they were saved with.
   for (const wchar_t* side : {L"a", L"b", L"c"})
     EXPECT_EQ(Variable(opened.document, side), Variable(made.document, side)) << side;
   const std::vector<double> places = Places(opened.document);
