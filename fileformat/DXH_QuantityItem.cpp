@@ -4,7 +4,10 @@
 #include "document/items/znAngle.h"
 #include "document/items/znItemCast.h"
 #include "document/znDoc.h"
+#include "engine/nodes/SymScalarList.h"
+#include "engine/simplify/SymExpressionObject.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
+#include "geometry/solver/figure_engine.h"
 
 void DXH_QuantityItem::StartElement(const std::wstring&, znXMLAttributeMap& attributes) {
   if (!Document()) return;
@@ -60,6 +63,46 @@ znValuePtr DXH_QuantityItem::CollectedValue(const std::wstring& name, bool angle
   const auto [radian, degree] = Reader().GetValueExpressions(name);
   if (radian.IsEmpty() && degree.IsEmpty()) return nullptr;
   auto value = std::make_shared<znValueObject>(radian, degree);
+  value->SetMode(angle);
+  return value;
+}
+
+namespace {
+
+// The expression over the engine's variables and functions of the same names, re-evaluated.
+SymExpression OverKnownVariables(figure_engine& engine, const SymExpression& read) {
+  if (read.IsEmpty()) return read;
+  SymExpression value = read;
+  value.Object()->CopyTree();
+  if (value.HoldsScalar()) {
+    SymScalar scalar = value.Object()->AsScalar();
+    engine.consolidate_expression(scalar);
+    scalar.Reevaluate();
+    return SymExpression(scalar);
+  }
+  SymScalar x, y;
+  if (!value.Object()->Components(x, y)) return value;
+  engine.consolidate_expression(x);
+  engine.consolidate_expression(y);
+  OrderedSymScalarList instances;
+  x.CollectDeepVariables(instances, false);
+  y.CollectDeepVariables(instances, false);
+  for (const SymScalar* v = instances.Rewind(); v; v = instances.Next())
+    value.Object()->UseVariableInstance(*v);
+  value.Object()->Reevaluate();
+  return value;
+}
+
+}  // namespace
+
+znValuePtr DXH_QuantityItem::RelationValue(const std::wstring& name, bool angle) const {
+  znDoc* document = Document();
+  figure_engine* engine = document ? document->GetEngine() : nullptr;
+  if (!engine) return CollectedValue(name, angle);
+  const auto [radian, degree] = Reader().GetValueExpressions(name);
+  if (radian.IsEmpty() && degree.IsEmpty()) return nullptr;
+  auto value = std::make_shared<znValueObject>(OverKnownVariables(*engine, radian),
+                                               OverKnownVariables(*engine, degree));
   value->SetMode(angle);
   return value;
 }

@@ -50,6 +50,10 @@ class DXH_QuantityItem : public znDocXmlHandler {
   // The collected value and its degree companion as one value; null when neither holds an
   // expression.
   znValuePtr CollectedValue(const std::wstring& name, bool angle) const;
+  // The same for a relation's value: its variables the figure already knows (a file's are read
+  // ahead of its items) take their nodes and numbers, so that the relation starts at the number
+  // they give it rather than at the parsed text's zero, which its add would solve them to.
+  znValuePtr RelationValue(const std::wstring& name, bool angle) const;
   // The label place as the element gives it; its names are "x", "y" unless a kind says other.
   virtual const wchar_t* PlaceX() const { return L"x"; }
   virtual const wchar_t* PlaceY() const { return L"y"; }

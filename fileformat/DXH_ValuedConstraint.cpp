@@ -27,15 +27,15 @@ int KeepOrBit(const std::wstring& text) {
 using namespace DXH_ValuedConstraintParts;
 
 std::shared_ptr<znItem> DXH_DistanceConstraint::Build(znDoc& document) {
-  return document.AddDistanceConstraint(Parent(0), Parent(1), CollectedValue(kValue, false));
+  return document.AddDistanceConstraint(Parent(0), Parent(1), RelationValue(kValue, false));
 }
 
 std::shared_ptr<znItem> DXH_CircleRadiusConstraint::Build(znDoc& document) {
-  return document.AddCircleRadiusConstraint(Parent(0), CollectedValue(kValue, false));
+  return document.AddCircleRadiusConstraint(Parent(0), RelationValue(kValue, false));
 }
 
 std::shared_ptr<znItem> DXH_CoordinateConstraint::Build(znDoc& document) {
-  znValuePtr value = CollectedValue(kValue, false);
+  znValuePtr value = RelationValue(kValue, false);
   if (!value) {
     const SymExpression x =
         Reader().GetValueExpression(znDocXml::coordinate_constraint::values::value_x);
@@ -55,7 +55,7 @@ void DXH_DirectionConstraint::ReadKind(znXMLAttributeMap& attributes) {
 
 std::shared_ptr<znItem> DXH_DirectionConstraint::Build(znDoc& document) {
   return document.AddDirectionConstraint(Parent(0), form_,
-                                         CollectedValue(kValue, form_ == znDirection::angle));
+                                         RelationValue(kValue, form_ == znDirection::angle));
 }
 
 void DXH_DirectionConstraint::AfterBuild(const std::shared_ptr<znItem>& item) {
@@ -70,7 +70,7 @@ void DXH_AngleConstraint::ReadKind(znXMLAttributeMap& attributes) {
 }
 
 std::shared_ptr<znItem> DXH_AngleConstraint::Build(znDoc& document) {
-  return document.AddAngleConstraint(CollectedValue(kValue, true), Parent(0), Parent(1),
+  return document.AddAngleConstraint(RelationValue(kValue, true), Parent(0), Parent(1),
                                      arc_.Quadrant());
 }
 
@@ -94,7 +94,7 @@ void DXH_AngleConstraint::AfterBuild(const std::shared_ptr<znItem>& item) {
 }
 
 std::shared_ptr<znItem> DXH_VectorCoefficientConstraint::Build(znDoc& document) {
-  return document.AddCoefficientConstraint(Parent(0), CollectedValue(kValue, false));
+  return document.AddCoefficientConstraint(Parent(0), RelationValue(kValue, false));
 }
 
 void DXH_PointProportionalConstraint::ReadKind(znXMLAttributeMap& attributes) {
@@ -105,7 +105,7 @@ void DXH_PointProportionalConstraint::ReadKind(znXMLAttributeMap& attributes) {
 
 std::shared_ptr<znItem> DXH_PointProportionalConstraint::Build(znDoc& document) {
   return document.AddPointProportionality(
-      Reader().FindItemById(path_), Reader().FindItemById(point_), CollectedValue(kValue, false));
+      Reader().FindItemById(path_), Reader().FindItemById(point_), RelationValue(kValue, false));
 }
 
 void DXH_EquationConstraint::ReadKind(znXMLAttributeMap& attributes) {
