@@ -73,8 +73,8 @@ std::string Java(const SymScalar& value) {
 // bob; with more a force along a vector from the anchor to the bob, a torque about the bob's line
 // and a rotational spring between that line and a fixed segment from the pivot to the anchor;
 // driven, its direction turned by a motor at 1 per unit of time instead, given as a number or as
-// the user's variable w. In degrees the angle
-// mode is degrees and theta counts the direction in degrees, from the same start.
+// the user's variable w. In degrees the angle mode is degrees and theta counts the direction in
+// degrees, from the same start.
 class MechanicsRoad : public PendulumFigure {
  protected:
   enum Kind { kPendulum, kExtras, kMore, kDriven, kDrivenByVariable };
@@ -124,10 +124,9 @@ class MechanicsRoad : public PendulumFigure {
     document.appletSettings.width = 300;
     document.appletSettings.height = 300;
     if (kind == kDriven || kind == kDrivenByVariable) {
-      speed = UserVariable(L"w", 1);
-      motor = document.AddVelocityAcceleration(
-          direction, kind == kDriven ? Number(1) : MakeValueObject(SymExpression(speed)),
-          Number(0));
+      const znValuePtr velocity =
+          kind == kDriven ? Number(1) : MakeValueObject(SymExpression(UserVariable(L"w", 1)));
+      motor = document.AddVelocityAcceleration(direction, velocity, Number(0));
       ASSERT_NE(motor, nullptr);
       Settle();
       return;
@@ -172,7 +171,7 @@ class MechanicsRoad : public PendulumFigure {
                                degrees ? 1 / kDegree : 1);
   }
 
-  SymScalar theta, omega, exact, speed;
+  SymScalar theta, omega, exact;
   bool degrees = false;
   std::shared_ptr<znPoint> anchor;
   std::shared_ptr<znLineSegment> rod;
@@ -271,10 +270,11 @@ TEST_F(MechanicsRoad, TheExportedMechanismFollowsTheProgramsAccelerationInChromi
     EXPECT_NEAR(second[1], want[1], 1e-6);
     EXPECT_GT(std::fabs(Radians(second[0]) - kStart), 0.05);
     // The same mechanism counted in degrees moves as it does in radians.
-    if (!c.degrees)
+    if (!c.degrees) {
       radians[c.kind] = second[0];
-    else if (radians.count(c.kind))
+    } else if (radians.count(c.kind)) {
       EXPECT_NEAR(Radians(second[0]), radians[c.kind], 1e-9);
+    }
     EXPECT_NEAR(reset[0], first, 1e-12);
     EXPECT_EQ(reset[1], 0);
     for (const std::vector<double>* shown : {&start, &second}) {
@@ -287,32 +287,32 @@ TEST_F(MechanicsRoad, TheExportedMechanismFollowsTheProgramsAccelerationInChromi
       // head along it from the anchor, the torque about the line through the pivot and the bob,
       // and the rotational spring drawn by nothing.
       EXPECT_EQ((std::vector<double>{v[8], v[9]}), bobAt);
-      const std::vector<double> force(v.begin() + 10, v.begin() + 14),
-          sda(v.begin() + 14, v.begin() + 18), torque(v.begin() + 18, v.begin() + 22),
+      const std::vector<double> arrow(v.begin() + 10, v.begin() + 14),
+          sda(v.begin() + 14, v.begin() + 18), turn(v.begin() + 18, v.begin() + 22),
           about(v.begin() + 22, v.end());
       switch (c.kind) {
         case kExtras:
-          EXPECT_EQ(force, (std::vector<double>{v[2], v[3], 0.3, 0.2}));
+          EXPECT_EQ(arrow, (std::vector<double>{v[2], v[3], 0.3, 0.2}));
           EXPECT_EQ(sda, (std::vector<double>{v[4], v[5], v[2], v[3]}));
-          EXPECT_EQ(torque, (std::vector<double>{v[6], v[7], v[2], v[3]}));
+          EXPECT_EQ(turn, (std::vector<double>{v[6], v[7], v[2], v[3]}));
           EXPECT_EQ(about, std::vector<double>(3, kUnset));
           break;
         case kMore: {
-          EXPECT_EQ((std::vector<double>{force[0], force[1]}), bobAt);
+          EXPECT_EQ((std::vector<double>{arrow[0], arrow[1]}), bobAt);
           const double length = std::hypot(v[2] - v[4], v[3] - v[5]);
-          EXPECT_NEAR(force[2], (v[2] - v[4]) / length, 1e-9);
-          EXPECT_NEAR(force[3], (v[3] - v[5]) / length, 1e-9);
+          EXPECT_NEAR(arrow[2], (v[2] - v[4]) / length, 1e-9);
+          EXPECT_NEAR(arrow[3], (v[3] - v[5]) / length, 1e-9);
           const double norm = std::hypot(about[0], about[1]);
           ASSERT_GT(norm, 1e-9);
           // The line through the pivot and the bob, its symbol drawn at a point of it.
           for (const std::array<double, 2> at :
-               {std::array{v[6], v[7]}, std::array{v[2], v[3]}, std::array{torque[0], torque[1]}})
+               {std::array{v[6], v[7]}, std::array{v[2], v[3]}, std::array{turn[0], turn[1]}})
             EXPECT_NEAR((about[0] * at[0] + about[1] * at[1] + about[2]) / norm, 0, 1e-9);
           EXPECT_EQ(sda, std::vector<double>(4, kUnset));
           break;
         }
         default:
-          for (const std::vector<double>* none : {&force, &sda, &torque, &about})
+          for (const std::vector<double>* none : {&arrow, &sda, &turn, &about})
             EXPECT_EQ(*none, std::vector<double>(none->size(), kUnset));
       }
     }
@@ -446,7 +446,9 @@ TEST_F(MechanicsRoad, ADrivenDirectionTurnsAtTheMotorsVelocityInChromium) {
     EXPECT_NEAR(start[0], kStart * unit, 1e-12);
     EXPECT_NEAR(second[0], (kStart + 1) * unit, 1e-9 * unit);
     // The velocity stays the user's, in radians per unit of time.
-    if (byVariable) EXPECT_EQ(second[3], 1);
+    if (byVariable) {
+      EXPECT_EQ(second[3], 1);
+    }
     for (const std::vector<double>* v : {&start, &second}) {
       EXPECT_NEAR((*v)[1], 1.5 * std::cos(Radians((*v)[0])), 1e-9);
       EXPECT_NEAR((*v)[2], 1.5 * std::sin(Radians((*v)[0])), 1e-9);
