@@ -397,14 +397,15 @@ TEST_F(MechanicsRoad, ADrivenDirectionTurnsAtTheMotorsVelocityInChromium) {
     const char* name;
     Kind kind;
     bool inDegrees;
+    const char* shot;
   };
   const std::vector<Case> cases = {
-      {"radians", kDriven, false},
-      {"degrees", kDriven, true},
-      {"velocity w, radians", kDrivenByVariable, false},
-      {"velocity w, degrees", kDrivenByVariable, true},
+      {"radians", kDriven, false, "/driven.png"},
+      {"degrees", kDriven, true, "/drivendegrees.png"},
+      {"velocity w, radians", kDrivenByVariable, false, "/drivenbyw.png"},
+      {"velocity w, degrees", kDrivenByVariable, true, "/drivenbywdegrees.png"},
   };
-  for (const auto& [name, kind, inDegrees] : cases) {
+  for (const auto& [name, kind, inDegrees, shot] : cases) {
     SCOPED_TRACE(name);
     const bool byVariable = kind == kDrivenByVariable;
     document.ClearContents();
@@ -432,9 +433,8 @@ TEST_F(MechanicsRoad, ADrivenDirectionTurnsAtTheMotorsVelocityInChromium) {
     const std::string file = folder + "/driven.html";
     WriteTextFile(file, ToUtf8((head + program).ToStdWstring()) + read +
                             ReadSource("res/common.js") + ToUtf8(tail.ToStdWstring()));
-    const BrowserReport report = RunInBrowser(
-        file, "simulate.js",
-        ArtifactFolderOfCurrentTest() + (inDegrees ? "/drivendegrees.png" : "/driven.png"));
+    const BrowserReport report =
+        RunInBrowser(file, "simulate.js", ArtifactFolderOfCurrentTest() + shot);
     RemoveFolder(folder);
     ASSERT_EQ(report.status, 0) << report.json;
     EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]");
@@ -698,6 +698,38 @@ window.__clock = [{run: 1000}, {read: 'second'}, {call: '__display'}, {read: 'hi
     EXPECT_NEAR(listed[i], rows[i], 1e-7 * std::max(1.0, std::fabs(rows[i]))) << i;
   const std::string again = ReportField(report.json, "values.hiddenAgain");
   EXPECT_EQ(again.rfind("[\"none\",\"none\",\"▼\"", 0), 0u) << again;
+}
+
+// A force's arrow has its tip on the point and points along the force, one length on the screen
+// whatever the force's size (the screen's y axis points down); a force of no size or no number
+// draws nothing.
+TEST(AppMechanicsSymbols, AForceArrowEndsOnItsPointAndPointsAlongTheForce) {
+  QUIRELLE_REQUIRE_CONSUMERS("node");
+  const std::string folder = MakeWorkFolder();
+  WriteTextFile(folder + "/arrow.js", ReadSource("res/common.js") + R"(
+var TranMat = {apply: function(x, y) { return {x: 100 + 10 * x, y: 100 - 10 * y}; }};
+[[1, 2, 0.3, 0.4], [0, 0, -200, 0], [-1, 1, 0, 1e-3], [1, 1, 0, 0], [1, 1, NaN, 1]].forEach(
+    function(c) {
+  var lines = [];
+  var ctx = {beginPath: function() {}, stroke: function() {}, fill: function() {},
+             closePath: function() {},
+             moveTo: function(x, y) { lines.push(['M', x, y]); },
+             lineTo: function(x, y) { lines.push(['L', x, y]); }};
+  drawForceArrow(TranMat, ctx, c[0], c[1], c[2], c[3], 1, 'red', 'blue');
+  console.log(JSON.stringify(lines.slice(0, 2).map(function(p) {
+    return [p[0], Math.round(p[1] * 1e6) / 1e6, Math.round(p[2] * 1e6) / 1e6];
+  })));
+});
+)");
+  const ProgramRun run = RunProgram({"node", folder + "/arrow.js"});
+  RemoveFolder(folder);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output,
+            "[[\"M\",92,104],[\"L\",110,80]]\n"
+            "[[\"M\",130,100],[\"L\",100,100]]\n"
+            "[[\"M\",90,120],[\"L\",90,90]]\n"
+            "[]\n"
+            "[]\n");
 }
 
 // A vector read-out's data set keeps both components of each row; once full it keeps every
