@@ -457,8 +457,22 @@ function submitDrawAux(ctx, aux, opacity) {
 }
 
 // The mechanics drawings: forces, torques, masses and spring-damper-actuators.
-function drawForceArrow(TranMat, ctx, x1, y1, x2, y2, width, line, fill) {
-  drawLine(TranMat, ctx, x1, y1, x2, y2, line, width, true);
+// A force of components (fx, fy) at (x, y): as the program draws it, an arrow of one screen
+// length whatever the force's size, pointing along the force with its tip on the point.
+function drawForceArrow(TranMat, ctx, x, y, fx, fy, width, line, fill) {
+  if (!isFiniteNumber(x) || !isFiniteNumber(y) || !isFiniteNumber(fx) || !isFiniteNumber(fy))
+    return;
+  var tip = TranMat.apply(x, y), ahead = TranMat.apply(x + fx, y + fy);
+  var dx = ahead.x - tip.x, dy = ahead.y - tip.y, n = Math.sqrt(dx * dx + dy * dy);
+  if (!(n > 0)) return;
+  var tail = {x: tip.x - 30 * dx / n, y: tip.y - 30 * dy / n};
+  ctx.strokeStyle = line;
+  ctx.lineWidth = width;
+  ctx.beginPath();
+  ctx.moveTo(tail.x, tail.y);
+  ctx.lineTo(tip.x, tip.y);
+  ctx.stroke();
+  drawArrowHead(ctx, tail, tip, line, width);
 }
 function drawAppliedTorque(TranMat, ctx, x1, y1, x2, y2, width, line, fill) {
   var p = TranMat.apply(x1, y1);

@@ -140,7 +140,9 @@ std::int32_t MechanicsDefinedVelocityScalarUIElement::WriteSimulationResult(Code
                                                                             std::int32_t first) {
   if (covered) return 0;
   WriteStateLoad(writer, kDerivativeArray, first);
-  writer.WriteLine(MechanicsJavaScriptText(MechanicsDefinition(variable)) + L" = " + DegreesForm() +
+  // The state holds the velocity in radians per unit of time also for an angle counted in
+  // degrees; only the coordinate's rate is in degrees, so the velocity is taken back unscaled.
+  writer.WriteLine(MechanicsJavaScriptText(MechanicsDefinition(variable)) + L" = " + velocityName +
                    L";");
   if (velocityExpression.Node() && velocityExpression.Node()->IsVariable())
     writer.WriteLine(MechanicsJavaScriptText(velocityExpression) + L" = " + velocityName + L";");

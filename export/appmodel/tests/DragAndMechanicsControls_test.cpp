@@ -283,6 +283,12 @@ TEST(MechanicsControls, TheDefinedVelocitysLines) {
   EXPECT_TRUE(Contains(derivative, "180")) << derivative;
   EXPECT_TRUE(Contains(derivative, "vt")) << derivative;
   EXPECT_TRUE(Contains(derivative, "dy[1] = acc_var;\n")) << derivative;
+  // Only the coordinate's rate is in degrees: the velocity the step gives back stays in radians
+  // per unit of time, also for the variable that prescribes it.
+  const std::string result =
+      Text([&](CodeIndent& w) { degrees.control.WriteSimulationResult(w, 0); });
+  EXPECT_TRUE(Contains(result, "\nvt = vt;\nw = vt;\n")) << result;
+  EXPECT_FALSE(Contains(result, "180")) << result;
 }
 
 TEST(MechanicsControls, TheFreeAccelerationAndThePairing) {

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -19,9 +20,11 @@
 
 #include "document/items/znAppliedForce.h"
 #include "document/items/znItemSymbolicResult.h"
+#include "document/items/znLine.h"
 #include "document/items/znMass.h"
 #include "document/items/znResultantAcceleration.h"
 #include "document/tests/support/PendulumFigure.h"
+#include "document/znAngleMode.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/variable_array.h"
 #include "export/appmodel/AppletMechanicsObjects.h"
@@ -37,6 +40,7 @@
 #include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/mechanics/znSpringDamperActuatorParams.h"
 #include "geometry/solver/figure_engine.h"
+#include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymPoint.h"
 #include "toolkit/tests/support/SourceFile.h"
@@ -66,35 +70,63 @@ std::string Java(const SymScalar& value) {
 
 // The pendulum of the document's tests with its direction the user's variable theta, freed; with
 // extras also a spring from the fixed anchor to the bob, a torque on the rod and a force on the
-// bob; driven, its direction turned by a motor at 1 per unit of time instead.
+// bob; with more a force along a vector from the anchor to the bob, a torque about the bob's line
+// and a rotational spring between that line and a fixed segment from the pivot to the anchor;
+// driven, its direction turned by a motor at 1 per unit of time instead, given as a number or as
+// the user's variable w. In degrees the angle mode is degrees and theta counts the direction in
+// degrees, from the same start.
 class MechanicsRoad : public PendulumFigure {
  protected:
-  enum Kind { kPendulum, kExtras, kDriven };
-  void Build(Kind kind) {
-    const bool extras = kind == kExtras;
-    theta = UserVariable(L"theta", 0.4);
-    Rod(0.4, 1.5);
-    if (extras) {
-      anchor = Fixed(2, -1);
-      rod = Segment(pivot, bob);
+  enum Kind { kPendulum, kExtras, kMore, kDriven, kDrivenByVariable };
+  static constexpr double kStart = 0.4, kDegree = std::numbers::pi / 180;
+  void Build(Kind kind, bool inDegrees = false) {
+    const bool extras = kind == kExtras, more = kind == kMore;
+    anchor.reset();
+    rod.reset();
+    for (auto* item : {&mass, &spring, &torque, &force, &motor}) item->reset();
+    acceleration.reset();
+    degrees = inDegrees;
+    SetAngleMode(degrees ? 1 : 0);
+    theta = UserVariable(L"theta", degrees ? kStart / kDegree : kStart);
+    Rod(kStart, 1.5);
+    if (extras || more) anchor = Fixed(2, -1);
+    if (extras) rod = Segment(pivot, bob);
+    std::shared_ptr<znItem> reach, base;
+    if (more) {
+      reach = Add<znVector>(
+          Engine().add_vector(anchor->GetGeometry().Get(), bob->GetGeometry().Get(), false));
+      base = Segment(pivot, anchor);
     }
     Settle();
-    direction = document.AddDirectionConstraint(line, 1, MakeValueObject(SymExpression(theta)));
+    direction = document.AddDirectionConstraint(
+        line, 1, MakeValueObject(SymExpression(theta), degrees ? 1 : 0));
     distance = document.AddDistanceConstraint(pivot, bob, Number(1.5));
     ASSERT_TRUE(direction && distance);
     mass = document.AddMass(bob, Number(2));
     ASSERT_NE(mass, nullptr);
+    znSpringDamperActuatorParams params;
+    params.SetSpring(Real(1), Real(3), true);
     if (extras) {
-      znSpringDamperActuatorParams params;
-      params.SetSpring(Real(1), Real(3), true);
       spring = document.AddSpringDamperActuator(anchor, bob, params);
       torque = document.AddAppliedTorque(rod, Number(0.5));
       force = document.AddAppliedForce(bob, Pair(0.3, 0.2));
       ASSERT_TRUE(spring && torque && force);
     }
+    if (more) {
+      force = document.AddAppliedForce(reach, Number(0.8));
+      torque = document.AddAppliedTorque(line, Number(0.5));
+      spring = document.AddSpringDamperActuator(line, base, params);
+      ASSERT_TRUE(spring && torque && force);
+      ASSERT_EQ(spring->GetGeometry()->kind(), gk_rotational_spring_damper_actuator_force);
+    }
     document.appletSettings.simulationEnabled = true;
-    if (kind == kDriven) {
-      motor = document.AddVelocityAcceleration(direction, Number(1), Number(0));
+    document.appletSettings.name = "Pendulum";
+    document.appletSettings.width = 300;
+    document.appletSettings.height = 300;
+    if (kind == kDriven || kind == kDrivenByVariable) {
+      const znValuePtr velocity =
+          kind == kDriven ? Number(1) : MakeValueObject(SymExpression(UserVariable(L"w", 1)));
+      motor = document.AddVelocityAcceleration(direction, velocity, Number(0));
       ASSERT_NE(motor, nullptr);
       Settle();
       return;
@@ -107,10 +139,9 @@ class MechanicsRoad : public PendulumFigure {
     ASSERT_NE(free, nullptr);
     omega = free->VelocitySymbol();
     exact = document.GetMechanicsModel()->SymbolicAcceleration(*free);
-    document.appletSettings.name = "Pendulum";
-    document.appletSettings.width = 300;
-    document.appletSettings.height = 300;
   }
+  // theta's value in radians.
+  double Radians(double value) const { return degrees ? value * kDegree : value; }
   // The generator's model of the page, for the objects' names.
   std::unique_ptr<znAppletGeneratorVisitor> Walk() {
     auto generator = std::make_unique<znJavaScriptGeneratorVisitor>(
@@ -134,11 +165,14 @@ class MechanicsRoad : public PendulumFigure {
     Settle();
     return bob->GetGeometry()->position();
   }
-  std::array<double, 2> Integrate(double start, int steps, double h) const {
-    return IntegrateCoordinate(exact, theta, omega, start, steps, h);
+  // From theta's start, in theta's own unit.
+  std::array<double, 2> Integrate(int steps, double h) const {
+    return IntegrateCoordinate(exact, theta, omega, degrees ? kStart / kDegree : kStart, steps, h,
+                               degrees ? 1 / kDegree : 1);
   }
 
   SymScalar theta, omega, exact;
+  bool degrees = false;
   std::shared_ptr<znPoint> anchor;
   std::shared_ptr<znLineSegment> rod;
   std::shared_ptr<znItem> mass, spring, torque, force, motor;
@@ -147,13 +181,15 @@ class MechanicsRoad : public PendulumFigure {
 
 // Records each mechanics symbol's last drawn place, then draws it as the runtime does.
 const char kSymbolHooks[] = R"(
-window.__drawn = {mass: [1e300, 1e300], force: [1e300, 1e300],
-                  sda: [1e300, 1e300, 1e300, 1e300], torque: [1e300, 1e300, 1e300, 1e300]};
-[['drawMass', 'mass', 2], ['drawForceArrow', 'force', 2], ['drawSDA', 'sda', 4],
- ['drawAppliedTorque', 'torque', 4]].forEach(function(hook) {
+window.__drawn = {mass: [1e300, 1e300], force: [1e300, 1e300, 1e300, 1e300],
+                  sda: [1e300, 1e300, 1e300, 1e300], torque: [1e300, 1e300, 1e300, 1e300],
+                  lineTorque: [1e300, 1e300, 1e300]};
+[['drawMass', 'mass', 2, 2], ['drawForceArrow', 'force', 2, 4], ['drawSDA', 'sda', 2, 4],
+ ['drawAppliedTorque', 'torque', 2, 4],
+ ['drawInfiniteLineAppliedTorque', 'lineTorque', 3, 3]].forEach(function(hook) {
   var original = window[hook[0]];
   window[hook[0]] = function() {
-    window.__drawn[hook[1]] = Array.prototype.slice.call(arguments, 2, 2 + hook[2]);
+    window.__drawn[hook[1]] = Array.prototype.slice.call(arguments, hook[2], hook[2] + hook[3]);
     return original.apply(this, arguments);
   };
 });
@@ -161,25 +197,50 @@ window.__drawn = {mass: [1e300, 1e300], force: [1e300, 1e300],
 
 // After 1 s of the page's clock the angle and its rate are ten steps of 0.1 of the program's
 // exact acceleration; the bob stays on its rod; every symbol is drawn at its parents' places at
-// the start and once the simulation moved them; the reset brings the start back.
+// the start and once the simulation moved them; the reset brings the start back. In degrees the
+// page counts the same motion in degrees.
 TEST_F(MechanicsRoad, TheExportedMechanismFollowsTheProgramsAccelerationInChromium) {
   QUIRELLE_REQUIRE_BROWSER();
-  for (const bool extras : {false, true}) {
-    SCOPED_TRACE(extras ? "pendulum with spring, torque and force" : "pendulum");
+  struct Case {
+    const char* name;
+    Kind kind;
+    bool degrees;
+    const char* shot;
+  };
+  const std::vector<Case> cases = {
+      {"pendulum", kPendulum, false, "/pendulum.png"},
+      {"pendulum with spring, torque and force", kExtras, false, "/mechanism.png"},
+      {"pendulum with a force along a vector, a torque about its line and a rotational spring",
+       kMore, false, "/more.png"},
+      {"pendulum in degrees", kPendulum, true, "/degrees.png"},
+      {"the second mechanism in degrees", kMore, true, "/moredegrees.png"},
+  };
+  std::map<Kind, double> radians;
+  constexpr double kUnset = 1e300;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     document.ClearContents();
     document.GetEngine();
-    Build(extras ? kExtras : kPendulum);
+    Build(c.kind, c.degrees);
     if (HasFatalFailure()) return;
     const std::unique_ptr<znAppletGeneratorVisitor> generator = Walk();
     const std::string b = PointName(*generator, bob), p = PointName(*generator, pivot);
-    const std::string a = extras ? PointName(*generator, anchor) : p;
+    const std::string a = anchor ? PointName(*generator, anchor) : p;
+    ASSERT_EQ(generator->model->outputs.size(), 1u);
+    auto* freed =
+        dynamic_cast<MechanicsFreeAccelerationScalarUIElement*>(&generator->model->outputs[0]);
+    ASSERT_NE(freed, nullptr);
+    EXPECT_EQ(freed->inDegrees, c.degrees);
     wxString head, program, tail;
     document.ExportJavaScriptApp(head, program, tail, 0, wxString(), 0);
     ASSERT_NE(program.find("function advanceSimulation("), wxString::npos) << program;
+    EXPECT_EQ(program.find("/* placeholder for RotationalSpringDamperActuator draw code */") !=
+                  wxString::npos,
+              c.kind == kMore);
     const std::string read = "window.__read = function() { var d = window.__drawn; return [" +
                              Java(theta) + ", " + Java(omega) + ", " + b + "X, " + b + "Y, " + a +
                              "X, " + a + "Y, " + p + "X, " + p + "Y].concat(d.mass, d.force, " +
-                             "d.sda, d.torque); };\n" +
+                             "d.sda, d.torque, d.lineTorque); };\n" +
                              "window.__clock = [{read: 'start'}, {run: 1000}, {read: 'second'}, "
                              "{call: 'resetSimulation'}, {read: 'reset'}];\n";
     const std::string folder = MakeWorkFolder();
@@ -187,8 +248,7 @@ TEST_F(MechanicsRoad, TheExportedMechanismFollowsTheProgramsAccelerationInChromi
     WriteTextFile(file, ToUtf8((head + program).ToStdWstring()) + ReadSource("res/common.js") +
                             kSymbolHooks + read + ToUtf8(tail.ToStdWstring()));
     const BrowserReport report =
-        RunInBrowser(file, "simulate.js",
-                     ArtifactFolderOfCurrentTest() + (extras ? "/mechanism.png" : "/pendulum.png"));
+        RunInBrowser(file, "simulate.js", ArtifactFolderOfCurrentTest() + c.shot);
     RemoveFolder(folder);
     ASSERT_EQ(report.status, 0) << report.json;
     EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]");
@@ -196,32 +256,65 @@ TEST_F(MechanicsRoad, TheExportedMechanismFollowsTheProgramsAccelerationInChromi
     const auto values = [&](const char* key) {
       const std::vector<double> v =
           JsonNumbers(ReportField(report.json, std::string("values.") + key));
-      EXPECT_EQ(v.size(), 20u) << key << " " << report.json;
-      return v.size() == 20u ? v : std::vector<double>(20, 0.0);
+      EXPECT_EQ(v.size(), 25u) << key << " " << report.json;
+      return v.size() == 25u ? v : std::vector<double>(25, 0.0);
     };
     const std::vector<double> start = values("start"), second = values("second"),
                               reset = values("reset");
-    EXPECT_NEAR(start[0], 0.4, 1e-12);
+    const double first = c.degrees ? kStart / kDegree : kStart;
+    EXPECT_NEAR(start[0], first, 1e-12);
     EXPECT_EQ(start[1], 0);
-    const std::array<double, 2> want = Integrate(0.4, 10, 0.1);
-    EXPECT_NEAR(second[0], want[0], 1e-6);
+    const std::array<double, 2> want = Integrate(10, 0.1);
+    const double scale = c.degrees ? 1 / kDegree : 1;
+    EXPECT_NEAR(second[0], want[0], 1e-6 * scale);
     EXPECT_NEAR(second[1], want[1], 1e-6);
-    EXPECT_GT(std::fabs(second[0] - 0.4), 0.05);
-    EXPECT_NEAR(reset[0], 0.4, 1e-12);
+    EXPECT_GT(std::fabs(Radians(second[0]) - kStart), 0.05);
+    // The same mechanism counted in degrees moves as it does in radians.
+    if (!c.degrees) {
+      radians[c.kind] = second[0];
+    } else if (radians.count(c.kind)) {
+      EXPECT_NEAR(Radians(second[0]), radians[c.kind], 1e-9);
+    }
+    EXPECT_NEAR(reset[0], first, 1e-12);
     EXPECT_EQ(reset[1], 0);
     for (const std::vector<double>* shown : {&start, &second}) {
       const std::vector<double>& v = *shown;
-      EXPECT_NEAR(v[2], 1.5 * std::cos(v[0]), 1e-9);
-      EXPECT_NEAR(v[3], 1.5 * std::sin(v[0]), 1e-9);
+      const std::vector<double> bobAt = {v[2], v[3]};
+      EXPECT_NEAR(v[2], 1.5 * std::cos(Radians(v[0])), 1e-9);
+      EXPECT_NEAR(v[3], 1.5 * std::sin(Radians(v[0])), 1e-9);
       // The mass at the bob; with the extras the force at the bob, the spring from the anchor to
-      // the bob and the torque along the rod from the pivot.
-      EXPECT_EQ((std::vector<double>{v[8], v[9]}), (std::vector<double>{v[2], v[3]}));
-      if (!extras) continue;
-      EXPECT_EQ((std::vector<double>{v[10], v[11]}), (std::vector<double>{v[2], v[3]}));
-      EXPECT_EQ((std::vector<double>{v[12], v[13], v[14], v[15]}),
-                (std::vector<double>{v[4], v[5], v[2], v[3]}));
-      EXPECT_EQ((std::vector<double>{v[16], v[17], v[18], v[19]}),
-                (std::vector<double>{v[6], v[7], v[2], v[3]}));
+      // the bob and the torque along the rod from the pivot; with more the force at the vector's
+      // head along it from the anchor, the torque about the line through the pivot and the bob,
+      // and the rotational spring drawn by nothing.
+      EXPECT_EQ((std::vector<double>{v[8], v[9]}), bobAt);
+      const std::vector<double> arrow(v.begin() + 10, v.begin() + 14),
+          sda(v.begin() + 14, v.begin() + 18), turn(v.begin() + 18, v.begin() + 22),
+          about(v.begin() + 22, v.end());
+      switch (c.kind) {
+        case kExtras:
+          EXPECT_EQ(arrow, (std::vector<double>{v[2], v[3], 0.3, 0.2}));
+          EXPECT_EQ(sda, (std::vector<double>{v[4], v[5], v[2], v[3]}));
+          EXPECT_EQ(turn, (std::vector<double>{v[6], v[7], v[2], v[3]}));
+          EXPECT_EQ(about, std::vector<double>(3, kUnset));
+          break;
+        case kMore: {
+          EXPECT_EQ((std::vector<double>{arrow[0], arrow[1]}), bobAt);
+          const double length = std::hypot(v[2] - v[4], v[3] - v[5]);
+          EXPECT_NEAR(arrow[2], (v[2] - v[4]) / length, 1e-9);
+          EXPECT_NEAR(arrow[3], (v[3] - v[5]) / length, 1e-9);
+          const double norm = std::hypot(about[0], about[1]);
+          ASSERT_GT(norm, 1e-9);
+          // The line through the pivot and the bob, its symbol drawn at a point of it.
+          for (const std::array<double, 2> at :
+               {std::array{v[6], v[7]}, std::array{v[2], v[3]}, std::array{turn[0], turn[1]}})
+            EXPECT_NEAR((about[0] * at[0] + about[1] * at[1] + about[2]) / norm, 0, 1e-9);
+          EXPECT_EQ(sda, std::vector<double>(4, kUnset));
+          break;
+        }
+        default:
+          for (const std::vector<double>* none : {&arrow, &sda, &turn, &about})
+            EXPECT_EQ(*none, std::vector<double>(none->size(), kUnset));
+      }
     }
   }
 }
@@ -295,43 +388,71 @@ TEST_F(MechanicsRoad, OnlyVisibleSymbolsWithLiveParentsAndLiveCoordinatesReachTh
 }
 
 // The motor turns the direction at 1 per unit of time: after 1 s of the page's clock theta has
-// grown by 1 and the bob stands on its rod there; the program declares the motor's velocity.
+// grown by 1 radian, counted in degrees when theta is, and the bob stands on its rod there; a
+// velocity given by the user's variable keeps its value; the program declares the motor's
+// velocity.
 TEST_F(MechanicsRoad, ADrivenDirectionTurnsAtTheMotorsVelocityInChromium) {
   QUIRELLE_REQUIRE_BROWSER();
-  Build(kDriven);
-  if (HasFatalFailure()) return;
-  const std::unique_ptr<znAppletGeneratorVisitor> generator = Walk();
-  ASSERT_EQ(generator->model->inputs.size(), 1u);
-  auto* driven =
-      dynamic_cast<MechanicsDefinedVelocityScalarUIElement*>(&generator->model->inputs[0]);
-  ASSERT_NE(driven, nullptr);
-  EXPECT_EQ(driven->coordinateName, L"theta");
-  const std::string b = PointName(*generator, bob);
-  wxString head, program, tail;
-  document.ExportJavaScriptApp(head, program, tail, 0, wxString(), 0);
-  const std::string text = ToUtf8(program.ToStdWstring());
-  EXPECT_NE(text.find("\nvar " + ToUtf8(driven->velocityName) + " = "), std::string::npos) << text;
-  const std::string read = "window.__read = function() { return [theta, " + b + "X, " + b +
-                           "Y]; };\nwindow.__clock = [{read: 'start'}, {run: 1000}, "
-                           "{read: 'second'}];\n";
-  const std::string folder = MakeWorkFolder();
-  const std::string file = folder + "/driven.html";
-  WriteTextFile(file, ToUtf8((head + program).ToStdWstring()) + read + ReadSource("res/common.js") +
-                          ToUtf8(tail.ToStdWstring()));
-  const BrowserReport report =
-      RunInBrowser(file, "simulate.js", ArtifactFolderOfCurrentTest() + "/driven.png");
-  RemoveFolder(folder);
-  ASSERT_EQ(report.status, 0) << report.json;
-  EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]");
-  const std::vector<double> start = JsonNumbers(ReportField(report.json, "values.start")),
-                            second = JsonNumbers(ReportField(report.json, "values.second"));
-  ASSERT_EQ(start.size(), 3u) << report.json;
-  ASSERT_EQ(second.size(), 3u) << report.json;
-  EXPECT_NEAR(start[0], 0.4, 1e-12);
-  EXPECT_NEAR(second[0], 1.4, 1e-9);
-  for (const std::vector<double>* v : {&start, &second}) {
-    EXPECT_NEAR((*v)[1], 1.5 * std::cos((*v)[0]), 1e-9);
-    EXPECT_NEAR((*v)[2], 1.5 * std::sin((*v)[0]), 1e-9);
+  struct Case {
+    const char* name;
+    Kind kind;
+    bool inDegrees;
+    const char* shot;
+  };
+  const std::vector<Case> cases = {
+      {"radians", kDriven, false, "/driven.png"},
+      {"degrees", kDriven, true, "/drivendegrees.png"},
+      {"velocity w, radians", kDrivenByVariable, false, "/drivenbyw.png"},
+      {"velocity w, degrees", kDrivenByVariable, true, "/drivenbywdegrees.png"},
+  };
+  for (const auto& [name, kind, inDegrees, shot] : cases) {
+    SCOPED_TRACE(name);
+    const bool byVariable = kind == kDrivenByVariable;
+    document.ClearContents();
+    document.GetEngine();
+    Build(kind, inDegrees);
+    if (HasFatalFailure()) return;
+    const std::unique_ptr<znAppletGeneratorVisitor> generator = Walk();
+    ASSERT_EQ(generator->model->inputs.size(), 1u);
+    auto* driven =
+        dynamic_cast<MechanicsDefinedVelocityScalarUIElement*>(&generator->model->inputs[0]);
+    ASSERT_NE(driven, nullptr);
+    EXPECT_EQ(driven->coordinateName, L"theta");
+    EXPECT_EQ(driven->inDegrees, inDegrees);
+    const std::string b = PointName(*generator, bob);
+    wxString head, program, tail;
+    document.ExportJavaScriptApp(head, program, tail, 0, wxString(), 0);
+    const std::string text = ToUtf8(program.ToStdWstring());
+    EXPECT_NE(text.find("\nvar " + ToUtf8(driven->velocityName) + " = "), std::string::npos)
+        << text;
+    const std::string read = "window.__read = function() { return [theta, " + b + "X, " + b + "Y" +
+                             (byVariable ? ", w" : "") +
+                             "]; };\nwindow.__clock = [{read: 'start'}, {run: 1000}, "
+                             "{read: 'second'}];\n";
+    const std::string folder = MakeWorkFolder();
+    const std::string file = folder + "/driven.html";
+    WriteTextFile(file, ToUtf8((head + program).ToStdWstring()) + read +
+                            ReadSource("res/common.js") + ToUtf8(tail.ToStdWstring()));
+    const BrowserReport report =
+        RunInBrowser(file, "simulate.js", ArtifactFolderOfCurrentTest() + shot);
+    RemoveFolder(folder);
+    ASSERT_EQ(report.status, 0) << report.json;
+    EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]");
+    const std::vector<double> start = JsonNumbers(ReportField(report.json, "values.start")),
+                              second = JsonNumbers(ReportField(report.json, "values.second"));
+    ASSERT_EQ(start.size(), 3u + byVariable) << report.json;
+    ASSERT_EQ(second.size(), 3u + byVariable) << report.json;
+    const double unit = inDegrees ? 1 / kDegree : 1;
+    EXPECT_NEAR(start[0], kStart * unit, 1e-12);
+    EXPECT_NEAR(second[0], (kStart + 1) * unit, 1e-9 * unit);
+    // The velocity stays the user's, in radians per unit of time.
+    if (byVariable) {
+      EXPECT_EQ(second[3], 1);
+    }
+    for (const std::vector<double>* v : {&start, &second}) {
+      EXPECT_NEAR((*v)[1], 1.5 * std::cos(Radians((*v)[0])), 1e-9);
+      EXPECT_NEAR((*v)[2], 1.5 * std::sin(Radians((*v)[0])), 1e-9);
+    }
   }
 }
 
@@ -402,69 +523,93 @@ TEST_F(MechanicsRoad, FreedAndDrivenCoordinatePairsMoveTheirPointsInChromium) {
   }
 }
 
-// The same mechanism's Lua program with common.lua under lua5.1, and its Java applet compiled
-// with the runtime classes and computed by the reflection driver: at each angle the bob stands
-// where the program puts it, and the mechanics items add no control of their own.
+// The mechanisms' Lua programs with common.lua under lua5.1, and their Java applets compiled
+// with the runtime classes and computed by the reflection driver: at each angle, in theta's own
+// unit, the bob stands where the program puts it, and the mechanics items add no control of
+// their own; the exports leave the program's mechanics as they were.
 TEST_F(MechanicsRoad, TheLuaAndJavaProgramsPlaceTheBobAsTheProgramDoes) {
   QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/lua5.1", "/usr/bin/luac5.1", "/usr/bin/javac",
                              "/usr/bin/java");
-  Build(kExtras);
-  if (HasFatalFailure()) return;
-  const std::string b = PointName(*Walk(), bob);
-  const std::vector<double> angles = {0.4, 0.9, -1.2, 2.5};
-  std::vector<s_point> want;
-  for (const double angle : angles) want.push_back(BobAt(angle));
-  BobAt(0.4);
-  // What the exports must leave as it was: the document's acceleration, the direction's value,
-  // the force and the mass.
-  const auto texts = [this] {
-    const SymVector pushing = dynamic_cast<znAppliedForce&>(*force).AsAppliedForce()->Force();
-    return std::vector<std::wstring>{
-        GetValueExpression(Finished(*acceleration).GetValue(), 0).AsString(15),
-        SymEdge::ValueOfRelation(direction->GetGeometry().Get()).AsString(15),
-        pushing.GetX().AsString(15), pushing.GetY().AsString(15),
-        dynamic_cast<znMass&>(*mass).GetMassObject()->Mass().AsString(15)};
+  struct Case {
+    const char* name;
+    Kind kind;
+    bool degrees;
   };
-  const std::vector<std::wstring> before = texts();
-  const std::string folder = MakeWorkFolder();
-  wxString lua;
-  document.ExportLuaApp(lua);
-  const std::string script = folder + "/pendulum.lua";
-  WriteTextFile(script, ToUtf8(lua.ToStdWstring()) + ReadSource("res/common.lua"));
-  const ProgramRun luac = RunProgram({"/usr/bin/luac5.1", "-p", script});
-  EXPECT_EQ(luac.status, 0) << luac.output;
-  std::string harness = "dofile(arg[1])\naddControls()\ninit()\nprint('controls', #controlArray)\n";
-  for (const double angle : angles)
-    harness += "theta = " + std::to_string(angle) +
-               "\ncomputeGeometry()\nprint(string.format('%.17g %.17g', " + b + "X, " + b + "Y))\n";
-  WriteTextFile(folder + "/harness.lua", harness);
-  const ProgramRun run = RunProgram({"/usr/bin/lua5.1", folder + "/harness.lua", script});
-  EXPECT_EQ(run.status, 0) << run.output;
-  std::vector<std::vector<double>> lines;
-  std::istringstream in(run.output);
-  for (std::string text; std::getline(in, text);) lines.push_back(JsonNumbers(text));
-  ASSERT_EQ(lines.size(), angles.size() + 1) << run.output;
-  EXPECT_EQ(lines[0], std::vector<double>{0});
-  const std::string java = ToUtf8(document.ExportJavaApplet().ToStdWstring());
-  const ProgramRun javac = CompileJavaApp(folder, "Pendulum", java);
-  EXPECT_EQ(javac.status, 0) << javac.output << "\n" << java;
-  ExpectOnlyAppletNotes(javac.output);
-  for (std::size_t i = 0; i < angles.size(); ++i) {
-    SCOPED_TRACE(angles[i]);
-    ASSERT_EQ(lines[i + 1].size(), 2u) << run.output;
-    EXPECT_NEAR(lines[i + 1][0], want[i].x.value, 1e-9);
-    EXPECT_NEAR(lines[i + 1][1], want[i].y.value, 1e-9);
-    std::map<std::string, double> fields =
-        JavaFields(RunJavaApp(folder, {"PendulumCanvas", "theta=" + std::to_string(angles[i]),
-                                       b + "X", b + "Y"})
-                       .output);
-    EXPECT_NEAR(fields[b + "X"], want[i].x.value, 1e-9);
-    EXPECT_NEAR(fields[b + "Y"], want[i].y.value, 1e-9);
+  const std::vector<Case> cases = {
+      {"spring, torque and force", kExtras, false},
+      {"force along a vector, torque about a line, rotational spring", kMore, false},
+      {"the same in degrees", kMore, true},
+      {"driven in degrees", kDriven, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    document.ClearContents();
+    document.GetEngine();
+    Build(c.kind, c.degrees);
+    if (HasFatalFailure()) return;
+    const std::string b = PointName(*Walk(), bob);
+    // Written with six decimals into the Lua harness and the Java driver's arguments.
+    const std::vector<double> angles = c.degrees ? std::vector<double>{23, 52, -69, 143.5}
+                                                 : std::vector<double>{0.4, 0.9, -1.2, 2.5};
+    std::vector<s_point> want;
+    for (const double angle : angles) want.push_back(BobAt(angle));
+    BobAt(angles[0]);
+    // What the exports must leave as it was: the document's acceleration, the direction's
+    // value, the force and the mass.
+    const auto texts = [this] {
+      std::vector<std::wstring> held = {
+          SymEdge::ValueOfRelation(direction->GetGeometry().Get()).AsString(15),
+          dynamic_cast<znMass&>(*mass).GetMassObject()->Mass().AsString(15)};
+      if (acceleration)
+        held.push_back(GetValueExpression(Finished(*acceleration).GetValue(), 0).AsString(15));
+      if (auto* pushing = force ? dynamic_cast<znAppliedForce&>(*force).AsAppliedForce() : nullptr)
+        for (const SymScalar& part : {pushing->Force().GetX(), pushing->Force().GetY()})
+          held.push_back(part.AsString(15));
+      return held;
+    };
+    const std::vector<std::wstring> before = texts();
+    const std::string folder = MakeWorkFolder();
+    wxString lua;
+    document.ExportLuaApp(lua);
+    const std::string script = folder + "/pendulum.lua";
+    WriteTextFile(script, ToUtf8(lua.ToStdWstring()) + ReadSource("res/common.lua"));
+    const ProgramRun luac = RunProgram({"/usr/bin/luac5.1", "-p", script});
+    EXPECT_EQ(luac.status, 0) << luac.output;
+    std::string harness =
+        "dofile(arg[1])\naddControls()\ninit()\nprint('controls', #controlArray)\n";
+    for (const double angle : angles)
+      harness += "theta = " + std::to_string(angle) +
+                 "\ncomputeGeometry()\nprint(string.format('%.17g %.17g', " + b + "X, " + b +
+                 "Y))\n";
+    WriteTextFile(folder + "/harness.lua", harness);
+    const ProgramRun run = RunProgram({"/usr/bin/lua5.1", folder + "/harness.lua", script});
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::vector<std::vector<double>> lines;
+    std::istringstream in(run.output);
+    for (std::string text; std::getline(in, text);) lines.push_back(JsonNumbers(text));
+    ASSERT_EQ(lines.size(), angles.size() + 1) << run.output;
+    EXPECT_EQ(lines[0], std::vector<double>{0});
+    const std::string java = ToUtf8(document.ExportJavaApplet().ToStdWstring());
+    const ProgramRun javac = CompileJavaApp(folder, "Pendulum", java);
+    EXPECT_EQ(javac.status, 0) << javac.output << "\n" << java;
+    ExpectOnlyAppletNotes(javac.output);
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+      SCOPED_TRACE(angles[i]);
+      ASSERT_EQ(lines[i + 1].size(), 2u) << run.output;
+      EXPECT_NEAR(lines[i + 1][0], want[i].x.value, 1e-9);
+      EXPECT_NEAR(lines[i + 1][1], want[i].y.value, 1e-9);
+      std::map<std::string, double> fields =
+          JavaFields(RunJavaApp(folder, {"PendulumCanvas", "theta=" + std::to_string(angles[i]),
+                                         b + "X", b + "Y"})
+                         .output);
+      EXPECT_NEAR(fields[b + "X"], want[i].x.value, 1e-9);
+      EXPECT_NEAR(fields[b + "Y"], want[i].y.value, 1e-9);
+    }
+    RemoveFolder(folder);
+    wxString head, page, tail;
+    document.ExportJavaScriptApp(head, page, tail, 0, wxString(), 0);
+    EXPECT_EQ(texts(), before);
   }
-  RemoveFolder(folder);
-  wxString head, page, tail;
-  document.ExportJavaScriptApp(head, page, tail, 0, wxString(), 0);
-  EXPECT_EQ(texts(), before);
 }
 
 // A read-out of the distance from the anchor to the bob keeps a data display while the mechanism
@@ -533,9 +678,9 @@ window.__clock = [{run: 1000}, {read: 'second'}, {call: '__display'}, {read: 'hi
   for (int k = 1; k <= 10; ++k) {
     SCOPED_TRACE(k);
     EXPECT_NEAR(rows[2 * (k - 1)], 0.1 * k, 1e-12);
-    EXPECT_NEAR(rows[2 * k - 1], spanned(Integrate(0.4, k, 0.1)[0]), 1e-6);
+    EXPECT_NEAR(rows[2 * k - 1], spanned(Integrate(k, 0.1)[0]), 1e-6);
   }
-  EXPECT_NEAR(second[0], Integrate(0.4, 10, 0.1)[0], 1e-6);
+  EXPECT_NEAR(second[0], Integrate(10, 0.1)[0], 1e-6);
   // Hidden at first; the button shows the table of every row, to its eight digits, and the inked
   // graph, and hides them again.
   const std::string hidden = ReportField(report.json, "values.hidden");
@@ -553,6 +698,38 @@ window.__clock = [{run: 1000}, {read: 'second'}, {call: '__display'}, {read: 'hi
     EXPECT_NEAR(listed[i], rows[i], 1e-7 * std::max(1.0, std::fabs(rows[i]))) << i;
   const std::string again = ReportField(report.json, "values.hiddenAgain");
   EXPECT_EQ(again.rfind("[\"none\",\"none\",\"▼\"", 0), 0u) << again;
+}
+
+// A force's arrow has its tip on the point and points along the force, one length on the screen
+// whatever the force's size (the screen's y axis points down); a force of no size or no number
+// draws nothing.
+TEST(AppMechanicsSymbols, AForceArrowEndsOnItsPointAndPointsAlongTheForce) {
+  QUIRELLE_REQUIRE_CONSUMERS("node");
+  const std::string folder = MakeWorkFolder();
+  WriteTextFile(folder + "/arrow.js", ReadSource("res/common.js") + R"(
+var TranMat = {apply: function(x, y) { return {x: 100 + 10 * x, y: 100 - 10 * y}; }};
+[[1, 2, 0.3, 0.4], [0, 0, -200, 0], [-1, 1, 0, 1e-3], [1, 1, 0, 0], [1, 1, NaN, 1]].forEach(
+    function(c) {
+  var lines = [];
+  var ctx = {beginPath: function() {}, stroke: function() {}, fill: function() {},
+             closePath: function() {},
+             moveTo: function(x, y) { lines.push(['M', x, y]); },
+             lineTo: function(x, y) { lines.push(['L', x, y]); }};
+  drawForceArrow(TranMat, ctx, c[0], c[1], c[2], c[3], 1, 'red', 'blue');
+  console.log(JSON.stringify(lines.slice(0, 2).map(function(p) {
+    return [p[0], Math.round(p[1] * 1e6) / 1e6, Math.round(p[2] * 1e6) / 1e6];
+  })));
+});
+)");
+  const ProgramRun run = RunProgram({"node", folder + "/arrow.js"});
+  RemoveFolder(folder);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output,
+            "[[\"M\",92,104],[\"L\",110,80]]\n"
+            "[[\"M\",130,100],[\"L\",100,100]]\n"
+            "[[\"M\",90,120],[\"L\",90,90]]\n"
+            "[]\n"
+            "[]\n");
 }
 
 // A vector read-out's data set keeps both components of each row; once full it keeps every

@@ -8,15 +8,18 @@
 #include "engine/core/ZQReal.h"
 #include "engine/nodes/SymScalar.h"
 
-// steps steps of h from (start, 0); the acceleration's other variables keep their values.
+// steps steps of h from (start, 0); the acceleration's other variables keep their values. The
+// coordinate moves at rateScale times its rate: 180 / pi for an angle counted in degrees whose
+// rate is in radians.
 inline std::array<double, 2> IntegrateCoordinate(const SymScalar& acceleration,
                                                  const SymScalar& coordinate, const SymScalar& rate,
-                                                 double start, int steps, double h) {
+                                                 double start, int steps, double h,
+                                                 double rateScale = 1) {
   using State = std::array<double, 2>;
   const auto slope = [&](const State& q) {
     const SymScalar variables[2] = {coordinate, rate};
     const ZQReal values[2] = {ZQReal(q[0]), ZQReal(q[1])};
-    return State{q[1], acceleration.ValueAtMany(variables, values, 2).value};
+    return State{rateScale * q[1], acceleration.ValueAtMany(variables, values, 2).value};
   };
   const auto plus = [](const State& q, const State& k, double f) {
     return State{q[0] + f * k[0], q[1] + f * k[1]};
