@@ -108,8 +108,9 @@ class LargeFigureRoadTest : public FigureViewTest {
     return point;
   }
   void Place(const std::shared_ptr<znItem>& point, const SymScalar& x, const SymScalar& y) {
-    ASSERT_NE(document->AddCoordinateConstraint(point, MakeValueObject(SymExpression(SymPoint(x, y)))),
-              nullptr);
+    ASSERT_NE(
+        document->AddCoordinateConstraint(point, MakeValueObject(SymExpression(SymPoint(x, y)))),
+        nullptr);
   }
   // The read-out of the distance from p to q, named.
   void Measure(const std::shared_ptr<znItem>& p, const std::shared_ptr<znItem>& q,
@@ -122,9 +123,9 @@ class LargeFigureRoadTest : public FigureViewTest {
   }
 
   // A(0, 0), B(a, 0), C(0, b); the segment AB, the line BC, the circle about A through B with
-  // an arc of it closed into a sector through A, the ellipse with foci B and C through A, M at (a/2, b/2)
-  // traced, a function graph and a parametric curve in a and b, a picture, B's
-  // label, |BC| and |AM| read out and |BC|'s formula typeset at its label.
+  // an arc of it closed into a sector through A, the ellipse with foci B and C through A, M at
+  // (a/2, b/2) traced, a function graph and a parametric curve in a and b, a picture, B's label,
+  // |BC| and |AM| read out and |BC|'s formula typeset at its label.
   void BuildLargeFigure() {
     document->GetEngine();
     a = Variable(L"a", 3);
@@ -142,8 +143,8 @@ class LargeFigureRoadTest : public FigureViewTest {
     ASSERT_NE(document->AddIncidence(C, line), nullptr);
     const auto circle = document->AddCircle(A, B);
     ASSERT_NE(circle, nullptr);
-    const auto arc =
-        std::dynamic_pointer_cast<znArc>(document->AddArc(circle, ZQReal(0.4), ZQReal(1.3), {}, {}));
+    const auto arc = std::dynamic_pointer_cast<znArc>(
+        document->AddArc(circle, ZQReal(0.4), ZQReal(1.3), {}, {}));
     ASSERT_NE(arc, nullptr);
     const auto from = arc->GetStartPoint().lock(), to = arc->GetEndPoint().lock();
     ASSERT_TRUE(from && to);
@@ -333,7 +334,8 @@ std::map<std::string, std::vector<double>> Tagged(const std::string& output) {
 
 std::string CaseList() {
   std::string list = "[";
-  for (const auto& c : kCases) list += "[" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + "], ";
+  for (const auto& c : kCases)
+    list += "[" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + "], ";
   return list + "]";
 }
 
@@ -364,6 +366,67 @@ TEST_F(LargeFigureRoadTest, NodeComputesEveryPointAsTheProgramDoes) {
     const Values at = ProgramAt(kCases[i][0], kCases[i][1]);
     ASSERT_EQ(cases.count("set" + std::to_string(i)), 1u) << run.output;
     ExpectSamePoints(at.points, cases.at("set" + std::to_string(i)), "case " + std::to_string(i));
+  }
+}
+
+std::string Read(const std::string& key, const std::string& expr) {
+  return "{read:'" + key + "',expr:'" + expr + "'}";
+}
+
+// The page in chromium: it loads without an error, the slider's move redraws the canvas, and
+// after the slider and after the typed b the points stand where the program puts them and the
+// read-outs show the program's values.
+TEST_F(LargeFigureRoadTest, ThePageAnswersTheSliderAndTheTextBoxWithTheProgramsValues) {
+  QUIRELLE_REQUIRE_BROWSER();
+  BuildLargeFigure();
+  if (HasFatalFailure()) return;
+  const std::string page = Export("FILE_EXPORT_JAVASCRIPT", "Large.html");
+  ASSERT_FALSE(page.empty());
+  const std::vector<std::string> drawn = Declared(page, "drawPoint\\(TranMat, ctx, (JGOB[0-9]+)X,");
+  const std::vector<std::string> shown = Declared(page, "\\n(textUIOUT\\w+)\\.innerHTML = ");
+  ASSERT_EQ(shown.size(), 2u) << page;
+  std::string globals = "JSON.stringify([";
+  for (const std::string& name : drawn) globals += name + "X, " + name + "Y, ";
+  globals += "])";
+  const auto state = [&](const std::string& suffix) {
+    return "," + Read("a" + suffix, "a") + "," + Read("b" + suffix, "b") + "," +
+           Read("points" + suffix, globals) + "," + Read("d" + suffix, shown[0] + ".textContent") +
+           "," + Read("m" + suffix, shown[1] + ".textContent");
+  };
+  const std::string steps = "[{canvas:'before'}" + state("0") +
+                            ",{input:'#UIa',value:'4.5'},{canvas:'after'}" + state("1") +
+                            ",{type:'#UIb',text:'1.25'}" + state("2") + "]";
+  std::ofstream(folder.File("Large.html"), std::ios::app)
+      << "<script>window.__steps = " << steps << ";</script>\n";
+  const BrowserReport report = RunInBrowser(folder.File("Large.html"), "steps.js",
+                                            ArtifactFolderOfCurrentTest() + "/large.png");
+  ASSERT_EQ(report.status, 0) << report.json;
+  EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]");
+  EXPECT_EQ(ReportField(report.json, "consoleErrors"), "[]");
+  EXPECT_NE(ReportField(report.json, "values.before"), ReportField(report.json, "values.after"));
+  const auto number = [&](const std::string& key) {
+    const std::vector<double> v = Numbers(ReportField(report.json, "values." + key));
+    EXPECT_EQ(v.size(), 1u) << key << " " << report.json;
+    return v.empty() ? NAN : v[0];
+  };
+  // The page starts at the program's values, not at the slider's nearest step.
+  variable_array start;
+  document->GetVariableValues(start);
+  for (std::int32_t i = 0; i < start.count(); ++i)
+    EXPECT_EQ(number(ToUtf8(start.name_at(i).ToString()) + "0"), start.value_at(i).value);
+  // A moved slider stands on one of its hundred steps.
+  EXPECT_NEAR(number("a1"), 4.5, 0.05);
+  EXPECT_NEAR(number("b2"), 1.25, 1e-12);
+  for (const char* step : {"0", "1", "2"}) {
+    SCOPED_TRACE(step);
+    const Values at = ProgramAt(number(std::string("a") + step), number(std::string("b") + step));
+    const std::string points = ReportField(report.json, std::string("values.points") + step);
+    // The globals as JSON text inside the report's string.
+    ExpectSamePoints(at.points, Numbers(points), report.json);
+    for (const auto& [name, key] : {std::pair{L"d", "d"}, std::pair{L"m", "m"}}) {
+      const double want = at.readOuts.at(name);
+      EXPECT_NEAR(number(key + std::string(step)), want, 5e-6 * std::fabs(want)) << report.json;
+    }
   }
 }
 
