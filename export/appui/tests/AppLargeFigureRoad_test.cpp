@@ -143,10 +143,11 @@ class LargeFigureRoadTest : public FigureViewTest {
     ASSERT_NE(document->AddIncidence(C, line), nullptr);
     const auto circle = document->AddCircle(A, B);
     ASSERT_NE(circle, nullptr);
-    const auto arc = std::dynamic_pointer_cast<znArc>(
+    const auto piece = std::dynamic_pointer_cast<znArc>(
         document->AddArc(circle, ZQReal(0.4), ZQReal(1.3), {}, {}));
-    ASSERT_NE(arc, nullptr);
-    const auto from = arc->GetStartPoint().lock(), to = arc->GetEndPoint().lock();
+    ASSERT_NE(piece, nullptr);
+    arc = piece;
+    const auto from = piece->GetStartPoint().lock(), to = piece->GetEndPoint().lock();
     ASSERT_TRUE(from && to);
     points.push_back(from);
     points.push_back(to);
@@ -282,7 +283,7 @@ class LargeFigureRoadTest : public FigureViewTest {
   std::unique_ptr<znExportDialogs> previous;
   SymScalar a, b;
   std::vector<std::shared_ptr<znItem>> points;
-  std::shared_ptr<znItem> segment, sector;
+  std::shared_ptr<znItem> segment, sector, arc;
   std::map<std::wstring, std::shared_ptr<znItem>> readOuts;
 };
 
@@ -426,6 +427,117 @@ TEST_F(LargeFigureRoadTest, ThePageAnswersTheSliderAndTheTextBoxWithTheProgramsV
     for (const auto& [name, key] : {std::pair{L"d", "d"}, std::pair{L"m", "m"}}) {
       const double want = at.readOuts.at(name);
       EXPECT_NEAR(number(key + std::string(step)), want, 5e-6 * std::fabs(want)) << report.json;
+    }
+  }
+}
+
+// Sets the slider and the text box of each case through their controls, updates and prints
+// "set<i>" and every drawn point's x and y.
+const char kLuaHarness[] = R"(dofile(arg[1])
+addControls()
+init()
+local slider, box
+for _, entry in ipairs(controlArray) do
+  if entry.type == 'slider' then slider = entry end
+  if entry.type ~= 'slider' and entry.type ~= 'output' and entry.objValue then box = entry end
+end
+for i, c in ipairs(CASES) do
+  slider.objValue:setValue(c[1])
+  box.objValue:setText(string.format('%.17g', c[2]))
+  onAnimate()
+  local line = {'set' .. (i - 1)}
+  for _, p in ipairs(POINTS) do line[#line + 1] = string.format('%.17g', _G[p]) end
+  print(table.concat(line, ' '))
+end
+)";
+
+// The same figure through the handheld's and the Java app's commands and the Mathematica
+// module: each reads back by its consumer and, at each case's a and b, draws every point where
+// the program puts it; the pictures they cannot show are left out without an error.
+TEST_F(LargeFigureRoadTest, TheOtherTargetsDrawEveryPointAsTheProgramDoes) {
+  QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/lua5.1", "/usr/bin/luac5.1", "/usr/bin/javac",
+                             "/usr/bin/java", "sympy");
+  BuildLargeFigure();
+  if (HasFatalFailure()) return;
+  using Cases = std::map<std::string, std::vector<double>>;
+  const auto lua = [&] {
+    const std::string program = Export("FILE_EXPORT_LUA", "Large.lua");
+    EXPECT_FALSE(program.empty());
+    const ProgramRun luac = RunProgram({"/usr/bin/luac5.1", "-p", folder.File("Large.lua")});
+    EXPECT_EQ(luac.status, 0) << luac.output;
+    std::string names = "POINTS = {";
+    for (const std::string& name : Declared(program, "drawPoint\\(TranMat, ctx, (JGOB[0-9]+)X,"))
+      names += "'" + name + "X', '" + name + "Y', ";
+    std::string cases = "CASES = {";
+    for (const auto& c : kCases)
+      cases += "{" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + "}, ";
+    const std::string harness = folder.File("harness.lua");
+    WriteTextFile(harness, names + "}\n" + cases + "}\n" + kLuaHarness);
+    const ProgramRun run = RunProgram({"/usr/bin/lua5.1", harness, folder.File("Large.lua")});
+    EXPECT_EQ(run.status, 0) << run.output << program;
+    return Tagged(run.output);
+  };
+  // The canvas's fields a and b set, computed and the drawn points' fields read back. The
+  // Java app cannot compute an arc yet (its curve's functions are written inside the recalc
+  // method): the arc and its sector leave the figure before the Java export, which comes last.
+  const auto java = [&] {
+    for (const auto& item : {sector, arc}) document->itemSet->Remove(item);
+    const std::string program = Export("FILE_EXPORT_JAVA_APPLET", "Large.java");
+    EXPECT_FALSE(program.empty());
+    const ProgramRun javac = CompileExportedJavaApp(folder.Path(), folder.File("Large.java"));
+    EXPECT_EQ(javac.status, 0) << javac.output;
+    ExpectOnlyAppletNotes(javac.output);
+    std::vector<std::string> wanted;
+    for (const std::string& name : Declared(program, "DrawPoint\\(\\w+ , (JGOB[0-9]+)X , "))
+      wanted.insert(wanted.end(), {name + "X", name + "Y"});
+    EXPECT_FALSE(wanted.empty()) << program;
+    Cases cases;
+    for (std::size_t i = 0; i < std::size(kCases); ++i) {
+      std::vector<std::string> arguments = {"LargeCanvas", "a=" + std::to_string(kCases[i][0]),
+                                            "b=" + std::to_string(kCases[i][1])};
+      arguments.insert(arguments.end(), wanted.begin(), wanted.end());
+      const ProgramRun run = RunJavaApp(folder.Path(), arguments);
+      EXPECT_EQ(run.status, 0) << run.output;
+      std::map<std::string, double> fields = JavaFields(run.output);
+      std::vector<double>& got = cases["set" + std::to_string(i)];
+      for (const std::string& name : wanted)
+        if (fields.count(name)) got.push_back(fields[name]);
+    }
+    return cases;
+  };
+  // The module's locals a and b started at each case; the points its graphics draw.
+  const auto mathematica = [&] {
+    document->appletSettings = dialogs->settings;
+    const std::string before = FigureText();
+    const std::string module = ToUtf8(document->ExportMathematicaApplet().ToStdWstring());
+    EXPECT_EQ(FigureText(), before);
+    Cases cases;
+    for (std::size_t i = 0; i < std::size(kCases); ++i) {
+      const std::vector<std::string> lines = ReadMathematica(
+          "points", {module},
+          {"a=" + std::to_string(kCases[i][0]), "b=" + std::to_string(kCases[i][1])})[0];
+      std::vector<double>& got = cases["set" + std::to_string(i)];
+      for (const std::string& line : lines) {
+        EXPECT_NE(line.rfind("error:", 0), 0u) << line << "\n" << module;
+        std::istringstream words(line);
+        std::string tag;
+        words >> tag;
+        if (tag == "point")
+          for (double v = 0; words >> v;) got.push_back(v);
+      }
+    }
+    return cases;
+  };
+  const std::pair<const char*, std::function<Cases()>> targets[] = {
+      {"lua", lua}, {"mathematica", mathematica}, {"java", java}};
+  std::map<std::string, Cases> runs;
+  for (const auto& [name, run] : targets) runs[name] = run();
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    const Values at = ProgramAt(kCases[i][0], kCases[i][1]);
+    for (const auto& [name, cases] : runs) {
+      const std::string tag = "set" + std::to_string(i);
+      ASSERT_EQ(cases.count(tag), 1u) << name;
+      ExpectSamePoints(at.points, cases.at(tag), name + " case " + std::to_string(i));
     }
   }
 }
