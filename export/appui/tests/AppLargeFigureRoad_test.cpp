@@ -542,4 +542,136 @@ TEST_F(LargeFigureRoadTest, TheOtherTargetsDrawEveryPointAsTheProgramDoes) {
   }
 }
 
+// Canvas pixels that are not the white background, and the colour at a world point.
+const char kInk[] =
+    "(function(){var g=commonGlobal.context,d=g.getImageData(0,0,g.canvas.width,"
+    "g.canvas.height).data,n=0;for(var i=0;i<d.length;i+=4)if(d[i]!==255||d[i+1]!==255||"
+    "d[i+2]!==255)++n;return n;})()";
+std::string ColourAt(double x, double y) {
+  return "Array.from(commonGlobal.context.getImageData(Math.round(commonGlobal.world2Screen."
+         "apply(" +
+         std::to_string(x) + "," + std::to_string(y) +
+         ").x),Math.round(commonGlobal.world2Screen.apply(" + std::to_string(x) + "," +
+         std::to_string(y) + ").y),1,1).data).join(\" \")";
+}
+
+// Hidden items draw nothing of their own, yet what others need is made: with B hidden the page
+// still places and draws the segment AB; with every item hidden it draws only the background.
+TEST_F(LargeFigureRoadTest, HiddenItemsDrawNothingOfTheirOwn) {
+  QUIRELLE_REQUIRE_BROWSER();
+  BuildLargeFigure();
+  if (HasFatalFailure()) return;
+  znDisplayProperties green(*segment->GetDisplayProperties());
+  green.SetLineColour(wxColour(0, 160, 0));
+  green.SetLineWidth(3);
+  segment->SetDisplayProperties(green);
+  const std::shared_ptr<znItem> B = points[1];
+  struct Case {
+    const char* what;
+    std::function<void()> hide;
+    bool anyInk;
+  };
+  const Case cases[] = {
+      {"the end point B", [&] { B->displayProperties.SetVisible(false); }, true},
+      {"every item",
+       [&] {
+         struct HideAll : znItemVisitor {
+           void VisitItem(znItem& item, const znItemHandle&) override {
+             item.displayProperties.SetVisible(false);
+           }
+         } hide;
+         document->Accept(hide, false);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.hide();
+    const std::string page = Export("FILE_EXPORT_JAVASCRIPT", "Hidden.html");
+    ASSERT_FALSE(page.empty());
+    const std::vector<std::string> drawn =
+        Declared(page, "drawPoint\\(TranMat, ctx, (JGOB[0-9]+)X,");
+    const s_point b = B->GetGeometry()->position(), a = points[0]->GetGeometry()->position();
+    const std::string steps =
+        "[" + Read("ink", kInk) + "," +
+        Read("middle", ColourAt((a.x.value + b.x.value) / 2, (a.y.value + b.y.value) / 2)) + "]";
+    std::ofstream(folder.File("Hidden.html"), std::ios::app)
+        << "<script>window.__steps = " << steps << ";</script>\n";
+    const BrowserReport report = RunInBrowser(folder.File("Hidden.html"), "steps.js",
+                                              ArtifactFolderOfCurrentTest() + "/hidden.png");
+    ASSERT_EQ(report.status, 0) << report.json;
+    EXPECT_EQ(ReportField(report.json, "pageErrors"), "[]");
+    EXPECT_EQ(ReportField(report.json, "consoleErrors"), "[]");
+    const std::vector<double> ink = Numbers(ReportField(report.json, "values.ink"));
+    ASSERT_EQ(ink.size(), 1u) << report.json;
+    if (!c.anyInk) {
+      EXPECT_EQ(ink[0], 0) << report.json;
+      EXPECT_TRUE(drawn.empty()) << page;
+      continue;
+    }
+    // B's coordinates are made for AB, which stands in its colour, yet B draws no point.
+    EXPECT_EQ(drawn.size(), points.size() - 1) << page;
+    EXPECT_NE(page.find("drawLine(TranMat, ctx, "), std::string::npos);
+    EXPECT_EQ(ReportField(report.json, "values.middle"), "\"0 160 0 255\"") << report.json;
+    EXPECT_GT(ink[0], 0);
+  }
+}
+
+// A figure whose items came before the items of the points they join, its points placed by a
+// and b: every object of the page comes after the points it draws from, and node computes the
+// points where the program puts them as a and b change.
+TEST_F(LargeFigureRoadTest, ObjectsComeAfterThePointsTheyUseWhateverTheItemsOrder) {
+  QUIRELLE_REQUIRE_CONSUMERS("node");
+  document->GetEngine();
+  a = Variable(L"a", 3);
+  b = Variable(L"b", 2);
+  SymFigureEngine& engine = *document->engine;
+  const auto at = [&](double x, double y) {
+    return engine.add_point_xy(SymScalar(ZQReal(x)), SymScalar(ZQReal(y)), false);
+  };
+  const gobject_ptr p = at(0, 0), q = at(3, 0), r = at(0, 2);
+  for (const auto& [from, to] : {std::pair{p, q}, std::pair{q, r}, std::pair{r, p}})
+    document->AddItem(
+        std::make_shared<znLineSegment>(engine.add_segment(from.Get(), to.Get(), false)));
+  for (const gobject_ptr& corner : {r, q, p}) {
+    points.push_back(std::make_shared<znPoint>(corner));
+    document->AddItem(points.back());
+  }
+  Place(points[2], SymScalar(0), SymScalar(0));
+  Place(points[1], a, SymScalar(0));
+  Place(points[0], SymScalar(0), b);
+  Records();
+  const std::string page = Export("FILE_EXPORT_JAVASCRIPT", "Order.html");
+  ASSERT_FALSE(page.empty());
+  // Each drawn line's ends are objects made before it.
+  const std::regex line(
+      "// Draw JGOB([0-9]+)\\ndrawLine\\(TranMat, ctx, JGOB([0-9]+)X, JGOB[0-9]+Y, "
+      "JGOB([0-9]+)X,");
+  int lines = 0;
+  for (auto it = std::sregex_iterator(page.begin(), page.end(), line); it != std::sregex_iterator();
+       ++it, ++lines) {
+    EXPECT_LT(std::stoi((*it)[2]), std::stoi((*it)[1])) << it->str();
+    EXPECT_LT(std::stoi((*it)[3]), std::stoi((*it)[1])) << it->str();
+  }
+  EXPECT_EQ(lines, 3) << page;
+  wxString head, program, tail;
+  document->ExportJavaScriptApp(head, program, tail, 0, wxString(), 0);
+  const std::string text = ToUtf8(program.ToStdWstring());
+  std::string names = "var POINTS = [";
+  for (const std::string& name : Declared(text, "drawPoint\\(TranMat, ctx, (JGOB[0-9]+)X,"))
+    names += "'" + name + "X', '" + name + "Y', ";
+  const std::string script = folder.File("order.js");
+  WriteTextFile(script, text + ReadText(CheckoutFile("res/common.js")) + "\n" + names +
+                            "];\nvar CASES = " + CaseList() + ";\n" + kNodeHarness);
+  const ProgramRun run = RunProgram({"node", script});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto cases = Tagged(run.output);
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    const Values values = ProgramAt(kCases[i][0], kCases[i][1]);
+    ASSERT_EQ(cases.count("set" + std::to_string(i)), 1u) << run.output;
+    ExpectSamePoints(values.points, cases.at("set" + std::to_string(i)),
+                     "case " + std::to_string(i));
+  }
+}
+
 }  // namespace app_large_figure_road_test
