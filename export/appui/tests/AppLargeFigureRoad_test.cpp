@@ -421,9 +421,8 @@ TEST_F(LargeFigureRoadTest, ThePageAnswersTheSliderAndTheTextBoxWithTheProgramsV
   for (const char* step : {"0", "1", "2"}) {
     SCOPED_TRACE(step);
     const Values at = ProgramAt(number(std::string("a") + step), number(std::string("b") + step));
-    const std::string points = ReportField(report.json, std::string("values.points") + step);
-    // The globals as JSON text inside the report's string.
-    ExpectSamePoints(at.points, Numbers(points), report.json);
+    const std::string shownPoints = ReportField(report.json, std::string("values.points") + step);
+    ExpectSamePoints(at.points, Numbers(shownPoints), report.json);
     for (const auto& [name, key] : {std::pair{L"d", "d"}, std::pair{L"m", "m"}}) {
       const double want = at.readOuts.at(name);
       EXPECT_NEAR(number(key + std::string(step)), want, 5e-6 * std::fabs(want)) << report.json;
@@ -542,6 +541,18 @@ TEST_F(LargeFigureRoadTest, TheOtherTargetsDrawEveryPointAsTheProgramDoes) {
   }
 }
 
+// Known fault, kept off until the Java app computes arcs: the functions of an arc's curve are
+// written inside the recalc method, where Java allows no method, and javac refuses the file.
+TEST_F(LargeFigureRoadTest, DISABLED_TheJavaAppOfTheWholeFigureCompiles) {
+  QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/javac");
+  BuildLargeFigure();
+  if (HasFatalFailure()) return;
+  ASSERT_FALSE(Export("FILE_EXPORT_JAVA_APPLET", "Large.java").empty());
+  const ProgramRun javac = CompileExportedJavaApp(folder.Path(), folder.File("Large.java"));
+  EXPECT_EQ(javac.status, 0) << javac.output;
+  ExpectOnlyAppletNotes(javac.output);
+}
+
 // Canvas pixels that are not the white background, and the colour at a world point.
 const char kInk[] =
     "(function(){var g=commonGlobal.context,d=g.getImageData(0,0,g.canvas.width,"
@@ -591,10 +602,11 @@ TEST_F(LargeFigureRoadTest, HiddenItemsDrawNothingOfTheirOwn) {
     ASSERT_FALSE(page.empty());
     const std::vector<std::string> drawn =
         Declared(page, "drawPoint\\(TranMat, ctx, (JGOB[0-9]+)X,");
-    const s_point b = B->GetGeometry()->position(), a = points[0]->GetGeometry()->position();
+    const s_point from = points[0]->GetGeometry()->position(), to = B->GetGeometry()->position();
     const std::string steps =
         "[" + Read("ink", kInk) + "," +
-        Read("middle", ColourAt((a.x.value + b.x.value) / 2, (a.y.value + b.y.value) / 2)) + "]";
+        Read("middle", ColourAt((from.x.value + to.x.value) / 2, (from.y.value + to.y.value) / 2)) +
+        "]";
     std::ofstream(folder.File("Hidden.html"), std::ios::app)
         << "<script>window.__steps = " << steps << ";</script>\n";
     const BrowserReport report = RunInBrowser(folder.File("Hidden.html"), "steps.js",
