@@ -717,6 +717,14 @@ function correctSlider(slider, range) {
   var value = Number(slider.value);
   if (value < Number(slider.min)) slider.value = slider.min;
   if (value > Number(slider.max)) slider.value = slider.max;
+  // The browser snaps the markup's value to the input's hundred steps: until the user moves it,
+  // the start position stands for the program's own value of its variable.
+  var start = typeof window === 'undefined' ? undefined : window[slider.id.substring(2)];
+  if (range && isFiniteNumber(start) && start >= Math.min(range.x, range.y) &&
+      start <= Math.max(range.x, range.y)) {
+    slider.vqShownPosition = slider.value;
+    slider.vqShownValue = start;
+  }
 }
 
 // The path parameter of a dragged handle at (x, y): the parameter the program places its point

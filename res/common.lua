@@ -340,6 +340,68 @@ function drawConic(wrld, TranMat, ctx, A, B, C, D, E, F, colour, width, style)
   flush()
 end
 
+-- The parameter at u of 0..1 along start..end; an unbounded range is walked through
+-- t = tan(s) over the angles of its ends, so that every sample inside it is finite.
+local function curveParameter(start, finish, u)
+  if isFiniteNumber(start) and isFiniteNumber(finish) then return mix(start, finish, u) end
+  if start ~= start or finish ~= finish then return 0 / 0 end
+  if (u == 0 and not isFiniteNumber(start)) or (u == 1 and not isFiniteNumber(finish)) then
+    return 0 / 0
+  end
+  return math.tan(mix(math.atan(start), math.atan(finish), u))
+end
+
+-- The samples of (fx(t), fy(t)) in runs of finite places; a sample that is no number ends a run.
+local function strokeCurve(TranMat, ctx, fx, fy, parameter, colour, width, style)
+  local run = {}
+  local function flush()
+    if #run >= 2 then
+      ctx:submitStroke(colour, width, style)
+      ctx:submitBeginPath()
+      ctx:submitPolyLine(TranMat, run)
+    end
+    run = {}
+  end
+  for i = 0, 200 do
+    local t = parameter(i / 200)
+    local x, y = fx(t), fy(t)
+    if isFiniteNumber(t) and isFiniteNumber(x) and isFiniteNumber(y) then
+      run[#run + 1] = Point(x, y)
+    else
+      flush()
+    end
+  end
+  flush()
+end
+
+-- y = f(x) over the part of from..to inside the world, or over the world's width without one.
+function drawFunction(wrld, TranMat, ctx, f, from, to, colour, width, style)
+  local lo, hi = math.max(from, wrld.left), math.min(to, wrld.right)
+  if not (lo < hi) then lo, hi = wrld.left, wrld.right end
+  strokeCurve(TranMat, ctx, function(x) return x end, f,
+              function(u) return mix(lo, hi, u) end, colour, width, style)
+end
+
+function drawCurve(TranMat, ctx, fx, fy, start, finish, colour, width, style)
+  strokeCurve(TranMat, ctx, fx, fy, function(u) return curveParameter(start, finish, u) end,
+              colour, width, style)
+end
+
+-- Only finite places extend the world.
+function addCurveBounds(wrld, fx, fy, start, finish)
+  for i = 0, 50 do
+    local t = curveParameter(start, finish, i / 50)
+    if isFiniteNumber(t) then
+      local x, y = fx(t), fy(t)
+      if isFiniteNumber(x) and isFiniteNumber(y) then wrld:extend(x, y) end
+    end
+  end
+end
+
+function addFunctionBounds(wrld, f, start, finish)
+  addCurveBounds(wrld, function(x) return x end, f, start, finish)
+end
+
 -- The path parameters of a handle at world (x, y), as the draggable points on paths use them.
 function parameterOnSegment(x, y, x1, y1, x2, y2)
   local dx, dy = x2 - x1, y2 - y1

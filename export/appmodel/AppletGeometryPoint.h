@@ -1,5 +1,5 @@
 // App points: the drawn point with its label for every target, the point of the figure with
-// symbolic coordinates, and the point function an arc samples.
+// symbolic coordinates, the point a curve moves, and the point function an arc samples.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +52,17 @@ class SymScalarAppletGeometryPoint : public AppletGeometryPoint {
 
  private:
   SymScalar x_, y_;
+};
+
+// The point a graph or a parametric curve moves along its parameter: its coordinates are the
+// curve's formulas, no place of the figure, so the Java and Mathematica programs, which walk
+// every object, neither draw it nor extend their world by it.
+class SymScalarAppletGeometryCurvePoint : public SymScalarAppletGeometryPoint {
+ public:
+  using SymScalarAppletGeometryPoint::SymScalarAppletGeometryPoint;
+  void WriteJavaBounds(const CEString& /*boxName*/, CodeIndent& /*writer*/) override {}
+  void WriteJavaDraw(const CEString& /*graphicsName*/, CodeIndent& /*writer*/) override {}
+  void WriteMathematicaDraw(CodeIndent& /*writer*/, bool /*isLast*/) override {}
 };
 
 // A point whose coordinates are functions of one parameter: X and Y name two functions the

@@ -149,8 +149,8 @@ SymScalarAppletGeometryParametricCurve* AppletModelBuilder::AddCurve(gobject* cu
     return dynamic_cast<SymScalarAppletGeometryParametricCurve*>(found);
   auto* formulas = dynamic_cast<SymGAbstractParametricCurve*>(curve);
   if (!formulas) return nullptr;
-  auto moving = std::make_unique<SymScalarAppletGeometryPoint>(formulas->XExpression(),
-                                                               formulas->YExpression());
+  auto moving = std::make_unique<SymScalarAppletGeometryCurvePoint>(formulas->XExpression(),
+                                                                    formulas->YExpression());
   moving->fixed = true;
   auto* point = AddTo(model_, std::move(moving), nullptr);
   const SymScalar parameter = formulas->ParameterVariable();
