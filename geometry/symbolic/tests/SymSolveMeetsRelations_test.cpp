@@ -4,6 +4,7 @@
 // placed solve with each relation met, judged by measures of their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -153,6 +154,31 @@ void OnGraph(SolveFigure& f) {
   };
 }
 
+// The ends of an arc of the parabola (t, t²/2) and a point put on the parabola itself: a point
+// on such a curve is placed by a bounded search, which a check against the nearest point must
+// not take for a miss.
+void OnParametricArc(SolveFigure& f) {
+  const SymScalar t(std::wstring(L"T"), ZQReal(0), false);
+  const SymScalar s(ZQReal(f.scale));
+  const gobject_ptr parabola = f.engine.add_parametric_curve(
+      s * t, s * t * t / SymScalar(ZQReal(2)), t, ZQReal(-3), ZQReal(3));
+  ASSERT_TRUE(parabola);
+  const gobject_ptr p = f.Point(-1, 0.5), q = f.Point(2, 2), r = f.Point(1, 0.2);
+  const gobject_ptr arc = f.engine.add_arc(parabola.Get());
+  ASSERT_TRUE(arc);
+  f.engine.add_curve_point(arc.Get(), p.Get(), 0);
+  f.engine.add_curve_point(arc.Get(), q.Get(), -1);
+  f.On(r, parabola);
+  f.miss = [&f, p, q, r] {
+    double worst = 0;
+    for (const gobject_ptr& o : {p, q, r}) {
+      const double x = o->position().x.value / f.scale, y = o->position().y.value / f.scale;
+      worst = std::max(worst, std::fabs(y - x * x / 2));
+    }
+    return worst;
+  };
+}
+
 struct SolveCase {
   const char* what;
   Build build;
@@ -164,6 +190,7 @@ const SolveCase kSolveCases[] = {
     {"a point on two circles that meet", OnCirclesThatMeet, true},
     {"a point on an ellipse and a line across it", OnEllipseAndLine, true},
     {"a point on a graph", OnGraph, true},
+    {"points on a parametric curve and its arc", OnParametricArc, true},
     {"sides too short for a triangle", SidesTooShort, false},
     {"four points and six distances", OverDetermined, false},
     {"a point on two circles apart", OnCirclesApart, false},
