@@ -32,6 +32,7 @@
 #include "geometry/symbolic/SymKnownValues.h"
 #include "geometry/symbolic/SymRememberedMeasurements.h"
 #include "geometry/symbolic/SymVariableContext.h"
+#include "geometry/symbolic/SymVector.h"
 
 namespace {
 
@@ -91,6 +92,16 @@ bool HasArcTangent(const SymScalar& angle) {
     if (code == CodeOf(NodeKind::ATan2) || code == CodeOf(NodeKind::ATan)) return true;
   }
   return false;
+}
+
+// The angle the side choices pick between two lines from their normals (or two vectors from
+// their directions), as one formula that holds wherever the figure moves: the orientation and
+// half turn the choices give, read off the numbers, would be fixed where the angle was first
+// measured and go wrong once a line swings past the other. Alike sides give the supplement.
+SymScalar ArmsAngle(const SymVector& u, const SymVector& v, int sa, int sb) {
+  SymScalar cosine = DotProduct(u, v) / sqrt(u.LengthSquared() * v.LengthSquared());
+  if (sa * sb > 0) cosine = -cosine;
+  return acos(cosine);
 }
 
 }  // namespace
@@ -261,13 +272,23 @@ SymScalar SymMeasurements::symbolic_angle(gobject* a, gobject* b, int sa, int sb
   // Otherwise the angle is read off the exact lines, or from known sides where those give it
   // without an arc tangent.
   const bool bind = frame_may_bind(a, b, true);
-  SymScalar angle = Is<gvector>(a) && Is<gvector>(b)
-                        ? AngleBetween(ra->SymbolicDirection(), rb->SymbolicDirection())
-                        : AngleBetween(ra->SymbolicLine(), rb->SymbolicLine());
-  if (bind) bind_frame(angle);
-  angle.Reevaluate();
-  angle = ReduceToHalfTurn(orient_angle(angle, a, b, sa, sb));
-  if (HasArcTangent(angle)) {
+  const bool vectors = Is<gvector>(a) && Is<gvector>(b);
+  const SymVector u = vectors ? ra->SymbolicDirection() : ra->SymbolicLine().Normal();
+  const SymVector v = vectors ? rb->SymbolicDirection() : rb->SymbolicLine().Normal();
+  const bool polar = u.Representation().Kind() == SymBaseVector::kPolar &&
+                     v.Representation().Kind() == SymBaseVector::kPolar;
+  SymScalar angle;
+  if (polar) {
+    angle = AngleBetween(u, v);
+    if (bind) bind_frame(angle);
+    angle.Reevaluate();
+    angle = ReduceToHalfTurn(orient_angle(angle, a, b, sa, sb));
+  } else {
+    angle = ArmsAngle(u, v, sa, sb);
+    if (bind) bind_frame(angle);
+    angle.Reevaluate();
+  }
+  if (!polar || HasArcTangent(angle)) {
     // Known sides or a known height give the angle without the coordinates' arc tangent.
     SymKnownValues known(context_);
     SymScalar found;
