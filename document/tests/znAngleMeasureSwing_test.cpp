@@ -24,8 +24,8 @@ struct Place {
 
 // Every quadrant round A, both sides of the vertical above and below, and past B's end.
 const Place kPlaces[] = {
-    {1.5, 2.5},  {4, 1},     {0.1, 2},     {-0.1, 2}, {-1e-7, 3}, {-1, 2},   {-4, 0.5},
-    {-3, -1},    {-0.05, -2}, {0.05, -2}, {2, -3},    {7, -0.4},  {-2, 1e-3}, {3, 1e-3},
+    {1.5, 2.5}, {4, 1},      {0.1, 2},   {-0.1, 2}, {-1e-7, 3}, {-1, 2},    {-4, 0.5},
+    {-3, -1},   {-0.05, -2}, {0.05, -2}, {2, -3},   {7, -0.4},  {-2, 1e-3}, {3, 1e-3},
 };
 
 class AngleMeasureSwing : public QuantityFigure {
@@ -46,8 +46,8 @@ class AngleMeasureSwing : public QuantityFigure {
     s_vector a(0, 0), b(0, 0);
     p->GetNumericPosition(a);
     q->GetNumericPosition(b);
-    const auto line = document.AddLineInfinite(line_through(s_point(a.x, a.y), s_point(b.x, b.y), s_line()),
-                                               {});
+    const auto line =
+        document.AddLineInfinite(line_through(s_point(a.x, a.y), s_point(b.x, b.y), s_line()), {});
     EXPECT_TRUE(line && document.AddIncidence(p, line) && document.AddIncidence(q, line));
     return line;
   }
