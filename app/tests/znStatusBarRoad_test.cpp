@@ -19,6 +19,7 @@
 #include "document/items/znDisplayDefaults.h"
 #include "document/results/znValueObject.h"
 #include "document/znAngleMode.h"
+#include "engine/nodes/DegreeTrigsToRadianTrigsFunctional.h"
 #include "engine/nodes/SymScalar.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 #include "view/tests/support/YieldUntil.h"
@@ -59,13 +60,15 @@ class StatusBarRoadTest : public FrameFigureSession {
     return std::dynamic_pointer_cast<znAngleMeasure>(figure.AddAngleMeasure(
         tqAngleQuadrant(true, true, false), ab, ac, 0, nullptr, nullptr, false));
   }
-  // The value the label shows: in the angle mode's own unit.
+  // The value the label shows: in the angle mode's own unit. A degree form's inverse functions
+  // give degrees, which only its explicit radian form evaluates to.
   static double Value(znItemSymbolicResult& measure) {
     const znResult result = measure.GetValue();
     if (result.state != znResult::kComplete) return std::nan("");
     const SymExpression value = GetValueExpression(result.GetValue(), GetAngleMode());
     if (!value.HoldsScalar()) return std::nan("");
-    SymScalar scalar = value.Object()->AsScalar();
+    SymScalar scalar = GetAngleMode() == 1 ? DegreeTrigsToRadianTrigs(value.Object()->AsScalar())
+                                           : value.Object()->AsScalar();
     scalar.Reevaluate();
     return scalar.Value().value;
   }

@@ -32,6 +32,7 @@
 #include "geometry/symbolic/SymKnownValues.h"
 #include "geometry/symbolic/SymRememberedMeasurements.h"
 #include "geometry/symbolic/SymVariableContext.h"
+#include "geometry/symbolic/SymVector.h"
 
 namespace {
 
@@ -92,6 +93,20 @@ bool HasArcTangent(const SymScalar& angle) {
   }
   return false;
 }
+
+// The cosine of the angle the side choices pick between two lines, from their normals (or two
+// vectors, from their directions): negated for alike sides, which pick the supplement. Its
+// arccos holds wherever the figure moves, where a sense and a half turn read off the numbers
+// would be fixed where the angle was first measured and go wrong once a side swings past the
+// other.
+SymScalar ArmsCosine(const SymVector& u, const SymVector& v, int sa, int sb) {
+  const SymScalar cosine = DotProduct(u, v) / sqrt(u.LengthSquared() * v.LengthSquared());
+  return sa * sb > 0 ? -cosine : cosine;
+}
+
+// Arms this near to parallel keep the oriented arc tangent: arccos has lost its digits there,
+// and parallel lines keep the 0 or pi that the numeric measure gives them.
+constexpr double kNearlyParallel = 1 - 1e-8;
 
 }  // namespace
 
@@ -259,16 +274,22 @@ SymScalar SymMeasurements::symbolic_angle(gobject* a, gobject* b, int sa, int sb
     }
   }
   // Otherwise the angle is read off the exact lines, or from known sides where those give it
-  // without an arc tangent.
+  // without the coordinates.
   const bool bind = frame_may_bind(a, b, true);
-  SymScalar angle = Is<gvector>(a) && Is<gvector>(b)
-                        ? AngleBetween(ra->SymbolicDirection(), rb->SymbolicDirection())
-                        : AngleBetween(ra->SymbolicLine(), rb->SymbolicLine());
+  const bool vectors = Is<gvector>(a) && Is<gvector>(b);
+  const SymVector u = vectors ? ra->SymbolicDirection() : ra->SymbolicLine().Normal();
+  const SymVector v = vectors ? rb->SymbolicDirection() : rb->SymbolicLine().Normal();
+  const bool polar = u.Representation().Kind() == SymBaseVector::kPolar &&
+                     v.Representation().Kind() == SymBaseVector::kPolar;
+  const SymScalar cosine = polar ? SymScalar() : ArmsCosine(u, v, sa, sb);
+  const bool oriented =
+      polar || !(std::fabs(cosine.Node()->ComputeValue().value) < kNearlyParallel);
+  SymScalar angle = oriented ? AngleBetween(u, v) : acos(cosine);
   if (bind) bind_frame(angle);
   angle.Reevaluate();
-  angle = ReduceToHalfTurn(orient_angle(angle, a, b, sa, sb));
-  if (HasArcTangent(angle)) {
-    // Known sides or a known height give the angle without the coordinates' arc tangent.
+  if (oriented) angle = ReduceToHalfTurn(orient_angle(angle, a, b, sa, sb));
+  if (!polar || HasArcTangent(angle)) {
+    // Known sides or a known height give the angle without the coordinates' inverse cosine.
     SymKnownValues known(context_);
     SymScalar found;
     if (known.AngleFromSides(a, b, found) || known.AngleFromHeight(a, b, found) ||

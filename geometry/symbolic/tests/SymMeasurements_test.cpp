@@ -245,6 +245,26 @@ struct DirectionCase {
   double slope;
 };
 
+// Parallel lines, one normal a multiple of the other, rounded or not, either way round: the
+// angle is the 0 or pi of the numeric measure, for every side choice.
+TEST_F(Measurements, ParallelLinesMeetAtTheNumericAngleForEverySideChoice) {
+  for (const auto& [a, b, k] : {std::tuple(-0.7, 0.3, 3.0), std::tuple(-0.1, 0.7, 1.7),
+                                std::tuple(-0.7, 0.3, -3.0), std::tuple(1.0, 2.0, 1.0)}) {
+    const gobject_ptr first =
+        ExactLine(SymLine(SymScalar(ZQReal(a)), SymScalar(ZQReal(b)), SymScalar(0), false));
+    const gobject_ptr second =
+        ExactLine(SymLine(SymScalar(ZQReal(k * a)), SymScalar(ZQReal(k * b)), SymScalar(1), false));
+    for (int sa = -1; sa <= 1; sa += 2) {
+      for (int sb = -1; sb <= 1; sb += 2) {
+        const double got = Fresh(measure.symbolic_angle(first.Get(), second.Get(), sa, sb, false));
+        EXPECT_NEAR(got, measure.numeric_angle(first.Get(), second.Get(), sa, sb, false).value,
+                    1e-12)
+            << a << ", " << b << " times " << k << " sides " << sa << ", " << sb;
+      }
+    }
+  }
+}
+
 TEST_F(Measurements, DirectionsAndSlopesOfALineHeldEitherWay) {
   const DirectionCase cases[] = {{-1, 1, M_PI / 4, 1},
                                  {1, -1, 5 * M_PI / 4, 1},
