@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -171,7 +172,15 @@ bool ExpressionMorpher::ApplyIfSimpler(SymScalar& e) {
     if (kind != 0 && refused_steps::Refused(kind, e)) return false;
     const std::int32_t before = Complexity(e);
     largestMeasured_ = 0;
-    SymScalar r = Morph(e);
+    SymScalar r;
+    try {
+      r = Morph(e);
+    } catch (const AlgebraException& refused) {
+      // A runaway expansion is refused as a larger result is, and runs away again.
+      if (kind != 0 && refused.Code() == AlgebraException::kTooLarge)
+        refused_steps::Remember(kind, e, before, std::numeric_limits<std::int32_t>::max());
+      return false;
+    }
     const std::int32_t after = Complexity(r);
     if (after < before || ReplacesAnyway(e, r)) {
       e = r;

@@ -14,7 +14,8 @@ namespace refused_steps {
 
 // Whether the step of this kind refused this input before.
 bool Refused(std::uint32_t step, const SymScalar& input);
-// Remembers the refusal of a small input whose result grew past the bound.
+// Remembers the refusal of a small input whose result, or a form the step measured on the way,
+// grew past the bound (a runaway expansion counts as the largest).
 void Remember(std::uint32_t step, const SymScalar& input, std::int32_t inputMeasure,
               std::int32_t resultMeasure);
 

@@ -65,6 +65,8 @@ TEST(RefusedBlowUps, APowerOfASumIsMultipliedOutAFewTimesInAll) {
       L"f(f(x+y+z+2)^4-(x+y+z+1)^22)",
       L"epx(dan(x+y+z+2)^4)-(x+y+z+1)^21/2",
       L"w-(x+y+z+1)^22",
+      // Over a quotient the expansion runs away instead, which is refused the same way.
+      L"epx(na(dx+y+z+2)^W4)-(yx/z+z+1)^30",
   };
   for (const wchar_t* input : rows) {
     SCOPED_TRACE(input);
