@@ -519,6 +519,10 @@ SymScalar SumRValue::CombineOverCommonDenominator() const {
   return numerator / denominator;
 }
 
+bool SumRValue::IntegerMonomialsAsTheyAre() {
+  return integerMonomialsAsTheyAre;
+}
+
 void SumRValue::SetIntegerMonomialsAsTheyAre(bool enabled) {
   integerMonomialsAsTheyAre = enabled;
 }

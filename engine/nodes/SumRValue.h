@@ -78,6 +78,7 @@ class SumRValue : public NaryRValue {
   // Off, ToCommonDenominator simplifies and splits integer monomials as it does other terms
   // instead of taking them as their own numerators: the switch of the tests that compare the two.
   static void SetIntegerMonomialsAsTheyAre(bool enabled);
+  static bool IntegerMonomialsAsTheyAre();
   // The terms as they stand over their common denominator, the numerators not multiplied out:
   // (b-a)^2/4 + (d-c)^2/4 as ((b-a)^2 + (d-c)^2)/4. Deep-normalised.
   SymScalar CollectOverCommonDenominator() const;

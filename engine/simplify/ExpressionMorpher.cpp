@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/AlgebraCancel.h"
@@ -20,6 +24,7 @@
 #include "engine/nodes/UnaryRValue.h"
 #include "engine/simplify/CountTrigsFunctional.h"
 #include "engine/simplify/RecursiveApplyMorpherFunctional.h"
+#include "engine/simplify/RefusedSteps.h"
 #include "engine/simplify/SimplificationSeams.h"
 
 namespace seams = simplification_seams;
@@ -105,11 +110,17 @@ bool ExpressionMorpher::IsExpansionStep() {
 }
 
 std::int32_t ExpressionMorpher::Complexity(const SymScalar& e) {
-  return ExpressionComplexity(e);
+  const std::int32_t measure = ExpressionComplexity(e);
+  largestMeasured_ = std::max(largestMeasured_, measure);
+  return measure;
 }
 
 bool ExpressionMorpher::ReplacesAnyway(const SymScalar&, const SymScalar&) {
   return false;
+}
+
+std::uint32_t ExpressionMorpher::RefusalKind(const SymScalar&) {
+  return 0;
 }
 
 namespace {
@@ -157,12 +168,25 @@ bool ExpressionMorpher::ApplyIfSimpler(SymScalar& e) {
       return changed;
     }
     if (!Applies(e)) return false;
+    const std::uint32_t kind = RefusalKind(e);
+    if (kind != 0 && refused_steps::Refused(kind, e)) return false;
     const std::int32_t before = Complexity(e);
-    SymScalar r = Morph(e);
-    if (Complexity(r) < before || ReplacesAnyway(e, r)) {
+    largestMeasured_ = 0;
+    SymScalar r;
+    try {
+      r = Morph(e);
+    } catch (const AlgebraException& refused) {
+      // A runaway expansion is refused as a larger result is, and runs away again.
+      if (kind != 0 && refused.Code() == AlgebraException::kTooLarge)
+        refused_steps::Remember(kind, e, before, std::numeric_limits<std::int32_t>::max());
+      return false;
+    }
+    const std::int32_t after = Complexity(r);
+    if (after < before || ReplacesAnyway(e, r)) {
       e = r;
       return true;
     }
+    if (kind != 0) refused_steps::Remember(kind, e, before, largestMeasured_);
     return false;
   } catch (const AlgebraException&) {
     return false;
@@ -207,6 +231,18 @@ bool ExpandAndSinSquaredRemovalMorpher::IsExpansionStep() {
 
 bool ExpandAndSinSquaredRemovalMorpher::Applies(const SymScalar& e) {
   return !skipSettled_ || !(IsSettled(e) || IsNormalIntegerPolynomial(e));
+}
+
+std::uint32_t ExpandAndSinSquaredRemovalMorpher::RefusalKind(const SymScalar& e) {
+  const std::uint32_t kind = 1u | (skipSettled_ ? 1u << 24 : 0u);
+  // Without a trigonometric, hyperbolic or exponential function the two kinds are never met:
+  // the trigonometric chain's expansion and the algebraic chain's do the same.
+  for (const NodeKind k : {NodeKind::Sin, NodeKind::Cos, NodeKind::Tan, NodeKind::Sinh,
+                           NodeKind::Cosh, NodeKind::Tanh, NodeKind::Exp})
+    if (e.ContainsType(CodeOf(k)))
+      return kind | static_cast<std::uint32_t>(firstKind_ & 0xff) << 8 |
+             static_cast<std::uint32_t>(secondKind_ & 0xff) << 16;
+  return kind;
 }
 
 bool ExpandAndSinSquaredRemovalMorpher::IsSettled(const SymScalar& e) {
@@ -419,16 +455,49 @@ bool NormalAtoms::IsMonomial(const SymScalar& term) {
   return count >= 2;
 }
 
+// Small numbers for the distinct nodes one check meets, the node's address deciding first: the
+// terms of a multiplied-out power share their variables and exponents.
+class NodeNumbers {
+ public:
+  std::uint32_t Of(const RValue& node) {
+    const auto seen = byAddress_.find(&node);
+    if (seen != byAddress_.end()) return seen->second;
+    const auto known = byValue_.emplace(&node, static_cast<std::uint32_t>(byValue_.size())).first;
+    byAddress_.emplace(&node, known->second);
+    return known->second;
+  }
+
+ private:
+  struct Before {
+    bool operator()(const RValue* a, const RValue* b) const {
+      return CanonicalComparison().compare(*a, *b) == CompareResult::Before;
+    }
+  };
+  std::unordered_map<const RValue*, std::uint32_t> byAddress_;
+  std::map<const RValue*, std::uint32_t, Before> byValue_;
+};
+
+// A factor of a normal monomial as one number: its base's and its exponent's (0 for none).
+// Two factors are equal exactly when their numbers are.
+std::uint64_t FactorNumber(const RValue& factor, NodeNumbers& bases, NodeNumbers& exponents) {
+  if (factor.TypeCode() != CodeOf(NodeKind::Power)) return std::uint64_t{bases.Of(factor)} << 32;
+  const SymScalar base = factor.Operand1();
+  const SymScalar exponent = factor.Operand2();
+  return std::uint64_t{bases.Of(*base.Node())} << 32 | (exponents.Of(*exponent.Node()) + 1u);
+}
+
 // The factors of a normal monomial other than its integer coefficient, in order, appended.
-void AppendPowersOf(const SymScalar& term, std::vector<const RValue*>& powers) {
+void AppendPowersOf(const SymScalar& term, std::vector<std::uint64_t>& powers, NodeNumbers& bases,
+                    NodeNumbers& exponents) {
   const RValue& node = *term.Node();
   if (node.TypeCode() != CodeOf(NodeKind::Product)) {
-    if (!IsIntegerNode(node)) powers.push_back(&node);
+    if (!IsIntegerNode(node)) powers.push_back(FactorNumber(node, bases, exponents));
     return;
   }
   SymScalarListIterator walk(static_cast<const NaryRValue&>(node).Operands());
   for (const SymScalar* factor = walk.First(); factor; factor = walk.Next())
-    if (!IsIntegerNode(*factor->Node())) powers.push_back(factor->Node());
+    if (!IsIntegerNode(*factor->Node()))
+      powers.push_back(FactorNumber(*factor->Node(), bases, exponents));
 }
 
 // One term's powers: a run of the shared list, so that the terms cost no list each.
@@ -437,16 +506,15 @@ struct PowerRun {
   std::size_t count;
 };
 
-// The runs in the canonical order of their factors, the shorter run first on a tie.
-CompareResult ComparePowers(const std::vector<const RValue*>& powers, const PowerRun& a,
-                            const PowerRun& b) {
-  const CanonicalComparison order;
-  for (std::size_t i = 0; i < a.count && i < b.count; ++i) {
-    const CompareResult r = order.compare(*powers[a.first + i], *powers[b.first + i]);
-    if (r != CompareResult::Equal) return r;
-  }
-  if (a.count == b.count) return CompareResult::Equal;
-  return a.count < b.count ? CompareResult::Before : CompareResult::After;
+bool RunBefore(const std::vector<std::uint64_t>& powers, const PowerRun& a, const PowerRun& b) {
+  return std::lexicographical_compare(powers.begin() + a.first, powers.begin() + a.first + a.count,
+                                      powers.begin() + b.first, powers.begin() + b.first + b.count);
+}
+
+bool SameRun(const std::vector<std::uint64_t>& powers, const PowerRun& a, const PowerRun& b) {
+  return a.count == b.count &&
+         std::equal(powers.begin() + a.first, powers.begin() + a.first + a.count,
+                    powers.begin() + b.first);
 }
 
 bool IsNormalPolynomialOverAtoms(const SymScalar& e, int nesting) {
@@ -455,8 +523,10 @@ bool IsNormalPolynomialOverAtoms(const SymScalar& e, int nesting) {
   const CanonicalComparison order;
   SymScalarListIterator walk(static_cast<const NaryRValue*>(e.Node())->Operands());
   const SymScalar* previous = nullptr;
-  std::vector<const RValue*> powers;
+  std::vector<std::uint64_t> powers;
   std::vector<PowerRun> monomials;
+  NodeNumbers bases;
+  NodeNumbers exponents;
   const auto terms = static_cast<std::size_t>(e.Node()->OperandCount());
   monomials.reserve(terms);
   powers.reserve(terms * 2);
@@ -468,17 +538,18 @@ bool IsNormalPolynomialOverAtoms(const SymScalar& e, int nesting) {
       return false;
     previous = term;
     const std::size_t first = powers.size();
-    AppendPowersOf(*term, powers);
+    AppendPowersOf(*term, powers, bases, exponents);
     monomials.push_back(PowerRun{first, powers.size() - first});
   }
   if (count < 2) return false;
   // No two terms alike: the sum's order need not put like terms side by side, so the
-  // monomials are sorted by their powers alone and neighbours compared.
-  std::sort(monomials.begin(), monomials.end(), [&powers](const PowerRun& a, const PowerRun& b) {
-    return ComparePowers(powers, a, b) == CompareResult::Before;
-  });
+  // monomials are sorted by their powers alone and neighbours compared. The powers go as
+  // numbers: sorting thousands of terms by comparing their trees cost more than the
+  // normalisation the check spares.
+  std::sort(monomials.begin(), monomials.end(),
+            [&powers](const PowerRun& a, const PowerRun& b) { return RunBefore(powers, a, b); });
   for (std::size_t i = 1; i < monomials.size(); ++i)
-    if (ComparePowers(powers, monomials[i - 1], monomials[i]) == CompareResult::Equal) return false;
+    if (SameRun(powers, monomials[i - 1], monomials[i])) return false;
   return true;
 }
 
@@ -495,6 +566,18 @@ bool IsNormalIntegerPolynomial(const SymScalar& e) {
 
 void SetNormalPolynomialsOverApplications(bool enabled) {
   applicationsAsAtoms = enabled;
+}
+
+bool NormalPolynomialsOverApplications() {
+  return applicationsAsAtoms;
+}
+
+std::uint32_t RationalSimplifyMorpher::RefusalKind(const SymScalar&) {
+  return skipSettled_ ? 2u : 3u;
+}
+
+std::uint32_t RecursiveRationalSimplifyMorpher::RefusalKind(const SymScalar&) {
+  return skipSettled_ ? 4u : 5u;
 }
 
 bool RationalSimplifyMorpher::Applies(const SymScalar& e) {

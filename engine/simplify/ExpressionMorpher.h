@@ -16,10 +16,15 @@ class ExpressionMorpher {
   virtual bool Applies(const SymScalar& e);
   // True only for the expansion with removal of even trigonometric powers.
   virtual bool IsExpansionStep();
-  // The measure that decides which form is simpler (smaller is simpler).
+  // The measure that decides which form is simpler (smaller is simpler). The largest form it
+  // measures during one step is noted: a refusal is remembered only after a blow-up.
   virtual std::int32_t Complexity(const SymScalar& e);
   // Whether the step's result r replaces e although it is not simpler; never by default.
   virtual bool ReplacesAnyway(const SymScalar& e, const SymScalar& r);
+  // Nonzero for a step whose result is a function of its input alone: the step's kind and the
+  // settings that matter for e, under which its refusals of blown-up inputs are remembered
+  // (RefusedSteps.h).
+  virtual std::uint32_t RefusalKind(const SymScalar& e);
 
   // Replaces e by the step's result when that is strictly simpler; a runaway expansion counts
   // as no improvement. An either-or node tries its first alternative, then (only when that did
@@ -30,6 +35,8 @@ class ExpressionMorpher {
   void TryKeepIfSimpler(SymScalar& e);
 
  protected:
+  std::int32_t largestMeasured_ = 0;
+
   ExpressionMorpher() = default;
   ExpressionMorpher(const ExpressionMorpher&) = default;
   ExpressionMorpher& operator=(const ExpressionMorpher&) = default;
@@ -61,6 +68,7 @@ class ExpandAndSinSquaredRemovalMorpher : public ExpressionMorpher {
   // operand that its own normalisation leaves as it is (its deep normal form, with no sum,
   // product or power), or a polynomial in normal form; the step would give either back as it is.
   bool Applies(const SymScalar& e) override;
+  std::uint32_t RefusalKind(const SymScalar& e) override;
 
  private:
   bool IsSettled(const SymScalar& e);
@@ -107,6 +115,7 @@ class RationalSimplifyMorpher : public ExpressionMorpher {
   SymScalar Morph(const SymScalar& in) override;
   bool ReplacesAnyway(const SymScalar& e, const SymScalar& r) override;
   bool Applies(const SymScalar& e) override;
+  std::uint32_t RefusalKind(const SymScalar& e) override;
 
  private:
   bool skipSettled_;
@@ -119,6 +128,7 @@ class RecursiveRationalSimplifyMorpher : public ExpressionMorpher {
   SymScalar Morph(const SymScalar& in) override;
   bool ReplacesAnyway(const SymScalar& e, const SymScalar& r) override;
   bool Applies(const SymScalar& e) override;
+  std::uint32_t RefusalKind(const SymScalar& e) override;
 
  private:
   bool skipSettled_;
@@ -134,6 +144,7 @@ bool IsNormalIntegerPolynomial(const SymScalar& e);
 // Off, an application is no atom of such a polynomial (only variables are): the switch of the
 // tests that compare the two.
 void SetNormalPolynomialsOverApplications(bool enabled);
+bool NormalPolynomialsOverApplications();
 
 class FactorLiteMorpher : public ExpressionMorpher {
  public:

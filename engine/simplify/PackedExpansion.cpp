@@ -476,6 +476,10 @@ bool PackedNormalPolynomialsAsTheyAre() {
   return normalPolynomialsAsTheyAre;
 }
 
+bool PackedPerTermCheck() {
+  return packedPerTermCheck;
+}
+
 void SetPackedPerTermCheck(bool enabled) {
   packedPerTermCheck = enabled;
 }

@@ -47,3 +47,4 @@ bool PackedNormalPolynomialsAsTheyAre();
 // On, packed expansion over function atoms checks every term by its whole deep normalisation
 // instead of each atom power once: the switch of the tests that compare the two.
 void SetPackedPerTermCheck(bool enabled);
+bool PackedPerTermCheck();

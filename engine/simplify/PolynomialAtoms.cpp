@@ -222,6 +222,10 @@ bool WithinCoefficientBits(const std::vector<BasePart>& parts, std::uint32_t k) 
 
 }  // namespace
 
+bool PolynomialAtoms::PowerByPartsEnabled() {
+  return powerByParts;
+}
+
 void PolynomialAtoms::SetPowerByParts(bool enabled) {
   powerByParts = enabled;
 }

@@ -60,6 +60,7 @@ class PolynomialAtoms {
   // Off, powers are never raised over parts of their base: the switch of the tests that
   // compare that route with multiplying out factor by factor.
   static void SetPowerByParts(bool enabled);
+  static bool PowerByPartsEnabled();
 
   int Count() const { return static_cast<int>(atoms_.size()); }
   const SymScalar& At(int index) const { return atoms_[static_cast<std::size_t>(index)]; }

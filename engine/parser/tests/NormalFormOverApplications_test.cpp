@@ -14,6 +14,7 @@
 #include "engine/parser/AlgebraParser.h"
 #include "engine/parser/tests/support/LongInputs.h"
 #include "engine/simplify/ExpressionMorpher.h"
+#include "engine/simplify/RefusedSteps.h"
 #include "engine/simplify/SymExpression.h"
 
 namespace normal_form_over_applications_test {
@@ -36,6 +37,8 @@ struct Outcome {
 
 // The parse and the background evaluation's five passes, with or without applications as atoms.
 Outcome FivePasses(const std::wstring& input, bool applicationsAsAtoms) {
+  // Each run from a thread that remembers no refusal: the runs share subexpressions.
+  refused_steps::Forget();
   SetNormalPolynomialsOverApplications(applicationsAsAtoms);
   auto* counter = new PollCounter;
   AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(counter));
