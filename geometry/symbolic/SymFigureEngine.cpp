@@ -504,15 +504,39 @@ gobject_ptr SymFigureEngine::add_point_proportional(gobject* point, gobject* car
   return gobject_ptr();
 }
 
+namespace {
+
+// A right or zero angle holds whichever way its lines point, so it takes the turn they lie at
+// when added (their ends' directions): a solve then turns neither line round against its ends,
+// which a read would turn back, as a file keeps a segment or vector by its ends alone. Lines
+// that lie square to what is asked keep the plain turn.
+void OrientAsLying(SymAngle& angle, const gobject* a, const gobject* b, bool right) {
+  const gline* first = as_gline(a);
+  const gline* second = as_gline(b);
+  if (!first || !second) return;
+  const s_vector u = first->direction_vector();
+  const s_vector v = second->direction_vector();
+  if (right)
+    angle.set_orientation(0, cross(u, v).value < 0 ? 0 : 1);
+  else
+    angle.set_orientation(dot(u, v).value < 0 ? 1 : 0, 1);
+}
+
+}  // namespace
+
 gobject_ptr SymFigureEngine::add_perpendicular(gobject* a, gobject* b) {
   if (!a || !b || a == b) return gobject_ptr();
-  gobject_ptr relation(new SymAngle(a, b, AngleValue(Pi() / SymScalar(2), 0)));
+  auto* angle = new SymAngle(a, b, AngleValue(Pi() / SymScalar(2), 0));
+  gobject_ptr relation(angle);
+  OrientAsLying(*angle, a, b, true);
   return insert_plain_relation(relation);
 }
 
 gobject_ptr SymFigureEngine::add_zero_angle(gobject* a, gobject* b) {
   if (!a || !b || a == b) return gobject_ptr();
-  gobject_ptr relation(new SymAngle(a, b, AngleValue(SymScalar(0), 0)));
+  auto* angle = new SymAngle(a, b, AngleValue(SymScalar(0), 0));
+  gobject_ptr relation(angle);
+  OrientAsLying(*angle, a, b, false);
   return insert_plain_relation(relation);
 }
 
