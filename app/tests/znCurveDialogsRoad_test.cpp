@@ -90,10 +90,12 @@ class CurveRoadSession : public FrameFigureSession {
       EXPECT_TRUE(wxRect(image.GetSize()).Contains(check.rect))
           << check.kind << " off the picture at " << check.rect.x << "," << check.rect.y;
       if (!wxRect(image.GetSize()).Contains(check.rect)) continue;
+      // The page's grid lines are grey down to 192 and stand wherever the view's pan puts them;
+      // the figure's strokes are darker in some channel.
       bool ink = false;
       for (int y = check.rect.y; y <= check.rect.GetBottom(); ++y)
         for (int x = check.rect.x; x <= check.rect.GetRight(); ++x)
-          if (image.GetRed(x, y) < 200 || image.GetGreen(x, y) < 200 || image.GetBlue(x, y) < 200)
+          if (image.GetRed(x, y) < 180 || image.GetGreen(x, y) < 180 || image.GetBlue(x, y) < 180)
             ink = true;
       EXPECT_EQ(ink, check.kind == "ink")
           << check.kind << " at " << check.rect.x << "," << check.rect.y;
