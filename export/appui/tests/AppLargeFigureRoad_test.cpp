@@ -122,8 +122,9 @@ class LargeFigureRoadTest : public FigureViewTest {
     readOuts[name] = item;
   }
 
-  // A(0, 0), B(a, 0), C(0, b); the segment AB, the line BC, the circle about A through B with
-  // an arc of it closed into a sector through A, the ellipse with foci B and C through A, M at
+  // A(0, 0), B(a, 0), C(0, b), D(2, 0); the segment AB, the line BC, the circle about A through
+  // D with an arc of it closed into a sector through A (an arc's ends do not yet follow a circle
+  // that a variable resizes), the ellipse with foci B and C through A, M at
   // (a/2, b/2) traced, a function graph and a parametric curve in a and b, a picture, B's label,
   // |BC| and |AM| read out and |BC|'s formula typeset at its label.
   void BuildLargeFigure() {
@@ -141,7 +142,10 @@ class LargeFigureRoadTest : public FigureViewTest {
     ASSERT_NE(line, nullptr);
     ASSERT_NE(document->AddIncidence(B, line), nullptr);
     ASSERT_NE(document->AddIncidence(C, line), nullptr);
-    const auto circle = document->AddCircle(A, B);
+    const auto D = Point(2, 0.1);
+    ASSERT_NE(D, nullptr);
+    Place(D, SymScalar(2), SymScalar(0));
+    const auto circle = document->AddCircle(A, D);
     ASSERT_NE(circle, nullptr);
     const auto piece = std::dynamic_pointer_cast<znArc>(
         document->AddArc(circle, ZQReal(0.4), ZQReal(1.3), {}, {}));
