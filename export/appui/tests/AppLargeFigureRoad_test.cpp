@@ -149,6 +149,7 @@ class LargeFigureRoadTest : public FigureViewTest {
     arc = piece;
     const auto from = piece->GetStartPoint().lock(), to = piece->GetEndPoint().lock();
     ASSERT_TRUE(from && to);
+    arcEnds = points.size();
     points.push_back(from);
     points.push_back(to);
     const auto first = document->AddLineSegment(A, from), second = document->AddLineSegment(to, A);
@@ -283,6 +284,8 @@ class LargeFigureRoadTest : public FigureViewTest {
   std::unique_ptr<znExportDialogs> previous;
   SymScalar a, b;
   std::vector<std::shared_ptr<znItem>> points;
+  // Where the arc's end points stand in points.
+  std::size_t arcEnds = 0;
   std::shared_ptr<znItem> segment, sector, arc;
   std::map<std::wstring, std::shared_ptr<znItem>> readOuts;
 };
@@ -476,11 +479,8 @@ TEST_F(LargeFigureRoadTest, TheOtherTargetsDrawEveryPointAsTheProgramDoes) {
     EXPECT_EQ(run.status, 0) << run.output << program;
     return Tagged(run.output);
   };
-  // The canvas's fields a and b set, computed and the drawn points' fields read back. The
-  // Java app cannot compute an arc yet (its curve's functions are written inside the recalc
-  // method): the arc and its sector leave the figure before the Java export, which comes last.
+  // The canvas's fields a and b set, computed and the drawn points' fields read back.
   const auto java = [&] {
-    for (const auto& item : {sector, arc}) document->itemSet->Remove(item);
     const std::string program = Export("FILE_EXPORT_JAVA_APPLET", "Large.java");
     EXPECT_FALSE(program.empty());
     const ProgramRun javac = CompileExportedJavaApp(folder.Path(), folder.File("Large.java"));
@@ -541,16 +541,57 @@ TEST_F(LargeFigureRoadTest, TheOtherTargetsDrawEveryPointAsTheProgramDoes) {
   }
 }
 
-// Known fault, kept off until the Java app computes arcs: the functions of an arc's curve are
-// written inside the recalc method, where Java allows no method, and javac refuses the file.
-TEST_F(LargeFigureRoadTest, DISABLED_TheJavaAppOfTheWholeFigureCompiles) {
+// The functions of an arc's curve, which the sector's side samples, are methods of the canvas
+// class: Java allows none inside the recalc method.
+TEST_F(LargeFigureRoadTest, TheJavaAppOfTheWholeFigureCompiles) {
   QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/javac");
   BuildLargeFigure();
   if (HasFatalFailure()) return;
-  ASSERT_FALSE(Export("FILE_EXPORT_JAVA_APPLET", "Large.java").empty());
+  const std::string program = Export("FILE_EXPORT_JAVA_APPLET", "Large.java");
+  ASSERT_FALSE(program.empty());
   const ProgramRun javac = CompileExportedJavaApp(folder.Path(), folder.File("Large.java"));
-  EXPECT_EQ(javac.status, 0) << javac.output;
+  ASSERT_EQ(javac.status, 0) << javac.output;
   ExpectOnlyAppletNotes(javac.output);
+  // The arc's point functions, called as the sector's side calls them, after each case's
+  // computation: every sample lies on the circle about A through B(a, 0), and the ends are the
+  // program's end points of the arc.
+  const std::vector<std::string> functions = Declared(program, "= (JGOB[0-9]+)X\\(");
+  const std::vector<std::string> arcs = Declared(program, "double \\w+ = (JGOB[0-9]+)T0\\+");
+  ASSERT_EQ(functions.size(), 1u) << program;
+  ASSERT_EQ(arcs.size(), 1u) << program;
+  const std::string f = functions[0], t0 = arcs[0] + "T0", t1 = arcs[0] + "T1";
+  std::ostringstream check;
+  check << "public class ArcCheck {\n public static void main(String[] s) {\n"
+        << "  LargeCanvas c = new LargeCanvas();\n  c.a = Double.parseDouble(s[0]);\n"
+        << "  c.b = Double.parseDouble(s[1]);\n  c.ComputeGeometry();\n"
+        << "  for (int k = 0; k <= 10; ++k) {\n   double t = c." << t0 << "+(c." << t1 << "-c."
+        << t0 << ")*k/10.0;\n   System.out.println(k + \" \" + c." << f << "X(t) + \" \" + c." << f
+        << "Y(t));\n  }\n }\n}\n";
+  WriteTextFile(folder.File("ArcCheck.java"), check.str());
+  const ProgramRun compiled =
+      RunProgram({"/usr/bin/javac", "-nowarn", "-cp", folder.File("classes"), "-d",
+                  folder.File("classes"), folder.File("ArcCheck.java")});
+  ASSERT_EQ(compiled.status, 0) << compiled.output;
+  for (const auto& c : kCases) {
+    const Values at = ProgramAt(c[0], c[1]);
+    const ProgramRun run =
+        RunProgram({"/usr/bin/java", "-Djava.awt.headless=true", "-cp", folder.File("classes"),
+                    "ArcCheck", std::to_string(c[0]), std::to_string(c[1])});
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::istringstream lines(run.output);
+    std::vector<double> ends;
+    int count = 0;
+    for (int k; lines >> k;) {
+      double x = 0, y = 0;
+      lines >> x >> y;
+      ++count;
+      EXPECT_NEAR(std::hypot(x, y), c[0], 1e-9) << "sample " << k << " at a = " << c[0];
+      if (k == 0 || k == 10) ends.insert(ends.end(), {x, y});
+    }
+    EXPECT_EQ(count, 11) << run.output;
+    ExpectSamePoints({at.points[arcEnds], at.points[arcEnds + 1]}, ends,
+                     "the arc's ends at a = " + std::to_string(c[0]));
+  }
 }
 
 // Canvas pixels that are not the white background, and the colour at a world point.
