@@ -609,8 +609,10 @@ std::string ColourAt(double x, double y) {
 
 // Hidden items draw nothing of their own, yet what others need is made: with B hidden the page
 // still places and draws the segment AB; with every item hidden it draws only the background.
+// The Java app and the Mathematica module draw what the page draws.
 TEST_F(LargeFigureRoadTest, HiddenItemsDrawNothingOfTheirOwn) {
   QUIRELLE_REQUIRE_BROWSER();
+  QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/javac", "sympy");
   BuildLargeFigure();
   if (HasFatalFailure()) return;
   znDisplayProperties green(*segment->GetDisplayProperties());
@@ -644,6 +646,40 @@ TEST_F(LargeFigureRoadTest, HiddenItemsDrawNothingOfTheirOwn) {
     const std::vector<std::string> drawn =
         Declared(page, "drawPoint\\(TranMat, ctx, (JGOB[0-9]+)X,");
     const s_point from = points[0]->GetGeometry()->position(), to = B->GetGeometry()->position();
+    // The Java app draws the page's points and compiles; the Mathematica module's graphics hold
+    // no point at a hidden item, and none at all with every item hidden.
+    const std::string java = Export("FILE_EXPORT_JAVA_APPLET", "Large.java");
+    ASSERT_FALSE(java.empty());
+    const ProgramRun javac = CompileExportedJavaApp(folder.Path(), folder.File("Large.java"));
+    EXPECT_EQ(javac.status, 0) << javac.output;
+    EXPECT_EQ(Declared(java, "DrawPoint\\(\\w+ , (JGOB[0-9]+)X , "), drawn) << java;
+    if (!c.anyInk)
+      EXPECT_TRUE(
+          Declared(java, "\\b(Draw(Point|Line|Circle|Polygon|String|InfiniteLine))\\(").empty())
+          << java;
+    document->appletSettings = dialogs->settings;
+    const std::string module = ToUtf8(document->ExportMathematicaApplet().ToStdWstring());
+    std::vector<double> shown;
+    const std::vector<std::string> read = ReadMathematica("points", {module}, {"a=3", "b=2"})[0];
+    for (const std::string& line : read) {
+      EXPECT_NE(line.rfind("error:", 0), 0u) << line << "\n" << module;
+      std::istringstream words(line);
+      std::string tag;
+      words >> tag;
+      if (tag == "point")
+        for (double v = 0; words >> v;) shown.push_back(v);
+    }
+    if (!c.anyInk) {
+      EXPECT_TRUE(shown.empty()) << module;
+    } else {
+      ASSERT_EQ(shown.size() % 2, 0u);
+      bool atA = false;
+      for (std::size_t k = 0; k + 1 < shown.size(); k += 2) {
+        EXPECT_GT(std::hypot(shown[k] - to.x.value, shown[k + 1] - to.y.value), 1e-9) << module;
+        atA = atA || std::hypot(shown[k] - from.x.value, shown[k + 1] - from.y.value) < 1e-9;
+      }
+      EXPECT_TRUE(atA) << module;
+    }
     const std::string steps =
         "[" + Read("ink", kInk) + "," +
         Read("middle", ColourAt((from.x.value + to.x.value) / 2, (from.y.value + to.y.value) / 2)) +
