@@ -653,10 +653,11 @@ TEST_F(LargeFigureRoadTest, HiddenItemsDrawNothingOfTheirOwn) {
     const ProgramRun javac = CompileExportedJavaApp(folder.Path(), folder.File("Large.java"));
     EXPECT_EQ(javac.status, 0) << javac.output;
     EXPECT_EQ(Declared(java, "DrawPoint\\(\\w+ , (JGOB[0-9]+)X , "), drawn) << java;
-    if (!c.anyInk)
+    if (!c.anyInk) {
       EXPECT_TRUE(
           Declared(java, "\\b(Draw(Point|Line|Circle|Polygon|String|InfiniteLine))\\(").empty())
           << java;
+    }
     document->appletSettings = dialogs->settings;
     const std::string module = ToUtf8(document->ExportMathematicaApplet().ToStdWstring());
     std::vector<double> shown;
