@@ -1,10 +1,13 @@
 // The Java family's code generators.
 #include "export/JavaCodeGenerator.h"
 
+#include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RValue.h"
+#include "engine/nodes/SimplifierHooks.h"
 #include "engine/nodes/SymScalar.h"
+#include "engine/nodes/SymScalarList.h"
 #include "engine/nodes/UnaryRValue.h"
 
 namespace {
@@ -32,6 +35,50 @@ std::int32_t JavaCodeGenerator::WriteProgram(const CEString& name, const SymScal
   for (const SymScalar* output = each.First(); output; output = each.Next())
     Statement(array + L"[" + std::to_wstring(k++) + L"] = " + Text(*output->Node()) + L";", writer);
   CloseBlock(writer);
+  return 0;
+}
+
+void JavaAppletCodeGenerator::WriteIntermediateDefinition(const RVIntermediateVariable& variable,
+                                                          CodeIndent& writer) {
+  if (!dynamic_cast<const RVIntermediateVariableForFunctionExport*>(&variable)) {
+    CCodeGenerator::WriteIntermediateDefinition(variable, writer);
+    return;
+  }
+  // The method goes in front of the procedure, at the class's level; nothing stays here.
+  CodeIndent method;
+  method.unit = writer.unit;
+  method.level = writer.level;
+  method.text = variable.PrintDefinitionWith(*this);
+  method.WriteLine(CEString());
+  definitions.text += method.text;
+}
+
+std::int32_t JavaAppletCodeGenerator::WriteVariableFunction(const CEString& name,
+                                                            const SymScalar& value,
+                                                            const SymScalar& variable,
+                                                            CodeIndent& writer) {
+  const bool wasInside = insideHelper;
+  insideHelper = true;
+  SymScalarList inputs;
+  inputs.Append(variable);
+  SymScalarList values;
+  values.Append(value);
+  Simplifier().ConsolidateVariables(values);
+  const SymScalar result = *values.First();
+  // Outside the recalc method only the inputs and the computed values are fields: every
+  // intermediate value the function reads is defined again in its body.
+  OrderedSymScalarList collected;
+  Simplifier().CollectDeepVariables(result, collected, true);
+  SymScalarList locals;
+  SymScalarListIterator each(collected);
+  for (const SymScalar* item = each.First(); item; item = each.Next())
+    if (item->Node()->TypeCode() == CodeOf(NodeKind::IntermediateVariable) &&
+        CanonicalComparison().compare(*item->Node(), *variable.Node()) != CompareResult::Equal)
+      locals.Append(*item);
+  WriteScalarFunctionHeader(name, SymScalarList(), inputs, locals, writer, 1);
+  WriteIntermediateDefinitions(locals, writer);
+  WriteReturn(name, result, writer);
+  insideHelper = wasInside;
   return 0;
 }
 

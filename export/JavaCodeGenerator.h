@@ -48,6 +48,13 @@ class JavaCodeGenerator : public CCodeGenerator {
 class JavaAppletCodeGenerator : public JavaCodeGenerator {
  public:
   JavaAppletCodeGenerator() : JavaCodeGenerator(true) {}
+
+  // The function of a parameter is a method of the canvas class beside the recalc
+  // method, which Java cannot nest it in: it defines every value it uses from the fields.
+  void WriteIntermediateDefinition(const RVIntermediateVariable& variable,
+                                   CodeIndent& writer) override;
+  std::int32_t WriteVariableFunction(const CEString& name, const SymScalar& value,
+                                     const SymScalar& variable, CodeIndent& writer) override;
 };
 
 class JavaScriptCodeGenerator : public JavaCodeGenerator {

@@ -155,6 +155,22 @@ class RealCanvas extends Canvas
             DrawLine(g, -c / a, worldBottom, -c / a, worldTop, 1);
     }
 
+    // A polygon through n world points, filled or outlined; one corner that is not a number
+    // leaves it out.
+    public void DrawPolygon(Graphics g, double[] xs, double[] ys, int n, int filled)
+    {
+        int[] px = new int[n], py = new int[n];
+        for (int i = 0; i < n; ++i)
+        {
+            if (!Finite(xs[i]) || !Finite(ys[i])) return;
+            px[i] = Pixel(ToScreenX(xs[i]));
+            py[i] = Pixel(ToScreenY(ys[i]));
+        }
+        Pen(g, 1);
+        if (filled != 0) g.fillPolygon(px, py, n);
+        else g.drawPolygon(px, py, n);
+    }
+
     public void DrawString(Graphics g, double x, double y, String text)
     {
         if (!Finite(x) || !Finite(y)) return;

@@ -55,8 +55,7 @@ class SymScalarAppletGeometryPoint : public AppletGeometryPoint {
 };
 
 // The point a graph or a parametric curve moves along its parameter: its coordinates are the
-// curve's formulas, no place of the figure, so the Java and Mathematica programs, which walk
-// every object, neither draw it nor extend their world by it.
+// curve's formulas, no place of the figure, so no program draws it or extends its world by it.
 class SymScalarAppletGeometryCurvePoint : public SymScalarAppletGeometryPoint {
  public:
   using SymScalarAppletGeometryPoint::SymScalarAppletGeometryPoint;
@@ -78,8 +77,8 @@ class SymScalarAppletGeometryPointFunction : public AppletGeometryPoint {
   const SymScalar& GetParameter() const { return parameter_; }
   void BuildFromSymbolic(SymScalarList& variables) override;
   bool HasVisibilityCondition() const override { return hasVisibilityCondition; }
-  // X and Y name functions, not coordinates: the world is never extended by them, and the Java
-  // and Mathematica programs, which walk every object, draw no point at them.
+  // X and Y name functions, not coordinates: the world is never extended by them, and no
+  // program draws a point at them.
   void WriteJavaScriptBounds(CodeIndent& /*writer*/) override {}
   void WriteLuaBounds(CodeIndent& /*writer*/) override {}
   void WriteJavaBounds(const CEString& /*boxName*/, CodeIndent& /*writer*/) override {}

@@ -128,8 +128,10 @@ void GeometryAppletModel::WriteJavaCompute(CodeIndent& writer) {
   for (std::size_t i = 0; i < objects.size(); ++i) objects[i].WriteJavaCompute(writer);
 }
 
+// As the page: the visible items' objects are drawn, never a hidden item's, though its object
+// is still computed for those that use it.
 void GeometryAppletModel::WriteJavaDraw(const CEString& graphicsName, CodeIndent& writer) {
-  for (std::size_t i = 0; i < objects.size(); ++i) objects[i].WriteJavaDraw(graphicsName, writer);
+  for (AppletGeometryObject* object : itemObjects) object->WriteJavaDraw(graphicsName, writer);
 }
 
 void GeometryAppletModel::WriteJavaBounds(const CEString& boxName, CodeIndent& writer) {
@@ -221,16 +223,17 @@ void GeometryAppletModel::WriteLuaBounds(CodeIndent& writer) {
 void GeometryAppletModel::WriteMathematicaGraphics(CodeIndent& writer) {
   // The separators go between the primitives actually written: an object that writes nothing
   // (an arc, an axis, a trace) after the last one drawn would leave its comma before the brace.
-  std::size_t last = objects.size();
-  for (std::size_t i = 0; i < objects.size(); ++i) {
+  // Only the visible items' objects, as the page draws.
+  std::size_t last = itemObjects.size();
+  for (std::size_t i = 0; i < itemObjects.size(); ++i) {
     CodeIndent trial;
     trial.unit = writer.unit;
     trial.level = writer.level;
-    objects[i].WriteMathematicaDraw(trial, true);
+    itemObjects[i]->WriteMathematicaDraw(trial, true);
     if (!trial.text.empty()) last = i;
   }
-  for (std::size_t i = 0; i < objects.size(); ++i)
-    objects[i].WriteMathematicaDraw(writer, i == last);
+  for (std::size_t i = 0; i < itemObjects.size(); ++i)
+    itemObjects[i]->WriteMathematicaDraw(writer, i == last);
 }
 
 void GeometryAppletModel::WriteMathematicaShowOptions(CodeIndent& writer) {

@@ -151,7 +151,7 @@ class GeometryAppletModel : public AppletModel {
   std::int32_t pictureCounter = 0;
   AppletGeometryObjectList objects;
   // Not owned: the objects of the visible items in the order they were met, which the
-  // JavaScript and Lua draw passes walk.
+  // draw passes of every target walk.
   std::vector<AppletGeometryObject*> itemObjects;
   UIElementList inputs;
   UIElementList outputs;

@@ -134,10 +134,16 @@ TEST_F(ModelPassesTest, EveryPassWritesItsObjectsInOrderAndLeavesTheFixedOneOut)
   EXPECT_EQ(Comments(lua.text, L"-- "), javaScript);
   EXPECT_EQ(lua.text.find(L"//"), CEString::npos);
 
-  // Mathematica separates its graphics by commas: only the last object is told it is last.
+  // Java and Mathematica draw the visible items' objects as the page does, not the end point
+  // only computed; Mathematica separates them by commas and tells the last it is last.
   CodeIndent mathematica;
   model->WriteMathematicaGraphics(mathematica);
-  EXPECT_EQ(mathematica.text, L"JGOB0 more\nJGOB1 more\nJGOB2 last\n");
+  EXPECT_EQ(mathematica.text, L"JGOB0 more\nJGOB1 last\n");
+  CodeIndent java;
+  model->WriteJavaDraw(L"g", java);
+  EXPECT_NE(java.text.find(L"DrawPoint(g , JGOB0X"), CEString::npos) << Narrow(java.text);
+  EXPECT_NE(java.text.find(L"DrawPoint(g , JGOB1X"), CEString::npos) << Narrow(java.text);
+  EXPECT_EQ(java.text.find(L"JGOB2"), CEString::npos) << Narrow(java.text);
 }
 
 TEST_F(ModelPassesTest, NamesFollowCreationAndAnEmptyModelWritesNothing) {

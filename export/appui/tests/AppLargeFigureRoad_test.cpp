@@ -153,6 +153,7 @@ class LargeFigureRoadTest : public FigureViewTest {
     arc = piece;
     const auto from = piece->GetStartPoint().lock(), to = piece->GetEndPoint().lock();
     ASSERT_TRUE(from && to);
+    arcEnds = points.size();
     points.push_back(from);
     points.push_back(to);
     const auto first = document->AddLineSegment(A, from), second = document->AddLineSegment(to, A);
@@ -287,6 +288,8 @@ class LargeFigureRoadTest : public FigureViewTest {
   std::unique_ptr<znExportDialogs> previous;
   SymScalar a, b;
   std::vector<std::shared_ptr<znItem>> points;
+  // Where the arc's end points stand in points.
+  std::size_t arcEnds = 0;
   std::shared_ptr<znItem> segment, sector, arc;
   std::map<std::wstring, std::shared_ptr<znItem>> readOuts;
 };
@@ -480,11 +483,8 @@ TEST_F(LargeFigureRoadTest, TheOtherTargetsDrawEveryPointAsTheProgramDoes) {
     EXPECT_EQ(run.status, 0) << run.output << program;
     return Tagged(run.output);
   };
-  // The canvas's fields a and b set, computed and the drawn points' fields read back. The
-  // Java app cannot compute an arc yet (its curve's functions are written inside the recalc
-  // method): the arc and its sector leave the figure before the Java export, which comes last.
+  // The canvas's fields a and b set, computed and the drawn points' fields read back.
   const auto java = [&] {
-    for (const auto& item : {sector, arc}) document->itemSet->Remove(item);
     const std::string program = Export("FILE_EXPORT_JAVA_APPLET", "Large.java");
     EXPECT_FALSE(program.empty());
     const ProgramRun javac = CompileExportedJavaApp(folder.Path(), folder.File("Large.java"));
@@ -545,16 +545,57 @@ TEST_F(LargeFigureRoadTest, TheOtherTargetsDrawEveryPointAsTheProgramDoes) {
   }
 }
 
-// Known fault, kept off until the Java app computes arcs: the functions of an arc's curve are
-// written inside the recalc method, where Java allows no method, and javac refuses the file.
-TEST_F(LargeFigureRoadTest, DISABLED_TheJavaAppOfTheWholeFigureCompiles) {
+// The functions of an arc's curve, which the sector's side samples, are methods of the canvas
+// class: Java allows none inside the recalc method.
+TEST_F(LargeFigureRoadTest, TheJavaAppOfTheWholeFigureCompiles) {
   QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/javac");
   BuildLargeFigure();
   if (HasFatalFailure()) return;
-  ASSERT_FALSE(Export("FILE_EXPORT_JAVA_APPLET", "Large.java").empty());
+  const std::string program = Export("FILE_EXPORT_JAVA_APPLET", "Large.java");
+  ASSERT_FALSE(program.empty());
   const ProgramRun javac = CompileExportedJavaApp(folder.Path(), folder.File("Large.java"));
-  EXPECT_EQ(javac.status, 0) << javac.output;
+  ASSERT_EQ(javac.status, 0) << javac.output;
   ExpectOnlyAppletNotes(javac.output);
+  // The arc's point functions, called as the sector's side calls them, after each case's
+  // computation: every sample lies on the circle about A through B(a, 0), and the ends are the
+  // program's end points of the arc.
+  const std::vector<std::string> functions = Declared(program, "= (JGOB[0-9]+)X\\(");
+  const std::vector<std::string> arcs = Declared(program, "double \\w+ = (JGOB[0-9]+)T0\\+");
+  ASSERT_EQ(functions.size(), 1u) << program;
+  ASSERT_EQ(arcs.size(), 1u) << program;
+  const std::string f = functions[0], t0 = arcs[0] + "T0", t1 = arcs[0] + "T1";
+  std::ostringstream check;
+  check << "public class ArcCheck {\n public static void main(String[] s) {\n"
+        << "  LargeCanvas c = new LargeCanvas();\n  c.a = Double.parseDouble(s[0]);\n"
+        << "  c.b = Double.parseDouble(s[1]);\n  c.ComputeGeometry();\n"
+        << "  for (int k = 0; k <= 10; ++k) {\n   double t = c." << t0 << "+(c." << t1 << "-c."
+        << t0 << ")*k/10.0;\n   System.out.println(k + \" \" + c." << f << "X(t) + \" \" + c." << f
+        << "Y(t));\n  }\n }\n}\n";
+  WriteTextFile(folder.File("ArcCheck.java"), check.str());
+  const ProgramRun compiled =
+      RunProgram({"/usr/bin/javac", "-nowarn", "-cp", folder.File("classes"), "-d",
+                  folder.File("classes"), folder.File("ArcCheck.java")});
+  ASSERT_EQ(compiled.status, 0) << compiled.output;
+  for (const auto& c : kCases) {
+    const Values at = ProgramAt(c[0], c[1]);
+    const ProgramRun run =
+        RunProgram({"/usr/bin/java", "-Djava.awt.headless=true", "-cp", folder.File("classes"),
+                    "ArcCheck", std::to_string(c[0]), std::to_string(c[1])});
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::istringstream lines(run.output);
+    std::vector<double> ends;
+    int count = 0;
+    for (int k; lines >> k;) {
+      double x = 0, y = 0;
+      lines >> x >> y;
+      ++count;
+      EXPECT_NEAR(std::hypot(x, y), c[0], 1e-9) << "sample " << k << " at a = " << c[0];
+      if (k == 0 || k == 10) ends.insert(ends.end(), {x, y});
+    }
+    EXPECT_EQ(count, 11) << run.output;
+    ExpectSamePoints({at.points[arcEnds], at.points[arcEnds + 1]}, ends,
+                     "the arc's ends at a = " + std::to_string(c[0]));
+  }
 }
 
 // Canvas pixels that are not the white background, and the colour at a world point.
@@ -572,8 +613,10 @@ std::string ColourAt(double x, double y) {
 
 // Hidden items draw nothing of their own, yet what others need is made: with B hidden the page
 // still places and draws the segment AB; with every item hidden it draws only the background.
+// The Java app and the Mathematica module draw what the page draws.
 TEST_F(LargeFigureRoadTest, HiddenItemsDrawNothingOfTheirOwn) {
   QUIRELLE_REQUIRE_BROWSER();
+  QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/javac", "sympy");
   BuildLargeFigure();
   if (HasFatalFailure()) return;
   znDisplayProperties green(*segment->GetDisplayProperties());
@@ -607,6 +650,43 @@ TEST_F(LargeFigureRoadTest, HiddenItemsDrawNothingOfTheirOwn) {
     const std::vector<std::string> drawn =
         Declared(page, "drawPoint\\(TranMat, ctx, (JGOB[0-9]+)X,");
     const s_point from = points[0]->GetGeometry()->position(), to = B->GetGeometry()->position();
+    // The Java app draws the page's points and compiles; the Mathematica module's graphics hold
+    // no point at a hidden item, and none at all with every item hidden.
+    const std::string java = Export("FILE_EXPORT_JAVA_APPLET", "Large.java");
+    ASSERT_FALSE(java.empty());
+    const ProgramRun javac = CompileExportedJavaApp(folder.Path(), folder.File("Large.java"));
+    EXPECT_EQ(javac.status, 0) << javac.output;
+    // The paint method's draws; the page names its objects apart, its picture among them.
+    const std::size_t paintAt = java.find("public void paint(");
+    ASSERT_NE(paintAt, std::string::npos) << java;
+    const std::string paint = java.substr(paintAt, java.find("public void ResetBounds") - paintAt);
+    EXPECT_EQ(Declared(paint, "DrawPoint\\(\\w+ , (JGOB[0-9]+)X , ").size(), drawn.size()) << paint;
+    if (!c.anyInk) {
+      EXPECT_TRUE(Declared(paint, "\\b(Draw[A-Za-z]+)\\(").empty()) << paint;
+    }
+    document->appletSettings = dialogs->settings;
+    const std::string module = ToUtf8(document->ExportMathematicaApplet().ToStdWstring());
+    std::vector<double> shown;
+    const std::vector<std::string> read = ReadMathematica("points", {module}, {"a=3", "b=2"})[0];
+    for (const std::string& line : read) {
+      EXPECT_NE(line.rfind("error:", 0), 0u) << line << "\n" << module;
+      std::istringstream words(line);
+      std::string tag;
+      words >> tag;
+      if (tag == "point")
+        for (double v = 0; words >> v;) shown.push_back(v);
+    }
+    if (!c.anyInk) {
+      EXPECT_TRUE(shown.empty()) << module;
+    } else {
+      ASSERT_EQ(shown.size() % 2, 0u);
+      bool atA = false;
+      for (std::size_t k = 0; k + 1 < shown.size(); k += 2) {
+        EXPECT_GT(std::hypot(shown[k] - to.x.value, shown[k + 1] - to.y.value), 1e-9) << module;
+        atA = atA || std::hypot(shown[k] - from.x.value, shown[k + 1] - from.y.value) < 1e-9;
+      }
+      EXPECT_TRUE(atA) << module;
+    }
     const std::string steps =
         "[" + Read("ink", kInk) + "," +
         Read("middle", ColourAt((from.x.value + to.x.value) / 2, (from.y.value + to.y.value) / 2)) +

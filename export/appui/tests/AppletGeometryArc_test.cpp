@@ -162,7 +162,8 @@ TEST_F(ArcTest, NodeDrawsAndBoundsNothingForEndsThatAreNotNumbers) {
 // the point's primitive is the list's last, with no comma before the closing brace.
 TEST_F(ArcTest, MathematicaSeparatorsStandOnlyBetweenPrimitivesWritten) {
   model->objects.Clear();
-  model->objects.Add(std::make_unique<SymScalarAppletGeometryPoint>(SymScalar(0), SymScalar(0)));
+  model->AddItemObject(model->objects.Add(
+      std::make_unique<SymScalarAppletGeometryPoint>(SymScalar(0), SymScalar(0))));
   Arc(Var(L"s", 0.1), Var(L"e", 0.2));
   CodeIndent graphics;
   model->WriteMathematicaGraphics(graphics);

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "export/appmodel/AppletGeometryArc.h"
 #include "export/appmodel/AppletGeometryPoint.h"
@@ -21,6 +22,7 @@
 #include "export/appui/AppletProgramWriterFactory.h"
 #include "export/tests/support/AppTestTexts.h"
 #include "export/tests/support/BrowserRunner.h"
+#include "export/tests/support/JavaAppRunner.h"
 #include "export/tests/support/MathematicaReader.h"
 #include "export/tests/support/ProgramRunner.h"
 #include "geometry/solver/AppProgramWriter.h"
@@ -200,6 +202,52 @@ TEST_F(PolygonTest, LuaCompilesAndMathematicaReadsArcSides) {
   EXPECT_EQ(ReadMathematica("module", {ToUtf8(module)}),
             (std::vector<std::vector<std::string>>{{"graphics"}}))
       << ToUtf8(module);
+}
+
+// An arc side whose curve reads a value the recalc method computes: javac takes the program, and
+// the point functions, called after each computation as the side calls them, give the curve at
+// the new a.
+TEST_F(PolygonTest, JavaCompilesArcSidesAndTheirFunctionsFollowTheInputs) {
+  const SymScalar t = Var(L"JGOBT", 0);
+  const SymScalar radius(new RVIntermediateVariable(L"r", a * a + SymScalar(1)));
+  SymScalarAppletGeometryArc* arc =
+      SymScalarAppletGeometryArc::Add(model->objects, SymScalar(0), SymScalar(ZQReal(M_PI)),
+                                      radius * cos(t), radius * sin(t), t, true, 30);
+  auto* polygon = Polygon();
+  polygon->AddArcSide(arc, true);
+  polygon->AddVertex(Point(0, 0));
+  QUIRELLE_REQUIRE_CONSUMERS("/usr/bin/javac", "/usr/bin/java");
+  std::wstring program;
+  AppletProgramWriterFactory().MakeJavaWriter(*model, L"P")->WriteJavaApp(program);
+  const std::string folder = MakeWorkFolder();
+  const ProgramRun javac = CompileJavaApp(folder, "P", ToUtf8(program));
+  ASSERT_EQ(javac.status, 0) << javac.output << ToUtf8(program);
+  // The paint samples the side through the functions and fills nothing of an outline.
+  const ProgramRun paint = RunJavaApp(folder, {"PCanvas", "paint"});
+  EXPECT_EQ(paint.status, 0) << paint.output;
+  EXPECT_NE(paint.output.find("000000"), std::string::npos) << paint.output;
+  const std::string f = ToUtf8(arc->pointFunction->name);
+  WriteTextFile(
+      folder + "/ArcCheck.java",
+      "public class ArcCheck {\n public static void main(String[] s) {\n"
+      "  PCanvas c = new PCanvas();\n  for (double a : new double[] {2, 3, -0.5}) {\n"
+      "   c.a = a;\n   c.ComputeGeometry();\n   for (double t : new double[] {0, 1, 2.5})\n"
+      "    System.out.println(a + \" \" + t + \" \" + c." +
+          f + "X(t) + \" \" + c." + f + "Y(t));\n  }\n }\n}\n");
+  const ProgramRun check = RunProgram({"/usr/bin/javac", "-nowarn", "-cp", folder + "/classes",
+                                       "-d", folder + "/classes", folder + "/ArcCheck.java"});
+  ASSERT_EQ(check.status, 0) << check.output;
+  const ProgramRun run = RunProgram(
+      {"/usr/bin/java", "-Djava.awt.headless=true", "-cp", folder + "/classes", "ArcCheck"});
+  RemoveFolder(folder);
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::istringstream lines(run.output);
+  int count = 0;
+  for (double av, tv, x, y; lines >> av >> tv >> x >> y; ++count) {
+    EXPECT_NEAR(x, (av * av + 1) * std::cos(tv), 1e-9) << "a = " << av << ", t = " << tv;
+    EXPECT_NEAR(y, (av * av + 1) * std::sin(tv), 1e-9) << "a = " << av << ", t = " << tv;
+  }
+  EXPECT_EQ(count, 9) << run.output;
 }
 
 // The filled half disc in chromium: its fill colour inside, white outside and below.

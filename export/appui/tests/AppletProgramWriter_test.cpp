@@ -238,8 +238,9 @@ TEST_F(WriterTest, WithoutControlsTheColumnHoldsTheGraphicsAlone) {
   QUIRELLE_REQUIRE_CONSUMERS("sympy");
   const SymScalar a = Var(L"a", ZQReal(0.5));
   const SymScalar t1 = IV(L"t1", a + SymScalar(ZQReal(1)));
-  model->objects.Add(std::make_unique<StubObject>(std::vector<SymScalar>{t1}));
-  model->objects.Add(std::make_unique<StubObject>(std::vector<SymScalar>{}));
+  model->AddItemObject(
+      model->objects.Add(std::make_unique<StubObject>(std::vector<SymScalar>{t1})));
+  model->AddItemObject(model->objects.Add(std::make_unique<StubObject>(std::vector<SymScalar>{})));
   const std::wstring module = Module();
   EXPECT_EQ(module.rfind(L"Panel@DynamicModule[ {\na=0.5, t1},", 0), 0u) << Narrow(module);
   EXPECT_NE(module.find(L"\nColumn@{\nDynamic@Show[Graphics[{\nPoint[{0,0}],\nPoint[{0,0}]\n}]]}]"),

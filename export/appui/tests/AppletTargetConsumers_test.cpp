@@ -85,7 +85,7 @@ class AppletTargetConsumers : public ::testing::Test {
     trace->AddTracedObject(first);
     Add(std::make_unique<SymScalarAppletGeometryPointTrace>())->tracedPoint = second;
     Add(std::make_unique<AppletAttachedItem>(2));
-    // A curve and a graph after their fixed moving points, which Java draws as points; a
+    // A curve and a graph after their fixed moving points, which no item draws; a
     // polygon with two corners and an arc side each way; a picture.
     const SymScalar x = Var(L"x", 0);
     for (const bool graph : {false, true}) {
@@ -219,8 +219,9 @@ TEST_F(AppletTargetConsumers, JavaFragmentsCompileInAStubCanvasAndGiveTheLabelsB
   const std::size_t points = labelled.size();
   // Two corners and two arc sides of 150 samples each.
   want.push_back("polygon 302 finite 1");
-  // Besides, the two moving points and the polygon draw; the moving points bound too.
-  want.push_back("shapes " + std::to_string(points + 8) + " bounds " + std::to_string(points + 6));
+  // Besides, the polygon draws; the moving points, made for the curves and no item of their
+  // own, draw nothing, as on the page, yet bound.
+  want.push_back("shapes " + std::to_string(points + 6) + " bounds " + std::to_string(points + 6));
   EXPECT_EQ(Lines(run.output), want) << source;
 }
 
