@@ -557,7 +557,7 @@ TEST_F(LargeFigureRoadTest, TheJavaAppOfTheWholeFigureCompiles) {
   ASSERT_EQ(javac.status, 0) << javac.output;
   ExpectOnlyAppletNotes(javac.output);
   // The arc's point functions, called as the sector's side calls them, after each case's
-  // computation: every sample lies on the circle about A through B(a, 0), and the ends are the
+  // computation: every sample lies on the circle about A through D(2, 0), and the ends are the
   // program's end points of the arc.
   const std::vector<std::string> functions = Declared(program, "= (JGOB[0-9]+)X\\(");
   const std::vector<std::string> arcs = Declared(program, "double \\w+ = (JGOB[0-9]+)T0\\+");
@@ -589,7 +589,7 @@ TEST_F(LargeFigureRoadTest, TheJavaAppOfTheWholeFigureCompiles) {
       double x = 0, y = 0;
       lines >> x >> y;
       ++count;
-      EXPECT_NEAR(std::hypot(x, y), c[0], 1e-9) << "sample " << k << " at a = " << c[0];
+      EXPECT_NEAR(std::hypot(x, y), 2, 1e-9) << "sample " << k << " at a = " << c[0];
       if (k == 0 || k == 10) ends.insert(ends.end(), {x, y});
     }
     EXPECT_EQ(count, 11) << run.output;
