@@ -35,6 +35,7 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "export/appui/tests/AnsweringAppDialogs.h"
+#include "export/tests/support/AppTestTexts.h"
 #include "export/tests/support/BrowserRunner.h"
 #include "export/tests/support/JavaAppRunner.h"
 #include "export/tests/support/MathematicaReader.h"
@@ -48,25 +49,8 @@
 
 namespace app_large_figure_road_test {
 
-// The numbers of a text, in order.
-std::vector<double> Numbers(const std::string& text) {
-  std::vector<double> numbers;
-  const std::regex number("-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
-       it != std::sregex_iterator(); ++it)
-    numbers.push_back(std::stod(it->str()));
-  return numbers;
-}
-
-// The first group of each match, each once, in order.
-std::vector<std::string> Declared(const std::string& program, const std::string& pattern) {
-  std::vector<std::string> names;
-  const std::regex declaration(pattern);
-  for (auto it = std::sregex_iterator(program.begin(), program.end(), declaration);
-       it != std::sregex_iterator(); ++it)
-    if (std::find(names.begin(), names.end(), (*it)[1]) == names.end()) names.push_back((*it)[1]);
-  return names;
-}
+using app_test::Declared;
+using app_test::Numbers;
 
 std::string ReadText(const std::string& path) {
   std::ifstream in(path);

@@ -22,6 +22,7 @@
 #include "engine/core/EvaluationStamp.h"
 #include "engine/simplify/SymExpressionObject.h"
 #include "export/appui/tests/AnsweringAppDialogs.h"
+#include "export/tests/support/AppTestTexts.h"
 #include "export/tests/support/BrowserRunner.h"
 #include "export/tests/support/JavaAppRunner.h"
 #include "export/tests/support/ProgramRunner.h"
@@ -172,25 +173,8 @@ class DocumentTriangleDragTest : public FigureViewTest {
   std::map<std::wstring, std::shared_ptr<znItem>> exact;
 };
 
-// The numbers of a text, in order.
-std::vector<double> Numbers(const std::string& text) {
-  std::vector<double> numbers;
-  const std::regex number("-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
-       it != std::sregex_iterator(); ++it)
-    numbers.push_back(std::stod(it->str()));
-  return numbers;
-}
-
-// The first group of each match, in order, each once.
-std::vector<std::string> Declared(const std::string& program, const std::string& pattern) {
-  std::vector<std::string> names;
-  const std::regex declaration(pattern);
-  for (auto it = std::sregex_iterator(program.begin(), program.end(), declaration);
-       it != std::sregex_iterator(); ++it)
-    if (std::find(names.begin(), names.end(), (*it)[1]) == names.end()) names.push_back((*it)[1]);
-  return names;
-}
+using app_test::Declared;
+using app_test::Numbers;
 
 // The drags every target makes from C's handle: 40 px right and 30 px up in ten steps, then back.
 constexpr int kDrags = 2;

@@ -1,7 +1,11 @@
-// The app tests' shorthands: a named number variable, and the text one writer call leaves.
+// The app tests' shorthands: a named number variable, the text one writer call leaves, and the
+// numbers and declared names read back from a program's text.
 #pragma once
 
+#include <algorithm>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/SymScalar.h"
@@ -20,6 +24,26 @@ std::string Text(Write write) {
   CodeIndent writer;
   write(writer);
   return ToUtf8(writer.text);
+}
+
+// The numbers of a text, in order.
+inline std::vector<double> Numbers(const std::string& text) {
+  std::vector<double> numbers;
+  const std::regex number("-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
+       it != std::sregex_iterator(); ++it)
+    numbers.push_back(std::stod(it->str()));
+  return numbers;
+}
+
+// The first group of each match of `pattern` in a program, each once, in order.
+inline std::vector<std::string> Declared(const std::string& program, const std::string& pattern) {
+  std::vector<std::string> names;
+  const std::regex declaration(pattern);
+  for (auto it = std::sregex_iterator(program.begin(), program.end(), declaration);
+       it != std::sregex_iterator(); ++it)
+    if (std::find(names.begin(), names.end(), (*it)[1]) == names.end()) names.push_back((*it)[1]);
+  return names;
 }
 
 }  // namespace app_test
