@@ -165,8 +165,13 @@ class MechanicsRoad : public PendulumFigure {
     Settle();
     return bob->GetGeometry()->position();
   }
-  // From theta's start, in theta's own unit.
-  std::array<double, 2> Integrate(int steps, double h) const {
+  // From theta's start, in theta's own unit, by the acceleration the program holds now, as the
+  // export took it: results still arriving after the figure was built may refine it.
+  std::array<double, 2> Integrate(int steps, double h) {
+    Settle();
+    if (acceleration && acceleration->GetFreeConstraint())
+      exact =
+          document.GetMechanicsModel()->SymbolicAcceleration(*acceleration->GetFreeConstraint());
     return IntegrateCoordinate(exact, theta, omega, degrees ? kStart / kDegree : kStart, steps, h,
                                degrees ? 1 / kDegree : 1);
   }
