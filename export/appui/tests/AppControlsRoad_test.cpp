@@ -27,6 +27,7 @@
 #include "engine/layout/MUIObject.h"
 #include "engine/nodes/MathLayoutOptions.h"
 #include "engine/simplify/SymExpressionObject.h"
+#include "export/appui/tests/AnsweringAppDialogs.h"
 #include "export/appui/tests/support/MainRoadTriangle.h"
 #include "export/tests/support/BrowserRunner.h"
 #include "export/tests/support/JavaAppRunner.h"
@@ -43,26 +44,7 @@ namespace app_controls_road_test {
 
 const wchar_t kHostileLabel[] = L"c\"</script><b id=pw>x</b>'\\";
 
-// Answers the app dialog OK with the records the test chose.
-class AnsweringDialogs : public znExportDialogs {
- public:
-  bool AskImageExport(wxWindow*, wxString&, int&, int&) override { return false; }
-  wxString AskSaveFile(wxWindow*, const wxString&, const wxString&) override { return {}; }
-  bool AskPageSetup(wxWindow*, wxPageSetupDialogDataEx&) override { return false; }
-  bool Print(wxWindow*, wxPrintout&, wxPrintDialogData&, bool& cancelled) override {
-    cancelled = true;
-    return false;
-  }
-  bool AskAppExport(wxWindow*, znDrawView*, znAppExportRequest& request) override {
-    request.settings = settings;
-    request.outputPath = page;
-    request.pagePath = page;
-    return true;
-  }
-  bool OffersAppExport(int) const override { return true; }
-  znAppletSettings settings;
-  wxString page;
-};
+using AnsweringDialogs = AnsweringAppDialogs;
 
 class AppControlsRoadTest : public FigureViewTest {
  protected:
