@@ -123,9 +123,10 @@ TEST_F(DegreeConversionTest, ADegreeFormIsValuedInDegrees) {
     EXPECT_TRUE(AgreeAtRandomPoints(back, row.radians, {x, y}, 16));
     EXPECT_TRUE(AgreeAtRandomPoints(degreeForm.Node()->Derivative(x),
                                     inDegrees.Node()->Derivative(x), {x, y}, 16));
-    if (row.printsWithoutPi)
+    if (row.printsWithoutPi) {
       EXPECT_EQ(degreeForm.AsString(15).find(L'\x3C0'), std::wstring::npos)
           << degreeForm.AsString(15);
+    }
   }
 }
 
