@@ -72,6 +72,9 @@ void SymFigureEngine::set_relation_value(gobject* relation, SymScalar value) {
       break;
     default: break;
   }
+  // A number over a number: no binding goes and none comes.
+  const bool numbers = keeps_bindings_for_numbers_ && !part->HasValueBinding() &&
+                       changes_is_constant(part->ValueRef()) && changes_is_constant(value);
   leave_trial();
   part->SetValue(value);
   if (changes_is_constant(value)) {
@@ -83,6 +86,11 @@ void SymFigureEngine::set_relation_value(gobject* relation, SymScalar value) {
   part->ReleaseValueBinding();
   part->BindValue(*this);
   adapt_frame(relation, false);
+  if (numbers) {
+    variables().needs_solving = true;
+    set_dirty();
+    return;
+  }
   rebind_and_mark_dirty();
 }
 

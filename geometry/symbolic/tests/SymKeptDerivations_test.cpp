@@ -477,8 +477,9 @@ void ExpectSameAsPlain(KeptFigure& kept, KeptFigure& plain, const std::string& w
 
 // Seeded relation values (new numbers, and a number where a variable stood), variable changes
 // and drags: a derivation done again keeps its coordinates' nodes, so the points derived over
-// them keep theirs; the figure ends as the twin that takes new nodes and derives everything over
-// them again, and as one that derives afresh.
+// them keep theirs, and a number over a number keeps the other bindings; the figure ends as the
+// twin that binds every variable again, takes new nodes and derives everything over them again,
+// and as one that derives afresh.
 TEST(KeptDerivations, ARelationsNewValueKeepsTheNodesOfWhatItDoesNotReshape) {
   std::mt19937 random(38);
   struct Case {
@@ -491,6 +492,7 @@ TEST(KeptDerivations, ARelationsNewValueKeepsTheNodesOfWhatItDoesNotReshape) {
     KeptFigure plain(c.kind, c.n, 1.0, true);
     KeptFigure fresh(c.kind, c.n, 1.0, false);
     plain.engine.Context().SetKeepsRederivedNodes(false);
+    plain.engine.set_keeps_bindings_for_numbers(false);
     for (KeptFigure* f : {&kept, &plain, &fresh}) ASSERT_TRUE(f->Solve());
     const std::string figure = "figure " + std::to_string(c.kind) + "/" + std::to_string(c.n);
     std::uniform_int_distribution<std::size_t> relation(0, kept.relations.size() - 1);
