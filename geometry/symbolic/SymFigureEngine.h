@@ -201,8 +201,12 @@ class SymFigureEngine : public figure_engine {
   void add_closing_segment(SymGCurveApproximation* approximation);
 
   // Changing values. A relation's new value keeps its number in step when it is a constant,
-  // the figure adapts to it and every variable is bound again; solved at the next solve.
+  // the figure adapts to it and every variable is bound again; solved at the next solve. A
+  // number where a number stood binds nothing and unbinds nothing, so the rest keep theirs.
   void set_relation_value(gobject* relation, SymScalar value);
+  // Whether a number that replaces a number leaves the other bindings as they are (on unless
+  // switched off: then every variable is bound again, a twin for tests).
+  void set_keeps_bindings_for_numbers(bool on) { keeps_bindings_for_numbers_ = on; }
   // Coordinates or vector coefficients: constant components become the numbers too.
   void set_vector_value(gobject* relation, const SymVector& value);
   // A rotation's angle or a dilatation's factor; a fresh free variable starts at the old
@@ -286,6 +290,7 @@ class SymFigureEngine : public figure_engine {
 
   std::unique_ptr<SymFormula> formula_;
   SymVariableContext* context_ = nullptr;
+  bool keeps_bindings_for_numbers_ = true;
   // The measurements' finished forms, for the events that keep the figure's derivations.
   SymRememberedMeasurements remembered_;
 };

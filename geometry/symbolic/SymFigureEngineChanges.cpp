@@ -72,6 +72,10 @@ void SymFigureEngine::set_relation_value(gobject* relation, SymScalar value) {
       break;
     default: break;
   }
+  // A number over a number: no binding goes and none comes. A count rebuilds its objects.
+  const bool numbers = keeps_bindings_for_numbers_ && relation->kind() != gk_count &&
+                       !part->HasValueBinding() && changes_is_constant(part->ValueRef()) &&
+                       changes_is_constant(value);
   leave_trial();
   part->SetValue(value);
   if (changes_is_constant(value)) {
@@ -83,6 +87,11 @@ void SymFigureEngine::set_relation_value(gobject* relation, SymScalar value) {
   part->ReleaseValueBinding();
   part->BindValue(*this);
   adapt_frame(relation, false);
+  if (numbers) {
+    variables().needs_solving = true;
+    set_dirty();
+    return;
+  }
   rebind_and_mark_dirty();
 }
 

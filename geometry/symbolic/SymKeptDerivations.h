@@ -95,6 +95,11 @@ class SymKeptDerivations {
   // one taken after the last taken in the last run is asked first, without hashing.
   const Derivation* Find(const gobject* target, std::int32_t step, const Inputs& inputs) const;
   void Keep(Derivation derivation);
+  // The derivation kept for the target whatever its inputs; null when none is.
+  Derivation* KeptFor(const gobject* target) {
+    const auto found = kept_.find(target);
+    return found == kept_.end() ? nullptr : &found->second;
+  }
   void Forget(const gobject* target) {
     if (kept_.erase(target)) ++epoch_;
   }

@@ -445,9 +445,76 @@ void SymVariableContext::AbandonKeptDerivation(const gobject_ptr& target) {
   if (target) derivations_.Forget(target.Get());
 }
 
+namespace {
+
+// The intermediate variable a handle names, or null.
+RVIntermediateVariable* IntermediateOf(const SymScalar& s) {
+  const RValue* node = s.Node();
+  if (!node || node->TypeCode() != CodeOf(NodeKind::IntermediateVariable)) return nullptr;
+  return static_cast<RVIntermediateVariable*>(const_cast<RValue*>(node));
+}
+
+// Which coordinate the named node is: 0 x, 1 y, -1 neither (a name inside their definitions).
+int CoordinateOf(const SymScalar& named, const SymKeptDerivations::Derivation& d) {
+  if (named.Node() == d.x.Node()) return 0;
+  return named.Node() == d.y.Node() ? 1 : -1;
+}
+
+// The new definition and numbers moved into the node kept from the last derivation; the handle
+// handed back carries the number the new one did.
+SymScalar MoveIntoKept(const SymScalar& kept, const SymScalar& fresh) {
+  RVIntermediateVariable* into = IntermediateOf(kept);
+  const RVIntermediateVariable* from = IntermediateOf(fresh);
+  if (!into) return fresh;
+  into->SetDefinition(from->Definition());
+  into->SetCachedValue(from->CachedValue());
+  into->SetStamp(from->Stamp());
+  into->SetConstantFlag(from->ConstantFlag());
+  into->SetSignAssumption(from->SignWord());
+  if (SymScalar* name = into->IntermediateNameHandle())
+    name->SetValue(from->NameVariable().Value());
+  SymScalar handed = kept;
+  handed.SetCachedValue(fresh.Value());
+  return handed;
+}
+
+// The same branch and case words over input nodes of which some changed: a point whose branch
+// flipped, or that was derived again over the same nodes, takes new nodes.
+bool SameWordsOtherNodes(const SymKeptDerivations::Inputs& last,
+                         const SymKeptDerivations::Inputs& now) {
+  if (last.overflow || now.overflow || last.wordCount != now.wordCount ||
+      last.nodeCount != now.nodeCount)
+    return false;
+  if (!std::equal(last.words.begin(), last.words.begin() + last.wordCount, now.words.begin()))
+    return false;
+  return !std::equal(last.nodes.begin(), last.nodes.begin() + last.nodeCount, now.nodes.begin());
+}
+
+// Whether the derivation now made may move into the nodes of the target's last one: the same
+// step drew the same names from the same counters, and named its coordinates at the same
+// places, nothing bound.
+bool SameNamedShape(const SymKeptDerivations::Derivation& last,
+                    const SymKeptDerivations::Derivation& now) {
+  if (last.step != now.step || last.before != now.before || last.after != now.after ||
+      last.names != now.names || !SameWordsOtherNodes(last.inputs, now.inputs))
+    return false;
+  for (const auto& [was, is] : {std::pair{&last.x, &now.x}, std::pair{&last.y, &now.y}}) {
+    const RVIntermediateVariable* a = IntermediateOf(*was);
+    const RVIntermediateVariable* b = IntermediateOf(*is);
+    if (!a != !b) return false;
+    if (!a && was->Node() != is->Node()) return false;
+    if (a && (a->IsBound() || b->IsBound() || a->Marker() != b->Marker())) return false;
+  }
+  if (last.named.size() != now.named.size()) return false;
+  for (std::size_t i = 0; i < now.named.size(); ++i)
+    if (CoordinateOf(last.named[i], last) != CoordinateOf(now.named[i], now)) return false;
+  return true;
+}
+
+}  // namespace
+
 void SymVariableContext::EndKeptDerivation(const gobject_ptr& target, std::int32_t step,
-                                           SymKeptDerivations::Inputs inputs,
-                                           const SymPoint& point) {
+                                           SymKeptDerivations::Inputs inputs, SymPoint& point) {
   if (!logging_) return;
   logging_ = false;
   const SymKeptDerivations::Counters after = Counters();
@@ -494,6 +561,16 @@ void SymVariableContext::EndKeptDerivation(const gobject_ptr& target, std::int32
   for (const SymKeptDerivations::DrawnName& drawn : drawn_)
     d.texts.push_back({drawn.second.ToString(), 0});
   d.names = std::move(drawn_);
+  if (const SymKeptDerivations::Derivation* last = derivations_.KeptFor(target.Get());
+      keepsRederived_ && last && SameNamedShape(*last, d)) {
+    // The names inside the coordinates' definitions stay the new nodes: nothing else holds
+    // them.
+    for (SymScalar& named : d.named)
+      if (const int c = CoordinateOf(named, d); c >= 0) named = c == 0 ? last->x : last->y;
+    d.x = MoveIntoKept(last->x, d.x);
+    d.y = MoveIntoKept(last->y, d.y);
+    point.SetComponents(d.x, d.y);
+  }
   derivations_.Keep(std::move(d));
   drawn_.clear();
 }

@@ -123,10 +123,16 @@ class SymVariableContext : public symbolic_context {
   bool TakeKeptPoint(const gobject_ptr& target, std::int32_t step,
                      const SymKeptDerivations::Inputs& inputs, SymPoint& point);
   // Around a derivation to keep: the names drawn between are logged; the point is kept unless
-  // the derivation made a free symbol or moved a generator it did not log.
+  // the derivation made a free symbol or moved a generator it did not log. When the target's
+  // last derivation by the step drew the same names into its two coordinates alone, those
+  // nodes take the new definitions and numbers and come back in point: the points derived over
+  // them find their inputs unchanged and only refresh their numbers, as after a drag.
   void BeginKeptDerivation();
   void EndKeptDerivation(const gobject_ptr& target, std::int32_t step,
-                         SymKeptDerivations::Inputs inputs, const SymPoint& point);
+                         SymKeptDerivations::Inputs inputs, SymPoint& point);
+  // Whether a derivation done again keeps its coordinates' nodes (on unless switched off: then
+  // each takes new nodes and everything derived over it is derived again, a twin for tests).
+  void SetKeepsRederivedNodes(bool on) { keepsRederived_ = on; }
   // A derivation that gave no point: the target keeps none.
   void AbandonKeptDerivation(const gobject_ptr& target);
   std::size_t KeptDerivationCount() const { return derivations_.Count(); }
@@ -415,6 +421,7 @@ class SymVariableContext : public symbolic_context {
   bool replays_ = true;
   bool keepsFound_ = true;
   bool keepsNames_ = true;
+  bool keepsRederived_ = true;
   mutable std::vector<FoundPair> found_;
   // Entries of an older epoch are stale; a new one starts when the engine, its edges or the
   // removals change.

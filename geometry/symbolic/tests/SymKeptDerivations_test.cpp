@@ -445,4 +445,90 @@ TEST(KeptDerivations, ADropOfAnyKindEndsTheLinksBetweenTakes) {
   }
 }
 
+// The same positions bit for bit, the same texts and names, the same exact numbers: a refresh
+// sums and multiplies in the operands' stored order, a derivation as it builds, so these agree
+// to rounding.
+void ExpectSameAsPlain(KeptFigure& kept, KeptFigure& plain, const std::string& where) {
+  SCOPED_TRACE(where);
+  ASSERT_EQ(kept.points.size(), plain.points.size());
+  KeptDefinitions got, want;
+  auto near = [](double a, double b) {
+    return std::fabs(a - b) <= 1e-12 * std::max({1.0, std::fabs(a), std::fabs(b)});
+  };
+  for (std::size_t i = 0; i < kept.points.size(); ++i) {
+    EXPECT_EQ(kept.points[i]->position().x.value, plain.points[i]->position().x.value) << i;
+    EXPECT_EQ(kept.points[i]->position().y.value, plain.points[i]->position().y.value) << i;
+    SymScalar k[2] = {kept.Exact(i).GetX(), kept.Exact(i).GetY()};
+    SymScalar f[2] = {plain.Exact(i).GetX(), plain.Exact(i).GetY()};
+    for (int c = 0; c < 2; ++c) {
+      EXPECT_EQ(std::wstring(k[c].Node()->PrintLinear(15)),
+                std::wstring(f[c].Node()->PrintLinear(15)))
+          << "point " << i;
+      EXPECT_TRUE(near(k[c].Value().value, f[c].Value().value)) << "point " << i;
+      got.Visit(k[c]);
+      want.Visit(f[c]);
+    }
+  }
+  EXPECT_EQ(got.texts, want.texts);
+  ASSERT_EQ(got.values.size(), want.values.size());
+  for (const auto& [name, value] : want.values)
+    EXPECT_TRUE(near(got.values[name], value)) << std::string(name.begin(), name.end());
+}
+
+// Seeded relation values (new numbers, and a number where a variable stood), variable changes
+// and drags: a derivation done again keeps its coordinates' nodes, so the points derived over
+// them keep theirs, and a number over a number keeps the other bindings; the figure ends as the
+// twin that binds every variable again, takes new nodes and derives everything over them again,
+// and as one that derives afresh.
+TEST(KeptDerivations, ARelationsNewValueKeepsTheNodesOfWhatItDoesNotReshape) {
+  std::mt19937 random(38);
+  struct Case {
+    int kind;
+    int n;
+  };
+  int keptNodes = 0;
+  for (const Case c : {Case{0, 7}, Case{0, 12}, Case{1, 0}, Case{2, 0}}) {
+    KeptFigure kept(c.kind, c.n, 1.0, true);
+    KeptFigure plain(c.kind, c.n, 1.0, true);
+    KeptFigure fresh(c.kind, c.n, 1.0, false);
+    plain.engine.Context().SetKeepsRederivedNodes(false);
+    plain.engine.set_keeps_bindings_for_numbers(false);
+    for (KeptFigure* f : {&kept, &plain, &fresh}) ASSERT_TRUE(f->Solve());
+    const std::string figure = "figure " + std::to_string(c.kind) + "/" + std::to_string(c.n);
+    std::uniform_int_distribution<std::size_t> relation(0, kept.relations.size() - 1);
+    std::uniform_real_distribution<double> stretch(0.97, 1.03);
+    std::uniform_real_distribution<double> step(-0.05, 0.05);
+    for (int event = 0; event < 10; ++event) {
+      const std::string where = figure + " event " + std::to_string(event);
+      const std::size_t r = relation(random);
+      const double factor = stretch(random);
+      bool solved[3] = {false, false, false};
+      const bool variable = !kept.sides[r].Node()->IsConstantExpression();
+      const std::vector<const RValue*> before = kept.Nodes();
+      const double dx = step(random), dy = step(random);
+      for (KeptFigure* f : {&kept, &plain, &fresh}) {
+        bool& ok = solved[f == &kept ? 0 : f == &plain ? 1 : 2];
+        if (event % 5 == 4) {
+          ok = f->Drag(1, dx, dy);
+        } else if (event % 5 == 2 && variable) {
+          f->SetSide(r, factor);
+          ok = f->Solve();
+        } else {
+          const SymScalar value(ZQReal(f->sides[r].Value().value * factor));
+          f->engine.set_relation_value(f->relations[r].Get(), value);
+          f->sides[r] = value;
+          ok = f->Solve();
+        }
+      }
+      EXPECT_EQ(solved[0], solved[1]) << where;
+      EXPECT_EQ(solved[0], solved[2]) << where;
+      if (event % 5 != 4 && (event % 5 != 2 || !variable)) keptNodes += kept.Nodes() == before;
+      ExpectSameAsPlain(kept, plain, where);
+      ExpectSameAsFresh(kept, fresh, where);
+    }
+  }
+  // The strips' value changes reshape no point: every node stays.
+  EXPECT_GT(keptNodes, 0);
+}
+
 }  // namespace
