@@ -69,10 +69,10 @@ class wxXmlOutputStream {
   // "&", "<", ">", the quotes and the apostrophe as entities; in attribute values also TAB, LF
   // and CR, and in text CR, as character references, so that they read back as they were.
   static wxString EscapeText(const wxString& text, bool attribute);
-  // WriteDouble's characters.
-  static void AppendDouble(std::wstring& out, double value);
 
  private:
+  // WriteDouble's characters.
+  static void AppendDouble(std::wstring& out, double value);
   // The pending text in one write.
   void Flush();
   void AppendAttributeStart(const Name& name);
