@@ -348,10 +348,7 @@ bool znDocIO::LoadBytes(znDoc& document, const void* bytes, std::size_t count,
 }
 
 bool znDocIO::WriteSnapshot(znDoc& document, znDocSnapshotBuffer& command) {
-  const std::vector<std::uint8_t> text = WriteText(document, kSnapshotVariant, false);
-  void* raw = command.AllocateRaw(text.size());
-  if (!raw) return false;
-  std::memcpy(raw, text.data(), text.size());
+  if (!command.TakeRaw(WriteText(document, kSnapshotVariant, false))) return false;
   command.Compress();
   return true;
 }

@@ -30,6 +30,15 @@ void* znDocXmlCommand::AllocateRaw(std::size_t length) {
   return raw_.data();
 }
 
+bool znDocXmlCommand::TakeRaw(std::vector<std::uint8_t>&& text) {
+  if (text.empty()) return AllocateRaw(0) != nullptr;
+  compressed_.clear();
+  compressed_.shrink_to_fit();
+  raw_ = std::move(text);
+  rawLength_ = raw_.size();
+  return true;
+}
+
 void znDocXmlCommand::Compress() {
   if (!compressed_.empty() || raw_.empty()) return;
   if (raw_.size() > std::numeric_limits<uLong>::max()) return;
