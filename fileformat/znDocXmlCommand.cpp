@@ -136,6 +136,10 @@ bool znDocXmlCommand::Restore() {
   // A scope that never completes: nothing done while the figure is rebuilt and solved stores a
   // step, which would drop the steps after the current one, this one among them while it runs.
   znDocUndo scope(document_, "dummy");
+  // Read and solved as an opened file is: a solve that moves the figure by no more than rounding
+  // gives back the numbers read, so the step comes back with its own numbers.
+  const bool wasLoading = document_->loading;
+  document_->loading = true;
   document_->ClearContents();
   read = ReadAsStored(*document_, *this);
   if (!read) {
@@ -150,6 +154,8 @@ bool znDocXmlCommand::Restore() {
   std::optional<FigureNumberSnapshot> asRead;
   if (read && document_->engine) asRead.emplace(*document_->GetEngine());
   document_->Recompute(false);
+  document_->loading = wasLoading;
+  if (document_->engine) document_->GetEngine()->keep_read_places(wasLoading);
   PlaceAsRead(*document_, places);
   // A figure stored as a failed or over-determined add left it is no solution the solver keeps:
   // solved again it moves. It is then left with the numbers it was stored with, and only what

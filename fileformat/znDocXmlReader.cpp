@@ -73,7 +73,7 @@ void znDocXmlReader::RegisterItem(const std::wstring& id, const std::shared_ptr<
       engineIndexes_[known->second].second = engineIndex;
   }
   lastItem_ = item;
-  currentProperties_ = znDisplayProperties();
+  currentProperties_ = blankProperties_;
   resultSettingsPending_ = false;
 }
 

@@ -174,6 +174,9 @@ class znDocXmlReader : public znXMLParser {
   std::uint64_t drawSequence_ = 0;
   znItemHandle lastItem_;
   znDisplayProperties currentProperties_;
+  // What each item element starts from: copied, its pens, brushes and fonts are shared, not made
+  // again per element.
+  const znDisplayProperties blankProperties_;
   std::array<znDisplayProperties, znDisplayProperties::kCategories> categoryDefaults_;
   znResultSettings pendingResultSettings_;
   bool resultSettingsPending_ = false;

@@ -14,6 +14,7 @@
 #include "engine/nodes/SymDerivativeFunction.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/SymScalarList.h"
+#include "engine/nodes/UnaryRValue.h"
 
 namespace {
 
@@ -300,9 +301,16 @@ SymScalar Rules::Integrate(int depth) const {
     case NodeKind::Tan: return ApplyGenerator(TanIndefiniteIntegralGenerator(logForm_));
     case NodeKind::Sinh: return ApplyGenerator(SinhIndefiniteIntegralGenerator());
     case NodeKind::Cosh: return ApplyGenerator(CoshIndefiniteIntegralGenerator());
-    case NodeKind::ASin: return ApplyGenerator(AsinIndefiniteIntegralGenerator());
-    case NodeKind::ACos: return ApplyGenerator(AcosIndefiniteIntegralGenerator());
-    case NodeKind::ATan: return ApplyGenerator(AtanIndefiniteIntegralGenerator());
+    // The generators' antiderivatives are those of the radian functions.
+    case NodeKind::ASin:
+      if (IsDegreeModeInverse(*f.Node())) break;
+      return ApplyGenerator(AsinIndefiniteIntegralGenerator());
+    case NodeKind::ACos:
+      if (IsDegreeModeInverse(*f.Node())) break;
+      return ApplyGenerator(AcosIndefiniteIntegralGenerator());
+    case NodeKind::ATan:
+      if (IsDegreeModeInverse(*f.Node())) break;
+      return ApplyGenerator(AtanIndefiniteIntegralGenerator());
     case NodeKind::FunctionApplication: {
       const auto& application = static_cast<const FunctionApplication&>(*f.Node());
       const SymBaseFunction* body = application.Function().Body();

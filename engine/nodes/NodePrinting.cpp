@@ -29,6 +29,12 @@ bool ExplicitFormula(NodeKind kind, const SymScalar& u, SymScalar& formula) {
 }  // namespace
 
 SymScalar ExplicitFormOf(const UnaryRValue& node) {
+  if (IsDegreeModeInverse(node)) {
+    // The formulas are those of the radian functions.
+    const auto& inverse = static_cast<const InverseCircularRValue&>(node);
+    const SymScalar radian = inverse.MakeInMode(node.Operand1(), false);
+    return RadiansToDegrees(ExplicitFormOf(*radian.Node()->AsUnary())).Node()->NormalizeDeep();
+  }
   const auto kind = static_cast<NodeKind>(node.TypeCode());
   SymScalar unused;
   if (!ExplicitFormula(kind, node.Operand1(), unused)) return node.MakeSameKind(node.Operand1());

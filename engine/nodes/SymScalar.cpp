@@ -185,10 +185,20 @@ ZQReal SymScalar::ValueAtMany(const SymScalar* variables, const ZQReal* values, 
     if (!v) continue;
     v->cachedValue_ = values[i];
     v->evaluationStamp_ = stamp;
+    // Another thread's evaluation may start a generation while this tree is refreshed; the
+    // variables must then keep the given values rather than take their own again.
+    v->SetValueFeedsCache(false);
   }
-  const ZQReal result = node_->CurrentValue();
-  EvaluationStamp::Advance();
-  return result;
+  struct Restore {
+    const SymScalar* variables;
+    int count;
+    ~Restore() {
+      for (int i = 0; i < count; ++i)
+        if (RValue* v = variables[i].node_) v->SetValueFeedsCache(true);
+      EvaluationStamp::Advance();
+    }
+  } restore{variables, count};
+  return node_->CurrentValue();
 }
 
 bool SymScalar::IsZero() const {

@@ -207,16 +207,19 @@ SymScalar tanh(const SymScalar& x) {
   return SymScalar(new TanhRValue(x), tanh(x.Value()));
 }
 
-SymScalar asin(const SymScalar& x) {
-  return SymScalar(new ASinRValue(x), asin(x.Value()));
+SymScalar asin(const SymScalar& x, bool degrees) {
+  auto* node = new ASinRValue(x, degrees);
+  return SymScalar(node, node->ApplyNumeric(x.Value()));
 }
 
-SymScalar acos(const SymScalar& x) {
-  return SymScalar(new ACosRValue(x), acos(x.Value()));
+SymScalar acos(const SymScalar& x, bool degrees) {
+  auto* node = new ACosRValue(x, degrees);
+  return SymScalar(node, node->ApplyNumeric(x.Value()));
 }
 
-SymScalar atan(const SymScalar& x) {
-  return SymScalar(new ATanRValue(x), atan(x.Value()));
+SymScalar atan(const SymScalar& x, bool degrees) {
+  auto* node = new ATanRValue(x, degrees);
+  return SymScalar(node, node->ApplyNumeric(x.Value()));
 }
 
 SymScalar asinh(const SymScalar& x) {
@@ -251,9 +254,9 @@ SymScalar ceil(const SymScalar& x) {
   return SymScalar(new CeilRValue(x), ceil(x.Value()));
 }
 
-SymScalar atan2(const SymScalar& y, const SymScalar& x) {
-  const ZQReal value = atan2(y.Node()->ComputeValue(), x.Node()->ComputeValue());
-  return SymScalar(new ATan2RValue(y, x), value);
+SymScalar atan2(const SymScalar& y, const SymScalar& x, bool degrees) {
+  auto* node = new ATan2RValue(y, x, degrees);
+  return SymScalar(node, node->ApplyNumeric(y.Node()->ComputeValue(), x.Node()->ComputeValue()));
 }
 
 SymScalar Piecewise(const SymScalar& left, const SymScalar& right, const SymScalar& thenValue,

@@ -41,7 +41,8 @@ SymScalar sqrt(const SymScalar& x);
 
 // The elementary functions: a node of the kind, valued by the extended-real function of the
 // argument's value; no shortcut and no exact value is applied. With degrees set, the circular
-// functions take their argument in degrees for the value.
+// functions take their argument in degrees for the value, and the inverse ones give their angle
+// in degrees.
 SymScalar log(const SymScalar& x);
 SymScalar exp(const SymScalar& x);
 SymScalar sin(const SymScalar& x, bool degrees = false);
@@ -50,9 +51,9 @@ SymScalar tan(const SymScalar& x, bool degrees = false);
 SymScalar sinh(const SymScalar& x);
 SymScalar cosh(const SymScalar& x);
 SymScalar tanh(const SymScalar& x);
-SymScalar asin(const SymScalar& x);
-SymScalar acos(const SymScalar& x);
-SymScalar atan(const SymScalar& x);
+SymScalar asin(const SymScalar& x, bool degrees = false);
+SymScalar acos(const SymScalar& x, bool degrees = false);
+SymScalar atan(const SymScalar& x, bool degrees = false);
 SymScalar asinh(const SymScalar& x);
 SymScalar acosh(const SymScalar& x);
 SymScalar atanh(const SymScalar& x);
@@ -62,7 +63,7 @@ SymScalar signum(const SymScalar& x);
 SymScalar floor(const SymScalar& x);
 SymScalar ceil(const SymScalar& x);
 // atan2(y, x), valued from the two operand nodes' freshly computed values.
-SymScalar atan2(const SymScalar& y, const SymScalar& x);
+SymScalar atan2(const SymScalar& y, const SymScalar& x, bool degrees = false);
 
 // piecewise({thenValue , left op right}, {otherwiseValue , otherwise}) with the relation code
 // 0 "<", 1 "<=", 2 ">=", 3 ">".

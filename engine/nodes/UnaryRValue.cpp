@@ -37,6 +37,12 @@ ZQReal InRadians(const ZQReal& degrees) {
   return (degrees * pi) * ZQReal(180).Reciprocal();
 }
 
+// An inverse function's angle in degree mode.
+ZQReal InDegrees(const ZQReal& radians) {
+  const ZQReal pi(3.141592653589793);
+  return (radians * ZQReal(180)) * pi.Reciprocal();
+}
+
 NodeKind KindOf(const SymScalar& handle) {
   return static_cast<NodeKind>(handle.Node()->TypeCode());
 }
@@ -146,13 +152,33 @@ bool IsCircularCode(std::int32_t code) {
          code == CodeOf(NodeKind::Tan);
 }
 
+bool IsInverseCircularCode(std::int32_t code) {
+  return code == CodeOf(NodeKind::ASin) || code == CodeOf(NodeKind::ACos) ||
+         code == CodeOf(NodeKind::ATan);
+}
+
 // What a level of a nest adds once the operands below it compare equal.
 CompareResult LevelTieBreak(const UnaryRValue& a, const UnaryRValue& b) {
-  if (!IsCircularCode(a.TypeCode())) return CompareResult::Equal;
-  return static_cast<const CircularRValue&>(a).CompareModes(static_cast<const CircularRValue&>(b));
+  if (IsCircularCode(a.TypeCode()))
+    return static_cast<const CircularRValue&>(a).CompareModes(
+        static_cast<const CircularRValue&>(b));
+  if (IsInverseCircularCode(a.TypeCode()))
+    return static_cast<const InverseCircularRValue&>(a).CompareModes(
+        static_cast<const InverseCircularRValue&>(b));
+  return CompareResult::Equal;
 }
 
 }  // namespace
+
+bool IsDegreeModeInverse(const RValue& node) {
+  if (IsInverseCircularCode(node.TypeCode())) {
+    const auto* inverse = dynamic_cast<const InverseCircularRValue*>(&node);
+    return inverse && inverse->Degrees();
+  }
+  if (node.TypeCode() != CodeOf(NodeKind::ATan2)) return false;
+  const auto* atan2 = dynamic_cast<const ATan2RValue*>(&node);
+  return atan2 && atan2->Degrees();
+}
 
 CompareResult UnaryRValue::CompareSameKind(const RValue& other,
                                            const SymScalarComparison& comparison) const {
@@ -459,11 +485,11 @@ int ASinRValue::Precedence() const {
   return PrecedenceOf(NodeKind::ASin);
 }
 
-SymScalar ASinRValue::MakeSameKind(const SymScalar& operand) const {
-  return SymScalar(new ASinRValue(operand));
+SymScalar ASinRValue::MakeInMode(const SymScalar& operand, bool degrees) const {
+  return SymScalar(new ASinRValue(operand, degrees));
 }
 
-ZQReal ASinRValue::ApplyNumeric(const ZQReal& x) const {
+ZQReal ASinRValue::RadianFunction(const ZQReal& x) const {
   return asin(x);
 }
 
@@ -475,11 +501,11 @@ int ACosRValue::Precedence() const {
   return PrecedenceOf(NodeKind::ACos);
 }
 
-SymScalar ACosRValue::MakeSameKind(const SymScalar& operand) const {
-  return SymScalar(new ACosRValue(operand));
+SymScalar ACosRValue::MakeInMode(const SymScalar& operand, bool degrees) const {
+  return SymScalar(new ACosRValue(operand, degrees));
 }
 
-ZQReal ACosRValue::ApplyNumeric(const ZQReal& x) const {
+ZQReal ACosRValue::RadianFunction(const ZQReal& x) const {
   return acos(x);
 }
 
@@ -491,11 +517,11 @@ int ATanRValue::Precedence() const {
   return PrecedenceOf(NodeKind::ATan);
 }
 
-SymScalar ATanRValue::MakeSameKind(const SymScalar& operand) const {
-  return SymScalar(new ATanRValue(operand));
+SymScalar ATanRValue::MakeInMode(const SymScalar& operand, bool degrees) const {
+  return SymScalar(new ATanRValue(operand, degrees));
 }
 
-ZQReal ATanRValue::ApplyNumeric(const ZQReal& x) const {
+ZQReal ATanRValue::RadianFunction(const ZQReal& x) const {
   return atan(x);
 }
 
@@ -621,6 +647,10 @@ CEString ATan2RValue::PrintThrough(const NodePrinter& printer) const {
 }
 
 SymScalar ATan2RValue::ExplicitForm() const {
+  if (degrees_) {
+    const auto* radian = static_cast<const ATan2RValue*>(InMode(false).Node());
+    return Deep(RadiansToDegrees(radian->ExplicitForm()));
+  }
   return NormalizedAround({first_, second_}, [](const std::vector<SymScalar>& yx) {
     const SymScalar& y = yx[0];
     const SymScalar& x = yx[1];
@@ -654,11 +684,25 @@ SymScalar ATan2RValue::ExplicitForm() const {
 }
 
 SymScalar ATan2RValue::MakeSameKind(const SymScalar& y, const SymScalar& x) const {
-  return SymScalar(new ATan2RValue(y, x));
+  return SymScalar(new ATan2RValue(y, x, degrees_));
 }
 
 ZQReal ATan2RValue::ApplyNumeric(const ZQReal& y, const ZQReal& x) const {
-  return atan2(y, x);
+  const ZQReal radians = atan2(y, x);
+  return degrees_ ? InDegrees(radians) : radians;
+}
+
+SymScalar ATan2RValue::InMode(bool degrees) const {
+  return atan2(first_, second_, degrees);
+}
+
+CompareResult ATan2RValue::CompareSameKind(const RValue& other,
+                                           const SymScalarComparison& comparison) const {
+  const CompareResult byOperands = BinaryRValue::CompareSameKind(other, comparison);
+  if (byOperands != CompareResult::Equal) return byOperands;
+  const auto* them = dynamic_cast<const ATan2RValue*>(&other);
+  if (!them || them->degrees_ == degrees_) return byOperands;
+  return degrees_ ? CompareResult::After : CompareResult::Before;
 }
 
 std::int32_t SqrtRValue::TypeCode() const {
@@ -723,18 +767,15 @@ SymScalar TanhRValue::Derivative(const SymScalar& variable) const {
   return OperandDerivative(variable) / Square(cosh(operand_));
 }
 
-SymScalar ASinRValue::Derivative(const SymScalar& variable) const {
-  if (ConstantFlag() == kConstant) return SymScalar(0);
+SymScalar ASinRValue::RadianDerivative(const SymScalar& variable) const {
   return OperandDerivative(variable) / sqrt(SymScalar(1) - Square(operand_));
 }
 
-SymScalar ACosRValue::Derivative(const SymScalar& variable) const {
-  if (ConstantFlag() == kConstant) return SymScalar(0);
+SymScalar ACosRValue::RadianDerivative(const SymScalar& variable) const {
   return (-OperandDerivative(variable)) / sqrt(SymScalar(1) - Square(operand_));
 }
 
-SymScalar ATanRValue::Derivative(const SymScalar& variable) const {
-  if (ConstantFlag() == kConstant) return SymScalar(0);
+SymScalar ATanRValue::RadianDerivative(const SymScalar& variable) const {
   return OperandDerivative(variable) / (SymScalar(1) + Square(operand_));
 }
 
@@ -768,7 +809,8 @@ SymScalar ATan2RValue::Derivative(const SymScalar& variable) const {
   const WalkDepthGuard depth;
   const SymScalar dy = first_.Node()->Derivative(variable);
   const SymScalar dx = second_.Node()->Derivative(variable);
-  return (dy * second_ - first_ * dx) / (Square(first_) + Square(second_));
+  const SymScalar radians = (dy * second_ - first_ * dx) / (Square(first_) + Square(second_));
+  return degrees_ ? radians * (SymScalar(180) / Pi()) : radians;
 }
 
 // Sign rules.
@@ -789,38 +831,83 @@ int FabsRValue::SignAssumption() const {
   return kSignNonNegative;
 }
 
-// Degree and radian conversion of the inverse functions: their angle is the result.
+// The inverse functions' degrees flag: their angle is the result.
 
-SymScalar ASinRValue::DegreeTrigToRadianTrig() const {
-  return RadiansToDegrees(Self());
+CompareResult InverseCircularRValue::CompareSameKind(const RValue& other,
+                                                     const SymScalarComparison& comparison) const {
+  const CompareResult byOperand = UnaryRValue::CompareSameKind(other, comparison);
+  if (byOperand != CompareResult::Equal) return byOperand;
+  const auto* them = dynamic_cast<const InverseCircularRValue*>(&other);
+  return them ? CompareModes(*them) : byOperand;
 }
 
-SymScalar ASinRValue::RadianTrigToDegreeTrig() const {
-  return DegreesToRadians(Self());
+CompareResult InverseCircularRValue::CompareModes(const InverseCircularRValue& other) const {
+  if (other.degrees_ == degrees_) return CompareResult::Equal;
+  return degrees_ ? CompareResult::After : CompareResult::Before;
 }
 
-SymScalar ACosRValue::DegreeTrigToRadianTrig() const {
-  return RadiansToDegrees(Self());
+SymScalar InverseCircularRValue::MakeSameKind(const SymScalar& operand) const {
+  return MakeInMode(operand, degrees_);
 }
 
-SymScalar ACosRValue::RadianTrigToDegreeTrig() const {
-  return DegreesToRadians(Self());
+ZQReal InverseCircularRValue::ApplyNumeric(const ZQReal& x) const {
+  const ZQReal radians = RadianFunction(x);
+  return degrees_ ? InDegrees(radians) : radians;
 }
 
-SymScalar ATanRValue::DegreeTrigToRadianTrig() const {
-  return RadiansToDegrees(Self());
+SymScalar InverseCircularRValue::Derivative(const SymScalar& variable) const {
+  if (ConstantFlag() == kConstant) return SymScalar(0);
+  const SymScalar radians = RadianDerivative(variable);
+  return degrees_ ? radians * (SymScalar(180) / Pi()) : radians;
 }
 
-SymScalar ATanRValue::RadianTrigToDegreeTrig() const {
-  return DegreesToRadians(Self());
+namespace {
+
+bool HoldsInverseCircular(const SymScalar& e) {
+  return e.ContainsType(CodeOf(NodeKind::ASin)) || e.ContainsType(CodeOf(NodeKind::ACos)) ||
+         e.ContainsType(CodeOf(NodeKind::ATan)) || e.ContainsType(CodeOf(NodeKind::ATan2));
+}
+
+}  // namespace
+
+// In degree mode the radian rules give the exact angles, then turned into degrees; the other
+// radian rules rewrite into radian nodes, so only the reflection of a negative number is kept.
+SymScalar InverseCircularRValue::Normalize() const {
+  if (!degrees_) return RadianNormalize();
+  const SymScalar& u = operand_;
+  if (Is(u, NodeKind::Real)) return MakeRealNode(ApplyNumeric(NumberValue(u)));
+  const SymScalar radians = Normal(MakeInMode(u, false));
+  if (!HoldsInverseCircular(radians)) return Deep(RadiansToDegrees(radians));
+  if (u.Node()->IsNegative()) return DegreeReflection();
+  return Self();
+}
+
+SymScalar InverseCircularRValue::DegreeTrigToRadianTrig() const {
+  return RadiansToDegrees(MakeInMode(operand_, false));
+}
+
+SymScalar InverseCircularRValue::RadianTrigToDegreeTrig() const {
+  return DegreesToRadians(MakeInMode(operand_, true));
+}
+
+SymScalar ASinRValue::DegreeReflection() const {
+  return Normal(-Normal(asin(Normal(-operand_), true)));
+}
+
+SymScalar ACosRValue::DegreeReflection() const {
+  return Normal(SymScalar(180) - Normal(acos(Normal(Negated(operand_)), true)));
+}
+
+SymScalar ATanRValue::DegreeReflection() const {
+  return Normal(Negated(Normal(atan(Normal(Negated(operand_)), true))));
 }
 
 SymScalar ATan2RValue::DegreeTrigToRadianTrig() const {
-  return RadiansToDegrees(Self());
+  return RadiansToDegrees(InMode(false));
 }
 
 SymScalar ATan2RValue::RadianTrigToDegreeTrig() const {
-  return DegreesToRadians(Self());
+  return DegreesToRadians(InMode(true));
 }
 
 // Normalisation: each rule list is tried from the top, the operand already normal.
@@ -847,7 +934,8 @@ SymScalar SinRValue::Normalize() const {
     if (LeadsNegative(u)) return Normal(-sin(Normal(-u), true));
     return Self();
   }
-  switch (KindOf(u)) {
+  // The inverse functions' rules hold for their radian mode only.
+  switch (IsDegreeModeInverse(*u.Node()) ? NodeKind::Variable : KindOf(u)) {
     case NodeKind::ASin: return u.Node()->Operand1();
     case NodeKind::ACos: {
       const SymScalar w = u.Node()->Operand1();
@@ -889,7 +977,7 @@ SymScalar CosRValue::Normalize() const {
     if (LeadsNegative(u)) return cos(Normal(-u), true);
     return Self();
   }
-  switch (KindOf(u)) {
+  switch (IsDegreeModeInverse(*u.Node()) ? NodeKind::Variable : KindOf(u)) {
     case NodeKind::ASin: {
       const SymScalar w = u.Node()->Operand1();
       return sqrt(SymScalar(1) - Square(w));
@@ -937,7 +1025,7 @@ SymScalar CoshRValue::Normalize() const {
   return cosh(operand_);
 }
 
-SymScalar ASinRValue::Normalize() const {
+SymScalar ASinRValue::RadianNormalize() const {
   const SymScalar& u = operand_;
   if (Is(u, NodeKind::Real)) return MakeRealNode(asin(NumberValue(u)));
   // Odd: the negated argument is normalised first, as the arc cosine and tangent do, so that
@@ -951,7 +1039,7 @@ SymScalar ASinRValue::Normalize() const {
   return asin(u);
 }
 
-SymScalar ACosRValue::Normalize() const {
+SymScalar ACosRValue::RadianNormalize() const {
   const SymScalar& u = operand_;
   if (Is(u, NodeKind::Real)) return MakeRealNode(acos(NumberValue(u)));
   if (u.Node()->IsNegative()) return Normal(Pi() - Normal(acos(Normal(Negated(u)))));
@@ -964,7 +1052,7 @@ SymScalar ACosRValue::Normalize() const {
   return acos(u);
 }
 
-SymScalar ATanRValue::Normalize() const {
+SymScalar ATanRValue::RadianNormalize() const {
   const SymScalar& u = operand_;
   if (Is(u, NodeKind::Real)) return MakeRealNode(atan(NumberValue(u)));
   if (u.Node()->IsInfinite() || Is(u, NodeKind::Indeterminate))
@@ -978,7 +1066,7 @@ SymScalar ATanRValue::Normalize() const {
 }
 
 SymScalar ATanRValue::NormalizeArgumentSign() const {
-  if (LeadsNegative(operand_)) return Normal(-atan(Normal(-operand_)));
+  if (LeadsNegative(operand_)) return Normal(-atan(Normal(-operand_), Degrees()));
   return Self();
 }
 
@@ -1049,6 +1137,8 @@ SymScalar ATan2RValue::Normalize() const {
   if (Is(first_, NodeKind::Real) && Is(second_, NodeKind::Real))
     return MakeRealNode(ApplyNumeric(NumberValue(first_), NumberValue(second_)));
   if (!second_.Node()->IsZero()) return Self();
+  // On the y axis the radian rules give no arc tangent.
+  if (degrees_) return Deep(RadiansToDegrees(Normal(InMode(false))));
   if (!first_.Node()->IsConstantExpression()) return Normal(signum(first_) * PiOver(2));
   ZQReal y;
   ZQReal x;
@@ -1059,6 +1149,8 @@ SymScalar ATan2RValue::Normalize() const {
 SymScalar ATan2RValue::NormalizeArgumentSign() const {
   if (Is(first_, NodeKind::Real) && Is(second_, NodeKind::Real))
     return MakeRealNode(ApplyNumeric(NumberValue(first_), NumberValue(second_)));
+  // The rewrite is in radians; a degree node keeps its form.
+  if (degrees_) return Self();
   ZQReal yValue;
   ZQReal xValue;
   FreshValues(first_, second_, yValue, xValue);

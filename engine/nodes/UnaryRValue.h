@@ -207,49 +207,87 @@ class TanhRValue : public UnaryRValue {
   SymScalar Derivative(const SymScalar& variable) const override;
 };
 
-class ASinRValue : public UnaryRValue {
+// The arc sine, arc cosine and arc tangent carry a degrees flag as the circular functions do:
+// set, the value is the angle in degrees, as a degree form means it. Printing ignores it. The
+// object stream has no room for it: a degree-mode node is written as its radian node, so that
+// a degree form handed over as bytes prints as it did (its labels show it), and the copy read
+// back is valued in radians.
+class InverseCircularRValue : public UnaryRValue {
+ public:
+  InverseCircularRValue() = default;
+  InverseCircularRValue(const SymScalar& operand, bool degrees)
+      : UnaryRValue(operand), degrees_(degrees) {}
+  bool Degrees() const { return degrees_; }
+
+  // By the operands, then radian mode before degree mode.
+  CompareResult CompareSameKind(const RValue& other,
+                                const SymScalarComparison& comparison) const override;
+  CompareResult CompareModes(const InverseCircularRValue& other) const;
+  SymScalar MakeSameKind(const SymScalar& operand) const override;
+  // The kind's angle of x, times 180/pi in degree mode.
+  ZQReal ApplyNumeric(const ZQReal& x) const override;
+  SymScalar Derivative(const SymScalar& variable) const override;
+  // The radian rules, their exact angles given in degrees in degree mode.
+  SymScalar Normalize() const override;
+  // Whatever the flag: 180/pi times a radian node, and pi/180 times a degree node.
+  SymScalar DegreeTrigToRadianTrig() const override;
+  SymScalar RadianTrigToDegreeTrig() const override;
+
+  // A node of this kind over the operand in the given mode.
+  virtual SymScalar MakeInMode(const SymScalar& operand, bool degrees) const = 0;
+  // The kind's angle in radians.
+  virtual ZQReal RadianFunction(const ZQReal& x) const = 0;
+  // The derivative of the radian function.
+  virtual SymScalar RadianDerivative(const SymScalar& variable) const = 0;
+  // The rules of the radian function, for a radian node.
+  virtual SymScalar RadianNormalize() const = 0;
+  // The degree node over -u for a u that is a negative number, in terms of this kind over u.
+  virtual SymScalar DegreeReflection() const = 0;
+
+ private:
+  bool degrees_ = false;
+};
+
+class ASinRValue : public InverseCircularRValue {
  public:
   ASinRValue() = default;
-  explicit ASinRValue(const SymScalar& operand) : UnaryRValue(operand) {}
+  explicit ASinRValue(const SymScalar& operand, bool degrees = false)
+      : InverseCircularRValue(operand, degrees) {}
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  SymScalar MakeSameKind(const SymScalar& operand) const override;
-  ZQReal ApplyNumeric(const ZQReal& x) const override;
-  SymScalar Derivative(const SymScalar& variable) const override;
-  SymScalar Normalize() const override;
-  // The angle in degrees: (180 * this) / pi, and back.
-  SymScalar DegreeTrigToRadianTrig() const override;
-  SymScalar RadianTrigToDegreeTrig() const override;
+  SymScalar MakeInMode(const SymScalar& operand, bool degrees) const override;
+  ZQReal RadianFunction(const ZQReal& x) const override;
+  SymScalar RadianDerivative(const SymScalar& variable) const override;
+  SymScalar RadianNormalize() const override;
+  SymScalar DegreeReflection() const override;
 };
 
-class ACosRValue : public UnaryRValue {
+class ACosRValue : public InverseCircularRValue {
  public:
   ACosRValue() = default;
-  explicit ACosRValue(const SymScalar& operand) : UnaryRValue(operand) {}
+  explicit ACosRValue(const SymScalar& operand, bool degrees = false)
+      : InverseCircularRValue(operand, degrees) {}
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  SymScalar MakeSameKind(const SymScalar& operand) const override;
-  ZQReal ApplyNumeric(const ZQReal& x) const override;
-  SymScalar Derivative(const SymScalar& variable) const override;
-  SymScalar Normalize() const override;
-  // The angle in degrees: (180 * this) / pi, and back.
-  SymScalar DegreeTrigToRadianTrig() const override;
-  SymScalar RadianTrigToDegreeTrig() const override;
+  SymScalar MakeInMode(const SymScalar& operand, bool degrees) const override;
+  ZQReal RadianFunction(const ZQReal& x) const override;
+  SymScalar RadianDerivative(const SymScalar& variable) const override;
+  SymScalar RadianNormalize() const override;
+  SymScalar DegreeReflection() const override;
 };
 
-class ATanRValue : public UnaryRValue {
+class ATanRValue : public InverseCircularRValue {
  public:
   ATanRValue() = default;
-  explicit ATanRValue(const SymScalar& operand) : UnaryRValue(operand) {}
+  explicit ATanRValue(const SymScalar& operand, bool degrees = false)
+      : InverseCircularRValue(operand, degrees) {}
   std::int32_t TypeCode() const override;
   int Precedence() const override;
-  SymScalar MakeSameKind(const SymScalar& operand) const override;
-  ZQReal ApplyNumeric(const ZQReal& x) const override;
-  SymScalar Derivative(const SymScalar& variable) const override;
-  SymScalar Normalize() const override;
-  // The angle in degrees: (180 * this) / pi, and back.
-  SymScalar DegreeTrigToRadianTrig() const override;
-  SymScalar RadianTrigToDegreeTrig() const override;
+  SymScalar MakeInMode(const SymScalar& operand, bool degrees) const override;
+  ZQReal RadianFunction(const ZQReal& x) const override;
+  SymScalar RadianDerivative(const SymScalar& variable) const override;
+  SymScalar RadianNormalize() const override;
+  SymScalar DegreeReflection() const override;
   // atan(-u) as -atan(u) when u leads with a minus sign.
   SymScalar NormalizeArgumentSign() const override;
 };
@@ -350,10 +388,16 @@ class SqrtRValue : public UnaryRValue {
 
 // atan2(y, x): operand 1 is y, operand 2 is x. A binary node specified with its one-argument
 // relatives.
+// Its degrees flag is that of the one-argument inverse functions.
 class ATan2RValue : public BinaryRValue {
  public:
   ATan2RValue() = default;
-  ATan2RValue(const SymScalar& y, const SymScalar& x) : BinaryRValue(y, x) {}
+  ATan2RValue(const SymScalar& y, const SymScalar& x, bool degrees = false)
+      : BinaryRValue(y, x), degrees_(degrees) {}
+  bool Degrees() const { return degrees_; }
+  // By the operands, then radian mode before degree mode.
+  CompareResult CompareSameKind(const RValue& other,
+                                const SymScalarComparison& comparison) const override;
   std::int32_t TypeCode() const override;
   // Prints through the printers' atan2 hook.
   CEString PrintThrough(const NodePrinter& printer) const override;
@@ -370,4 +414,13 @@ class ATan2RValue : public BinaryRValue {
   SymScalar ExplicitForm() const;
   SymScalar DegreeTrigToRadianTrig() const override;
   SymScalar RadianTrigToDegreeTrig() const override;
+
+ private:
+  // The node over the same operands in the given mode.
+  SymScalar InMode(bool degrees) const;
+
+  bool degrees_ = false;
 };
+
+// Whether the node is an inverse circular function or atan2 in degree mode.
+bool IsDegreeModeInverse(const RValue& node);

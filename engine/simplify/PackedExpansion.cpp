@@ -24,6 +24,7 @@
 #include "engine/nodes/SumRValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/SymScalarList.h"
+#include "engine/simplify/ExpansionMemory.h"
 #include "engine/simplify/ExpressionMorpher.h"
 #include "engine/simplify/PolynomialAtoms.h"
 
@@ -405,8 +406,20 @@ bool PackedAtomProductsAreFree(const PolynomialAtoms& atoms) {
 
 }  // namespace
 
-bool PackedExpand(const SymScalar& expression, SymScalar& out) {
-  if (!PackedExpansionEnabled() || !expression.Node()) return false;
+namespace {
+
+// The packed polynomial behind the tree given, when it is large enough to remember.
+void Keep(const PolynomialAtoms& atoms, const SparsePolynomial& p, const ZQBigInteger& d,
+          std::optional<expansion_memory::Packed>& kept) {
+  if (!expansion_memory::Remembering() || p.Terms().size() < expansion_memory::kMinTerms) return;
+  expansion_memory::Packed& packed = kept.emplace();
+  for (int i = 0; i < atoms.Count(); ++i) packed.atoms.push_back(atoms.At(i));
+  packed.p = p;
+  packed.d = d;
+}
+
+bool PackedExpandOnce(const SymScalar& expression, SymScalar& out,
+                      std::optional<expansion_memory::Packed>& packed) {
   // The literal route refuses an expanded root with too many operands, also one that then
   // folds to fewer; a sum's expansion keeps its operands.
   if (expression.Node()->OperandCount() > static_cast<int>(kMaxExpandedTerms))
@@ -432,6 +445,7 @@ bool PackedExpand(const SymScalar& expression, SymScalar& out) {
   if (!functionAtoms) {
     if (!atoms.Read(expression, p, d)) return false;
     out = WriteCanonicalPolynomial(atoms, p, d);
+    Keep(atoms, p, d, packed);
     return true;
   }
   try {
@@ -454,9 +468,25 @@ bool PackedExpand(const SymScalar& expression, SymScalar& out) {
     const bool normal = !packedPerTermCheck && IsNormalIntegerPolynomial(written);
     if (!normal && !IsPackedLiteralNormalForm(written, atomPowersFixed)) return false;
     out = written;
+    Keep(atoms, p, d, packed);
   } catch (const AlgebraException&) {
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool PackedExpand(const SymScalar& expression, SymScalar& out) {
+  if (!PackedExpansionEnabled() || !expression.Node()) return false;
+  expansion_memory::Packed remembered;
+  if (expansion_memory::Recall(expression, remembered)) {
+    out = WriteCanonicalPolynomial(PolynomialAtoms(remembered.atoms), remembered.p, remembered.d);
+    return true;
+  }
+  std::optional<expansion_memory::Packed> packed;
+  if (!PackedExpandOnce(expression, out, packed)) return false;
+  if (packed) expansion_memory::Remember(expression, *packed);
   return true;
 }
 

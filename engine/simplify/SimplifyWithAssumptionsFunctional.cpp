@@ -8,6 +8,7 @@
 #include "engine/nodes/RVExpressionWithAssumptions.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/nodes/UnaryRValue.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ void SimplifyWithAssumptionsFunctional::Apply(SymScalar& handle) {
       return;
     }
     case NodeKind::ATan: {
+      // The branches below are in radians.
+      if (IsDegreeModeInverse(*node)) return;
       const SymScalar tangent = node->Operand1().QuotientToTan();
       if (!HasCode(tangent, NodeKind::Tan)) return;
       const SymScalar w = tangent.Node()->Operand1();

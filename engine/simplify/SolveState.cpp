@@ -10,6 +10,7 @@
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "engine/nodes/UnaryRValue.h"
 #include "engine/simplify/ExpressionMorpher.h"
 #include "engine/simplify/Polynomial.h"
 #include "engine/simplify/SimplificationSeams.h"
@@ -115,15 +116,18 @@ void SolveState::InvertFunction(const SymScalar& x) {
   const SymScalar f = x.Node()->Operand1();
   const SymScalar w = x.Node()->Operand2();
   SymScalar inverse;
+  // A degree-mode function's inverse is in degree mode too.
+  const auto* circular = dynamic_cast<const CircularRValue*>(f.Node());
+  const bool degrees = (circular && circular->Degrees()) || IsDegreeModeInverse(*f.Node());
   switch (static_cast<NodeKind>(f.Node()->TypeCode())) {
     case NodeKind::Log: inverse = exp(w); break;
     case NodeKind::Exp: inverse = log(w); break;
-    case NodeKind::Sin: inverse = asin(w); break;
-    case NodeKind::Cos: inverse = acos(w); break;
-    case NodeKind::Tan: inverse = atan(w); break;
-    case NodeKind::ASin: inverse = sin(w); break;
-    case NodeKind::ACos: inverse = cos(w); break;
-    case NodeKind::ATan: inverse = tan(w); break;
+    case NodeKind::Sin: inverse = asin(w, degrees); break;
+    case NodeKind::Cos: inverse = acos(w, degrees); break;
+    case NodeKind::Tan: inverse = atan(w, degrees); break;
+    case NodeKind::ASin: inverse = sin(w, degrees); break;
+    case NodeKind::ACos: inverse = cos(w, degrees); break;
+    case NodeKind::ATan: inverse = tan(w, degrees); break;
     case NodeKind::ASinh: inverse = sinh(w); break;
     case NodeKind::ACosh: inverse = cosh(w); break;
     case NodeKind::ATanh: inverse = tanh(w); break;

@@ -58,6 +58,21 @@ void TriangleBySides(znDoc& d) {
   EXPECT_NE(d.AddDistanceConstraint(a, b, Number(15)), nullptr);
 }
 
+// The lines with two segments without a common end held congruent, and a point held on a
+// circle: the congruence's vertex and the point's place along the circle are the solve's alone.
+void CongruenceAndPointOnCircle(znDoc& d) {
+  ParallelAndPerpendicular(d);
+  const Item a = At(d, -7, 1), b = At(d, 4, 6), c = At(d, 9, -3), e = At(d, 2, -11);
+  const Item first = d.AddLineSegment(a, b), second = d.AddLineSegment(c, e);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(d.AddCongruenceConstraint(first, second, true), nullptr);
+  const Item circle = d.AddCircle(a, c);
+  ASSERT_NE(circle, nullptr);
+  const Item on = At(d, 3, 9);
+  EXPECT_NE(d.AddIncidence(on, circle), nullptr);
+}
+
 // The first line where the two texts differ, both versions; empty when they are the same.
 std::string FirstDifference(const std::string& a, const std::string& b) {
   const std::wstring x = Utf16ToText(a), y = Utf16ToText(b);
@@ -82,6 +97,7 @@ const Figure kFigures[] = {
     {"parallel_and_perpendicular", ParallelAndPerpendicular},
     {"circle_three_points", CircleThroughThreePoints},
     {"triangle_by_sides", TriangleBySides},
+    {"congruence_and_point_on_circle", CongruenceAndPointOnCircle},
 };
 
 class OpenKeepsPlacesTest : public ::testing::Test {

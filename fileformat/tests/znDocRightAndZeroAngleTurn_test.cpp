@@ -53,12 +53,18 @@ struct Figure {
   bool reversed;
   // The second line starts, or ends, at the first's head.
   enum Meeting { kApart, kFromHead, kToHead } meeting;
-  enum Decoration { kBisectorOfThePair, kBisectorWithThird, kAngleWithThird } decoration;
+  // An angle of the arms' own value, or a large turn away from it.
+  enum Decoration {
+    kBisectorOfThePair,
+    kBisectorWithThird,
+    kAngleWithThird,
+    kLargeAngleWithThird
+  } decoration;
   bool decorationFirst;
 
   std::string Name() const {
     static const char* const decorations[] = {"bisector of the pair", "bisector with a third",
-                                              "angle with a third"};
+                                              "angle with a third", "large angle with a third"};
     return std::string(vector1 ? "vector" : "segment") +
            (perpendicular ? " perpendicular to " : " parallel to ") +
            (vector2 ? "vector" : "segment") + (reversed ? ", turned round" : "") +
@@ -83,6 +89,12 @@ std::vector<Figure> Figures() {
       {false, false, false, true, F::kApart, F::kBisectorWithThird, true},
       {false, false, false, false, F::kApart, F::kAngleWithThird, false},
       {false, false, false, true, F::kApart, F::kAngleWithThird, false},
+      {false, false, true, false, F::kApart, F::kLargeAngleWithThird, false},
+      {false, false, true, true, F::kFromHead, F::kLargeAngleWithThird, false},
+      {false, false, true, false, F::kToHead, F::kLargeAngleWithThird, true},
+      {false, false, false, false, F::kApart, F::kLargeAngleWithThird, false},
+      {false, false, false, true, F::kApart, F::kLargeAngleWithThird, false},
+      {false, false, false, true, F::kApart, F::kLargeAngleWithThird, true},
   };
   std::vector<Figure> out;
   for (const Figure& shape : shapes)
@@ -139,6 +151,8 @@ TEST_F(RightAndZeroAngleTurnTest, LinesKeepTheirEndsDirectionAndASavedFigureOpen
              case Figure::kAngleWithThird:
                return d.AddAngleConstraint(Number(ArmAngle(quadrant, *second, *third)), second,
                                            third, quadrant);
+             case Figure::kLargeAngleWithThird:
+               return d.AddAngleConstraint(Number(0.9), second, third, quadrant);
            }
            return nullptr;
          }}};

@@ -43,7 +43,9 @@ struct Kinds : znItemVisitor {
 
 class EveryAddSequence {
  public:
-  explicit EveryAddSequence(unsigned seed) : random_(seed) {}
+  // Each text compared with its twin number by number within the tolerance.
+  explicit EveryAddSequence(unsigned seed, double tolerance = kTolerance)
+      : tolerance_(tolerance), random_(seed) {}
 
   // Runs `count` commands, then undoes and redoes them all; empty when every text came back.
   std::string Run(int count) {
@@ -63,12 +65,12 @@ class EveryAddSequence {
     std::string why;
     for (std::size_t k = texts.size() - 1; k-- > 0;) {
       if (!figure.History().Undo()) return "undo to " + std::to_string(k) + " refused";
-      if (!SameFigureText(Text(figure), texts[k], kTolerance, &why))
+      if (!SameFigureText(Text(figure), texts[k], tolerance_, &why))
         return "undo to text " + std::to_string(k) + ": " + why + "\nafter " + log.str();
     }
     for (std::size_t k = 1; k < texts.size(); ++k) {
       if (!figure.History().Redo()) return "redo to " + std::to_string(k) + " refused";
-      if (!SameFigureText(Text(figure), texts[k], kTolerance, &why))
+      if (!SameFigureText(Text(figure), texts[k], tolerance_, &why))
         return "redo to text " + std::to_string(k) + ": " + why + "\nafter " + log.str();
     }
     return {};
@@ -245,6 +247,7 @@ class EveryAddSequence {
     return chosen.name;
   }
 
+  double tolerance_;
   std::mt19937 random_;
 };
 
@@ -298,6 +301,14 @@ TEST_F(UndoEveryAddTest, UndoingAndRedoingEveryAddGivesBackEachText) {
     }
     ADD_FAILURE() << "seed " << seed << ", " << shortest << " commands: " << failure;
   }
+}
+
+// A restore gives the step its own numbers back, not numbers within rounding of them: solved as
+// an opened file is, a figure the solve moves by no more than rounding keeps the numbers read.
+TEST_F(UndoEveryAddTest, UndoingAndRedoingGivesBackEachTextToTheLastDigit) {
+  for (unsigned seed = 1; seed <= 12; ++seed)
+    EXPECT_EQ(EveryAddSequence(seed, 0).Run(20 + static_cast<int>(seed * 7 % 23)), "")
+        << "seed " << seed;
 }
 
 }  // namespace znDocUndoEveryAdd_test

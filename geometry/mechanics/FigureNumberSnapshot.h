@@ -18,9 +18,10 @@ class FigureNumberSnapshot {
 
   // Every recorded vertex takes its value and previous value again; no flag changes.
   void Restore() const;
-  // Whether a recorded vertex now holds another kind of value, or a number more than the
-  // relative tolerance (of the number's size, or of 1) from the one recorded; an undefined
-  // number stays undefined.
+  // Whether a recorded vertex now holds another kind of value, or one of the numbers a stored
+  // figure carries more than the relative tolerance (of the number's size, or of 1) from the one
+  // recorded; an undefined number stays undefined. A vertex recorded without a value and a
+  // point's curve parameter are the solve's alone and are not compared.
   bool MovedBeyond(double tolerance) const;
 
  private:

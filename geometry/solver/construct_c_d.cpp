@@ -8,9 +8,30 @@
 #include "geometry/numeric/transform.h"
 #include "geometry/solver/gbasic_geomobj.h"
 #include "geometry/solver/gobject_kind.h"
+#include "geometry/solver/gsegment.h"
 #include "geometry/solver/relation_rules.h"
 
 using namespace relation_rules;
+
+namespace {
+
+// Whether a vector's tail lies behind its head along its line (the left side of tail -> head is
+// the line's positive side).
+bool agrees(const s_line& line, const s_point& tail, const s_point& head) {
+  const s_vector along(line.normal.y, -line.normal.x);
+  return dot(head - tail, along).value > 0;
+}
+
+// The vector's other end when the target is one of its ends; tail tells which.
+gobject* other_end_of(const gobject* line, const gobject* target, bool& tail) {
+  const auto* v = dynamic_cast<const gvector*>(line);
+  tail = v && v->end1.Get() == target;
+  if (!v) return nullptr;
+  if (tail) return v->end2.Get();
+  return v->end2.Get() == target ? v->end1.Get() : nullptr;
+}
+
+}  // namespace
 
 construct_c_d::construct_c_d(gobject* target, edge* relation)
     : relation_(relation), target_(target) {
@@ -68,14 +89,34 @@ void construct_c_d::compute() {
       followed_ = o->previous_value.as_line();
       has_followed_ = true;
     }
+    bool turned = false;
+    const s_point from = c;
+    const s_line before = followed_;
     if (has_followed_) {
-      const s_line before = followed_;
       const s_vector n1 = numeric_scale::unit(line.normal);
       const s_vector n0 = numeric_scale::unit(before.normal);
-      if (1 - std::fabs(dot(n1, n0).value) > 0.001)
-        c = transform::line_to_line(before, line).apply(c);
+      turned = 1 - std::fabs(dot(n1, n0).value) > 0.001;
+      if (turned) c = transform::line_to_line(before, line).apply(c);
     }
     centre = foot_on_offset_line(line, d, c);
+    // Turning about where the two lines cross can carry a vector's end past its other end,
+    // placed by other relations, which turns the vector's line against its ends: the end then
+    // keeps its side of the other end, at the same distance.
+    bool tail = false;
+    if (gobject* far = turned ? other_end_of(other_.Get(), target_.Get(), tail) : nullptr;
+        far && far->is_defined()) {
+      const gbasic_geomobj* g = as_geomobj(far);
+      const s_point far_now = far->position();
+      const s_point far_then = g && g->previous_value.kind == geometry_value::point
+                                   ? g->previous_value.as_point()
+                                   : far_now;
+      const bool agreed = tail ? agrees(before, from, far_then) : agrees(before, far_then, from);
+      const bool agrees_now = tail ? agrees(line, centre, far_now) : agrees(line, far_now, centre);
+      if (agreed && !agrees_now) {
+        const s_point foot = foot_on_offset_line(line, d, far_now);
+        centre = foot + (foot - centre);
+      }
+    }
     followed_ = line;
     has_followed_ = true;
   }

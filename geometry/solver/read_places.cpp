@@ -24,7 +24,7 @@ bool same_number(const ZQReal& a, const ZQReal& b, double size) {
 
 bool same_place(const geometry_value& a, const geometry_value& b, double size) {
   if (a.kind != b.kind) return false;
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < read_places::kStoredNumbers; ++i)
     if (!same_number(a.c[i], b.c[i], size)) return false;
   return true;
 }
@@ -44,12 +44,15 @@ void read_places::take(gobject& object) {
 bool read_places::give_back(double size) {
   for (const auto& [object, value] : taken_) {
     const gbasic_geomobj* valued = as_geomobj(object.Get());
-    if (object->is_removed() || !valued) continue;
+    if (object->is_removed() || !valued || !stored(value)) continue;
     if (!same_place(valued->value, value, size)) return false;
   }
-  for (const auto& [object, value] : taken_)
-    if (gbasic_geomobj* valued = as_geomobj(object.Get()); valued && !object->is_removed())
-      valued->value = value;
+  for (const auto& [object, value] : taken_) {
+    gbasic_geomobj* valued = as_geomobj(object.Get());
+    if (!valued || object->is_removed() || !stored(value)) continue;
+    // The solve's curve parameter goes with the place it found.
+    for (int i = 0; i < kStoredNumbers; ++i) valued->value.c[i] = value.c[i];
+  }
   return true;
 }
 

@@ -16,6 +16,12 @@ class gob_list;
 // read numbers back keeps what a file holds exactly as it was read.
 class read_places {
  public:
+  // What a stored figure can have given a vertex: numbers only when the read set a value (a
+  // vertex only the solve fills, such as a congruence's, has none), and of them the shape's
+  // first three, not a point's curve parameter, which the solve finds again.
+  static constexpr int kStoredNumbers = 3;
+  static bool stored(const geometry_value& as_read) { return as_read.kind != geometry_value::none; }
+
   // Takes the numbers of the list's valued vertices that were not taken before.
   void take(const gob_list& objects);
   // The object's numbers as they are now, unless taken before; nothing for an unvalued object.

@@ -35,7 +35,11 @@ class SymConstructLocus : public construction {
 
 // Its derivative in the parameter, taken of the normalised, intermediate-free form.
 SymScalar LocusDerivativeIn(const SymScalar& e, const SymScalar& t) {
-  return e.NormalizeAndEvaluateIVs().Differentiate(t);
+  // The derivative's cached numbers are not its values: the parallel test of the intersection
+  // reads them.
+  SymScalar d = e.NormalizeAndEvaluateIVs().Differentiate(t);
+  d.Reevaluate();
+  return d;
 }
 
 }  // namespace

@@ -60,9 +60,19 @@ void VectorSymEdge::BindComponents(figure_engine& engine) {
 
 void VectorSymEdge::UpdateComponents(figure_engine&) {
   std::vector<ZQReal> numbers(bindings_.size());
-  for (int i = 0; i < ComponentCount(); ++i)
-    numbers[i] =
-        bindings_[i].Get() ? VariableEngine::numeric_value(*bindings_[i]) : Component(i).Value();
+  for (int i = 0; i < ComponentCount(); ++i) {
+    if (!bindings_[i].Get()) {
+      numbers[i] = Component(i).Value();
+      continue;
+    }
+    // The exact component takes the solved number too, as a scalar relation's value does: the
+    // exact steps read the components' numbers, which would else keep the ones they were typed
+    // with.
+    numbers[i] = VariableEngine::numeric_value(*bindings_[i]);
+    SymScalar c = Component(i);
+    c.SetValue(numbers[i]);
+    SetComponent(i, c);
+  }
   SetNumericComponents(numbers);
 }
 

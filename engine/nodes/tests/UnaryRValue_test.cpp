@@ -562,15 +562,29 @@ TEST(UnaryRValueDegrees, CircularNodesConvertTheirArgumentWhateverTheirMode) {
   }
 }
 
-TEST(UnaryRValueDegrees, InverseFunctionsGiveTheirAngleInTheOtherUnit) {
+// A degree-mode inverse function is valued in degrees; converting it keeps its value, and a
+// radian node read as a degree text's function gives its angle in degrees.
+TEST(UnaryRValueDegrees, InverseFunctionsGiveTheirAngleInTheirMode) {
+  using Maker = SymScalar (*)(const SymScalar&, bool);
+  const Maker makers[] = {[](const SymScalar& u, bool d) { return asin(u, d); },
+                          [](const SymScalar& u, bool d) { return acos(u, d); },
+                          [](const SymScalar& u, bool d) { return atan(u, d); },
+                          [](const SymScalar& u, bool d) { return atan2(u, SymScalar(-1), d); }};
   const SymScalar w = Var(L"w", 0.4);
-  const SymScalar fs[] = {asin(w), acos(w), atan(w), atan2(w, SymScalar(-1))};
-  for (const SymScalar& f : fs) {
-    const double angle = f.Value().value;
-    EXPECT_NEAR(f.Node()->DegreeTrigToRadianTrig().Value().value, angle * 180 / kPi, 1e-12)
-        << f.Node()->TypeCode();
-    EXPECT_NEAR(f.Node()->RadianTrigToDegreeTrig().Value().value, angle * kPi / 180, 1e-15)
-        << f.Node()->TypeCode();
+  for (Maker make : makers) {
+    const double angle = make(w, false).Value().value;
+    for (bool degrees : {false, true}) {
+      const SymScalar f = make(w, degrees);
+      SCOPED_TRACE(testing::Message() << f.Node()->TypeCode() << (degrees ? " degrees" : ""));
+      EXPECT_EQ(IsDegreeModeInverse(*f.Node()), degrees);
+      EXPECT_NEAR(f.Value().value, degrees ? angle * 180 / kPi : angle, 1e-12);
+      EXPECT_NEAR(f.Node()->ComputeValue().value, f.Value().value, 1e-12);
+      EXPECT_NEAR(f.Node()->DegreeTrigToRadianTrig().Value().value, angle * 180 / kPi, 1e-12);
+      EXPECT_NEAR(f.Node()->RadianTrigToDegreeTrig().Value().value, angle, 1e-12);
+      // The mode goes with the node through a copy and a change of operand.
+      EXPECT_EQ(IsDegreeModeInverse(*f.Node()->CopyTree().Node()), degrees);
+      EXPECT_EQ(IsDegreeModeInverse(*f.Node()->Substitute(w, w * w, false).Node()), degrees);
+    }
   }
   const SymScalar others[] = {log(w), sinh(w), abs(w), floor(w), atanh(w)};
   for (const SymScalar& f : others) {

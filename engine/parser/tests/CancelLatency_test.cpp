@@ -1,10 +1,10 @@
-// A cancel raised at a random moment of a long parse, expansion or simplification is noticed
-// within 0.1 s of the thread's time (the work then unwinds, freeing what it built).
+// A cancel raised at a random moment of a long parse, expansion or simplification stops it at
+// the poll that saw it: nothing swallows the stop and works on. Moments and work are counted in
+// polls of the cancel hook, so the test means the same on any machine and in any build.
 #include <gtest/gtest.h>
 
-#include <time.h>
-
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <random>
 #include <string>
@@ -18,28 +18,22 @@
 
 namespace cancel_latency_test {
 
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
-// Says stop from the given moment of the thread's time on, and notes when it first did: the
-// work stops there; freeing what it had built follows.
-class CancelAt : public AlgebraCancel {
+// Says stop from its raise-th poll on, and counts the polls made after the first stop.
+class CancelAtPoll : public AlgebraCancel {
  public:
-  explicit CancelAt(double moment) : moment_(moment) {}
+  explicit CancelAtPoll(long raise) : raise_(raise) {}
   bool ShouldCancel() override {
-    const double now = ThreadSeconds();
-    if (now < moment_) return false;
-    if (noticed < 0) noticed = now;
+    ++polls;
+    if (polls < raise_) return false;
+    if (polls > raise_) ++late;
     return true;
   }
 
-  double noticed = -1.0;
+  long polls = 0;
+  long late = 0;
 
  private:
-  double moment_;
+  long raise_;
 };
 
 std::wstring LongSum(int terms) {
@@ -65,77 +59,71 @@ SymExpression Simplify(const std::wstring& text) {
   return value;
 }
 
-// The result comes back to the caller, which stops the clock before it frees the result.
 struct Workload {
   const char* name;
   std::function<SymExpression()> run;
+  // Fewest polls of an uncancelled run: the work is cut into that many stretches at least, so
+  // that a cancel is seen soon wherever it falls.
+  long fewestPolls;
 };
 
-// Each workload runs several times, with the cancel raised at a different moment of it; the
-// answer is the longest time from the cancel to the stop, and how many runs it stopped.
-std::string LongestLatency(const Workload& workload, std::uint32_t seed) {
+// An uncancelled run counts the whole in polls; six runs then raise the cancel at a poll drawn
+// within it. The answer: the whole, the runs that stopped, and the polls answered after a stop.
+std::string CancelledRuns(const Workload& workload, std::uint32_t seed) {
+  auto* counter = new CancelAtPoll(0x7fffffffL);
+  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(counter));
+  (void)workload.run();
+  const long whole = counter->polls;
   std::mt19937 random(seed);
-  // Three uncancelled runs measure the whole; the fastest counts, so that a moment drawn
-  // within it falls inside the later runs too, however loaded the machine: in an optimised build
-  // a run is short enough that a busy neighbour's share of the caches changes it by a third.
-  double whole = 0.0;
-  for (int k = 0; k < 3; ++k) {
-    const double start = ThreadSeconds();
-    (void)workload.run();
-    const double took = ThreadSeconds() - start;
-    if (k == 0 || took < whole) whole = took;
-  }
   std::uniform_real_distribution<double> fraction(0.05, 0.5);
-  double longest = 0.0;
   int stopped = 0;
+  long late = 0;
   for (int trial = 0; trial < 6; ++trial) {
-    const double moment = ThreadSeconds() + fraction(random) * whole;
-    auto* canceller = new CancelAt(moment);
+    const long raise = 1 + static_cast<long>(fraction(random) * static_cast<double>(whole));
+    auto* canceller = new CancelAtPoll(raise);
     AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(canceller));
-    SymExpression result;
-    double end = 0.0;
     try {
-      result = workload.run();
-      end = ThreadSeconds();
+      (void)workload.run();
     } catch (const AlgebraCancel::Exception&) {
       ++stopped;
-      end = canceller->noticed;
     }
-    // A run that finished after the moment without noticing it counts as late as it ended.
-    const double latency = end - moment;
-    if (latency > longest) longest = latency;
-    AlgebraCancel::ClearCanceller();
+    late += canceller->late;
   }
-  return std::to_string(stopped) + " " + std::to_string(longest);
+  AlgebraCancel::ClearCanceller();
+  return std::to_string(whole) + " " + std::to_string(stopped) + " " + std::to_string(late);
 }
 
 TEST(CancelLatency, EveryLongComputationStopsSoonAfterACancel) {
   const Workload workloads[] = {
-      {"parse and normalise a sum of 40000 names", [] { return ParseNormalised(LongSum(40000)); }},
-      {"expand (x+y+z+1)^35", [] { return ParseNormalised(L"expand((x+y+z+1)^35)"); }},
+      {"parse and normalise a sum of 40000 names", [] { return ParseNormalised(LongSum(40000)); },
+       20000},
+      {"expand (x+y+z+1)^35", [] { return ParseNormalised(L"expand((x+y+z+1)^35)"); }, 240},
       {"expand (x+y+z+w+1)^16 (x-y)^2",
-       [] { return ParseNormalised(L"expand((x+y+z+w+1)^16*(x-y)^2)"); }},
+       [] { return ParseNormalised(L"expand((x+y+z+w+1)^16*(x-y)^2)"); }, 190},
       {"simplify the derivative of a 14-deep nested sine",
        [] {
          std::wstring f = L"x";
          for (int k = 0; k < 14; ++k) f = L"sin(" + f + L")";
          return Simplify(L"diff(" + f + L",x)");
-       }},
+       },
+       18000},
   };
   std::uint32_t seed = 20261217;
   for (const Workload& workload : workloads) {
-    // The child's wall-clock limit only catches a hang: the latency itself is judged in thread
-    // time, and on a loaded machine eight runs of one workload can take minutes of wall time.
+    // The child's wall-clock limit only catches a hang.
     const ChildOutcome outcome =
-        RunInChild(900.0, [&workload, seed] { return LongestLatency(workload, seed); });
+        RunInChild(900.0, [&workload, seed] { return CancelledRuns(workload, seed); });
     ++seed;
     ASSERT_TRUE(outcome.finished) << workload.name << ": " << outcome.text;
+    long whole = 0;
     int stopped = 0;
-    double longest = 0.0;
-    ASSERT_EQ(std::sscanf(outcome.text.c_str(), "%d %lf", &stopped, &longest), 2) << outcome.text;
-    // The cancel falls inside the work: most runs stop early, the others end soon after it.
-    EXPECT_GE(stopped, 4) << workload.name;
-    EXPECT_LT(longest, 0.1) << workload.name;
+    long late = 0;
+    ASSERT_EQ(std::sscanf(outcome.text.c_str(), "%ld %d %ld", &whole, &stopped, &late), 3)
+        << outcome.text;
+    EXPECT_GE(whole, workload.fewestPolls) << workload.name;
+    // Every cancel falls inside the work, and the poll that sees it ends the work.
+    EXPECT_EQ(stopped, 6) << workload.name << " over " << whole << " polls";
+    EXPECT_EQ(late, 0) << workload.name << " over " << whole << " polls";
   }
 }
 

@@ -332,6 +332,28 @@ TEST(SymExpressionScalarObject, AlgebraSystemTextsAndConversionsAreTheScalars) {
 
 namespace {
 
+// A degree form as a result thread hands it over: valued in degrees before, and its text read
+// back as it was, since labels print the copy; the bytes are those of the radian nodes.
+TEST(SymExpressionScalarObject, ADegreeFormsInverseFunctionsReadBackWithTheirText) {
+  const SymScalar t(std::wstring(L"t"), ZQReal(0.5), false);
+  const SymScalar radians[] = {acos(t), atan2(t, t + SymScalar(1)),
+                               asin(t) + atan(t) / SymScalar(3)};
+  for (const SymScalar& angle : radians) {
+    const SymExpression degrees =
+        SymExpression(RadiansToDegrees(angle).Expand()).Object()->RadianTrigsToDegreeTrigs();
+    SymScalar value = degrees.Object()->AsScalar();
+    value.Reevaluate();
+    SymScalar meant = angle;
+    meant.Reevaluate();
+    EXPECT_NEAR(value.Value().value, meant.Value().value * 180 / 3.141592653589793, 1e-9)
+        << degrees.AsString(15);
+    SymExpression back;
+    ASSERT_EQ(back.FromBuffer(*degrees.ToBuffer()), SymExpressionReadStatus::Ok);
+    EXPECT_EQ(back.AsString(15), degrees.AsString(15));
+    EXPECT_EQ(back.AsString(15).find(L'\x3C0'), std::wstring::npos) << back.AsString(15);
+  }
+}
+
 TEST(SymExpressionScalarObject, AScalarWritesItsNodeInEveryCodeTargetAndPrinter) {
   const SymScalar t(std::wstring(L"t"), ZQReal(0.5), false);
   const SymExpression held(sin(t) + t);

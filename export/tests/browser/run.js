@@ -1,13 +1,16 @@
-// Opens one exported page in Debian's chromium, runs one case script against it and prints a
-// JSON report: page and console errors, refused requests, the values the case read, the
+// Opens exported pages in Debian's chromium, runs a case script against each and prints a JSON
+// report per page: page and console errors, refused requests, the values the case read, the
 // recorded canvas calls, and the versions of the browser and of playwright-core.
 // Usage: node run.js HARNESS_FOLDER PAGE.html CASE.js [SCREENSHOT.png]
+//        node run.js HARNESS_FOLDER --serve
+// Serving, it reads one JSON array [page, case, screenshot] a line and answers each with a line
+// "--quirelle-report STATUS--" and the report on the next line; it ends with its input. One
+// browser serves every page, each in a context of its own, so no page sees another's storage.
 'use strict';
-const fs = require('fs');
-const os = require('os');
 const path = require('path');
+const readline = require('readline');
 
-const [harness, pagePath, casePath, shotPath] = process.argv.slice(2);
+const [harness, ...rest] = process.argv.slice(2);
 const { chromium } = require(path.join(harness, 'node_modules', 'playwright-core'));
 const playwrightVersion =
     require(path.join(harness, 'node_modules', 'playwright-core', 'package.json')).version;
@@ -32,9 +35,20 @@ function recordCanvas() {
   }
 }
 
-(async () => {
-  const report = {
-    browser: '',
+function launch() {
+  return chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: [
+      '--no-sandbox', '--disable-gpu', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'
+    ]
+  });
+}
+
+function newReport(browser) {
+  return {
+    browser: browser ? browser.version() : '',
     playwright: playwrightVersion,
     pageErrors: [],
     consoleErrors: [],
@@ -43,19 +57,14 @@ function recordCanvas() {
     canvasCalls: [],
     failure: ''
   };
-  const userData = fs.mkdtempSync(path.join(os.tmpdir(), 'quirelle-chromium-'));
+}
+
+// One page and its case in a fresh context of the browser; the report, whatever happened.
+async function runPage(browser, pagePath, casePath, shotPath) {
+  const report = newReport(browser);
   let context = null;
   try {
-    context = await chromium.launchPersistentContext(userData, {
-      executablePath: '/usr/bin/chromium',
-      headless: true,
-      args: [
-        '--no-sandbox', '--disable-gpu', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync'
-      ]
-    });
-    const browser = context.browser();
-    report.browser = browser ? browser.version() : '';
+    context = await browser.newContext();
     await context.route('**/*', (route) => {
       const url = route.request().url();
       if (allowed(url)) return route.continue();
@@ -63,20 +72,58 @@ function recordCanvas() {
       return route.abort();
     });
     await context.addInitScript(recordCanvas);
-    const page = context.pages()[0] || (await context.newPage());
+    const page = await context.newPage();
     page.on('pageerror', (error) => report.pageErrors.push(String(error.message || error)));
     page.on('console', (message) => {
       if (message.type() === 'error') report.consoleErrors.push(message.text());
     });
     await page.goto('file://' + path.resolve(pagePath), { waitUntil: 'load' });
     const runCase = require(path.resolve(casePath));
-    await runCase({ page, values: report.values, shotPath });
+    await runCase({ page, values: report.values, shotPath: shotPath || undefined });
     report.canvasCalls = await page.evaluate(() => window.__canvasCalls || []);
   } catch (error) {
     report.failure = String((error && error.stack) || error);
   } finally {
-    if (context) await context.close();
-    fs.rmSync(userData, { recursive: true, force: true });
+    if (context) await context.close().catch(() => {});
+  }
+  return report;
+}
+
+async function serve() {
+  const browser = await launch();
+  const lines = readline.createInterface({ input: process.stdin, terminal: false });
+  for await (const line of lines) {
+    if (!line.trim()) continue;
+    let report;
+    try {
+      const [pagePath, casePath, shotPath] = JSON.parse(line);
+      report = await runPage(browser, pagePath, casePath, shotPath);
+    } catch (error) {
+      report = newReport(browser);
+      report.failure = 'a request the harness cannot read: ' + String(error);
+    }
+    process.stdout.write(`--quirelle-report ${report.failure ? 1 : 0}--\n` +
+                         JSON.stringify(report) + '\n');
+  }
+  await browser.close();
+}
+
+(async () => {
+  if (rest[0] === '--serve') {
+    await serve();
+    process.exit(0);
+  }
+  const [pagePath, casePath, shotPath] = rest;
+  let report;
+  let browser = null;
+  try {
+    browser = await launch();
+    report = await runPage(browser, pagePath, casePath, shotPath);
+  } catch (error) {
+    report = newReport(null);
+    report.failure = String((error && error.stack) || error);
+  } finally {
+    if (browser) await browser.close().catch(() => {});
   }
   process.stdout.write(JSON.stringify(report) + '\n');
   process.exit(report.failure ? 1 : 0);

@@ -1,5 +1,6 @@
 // A figure's recorded numbers tell a move beyond rounding from a rounding one, and an undefined
-// number that stays undefined from one that changes.
+// number that stays undefined from one that changes; what only the solve gives (a curve
+// parameter, a vertex recorded without a value) is no move of the stored figure.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +18,8 @@ TEST(FigureNumberSnapshot, AMoveBeyondRoundingIsToldAndPutBack) {
     const char* name;
     double recorded, now;
     bool moved;
+    int number = 1;  // the y coordinate, or 3 for the curve parameter
+    bool unvalued = false;
   } rows[] = {
       {"unchanged", 3.0, 3.0, false},
       {"a rounding move", 3.0, 3.0 + 1e-14, false},
@@ -26,6 +29,8 @@ TEST(FigureNumberSnapshot, AMoveBeyondRoundingIsToldAndPutBack) {
       {"undefined both times", nan, nan, false},
       {"undefined after", 3.0, nan, true},
       {"defined after", nan, 3.0, true},
+      {"a curve parameter found again", 0.0, 0.775, false, 3},
+      {"a value only the solve gives", 3.0, 5.0, false, 1, true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -34,9 +39,14 @@ TEST(FigureNumberSnapshot, AMoveBeyondRoundingIsToldAndPutBack) {
         engine.add_point_xy(SymScalar(ZQReal(1.0)), SymScalar(ZQReal(2.0)), false);
     gbasic_geomobj* vertex = as_geomobj(p.Get());
     ASSERT_NE(vertex, nullptr);
-    vertex->value.set(s_point(ZQReal(1.0), ZQReal(row.recorded)));
+    const auto put = [&](double number) {
+      vertex->value.set(s_point(ZQReal(1.0), ZQReal(row.number == 1 ? number : 2.0)));
+      vertex->value.c[3] = ZQReal(row.number == 3 ? number : 0.0);
+    };
+    put(row.recorded);
+    if (row.unvalued) vertex->value.kind = geometry_value::none;
     const FigureNumberSnapshot snapshot(engine);
-    vertex->value.set(s_point(ZQReal(1.0), ZQReal(row.now)));
+    put(row.now);
     EXPECT_EQ(snapshot.MovedBeyond(1e-12), row.moved);
     snapshot.Restore();
     EXPECT_FALSE(snapshot.MovedBeyond(0));

@@ -621,9 +621,8 @@ TEST(SymFigureEngineDeferred, AddsWithDeferredUpdatesSolveAsAddsSolvedOneByOne) 
     std::int32_t solved = 0;
   };
   const Twin one_by_one(false), deferred(true);
-  // The segment ST is drawn from T, which its plan places off the line its direction gives,
-  // so neither solve reports success; the twins still agree.
-  ASSERT_EQ(deferred.solved, one_by_one.solved);
+  ASSERT_EQ(one_by_one.solved, constraint_engine::solved);
+  ASSERT_EQ(deferred.solved, constraint_engine::solved);
   ASSERT_EQ(deferred.relations.size(), one_by_one.relations.size());
   ASSERT_TRUE(one_by_one.arc && deferred.arc);
   const auto condition = [](const gobject_ptr& arc) {

@@ -316,6 +316,11 @@ TEST(SymGLocusImages, ALocusAndAnEnvelopeKeepTheirKindUnderEveryTransform) {
         EXPECT_EQ(engine.find_object_for_symbolic(*t, *source), image) << kind.name;
       }
       for (const double s : {0.25, 1.0, 1.5}) {
+        // The source traces its own curve: an envelope whose derivative lines read as parallel
+        // would trace nothing.
+        const s_point own = static_cast<SymGAbstractLocus*>(source.Get())->point_at(ZQReal(s));
+        EXPECT_NEAR(own.x.value, curve.at(s).x.value, 1e-9) << curve.name << " " << s;
+        EXPECT_NEAR(own.y.value, curve.at(s).y.value, 1e-9) << curve.name << " " << s;
         const s_point want = kind.map(curve.at(s));
         const s_point q = image->point_at(ZQReal(s));
         EXPECT_NEAR(q.x.value, want.x.value, 1e-9) << curve.name << " " << kind.name << " " << s;

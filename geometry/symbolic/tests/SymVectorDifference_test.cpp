@@ -34,10 +34,13 @@ TEST(SymVectorDifference, TheSecondEndMinusTheFirstFeedsTheBoundComponents) {
   r->UpdateExpressionValue(engine);
   EXPECT_EQ(r->direction().x.value, 3);
   EXPECT_EQ(r->direction().y.value, 9);
+  // The exact component carries the solved number too: the exact steps read it.
+  EXPECT_EQ(r->Component(1).Value().value, 9);
+  EXPECT_EQ(r->Component(0).Value().value, 3);
   // The relation's own difference is what it is met against.
   EXPECT_FALSE(r->is_satisfied(ZQReal(1)));
   r->TakeExpressionValue();
-  EXPECT_EQ(r->direction().y.value, 1);
+  EXPECT_EQ(r->direction().y.value, 9);
 }
 
 }  // namespace
