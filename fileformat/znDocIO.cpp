@@ -6,7 +6,6 @@
 
 #include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/mstream.h>
 
 #include <cstring>
 #include <limits>
@@ -69,6 +68,23 @@ bool Deflate(const std::vector<std::uint8_t>& text, wxOutputStream& out) {
   deflateEnd(&z);
   return ok;
 }
+
+// Appends every write to the text's bytes, which the writer then hands on without a copy.
+class ByteSink : public wxOutputStream {
+ public:
+  explicit ByteSink(std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+
+ protected:
+  size_t OnSysWrite(const void* buffer, size_t size) override {
+    const auto* data = static_cast<const std::uint8_t*>(buffer);
+    bytes_.insert(bytes_.end(), data, data + size);
+    return size;
+  }
+  wxFileOffset OnSysTell() const override { return static_cast<wxFileOffset>(bytes_.size()); }
+
+ private:
+  std::vector<std::uint8_t>& bytes_;
+};
 
 bool WriteAll(const std::vector<std::uint8_t>& bytes, wxOutputStream& out) {
   if (bytes.empty()) return true;
@@ -250,15 +266,14 @@ bool znDocIO::WriteDocument(znDoc& document, wxXmlOutputStream& out, bool select
 }
 
 std::vector<std::uint8_t> znDocIO::WriteText(znDoc& document, const Variant& variant, bool bom) {
-  wxMemoryOutputStream memory;
+  std::vector<std::uint8_t> bytes;
   {
-    wxUnicodeOutputStream text(memory, wxConvAuto(), bom);
+    znDocIOSteps::ByteSink sink(bytes);
+    wxUnicodeOutputStream text(sink, wxConvAuto(), bom);
     wxXmlOutputStream out(text, znDocXml::kVersion, znDocXml::kEncoding);
     WriteDocument(document, out, variant.selectionOnly, variant.settings, variant.save,
                   variant.viewStates);
   }
-  std::vector<std::uint8_t> bytes(memory.GetLength());
-  if (!bytes.empty()) memory.CopyTo(bytes.data(), bytes.size());
   return bytes;
 }
 
@@ -333,10 +348,7 @@ bool znDocIO::LoadBytes(znDoc& document, const void* bytes, std::size_t count,
 }
 
 bool znDocIO::WriteSnapshot(znDoc& document, znDocSnapshotBuffer& command) {
-  const std::vector<std::uint8_t> text = WriteText(document, kSnapshotVariant, false);
-  void* raw = command.AllocateRaw(text.size());
-  if (!raw) return false;
-  std::memcpy(raw, text.data(), text.size());
+  if (!command.TakeRaw(WriteText(document, kSnapshotVariant, false))) return false;
   command.Compress();
   return true;
 }

@@ -5,6 +5,8 @@
 #include <zlib.h>
 
 #include <limits>
+#include <memory>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -28,14 +30,29 @@ void* znDocXmlCommand::AllocateRaw(std::size_t length) {
   return raw_.data();
 }
 
+bool znDocXmlCommand::TakeRaw(std::vector<std::uint8_t>&& text) {
+  if (text.empty()) return AllocateRaw(0) != nullptr;
+  compressed_.clear();
+  compressed_.shrink_to_fit();
+  raw_ = std::move(text);
+  rawLength_ = raw_.size();
+  return true;
+}
+
 void znDocXmlCommand::Compress() {
   if (!compressed_.empty() || raw_.empty()) return;
   if (raw_.size() > std::numeric_limits<uLong>::max()) return;
   // The buffer is sized once; a text that does not fit stays uncompressed.
   uLongf size = static_cast<uLongf>(static_cast<double>(rawLength_) * 1.0001 + 12);
-  std::vector<std::uint8_t> buffer(size);
-  if (compress(buffer.data(), &size, raw_.data(), static_cast<uLong>(raw_.size())) != Z_OK) return;
-  compressed_.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size));
+  // Left uninitialised: zlib writes what is kept.
+  const std::unique_ptr<Bytef[]> buffer(new (std::nothrow) Bytef[size]);
+  if (!buffer) return;
+  // Every step of a drag stores one: the fastest level takes a quarter of the default's time
+  // for a stream only a little longer, read back by the same inflate.
+  if (compress2(buffer.get(), &size, raw_.data(), static_cast<uLong>(raw_.size()), Z_BEST_SPEED) !=
+      Z_OK)
+    return;
+  compressed_.assign(buffer.get(), buffer.get() + size);
   FreeRawIfCompressed();
 }
 

@@ -26,6 +26,8 @@ class znDocXmlCommand : public wxCommand, public znDocSnapshotBuffer {
   // For a length of 0 the current raw text (or null); otherwise both forms are dropped and room
   // for that many bytes made.
   void* AllocateRaw(std::size_t length) override;
+  // Keeps the bytes without a copy.
+  bool TakeRaw(std::vector<std::uint8_t>&& text) override;
   void Compress() override;
   // The raw text, inflated first when needed; null when there is none or it cannot be had.
   const void* GetRawData() override;

@@ -6,6 +6,9 @@
 
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "document/items/znAttachedItem.h"
 #include "document/items/znCircle.h"
@@ -94,9 +97,19 @@ znDocXmlOutputVisitor::~znDocXmlOutputVisitor() = default;
 
 void znDocXmlOutputVisitor::WriteItems() {
   if (!document_) return;
+  // One walk of the document for every group: the items the walk meets (without the orphans it
+  // drops) in its order. Writing adds and removes no item, so each group visits what a walk of
+  // its own would.
+  struct Listed : znItemVisitor {
+    void VisitItem(znItem&, const znItemHandle& self) override {
+      if (auto held = self.lock()) items.emplace_back(std::move(held), self);
+    }
+    std::vector<std::pair<std::shared_ptr<znItem>, znItemHandle>> items;
+  } listed;
+  document_->Accept(listed, 0);
   do {
     WriteGroupComment();
-    document_->Accept(*this, 0);
+    for (const auto& [item, self] : listed.items) item->Accept(*this, self);
   } while (NextPhase());
 }
 

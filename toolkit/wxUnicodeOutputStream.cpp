@@ -10,25 +10,31 @@ wxUnicodeOutputStream::wxUnicodeOutputStream(wxOutputStream& stream, const wxMBC
 }
 
 void wxUnicodeOutputStream::WriteString(const wxString& text) {
+  WriteUnits(text.wc_str(), text.length());
+}
+
+void wxUnicodeOutputStream::WriteUnits(const wchar_t* units, std::size_t count) {
+  if (count == 0) return;
   // One write per string rather than per unit: the bytes are the same and the stream beneath
-  // is spared a call per character.
-  // The buffer is the stream's own, kept between calls so that a write allocates nothing.
+  // is spared a call per character. The buffer is the stream's own, kept between calls so that
+  // a write allocates nothing; it has room for every unit as a surrogate pair.
   std::string& bytes = bytes_;
-  bytes.clear();
-  bytes.reserve(text.length() * 2);
-  auto unit = [&bytes](unsigned value) {
-    bytes.push_back(static_cast<char>(value & 0xFF));
-    bytes.push_back(static_cast<char>((value >> 8) & 0xFF));
+  if (bytes.size() < count * 4) bytes.resize(count * 4);
+  char* out = bytes.data();
+  auto unit = [&out](unsigned value) {
+    *out++ = static_cast<char>(value & 0xFF);
+    *out++ = static_cast<char>((value >> 8) & 0xFF);
   };
-  const wchar_t* units = text.wc_str();
-  for (size_t i = 0, n = text.length(); i < n; ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     const auto code = static_cast<wxUint32>(units[i]);
-    if (code > 0xFFFF && code <= 0x10FFFF) {
+    if (code <= 0xFFFF) {
+      unit(code);
+    } else if (code <= 0x10FFFF) {
       unit(0xD800 + ((code - 0x10000) >> 10));
       unit(0xDC00 + ((code - 0x10000) & 0x3FF));
     } else {
-      unit(code > 0x10FFFF ? 0xFFFD : code);
+      unit(0xFFFD);
     }
   }
-  if (!bytes.empty()) m_output.Write(bytes.data(), bytes.size());
+  m_output.Write(bytes.data(), static_cast<std::size_t>(out - bytes.data()));
 }

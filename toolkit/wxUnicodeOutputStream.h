@@ -4,6 +4,7 @@
 #include <wx/stream.h>
 #include <wx/txtstrm.h>
 
+#include <cstddef>
 #include <string>
 
 // All XML of the program is UTF-16LE with LF line ends: text is never converted to a multi-byte
@@ -18,6 +19,8 @@ class wxUnicodeOutputStream : public wxTextOutputStream {
 
   // Characters beyond U+FFFF become surrogate pairs; every other value is one unit as it is.
   void WriteString(const wxString& text) override;
+  // The same for units not held in a string.
+  void WriteUnits(const wchar_t* units, std::size_t count);
 
  private:
   std::string bytes_;

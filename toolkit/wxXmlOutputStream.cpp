@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <cwchar>
 #include <string>
 
 #include "toolkit/wxUnicodeOutputStream.h"
@@ -16,73 +18,147 @@ bool IsXmlChar(wxUint32 c) {
          (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-wxUint32 CodeOf(const wxUniChar& c) {
-  return static_cast<wxUint32>(c.GetValue());
+// Appends the text escaped; a run that needs no escape goes in at once.
+void AppendEscaped(std::wstring& out, const wchar_t* text, std::size_t length, bool attribute) {
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    const wchar_t ch = text[i];
+    const auto c = static_cast<wxUint32>(ch);
+    const wchar_t* entity = nullptr;
+    switch (c) {
+      case L'&': entity = L"&amp;"; break;
+      case L'<': entity = L"&lt;"; break;
+      case L'>': entity = L"&gt;"; break;
+      case L'"': entity = L"&quot;"; break;
+      case L'\'': entity = L"&apos;"; break;
+      // A raw CR reads back as LF, and in an attribute TAB and LF read back as blanks.
+      case L'\r': entity = L"&#13;"; break;
+      case L'\t':
+        if (attribute) entity = L"&#9;";
+        break;
+      case L'\n':
+        if (attribute) entity = L"&#10;";
+        break;
+      default:
+        if (!IsXmlChar(c)) entity = L"\xFFFD";
+    }
+    if (!entity) continue;
+    out.append(text + plain, i - plain);
+    out += entity;
+    plain = i + 1;
+  }
+  out.append(text + plain, length - plain);
 }
 
-wxString Sanitized(const wxString& text) {
-  wxString out;
-  out.reserve(text.length());
-  for (const wxUniChar& c : text) out += IsXmlChar(CodeOf(c)) ? c : wxUniChar(0xFFFD);
-  return out;
+void AppendAscii(std::wstring& out, const char* begin, const char* end) {
+  for (const char* c = begin; c != end; ++c) out += static_cast<wchar_t>(*c);
+}
+
+template <typename Integer>
+void AppendInteger(std::wstring& out, Integer value) {
+  char digits[24];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  AppendAscii(out, digits, result.ptr);
 }
 
 }  // namespace
 
+wxXmlOutputStream::Name::Name(const wchar_t* text)
+    : text_(text ? text : L""), length_(std::wcslen(text_)) {}
+
+wxXmlOutputStream::Name::Name(const wxString& text)
+    : text_(text.wc_str()), length_(text.length()) {}
+
+wxXmlOutputStream::Name::Name(const std::wstring& text)
+    : text_(text.c_str()), length_(text.size()) {}
+
+wxXmlOutputStream::Name::Name(const char* text)
+    : widened_(wxString(text ? text : "").ToStdWstring()),
+      text_(widened_.c_str()),
+      length_(widened_.size()) {}
+
 wxXmlOutputStream::wxXmlOutputStream(wxUnicodeOutputStream& stream, const wchar_t* version,
                                      const wchar_t* encoding)
     : stream_(stream) {
-  Write(wxString(L"<?xml version=\"") + (version ? version : L"") + L"\" encoding=\"" +
-        (encoding ? encoding : L"") + L"\"?>\n");
+  pending_ = L"<?xml version=\"";
+  pending_ += version ? version : L"";
+  pending_ += L"\" encoding=\"";
+  pending_ += encoding ? encoding : L"";
+  pending_ += L"\"?>\n";
+  Flush();
 }
 
 wxXmlOutputStream::~wxXmlOutputStream() = default;
 
-void wxXmlOutputStream::Write(const wxString& text) {
-  stream_.WriteString(text);
+void wxXmlOutputStream::Flush() {
+  stream_.WriteUnits(pending_.data(), pending_.size());
+  pending_.clear();
 }
 
-void wxXmlOutputStream::BeginElement(const wxString& name) {
+void wxXmlOutputStream::BeginElement(Name name) {
   CloseStartTag();
-  ancestors_.Add(element_);
-  element_ = name;
-  Write(indent_ + L"<" + name);
+  ancestors_.push_back(std::move(element_));
+  element_.assign(name.data(), name.size());
+  pending_ += indent_;
+  pending_ += L'<';
+  pending_ += element_;
+  Flush();
   tagClosed_ = false;
 }
 
-void wxXmlOutputStream::WriteAttribute(const wxString& name, int value) {
+void wxXmlOutputStream::AppendAttributeStart(const Name& name) {
+  pending_ += L' ';
+  pending_.append(name.data(), name.size());
+  pending_ += L"=\"";
+}
+
+void wxXmlOutputStream::WriteAttribute(Name name, int value) {
   if (tagClosed_) return;
-  Write(L" " + name + L"=\"" + std::to_wstring(value) + L"\"");
+  AppendAttributeStart(name);
+  AppendInteger(pending_, value);
+  pending_ += L'"';
+  Flush();
 }
 
-void wxXmlOutputStream::WriteAttribute(const wxString& name, unsigned value) {
+void wxXmlOutputStream::WriteAttribute(Name name, unsigned value) {
   if (tagClosed_) return;
-  Write(L" " + name + L"=\"" + std::to_wstring(value) + L"\"");
+  AppendAttributeStart(name);
+  AppendInteger(pending_, value);
+  pending_ += L'"';
+  Flush();
 }
 
-void wxXmlOutputStream::WriteAttribute(const wxString& name, double value) {
+void wxXmlOutputStream::WriteAttribute(Name name, double value) {
   if (tagClosed_) return;
-  Write(L" " + name + L"=\"");
-  WriteDouble(value);
-  Write(L"\"");
+  AppendAttributeStart(name);
+  AppendDouble(pending_, value);
+  pending_ += L'"';
+  Flush();
 }
 
-void wxXmlOutputStream::WriteAttribute(const wxString& name, const wxString& value) {
+void wxXmlOutputStream::WriteAttribute(Name name, const wxString& value) {
   if (tagClosed_) return;
-  Write(L" " + name + L"=\"" + EscapeText(value, true) + L"\"");
+  AppendAttributeStart(name);
+  AppendEscaped(pending_, value.wc_str(), value.length(), true);
+  pending_ += L'"';
+  Flush();
 }
 
-void wxXmlOutputStream::WriteAttribute(const wxString& name, const wchar_t* value) {
-  WriteAttribute(name, wxString(value ? value : L""));
+void wxXmlOutputStream::WriteAttribute(Name name, const wchar_t* value) {
+  if (tagClosed_) return;
+  AppendAttributeStart(name);
+  if (value) AppendEscaped(pending_, value, std::wcslen(value), true);
+  pending_ += L'"';
+  Flush();
 }
 
-void wxXmlOutputStream::WriteDouble(double value) {
+void wxXmlOutputStream::AppendDouble(std::wstring& out, double value) {
   if (std::isnan(value)) {
-    Write(L"nan");
+    out += L"nan";
     return;
   }
   if (std::isinf(value)) {
-    Write(value < 0 ? L"-inf" : L"inf");
+    out += value < 0 ? L"-inf" : L"inf";
     return;
   }
   // to_chars is independent of the C locale, unlike "%.15f"; the largest double needs 309
@@ -90,35 +166,46 @@ void wxXmlOutputStream::WriteDouble(double value) {
   char digits[400];
   const auto result =
       std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 15);
-  Write(wxString::FromAscii(digits, static_cast<size_t>(result.ptr - digits)));
+  AppendAscii(out, digits, result.ptr);
+}
+
+void wxXmlOutputStream::WriteDouble(double value) {
+  AppendDouble(pending_, value);
+  Flush();
 }
 
 void wxXmlOutputStream::CloseStartTag() {
   if (tagClosed_) return;
-  Write(L">\n");
+  pending_ += L">\n";
+  Flush();
   tagClosed_ = true;
   indent_ += L'\t';
 }
 
 void wxXmlOutputStream::EndElement() {
   if (!tagClosed_) {
-    Write(L"/>\n");
+    pending_ += L"/>\n";
     tagClosed_ = true;
   } else {
-    Write(L"</" + element_ + L">\n");
-    if (!indent_.empty()) indent_.RemoveLast();
+    pending_ += L"</";
+    pending_ += element_;
+    pending_ += L">\n";
+    if (!indent_.empty()) indent_.pop_back();
   }
-  if (ancestors_.IsEmpty()) {
+  Flush();
+  if (ancestors_.empty()) {
     element_.clear();
   } else {
-    element_ = ancestors_.Last();
-    ancestors_.RemoveAt(ancestors_.GetCount() - 1);
+    element_ = std::move(ancestors_.back());
+    ancestors_.pop_back();
   }
 }
 
 void wxXmlOutputStream::WriteText(const wxString& text) {
   CloseStartTag();
-  Write(indent_ + EscapeText(text, false));
+  pending_ += indent_;
+  AppendEscaped(pending_, text.wc_str(), text.length(), false);
+  Flush();
 }
 
 void wxXmlOutputStream::WriteCData(const wxString& text) {
@@ -129,7 +216,7 @@ void wxXmlOutputStream::WriteCData(const wxString& text) {
   const std::wstring& in = text.ToStdWstring();
   std::wstring out;
   out.reserve(indent_.length() + in.size() + in.size() / 64 + 16);
-  out += indent_.ToStdWstring();
+  out += indent_;
   out += L"<![CDATA[";
   for (std::size_t i = 0; i < in.size(); ++i) {
     const wchar_t ch = in[i];
@@ -142,20 +229,24 @@ void wxXmlOutputStream::WriteCData(const wxString& text) {
     }
   }
   out += L"]]>\n";
-  Write(wxString(out));
+  stream_.WriteUnits(out.data(), out.size());
 }
 
 void wxXmlOutputStream::WriteComment(const wxString& text) {
   CloseStartTag();
   // A comment may not hold "--" nor end in "-": a blank goes between such hyphens.
-  wxString body;
-  body.reserve(text.length() + 4);
-  for (const wxUniChar& c : Sanitized(text)) {
-    if (c == L'-' && !body.empty() && body.Last() == L'-') body += L' ';
-    body += c;
+  pending_ += indent_;
+  pending_ += L"<!--";
+  const std::size_t body = pending_.size();
+  const wchar_t* units = text.wc_str();
+  for (std::size_t i = 0, n = text.length(); i < n; ++i) {
+    const wchar_t c = IsXmlChar(static_cast<wxUint32>(units[i])) ? units[i] : L'\xFFFD';
+    if (c == L'-' && pending_.size() > body && pending_.back() == L'-') pending_ += L' ';
+    pending_ += c;
   }
-  if (!body.empty() && body.Last() == L'-') body += L' ';
-  Write(indent_ + L"<!--" + body + L"-->\n");
+  if (pending_.size() > body && pending_.back() == L'-') pending_ += L' ';
+  pending_ += L"-->\n";
+  Flush();
 }
 
 void wxXmlOutputStream::WriteBanner(const wxString& title, const wxString& fill, int count) {
@@ -172,20 +263,6 @@ void wxXmlOutputStream::WriteBanner(const wxString& title, const wxString& fill,
 wxString wxXmlOutputStream::EscapeText(const wxString& text, bool attribute) {
   std::wstring out;
   out.reserve(text.length() + text.length() / 8 + 8);
-  for (const wchar_t ch : text.ToStdWstring()) {
-    const auto c = static_cast<wxUint32>(ch);
-    switch (c) {
-      case L'&': out += L"&amp;"; break;
-      case L'<': out += L"&lt;"; break;
-      case L'>': out += L"&gt;"; break;
-      case L'"': out += L"&quot;"; break;
-      case L'\'': out += L"&apos;"; break;
-      // A raw CR reads back as LF, and in an attribute TAB and LF read back as blanks.
-      case L'\r': out += L"&#13;"; break;
-      case L'\t': out += attribute ? L"&#9;" : L"\t"; break;
-      case L'\n': out += attribute ? L"&#10;" : L"\n"; break;
-      default: out += IsXmlChar(c) ? ch : L'\xFFFD';
-    }
-  }
+  AppendEscaped(out, text.wc_str(), text.length(), attribute);
   return wxString(out);
 }

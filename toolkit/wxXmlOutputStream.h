@@ -1,15 +1,19 @@
 // The indenting XML writer of documents, snapshots, fragments and view states.
 #pragma once
 
-#include <wx/arrstr.h>
 #include <wx/string.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
 
 class wxUnicodeOutputStream;
 
 // Writes straight to its text stream, element by element: the caller opens an element, adds its
-// attributes, writes its content and closes it. The output is well-formed for any text: escapes
-// in attributes and text, CDATA sections split around "]]>" and around CR, comments that never
-// hold "--", and characters XML cannot hold written as U+FFFD.
+// attributes, writes its content and closes it. Each call reaches the stream as one write of its
+// own, so that nothing waits in the writer between calls. The output is well-formed for any text:
+// escapes in attributes and text, CDATA sections split around "]]>" and around CR, comments that
+// never hold "--", and characters XML cannot hold written as U+FFFD.
 class wxXmlOutputStream {
  public:
   // Writes the declaration at once; a null version or encoding writes as empty.
@@ -19,15 +23,36 @@ class wxXmlOutputStream {
   wxXmlOutputStream(const wxXmlOutputStream&) = delete;
   wxXmlOutputStream& operator=(const wxXmlOutputStream&) = delete;
 
+  // An element or attribute name, taken from a wide text without a copy; a narrow one is
+  // widened as a string would widen it.
+  class Name {
+   public:
+    Name(const wchar_t* text);       // NOLINT(google-explicit-constructor)
+    Name(const wxString& text);      // NOLINT(google-explicit-constructor)
+    Name(const std::wstring& text);  // NOLINT(google-explicit-constructor)
+    Name(const char* text);          // NOLINT(google-explicit-constructor)
+    // A widened name points into itself.
+    Name(const Name&) = delete;
+    Name& operator=(const Name&) = delete;
+    const wchar_t* data() const { return text_; }
+    std::size_t size() const { return length_; }
+
+   private:
+    std::wstring widened_;
+    const wchar_t* text_;
+    std::size_t length_;
+  };
+
   // Names are written unchanged: callers pass valid XML names.
-  void BeginElement(const wxString& name);
+  void BeginElement(Name name);
   // Attributes come right after their BeginElement; one written later is dropped.
-  void WriteAttribute(const wxString& name, int value);
-  void WriteAttribute(const wxString& name, unsigned value);
-  void WriteAttribute(const wxString& name, double value);
-  void WriteAttribute(const wxString& name, const wxString& value);
+  void WriteAttribute(Name name, int value);
+  void WriteAttribute(Name name, unsigned value);
+  // In WriteDouble's form.
+  void WriteAttribute(Name name, double value);
+  void WriteAttribute(Name name, const wxString& value);
   // A null value writes as empty.
-  void WriteAttribute(const wxString& name, const wchar_t* value);
+  void WriteAttribute(Name name, const wchar_t* value);
   // Fixed notation with 15 digits after the point whatever the locale; "inf", "-inf", "nan".
   virtual void WriteDouble(double value);
   // Finishes a pending start tag with ">" and a line end.
@@ -46,11 +71,17 @@ class wxXmlOutputStream {
   static wxString EscapeText(const wxString& text, bool attribute);
 
  private:
-  void Write(const wxString& text);
+  // WriteDouble's characters.
+  static void AppendDouble(std::wstring& out, double value);
+  // The pending text in one write.
+  void Flush();
+  void AppendAttributeStart(const Name& name);
 
   wxUnicodeOutputStream& stream_;
-  wxString element_;
-  wxArrayString ancestors_;
+  std::wstring element_;
+  std::vector<std::wstring> ancestors_;
   bool tagClosed_ = true;
-  wxString indent_;
+  std::wstring indent_;
+  // The text of the call being made, kept between calls so that a call allocates nothing.
+  std::wstring pending_;
 };

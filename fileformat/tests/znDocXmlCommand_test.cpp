@@ -69,6 +69,37 @@ TEST_F(XmlCommand, ASnapshotIsKeptCompressedAndReadByOutsidePrograms) {
   EXPECT_EQ(command->GetRawLength(), length);
 }
 
+// The stored stream is a zlib stream of exactly the text the writer gives, for figures small and
+// large; a text that does not fit its buffer compressed is kept as it is.
+TEST_F(XmlCommand, TheStoredStreamInflatesToTheWrittenText) {
+  const auto inflated = [](znDocXmlCommand& command) {
+    const std::vector<std::uint8_t>& packed = command.CompressedBytes();
+    std::vector<std::uint8_t> raw(command.GetRawLength());
+    uLongf size = static_cast<uLongf>(raw.size());
+    EXPECT_EQ(uncompress(raw.data(), &size, packed.data(), static_cast<uLong>(packed.size())),
+              Z_OK);
+    EXPECT_EQ(size, raw.size());
+    return raw;
+  };
+  for (int points : {0, 1, 40, 400}) {
+    while (static_cast<int>(Items(document)) < points) Point(0.25 * Items(document), 0.5);
+    auto command = Snapshot(document, "Step");
+    ASSERT_TRUE(command->IsCompressed()) << points;
+    EXPECT_EQ(inflated(*command), znDocIO::WriteText(document, znDocIO::kSnapshotVariant, false))
+        << points;
+  }
+  std::vector<std::uint8_t> noise(1 << 16);
+  std::uint32_t state = 115;
+  for (auto& byte : noise)
+    byte = static_cast<std::uint8_t>((state = state * 1664525 + 1013904223) >> 24);
+  znDocXmlCommand kept(&document, true, "Noise");
+  std::memcpy(kept.AllocateRaw(noise.size()), noise.data(), noise.size());
+  kept.Compress();
+  EXPECT_FALSE(kept.IsCompressed());
+  ASSERT_NE(kept.GetRawData(), nullptr);
+  EXPECT_EQ(std::memcmp(kept.GetRawData(), noise.data(), noise.size()), 0);
+}
+
 TEST_F(XmlCommand, RestoringBringsBackTheFigureOfTheSnapshot) {
   Point(1, 2);
   auto command = Snapshot(document, "Add Point");

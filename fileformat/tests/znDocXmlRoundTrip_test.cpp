@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/colour.h>
+#include <wx/mstream.h>
 #include <wx/string.h>
 
 #include <cmath>
@@ -19,8 +20,13 @@
 #include "document/znDoc.h"
 #include "fileformat/tests/support/RoundTrip.h"
 #include "fileformat/tests/support/WrittenItems.h"
+#include "fileformat/xml/znDocXmlVocabulary.h"
+#include "fileformat/znDocIO.h"
+#include "fileformat/znDocXmlOutputVisitor.h"
 #include "fileformat/znDocXmlParser.h"
 #include "geometry/numeric/s_line.h"
+#include "toolkit/wxUnicodeOutputStream.h"
+#include "toolkit/wxXmlOutputStream.h"
 
 namespace znDocXmlRoundTrip_test {
 
@@ -261,6 +267,67 @@ TEST(DocXmlRoundTrip, GeneratedFiguresReadAndWrittenTwiceGiveTheSameText) {
     EXPECT_TRUE(Read(second.document, once).empty()) << seed;
     const std::string twice = WriteItemsBytes(&second.document);
     ASSERT_EQ(Utf16ToText(once), Utf16ToText(twice)) << "seed " << seed << "\n" << text;
+  }
+}
+
+// The items written by a walk of the document per group, as the writer once walked them.
+std::string WrittenWalkingPerGroup(znDoc& document, bool selectionOnly) {
+  wxMemoryOutputStream bytes;
+  {
+    wxUnicodeOutputStream text(bytes, wxConvAuto(), false);
+    wxXmlOutputStream out(text, L"1.0", L"UTF-16");
+    out.BeginElement(L"document");
+    out.CloseStartTag();
+    znDocXmlOutputVisitor visitor(&document, out, false, selectionOnly);
+    do {
+      visitor.WriteGroupComment();
+      document.Accept(visitor, 0);
+    } while (visitor.NextPhase());
+    out.EndElement();
+  }
+  std::string result(bytes.GetLength(), '\0');
+  bytes.CopyTo(result.data(), result.size());
+  return result;
+}
+
+// The whole document through a memory stream of the toolkit's.
+std::vector<std::uint8_t> WrittenThroughMemory(znDoc& document, const znDocIO::Variant& variant,
+                                               bool bom) {
+  wxMemoryOutputStream memory;
+  {
+    wxUnicodeOutputStream text(memory, wxConvAuto(), bom);
+    wxXmlOutputStream out(text, znDocXml::kVersion, znDocXml::kEncoding);
+    znDocIO::WriteDocument(document, out, variant.selectionOnly, variant.settings, variant.save,
+                           variant.viewStates);
+  }
+  std::vector<std::uint8_t> bytes(memory.GetLength());
+  if (!bytes.empty()) memory.CopyTo(bytes.data(), bytes.size());
+  return bytes;
+}
+
+// One walk for all groups, and the text gathered in a byte vector, against the plain forms: the
+// generated figures whole and as selection copies (every third item selected), byte for byte.
+TEST(DocXmlRoundTrip, OneWalkForAllGroupsWritesWhatAWalkPerGroupWrites) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    Document figure;
+    Read(figure.document, TextToUtf16(FigureText(seed).Make()));
+    ASSERT_EQ(WriteItemsBytes(&figure.document), WrittenWalkingPerGroup(figure.document, false))
+        << seed;
+    struct EveryThird : znItemVisitor {
+      void VisitItem(znItem& item, const znItemHandle&) override { item.SetSelected(n++ % 3 == 0); }
+      int n = 0;
+    } select;
+    figure.document.Accept(select, 0);
+    figure.document.OnSelectionChanged();
+    ASSERT_EQ(WriteItemsBytes(&figure.document, true),
+              WrittenWalkingPerGroup(figure.document, true))
+        << seed;
+    for (const auto* variant :
+         {&znDocIO::kSnapshotVariant, &znDocIO::kFileVariant, &znDocIO::kClipboardVariant})
+      for (bool bom : {false, true})
+        ASSERT_EQ(znDocIO::WriteText(figure.document, *variant, bom),
+                  WrittenThroughMemory(figure.document, *variant, bom))
+            << seed;
   }
 }
 

@@ -10,12 +10,15 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
+#include <random>
 #include <string>
 
+#include "support/PlainXmlWriter.h"
 #include "support/Utf16Bytes.h"
 #include "toolkit/wxUnicodeOutputStream.h"
 
@@ -300,6 +303,139 @@ TEST(wxXmlOutputStream, HostileTextsReadBackThroughOutsideParsers) {
     EXPECT_EQ(lines["double " + std::to_string(i)], kDoublesRead[i]) << i;
   fs::remove(path);
   fs::remove(script);
+}
+
+// The writer against the plain reference: numbers of every kind, "%.15f" in the classic locale
+// whatever the C library's locale, through an attribute and on their own.
+TEST(wxXmlOutputStream, NumbersAreThoseOfTheClassicFixedForm) {
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                5e-324,
+                                -5e-324,
+                                1e-16,
+                                5e-16,
+                                4.9999999999999996e-16,
+                                1.5e-15,
+                                2.5e-15,
+                                -2.5e-15,
+                                1.0000000000000005,
+                                0.1 + 0.2,
+                                2.675,
+                                0.1234567890123455,
+                                1e15 + 0.3,
+                                9007199254740993.0,
+                                1e22,
+                                std::numeric_limits<double>::max(),
+                                -std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN(),
+                                -std::numeric_limits<double>::quiet_NaN()};
+  // Doubles of every magnitude from their bit patterns.
+  std::mt19937_64 random(115);
+  for (int i = 0; i < 3000; ++i) {
+    const std::uint64_t bits = random();
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    values.push_back(value);
+  }
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  for (const char* locale : {"C", "de_DE.UTF-8"}) {
+    if (!std::setlocale(LC_ALL, locale)) ADD_FAILURE() << locale << " is not installed";
+    for (double value : values) {
+      PlainXmlWriter plain(nullptr, nullptr);
+      plain.BeginElement(L"e");
+      plain.WriteAttribute(L"x", value);
+      plain.EndElement();
+      plain.WriteText(PlainXmlWriter::Number(value));
+      const std::u16string written = Written([&](wxXmlOutputStream& out) {
+        out.BeginElement(L"e");
+        out.WriteAttribute(L"x", value);
+        out.EndElement();
+        out.WriteDouble(value);
+      });
+      const std::u16string declaration = u"<?xml version=\"\" encoding=\"\"?>\n";
+      ASSERT_EQ(written, plain.Units().substr(declaration.size()))
+          << std::hexfloat << value << " in " << locale;
+    }
+  }
+  std::setlocale(LC_ALL, saved.c_str());
+}
+
+// Seeded sequences of every call, with the hostile texts as names' values and contents: byte
+// for byte the plain reference's text.
+TEST(wxXmlOutputStream, CallSequencesGiveThePlainWritersText) {
+  const std::wstring kNames[] = {L"e", L"point", L"x", L"draw_index", L"a_b"};
+  const double kNumbers[] = {0.5, -0.0, 1e300, 1e-20, std::numeric_limits<double>::quiet_NaN()};
+  const long long kIntegers[] = {0, -1, std::numeric_limits<int>::min(),
+                                 std::numeric_limits<int>::max(),
+                                 std::numeric_limits<unsigned>::max()};
+  for (unsigned seed = 1; seed <= 60; ++seed) {
+    std::mt19937 random(seed);
+    const auto pick = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    PlainXmlWriter plain(L"1.0", L"UTF-16");
+    wxMemoryOutputStream bytes;
+    {
+      wxUnicodeOutputStream text(bytes, wxConvAuto(), false);
+      wxXmlOutputStream out(text, L"1.0", L"UTF-16");
+      int depth = 0;
+      for (int step = 0; step < 300; ++step) {
+        const std::wstring& name = kNames[pick(std::size(kNames))];
+        const std::wstring hostile = kHostile[pick(std::size(kHostile))];
+        switch (pick(10)) {
+          case 0:
+          case 1:
+            out.BeginElement(name);
+            plain.BeginElement(name);
+            ++depth;
+            break;
+          case 2:
+            if (depth == 0) break;
+            out.EndElement();
+            plain.EndElement();
+            --depth;
+            break;
+          case 3:
+            out.WriteAttribute(name, wxString(hostile));
+            plain.WriteAttribute(name, hostile);
+            break;
+          case 4: {
+            const double value = kNumbers[pick(std::size(kNumbers))];
+            out.WriteAttribute(name.c_str(), value);
+            plain.WriteAttribute(name, value);
+            break;
+          }
+          case 5: {
+            const long long value = kIntegers[pick(std::size(kIntegers))];
+            if (value > std::numeric_limits<int>::max())
+              out.WriteAttribute(name, static_cast<unsigned>(value));
+            else
+              out.WriteAttribute(name, static_cast<int>(value));
+            plain.WriteAttribute(name, value);
+            break;
+          }
+          case 6:
+            out.WriteText(hostile);
+            plain.WriteText(hostile);
+            break;
+          case 7:
+            out.WriteCData(hostile);
+            plain.WriteCData(hostile);
+            break;
+          case 8:
+            out.WriteComment(hostile);
+            plain.WriteComment(hostile);
+            break;
+          default: out.CloseStartTag(); plain.CloseStartTag();
+        }
+      }
+      while (depth-- > 0) {
+        out.EndElement();
+        plain.EndElement();
+      }
+    }
+    ASSERT_EQ(BytesOf(bytes), Utf16LEBytes(plain.Units())) << "seed " << seed;
+  }
 }
 
 }  // namespace wxXmlOutputStream_test
