@@ -425,34 +425,10 @@ void BM_SaveMixedFile(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 
-// The whole open, and apart the part of it spent in the solves (counted by the document).
-void BM_OpenMixedFile(benchmark::State& state) {
-  auto made = MakeMixedFigure(static_cast<int>(state.range(0)));
-  const std::filesystem::path path = BenchPath("open_mixed.vq");
-  znDocIO::SaveFile(*made, path, true);
-  double solving = 0;
-  for (auto _ : state) {
-    znDoc document;
-    document.GetEngine();
-    benchmark::DoNotOptimize(znDocIO::LoadFile(document, path, true));
-    // The solve of the figure as read, timed apart from the read itself.
-    state.PauseTiming();
-    document.GetEngine()->variables().needs_solving = true;
-    const auto start = std::chrono::steady_clock::now();
-    document.Resolve();
-    solving +=
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    state.ResumeTiming();
-  }
-  state.counters["solve_ms"] = benchmark::Counter(solving, benchmark::Counter::kAvgIterations);
-  std::filesystem::remove(path);
-}
-
 // 3000 rather than 10 000 items: each angle measure's exact value is found over the whole
 // figure, so building and solving grow with the square of the strip (10 000 items did not finish
-// building in a quarter of an hour).
+// building in a quarter of an hour). The open of the strip is measured below, from its text.
 BENCHMARK(BM_SaveMixedFile)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenMixedFile)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 // `items` items: a chain of points with masses, each joined to the next by a segment and a
 // linear spring-damper-actuator, with a pin reaction at each joint whose result is complete;
@@ -729,6 +705,44 @@ bool StripTextMatchesFigure() {
   }();
   return same;
 }
+
+// The whole open of the strip of about `items` items, and apart the part of it spent in the
+// solves (counted by the document). The file is the strip's text written directly, read once and
+// saved: the measures' results are stored, so the open derives none, and no build of the strip
+// is timed or waited for.
+void BM_OpenMixedFile(benchmark::State& state) {
+  const int items = static_cast<int>(state.range(0));
+  const std::filesystem::path path = BenchPath("open_mixed.vq");
+  {
+    const auto strip = StripText((items - 4) * 2 / 7);
+    znDoc read;
+    read.GetEngine();
+    znDocIO::LoadBytes(read, strip.data(), strip.size());
+    state.counters["items"] = static_cast<double>(read.itemSet->Size());
+    state.counters["strip_rereads_as_written"] =
+        znDocIO::WriteText(read, znDocIO::kFileVariant, false) == strip;
+    znDocIO::SaveFile(read, path, true);
+  }
+  state.counters["strip_as_made"] = StripTextMatchesFigure();
+  double solving = 0;
+  for (auto _ : state) {
+    znDoc document;
+    document.GetEngine();
+    benchmark::DoNotOptimize(znDocIO::LoadFile(document, path, true));
+    // The solve of the figure as read, timed apart from the read itself.
+    state.PauseTiming();
+    document.GetEngine()->variables().needs_solving = true;
+    const auto start = std::chrono::steady_clock::now();
+    document.Resolve();
+    solving +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    state.ResumeTiming();
+  }
+  state.counters["solve_ms"] = benchmark::Counter(solving, benchmark::Counter::kAvgIterations);
+  std::filesystem::remove(path);
+}
+
+BENCHMARK(BM_OpenMixedFile)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The figure is made and saved once per case; when `whole`, read back once, the counter saying
 // whether the file rereads as written.

@@ -1,20 +1,26 @@
 // A figure opened from its file keeps the numbers the file holds: saved again it gives the text
 // it was read from, though its places went through fifteen decimals and the open solves it; a
-// file whose figure misses its relations is still solved on opening.
+// conic keeps the numbers its read points give it; a file whose figure misses its relations is
+// still solved on opening.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "document/items/znItem.h"
 #include "document/items/znLine.h"
 #include "engine/nodes/SymScalar.h"
 #include "fileformat/tests/support/StoredFigure.h"
 #include "fileformat/znDocIOOptions.h"
+#include "geometry/numeric/conic_kernels.h"
 #include "geometry/numeric/s_line.h"
 #include "geometry/solver/gbasic_geomobj.h"
+#include "geometry/solver/gcentral_conic.h"
+#include "geometry/solver/gobject_cast.h"
 #include "toolkit/tests/support/RecordingScreenServices.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 
@@ -73,6 +79,35 @@ void CongruenceAndPointOnCircle(znDoc& d) {
   EXPECT_NE(d.AddIncidence(on, circle), nullptr);
 }
 
+// A conic over the corners of a triangle held by its sides, which the solve moves in their last
+// digits, and what is read off the conic: the tangent at a point placed on it, and the crossings
+// with a line whose numbers no decimal text holds exactly.
+void ConicOnTriangle(znDoc& d, const std::function<Item(znDoc&, Item, Item, Item)>& conic) {
+  const Item a = At(d, -3, 8), b = At(d, -10, -6), c = At(d, 12, -5);
+  EXPECT_NE(d.AddDistanceConstraint(b, c, Number(22)), nullptr);
+  EXPECT_NE(d.AddDistanceConstraint(c, a, Number(18)), nullptr);
+  EXPECT_NE(d.AddDistanceConstraint(a, b, Number(15)), nullptr);
+  const Item made = conic(d, a, b, c);
+  ASSERT_NE(made, nullptr);
+  Item on = d.AddPointOnObjects(s_point(0, 9), made->GetGeometry(), gobject_ptr(), ZQReal(0));
+  ASSERT_NE(on, nullptr);
+  EXPECT_NE(d.AddTangentToCurve(made, on), nullptr);
+  const Item line = d.AddLineInfinite(s_line(ZQReal(1), ZQReal(-3), ZQReal(2)), {});
+  EXPECT_NE(d.AddIntersection(made, line), nullptr);
+}
+
+void EllipseByFoci(znDoc& d) {
+  ConicOnTriangle(d, [](znDoc& e, Item a, Item b, Item c) { return e.AddEllipse(b, c, a); });
+}
+
+void HyperbolaByFoci(znDoc& d) {
+  ConicOnTriangle(d, [](znDoc& e, Item a, Item b, Item c) { return e.AddHyperbola(a, c, b); });
+}
+
+void ParabolaByVertexAndFocus(znDoc& d) {
+  ConicOnTriangle(d, [](znDoc& e, Item a, Item b, Item) { return e.AddParabola(a, b); });
+}
+
 // The first line where the two texts differ, both versions; empty when they are the same.
 std::string FirstDifference(const std::string& a, const std::string& b) {
   const std::wstring x = Utf16ToText(a), y = Utf16ToText(b);
@@ -100,6 +135,12 @@ const Figure kFigures[] = {
     {"congruence_and_point_on_circle", CongruenceAndPointOnCircle},
 };
 
+const Figure kConicFigures[] = {
+    {"ellipse_by_foci", EllipseByFoci},
+    {"hyperbola_by_foci", HyperbolaByFoci},
+    {"parabola_by_vertex_and_focus", ParabolaByVertexAndFocus},
+};
+
 class OpenKeepsPlacesTest : public ::testing::Test {
  protected:
   // The document saved under the name, and the file's bytes.
@@ -122,7 +163,9 @@ class OpenKeepsPlacesTest : public ::testing::Test {
 };
 
 TEST_F(OpenKeepsPlacesTest, AnOpenedFigureSavesTheTextItWasReadFrom) {
-  for (const Figure& f : kFigures) {
+  std::vector<Figure> figures(std::begin(kFigures), std::end(kFigures));
+  figures.insert(figures.end(), std::begin(kConicFigures), std::end(kConicFigures));
+  for (const Figure& f : figures) {
     SCOPED_TRACE(f.name);
     const std::string name = std::string(f.name) + ".xml";
     StoredDocument made;
@@ -136,6 +179,32 @@ TEST_F(OpenKeepsPlacesTest, AnOpenedFigureSavesTheTextItWasReadFrom) {
       ASSERT_TRUE(opened.document.OnOpenDocument(folder.File(name)));
       EXPECT_EQ(FirstDifference(Save(opened.document, name), first), "") << "round " << round;
     }
+  }
+}
+
+// The conic as its points stand after the open, which are the numbers the file holds: the solve
+// placed it from points it moved in their last digits.
+TEST_F(OpenKeepsPlacesTest, AnOpenedConicIsTheConicOfItsPointsAsRead) {
+  for (const Figure& f : kConicFigures) {
+    SCOPED_TRACE(f.name);
+    const std::string name = std::string(f.name) + ".xml";
+    StoredDocument made;
+    f.make(made.document);
+    ASSERT_FALSE(HasFatalFailure());
+    Save(made.document, name);
+    StoredDocument opened;
+    ASSERT_TRUE(opened.document.OnOpenDocument(folder.File(name)));
+    const gcentral_conic* conic = nullptr;
+    for (const Item& item : opened.document.itemSet->drawOrder.Entries())
+      if (const auto* found = As<gcentral_conic>(item->GetGeometry().Get())) conic = found;
+    ASSERT_NE(conic, nullptr);
+    const s_point first = conic->member1->position(), second = conic->member2->position();
+    const s_ellipse expected =
+        conic->type == conic_type::parabola
+            ? s_ellipse(second, first)
+            : conic_from_foci_and_point(first, second, conic->member3->position(), conic->type);
+    for (int i = 0; i < 6; ++i)
+      EXPECT_EQ(conic->ellipse.coefficient(i).value, expected.coefficient(i).value) << i;
   }
 }
 

@@ -275,6 +275,9 @@ bool znXMLParser::Parse(const void* bytes, std::size_t count, bool utf16) {
       if (lookAheadDone_) lookAheadDone_();
     }
 
+    // With no handler to call the well-formedness pass was the whole read: a tree builder's
+    // check of each stored formula parses it once less.
+    if (handlers_.empty()) return true;
     callbacks_->failed = false;
     callbacks_->message.clear();
     parser_->setDocumentHandler(callbacks_.get());

@@ -190,9 +190,15 @@ edge* constraint_engine::find_edge_between(const gobject* a, const gobject* b,
   // Every edge of the list is attached to its ends when inserted, so the ends' own lists hold it;
   // they may also hold edges this list dropped (a left trial, retired bindings), hence the
   // membership test, which runs only on a match. Scanning the whole list per insertion made
-  // rebinding quadratic in the figure's size.
+  // rebinding quadratic in the figure's size. Of two ends the one with fewer edges is asked: a
+  // variable that thousands of values name holds an edge to each.
   const gobject* end = a ? a : b;
   if (!end) return scan_for_edge_between(objects_, a, b, ce);
+  if (a && b) {
+    const sorted_by_ce_type_gob_list* first = a->incident_edges();
+    const sorted_by_ce_type_gob_list* second = b->incident_edges();
+    if (!second || (first && second->count() < first->count())) end = b;
+  }
   edge* found = nullptr;
   if (const sorted_by_ce_type_gob_list* edges = end->incident_edges()) {
     for (gob_cursor walk = edges->cursor(); gobject* o = gob_list::first_unlocked(walk);) {
@@ -1532,8 +1538,7 @@ bool constraint_engine::insertion_may_move_frame(const gobject* object) {
   switch (object->kind()) {
     case gk_distance:
     case gk_radius:
-      for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);)
-        if (o->is_nonzero()) return false;
+      if (has_live_metric()) return false;
       find_anchor(positions, metrics);
       QUIRELLE_ASSERT(metrics == 0);
       return positions <= 1;
@@ -1550,7 +1555,30 @@ void constraint_engine::move_frame(const transform& t) {
   if (transform_handler_) transform_handler_->frame_changed(t);
 }
 
+bool constraint_engine::has_live_metric() {
+  // Departures first: only an object still held may be asked.
+  const bool held = live_metric_ && objects_.departures() == live_metric_departures_;
+  if (!held || live_metric_->is_removed() || !live_metric_->is_nonzero()) {
+    live_metric_ = nullptr;
+    for (gob_cursor walk = objects_.cursor(); gobject* o = gob_list::first_unlocked(walk);)
+      if (o->is_nonzero()) {
+        live_metric_ = o;
+        live_metric_departures_ = objects_.departures();
+        break;
+      }
+  }
+#ifndef NDEBUG
+  std::int32_t positions = 0;
+  std::int32_t metrics = 0;
+  find_anchor(positions, metrics);
+  QUIRELLE_ASSERT((metrics != 0) == (live_metric_ != nullptr));
+#endif
+  return live_metric_ != nullptr;
+}
+
 void constraint_engine::rescale(ZQReal required, ZQReal current, bool insertion) {
+  // A metric already there keeps the frame: no need to search for the anchor.
+  if (insertion && has_live_metric()) return;
   std::int32_t positions = 0;
   std::int32_t metrics = 0;
   gobject* anchor = find_anchor(positions, metrics);

@@ -321,6 +321,10 @@ class constraint_engine {
   // The planner's prepare of a step it just made; true when the step stayed as made.
   bool prepare_made(construction& step) const;
   gobject* find_anchor(std::int32_t& positions, std::int32_t& metrics) const;
+  // Whether a live object fixes a size (a metric of find_anchor's count): the last one found is
+  // asked first, while it is still held, so that a file's thousands of distances do not each
+  // walk the figure to learn that the first is there.
+  bool has_live_metric();
   void rescale(ZQReal required, ZQReal current, bool insertion);
   void translate(const s_point& required, const s_point& current, bool insertion);
   void move_frame(const transform& t);
@@ -342,6 +346,9 @@ class constraint_engine {
   bool transform_changed_ = true;
   bool places_kept_ = false;
   read_places* inserted_places_ = nullptr;
+  // Held by objects_ while its departures stay as they were then.
+  const gobject* live_metric_ = nullptr;
+  std::uint64_t live_metric_departures_ = 0;
   std::unique_ptr<transform_event_handler> transform_handler_;
   symbolic_context* context_ = nullptr;
   NameGenerator* name_generator_ = nullptr;

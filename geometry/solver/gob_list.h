@@ -77,6 +77,9 @@ class gob_list : protected ZQList {
   void place_at_indexes(const std::vector<std::pair<const gobject*, std::int32_t>>& places);
   bool contains(const gobject* object) const;
   std::int32_t count() const { return Count(); }
+  // Rises whenever an element may have left (appends alone leave it): an element known to be
+  // held stays held while it is the same.
+  std::uint64_t departures() const { return departures_; }
   bool is_empty() const { return IsEmpty(); }
   gobject* front() const { return static_cast<gobject*>(First()); }
   gobject* back() const { return static_cast<gobject*>(Last()); }
@@ -214,6 +217,7 @@ class gob_list : protected ZQList {
   void reordered() { moves_undo_ = false; }
   // Elements came or went; exchanging them keeps every count.
   void members_changed() const {
+    ++departures_;
     if (incident_) gobject::edge_units_changed();
   }
   void entered(gobject& object) {
@@ -234,6 +238,7 @@ class gob_list : protected ZQList {
   mutable std::vector<gobject*> order_;
   mutable bool order_fresh_ = false;
   bool incident_ = false;
+  mutable std::uint64_t departures_ = 0;
   // The list a deferred copy goes to, and the order it saved.
   gob_list* deferred_to_ = nullptr;
   std::vector<gobject*> deferred_order_;

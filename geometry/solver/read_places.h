@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/numeric/s_ellipse.h"
 #include "geometry/solver/geometry_value.h"
 #include "geometry/solver/gobject.h"
 
@@ -24,15 +25,18 @@ class read_places {
 
   // Takes the numbers of the list's valued vertices that were not taken before.
   void take(const gob_list& objects);
-  // The object's numbers as they are now, unless taken before; nothing for an unvalued object.
+  // The object's numbers as they are now, unless taken before: a valued vertex's value, a conic's
+  // own conic (the solve places it from points it moves); nothing for any other object.
   void take(gobject& object);
   // When no taken vertex left its numbers by more than the tolerance at the figure's size, each
-  // gets them back; answers whether they were given back.
+  // gets them back, and so do the conics when none of them left its own; answers whether the
+  // vertices' numbers were given back.
   bool give_back(double size);
   void clear();
-  bool empty() const { return taken_.empty(); }
+  bool empty() const { return taken_.empty() && conics_.empty(); }
 
  private:
   std::vector<std::pair<gobject_ptr, geometry_value>> taken_;
+  std::vector<std::pair<gobject_ptr, s_ellipse>> conics_;
   std::unordered_set<const gobject*> seen_;
 };

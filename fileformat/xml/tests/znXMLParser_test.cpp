@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "fileformat/xml/znXMLLimits.h"
+
 namespace znXMLParser_test {
 
 // Appends every call to a shared log: "R" for Reset, "<name{k=v}" for a start, "/name:text" for
@@ -123,6 +125,38 @@ TEST(znXMLParser, MalformedInputIsRefusedBeforeAnyHandlerRuns) {
     EXPECT_FALSE(parser.ParseText(text)) << text;
     EXPECT_EQ(log, L"") << text;
     EXPECT_FALSE(parser.ErrorText().empty()) << text;
+  }
+}
+
+// A parser with no handler stops after its well-formedness pass; one with a handler for a name
+// that never occurs reads the whole input again. Both answer alike.
+TEST(znXMLParser, AParseWithoutHandlersAnswersAsOneWithAnIdleHandler) {
+  const std::wstring deep = [] {
+    std::wstring text;
+    for (int i = 0; i <= kMaxXmlDepth; ++i) text += L"<a>";
+    for (int i = 0; i <= kMaxXmlDepth; ++i) text += L"</a>";
+    return text;
+  }();
+  const std::wstring texts[] = {
+      L"<math><apply><plus/><ci>x</ci><cn>1</cn></apply></math>",
+      L"<?xml version=\"1.0\" encoding=\"UTF-16\"?><math>&lt;&amp;</math>",
+      L"<math><ci>x</math>",
+      L"<!DOCTYPE math [<!ENTITY e \"x\">]><math>&e;</math>",
+      L"",
+      L"<math/><extra/>",
+      deep,
+  };
+  for (const std::wstring& text : texts) {
+    SCOPED_TRACE(std::string(text.begin(), text.begin() + std::min<std::size_t>(text.size(), 40)));
+    znXMLParser bare;
+    znXMLParser idle;
+    std::wstring log;
+    idle.RegisterHandler(L"absent", std::make_shared<HandlerRecorder>(log));
+    for (int round = 0; round < 2; ++round) {
+      EXPECT_EQ(bare.ParseText(text), idle.ParseText(text)) << round;
+      EXPECT_EQ(bare.ErrorText(), idle.ErrorText()) << round;
+    }
+    EXPECT_EQ(log, L"");
   }
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -325,6 +326,57 @@ TEST_P(Figure, TheFirstDistanceScalesTheFigureAboutItsAnchor) {
   add_distance(q, r, 1);
   EXPECT_EQ(frames.size(), 1u) << "a metric exists already";
   EXPECT_NEAR(r->position().y.value, 101, 1e-12);
+}
+
+// The insertion remembers the metric it found; once that one left the figure or holds no size,
+// the next distance is the first again and scales the figure.
+TEST_P(Figure, TheFirstDistanceAfterTheOnlyMetricLeftScalesAgain) {
+  // Each way out answers what took the metric's place (none when nothing did).
+  using Leave = std::function<edge_ptr(constraint_engine&, distance*, point*, point*)>;
+  const auto replaced_by = [](double d) -> Leave {
+    return [d](constraint_engine& e, distance* old_edge, point* a, point* b) {
+      edge_ptr made(new distance(a, b, d));
+      e.replace_edge(old_edge, made.Get());
+      return made;
+    };
+  };
+  struct Case {
+    const char* name;
+    Leave leave;
+    bool scales;
+  };
+  const Case cases[] = {
+      {"kept", [](constraint_engine&, distance*, point*, point*) { return edge_ptr(); }, false},
+      {"removed",
+       [](constraint_engine& e, distance* d, point*, point*) {
+         e.remove_object(d);
+         return edge_ptr();
+       },
+       true},
+      {"replaced by none", replaced_by(0), true},
+      {"replaced by another", replaced_by(7), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    constraint_engine fresh;
+    fresh.set_literal_planning(GetParam());
+    std::vector<transform> frames;
+    fresh.set_transform_event_handler(std::make_unique<frame_log>(frames));
+    RefCountPtr<point> p(new point("P", s_point(1, 1), true));
+    RefCountPtr<point> q(new point("Q", s_point(4, 5), true));
+    RefCountPtr<point> r(new point("R", s_point(1, 11), true));
+    for (point* o : {p.Get(), q.Get(), r.Get()}) ASSERT_TRUE(fresh.add_object(o));
+    RefCountPtr<distance> first(new distance(p.Get(), q.Get(), 50));
+    ASSERT_TRUE(fresh.add_object(first.Get()));
+    ASSERT_EQ(frames.size(), 1u);
+    // Asked once while it is the only metric, so that it is the one remembered.
+    RefCountPtr<distance> next(new distance(q.Get(), r.Get(), 1));
+    EXPECT_FALSE(fresh.insertion_may_move_frame(next.Get()));
+    const edge_ptr instead = c.leave(fresh, first.Get(), p.Get(), q.Get());
+    EXPECT_EQ(fresh.insertion_may_move_frame(next.Get()), c.scales);
+    ASSERT_TRUE(fresh.add_object(next.Get()));
+    EXPECT_EQ(frames.size(), c.scales ? 2u : 1u);
+  }
 }
 
 TEST_P(Figure, APositionConstraintLimitsScaling) {
