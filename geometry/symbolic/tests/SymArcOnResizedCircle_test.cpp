@@ -13,8 +13,8 @@
 #include "engine/nodes/variable_array.h"
 #include "geometry/solver/gcurve_approximation.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
-#include "geometry/symbolic/SymPoint.h"
 #include "geometry/symbolic/SymFigureEngine.h"
+#include "geometry/symbolic/SymPoint.h"
 #include "geometry/symbolic/tests/support/TestVariable.h"
 
 namespace sym_arc_on_resized_circle_test {
