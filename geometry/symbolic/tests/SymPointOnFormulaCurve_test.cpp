@@ -39,7 +39,7 @@ void Graph(FormulaCurve& f) {
                                             ZQReal(2 * f.scale));
   f.start = -2 * f.scale;
   f.end = 2 * f.scale;
-  f.off = [](double x, double y) { return std::fabs(y - (x * x / 2 - x / 2)); };
+  f.off = [](double px, double py) { return std::fabs(py - (px * px / 2 - px / 2)); };
 }
 
 // The ellipse x²/4 + y² = 1 by its rational parameter: (2 (1 - t²), 2 t) / (1 + t²), t in
@@ -59,8 +59,8 @@ void Locus(FormulaCurve& f) {
   const SymScalar u = symbolic_test::Var(L"u", 0.5);
   f.engine.variables().variables().Add(u);
   const gobject_ptr traced = f.engine.add_point_xy(f.Number(0.5), f.Number(0.125), false);
-  ASSERT_TRUE(f.engine.add_coordinate(traced.Get(), u * f.Number(1),
-                                      u * u * f.Number(1) / SymScalar(2)));
+  ASSERT_TRUE(
+      f.engine.add_coordinate(traced.Get(), u * f.Number(1), u * u * f.Number(1) / SymScalar(2)));
   ASSERT_EQ(f.engine.solve(false), constraint_engine::solved);
   f.curve = f.engine.add_locus(traced.Get(), u, ZQReal(-2), ZQReal(2));
   f.start = -2;
@@ -100,7 +100,8 @@ TEST(PointOnFormulaCurve, OnlyAPointTheCurvePassesThroughIsOnIt) {
         SCOPED_TRACE(along);
         const double t = f.start + along * (f.end - f.start), h = 1e-6 * (f.end - f.start);
         const s_point on = f.curve->point_at(ZQReal(t));
-        const s_vector tangent = f.curve->point_at(ZQReal(t + h)) - f.curve->point_at(ZQReal(t - h));
+        const s_vector tangent =
+            f.curve->point_at(ZQReal(t + h)) - f.curve->point_at(ZQReal(t - h));
         const s_vector normal = numeric_scale::unit(s_vector(-tangent.y, tangent.x));
         const s_point off = on + normal * ZQReal(1e-6 * scale);
         for (const bool incidence : {false, true}) {
@@ -149,7 +150,8 @@ TEST(PointOnFormulaCurve, APointTheSolvePutsOnTheCurveMeetsItsRelation) {
       const s_point from = p->position();
       f.engine.clear_flags();
       f.engine.flag_object(*p);
-      f.engine.translate_flagged(ZQReal(0.5) * (ahead.x - from.x), ZQReal(0.5) * (ahead.y - from.y));
+      f.engine.translate_flagged(ZQReal(0.5) * (ahead.x - from.x),
+                                 ZQReal(0.5) * (ahead.y - from.y));
       status = f.engine.solve(false);
       expect_on("dragged");
       EXPECT_GT(std::hypot((p->position().x - from.x).value, (p->position().y - from.y).value),
