@@ -9,6 +9,7 @@
 #include "geometry/solver/ReferenceCountedNameSpace.h"
 #include "geometry/solver/SymFunctionLookupMapNameSpace.h"
 #include "geometry/solver/SymScalarLookupMapNameSpace.h"
+#include "geometry/solver/construct_gexpression.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/relation_check.h"
@@ -165,7 +166,11 @@ void figure_engine::update_variables(bool force) {
     code = 2;
   }
   if (!variables_.needs_solving) return;
+  const std::uint64_t writes = construct_gexpression::writes();
   solve_variables();
+  // A variable the solve found from a relation's number leaves the objects' own trees over it,
+  // which the exact steps read, at its old number: they take the new one first.
+  if (construct_gexpression::writes() != writes) reevaluate_object_expressions();
   // Runs on every solve; an update changes values only, never the list. A relation added while
   // updates were deferred takes its solved value here.
   objects().for_each_live([this](gobject& o) { o.UpdateExpressionValue(*this); });

@@ -254,6 +254,8 @@ class figure_engine : public constraint_engine {
  private:
   // The variables' new numbers into every object's expressions and values, then one solve.
   void refresh_bound_values();
+  // Every object's trees computed again from the variables' current numbers.
+  void reevaluate_object_expressions();
   // The binding operations that hand an object's bound vertices back with its numbers.
   void requeue_and_reset(gobject& object);
 

@@ -187,6 +187,11 @@ void figure_engine::refresh_bound_values() {
   solve(true);
 }
 
+void figure_engine::reevaluate_object_expressions() {
+  FigureChangesReevaluation reevaluate;
+  each_live_object(objects(), [&](gobject& o) { o.VisitExpression(reevaluate); });
+}
+
 void figure_engine::set_variable_values(const variable_array& values) {
   // A changed fixed flag changes which variables the figure may solve for: the bindings are
   // rebuilt within the one solve that follows.

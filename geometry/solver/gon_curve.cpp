@@ -11,9 +11,6 @@
 
 bool lies_on_curve(const gobject& curve, const s_point& p, ZQReal tolerance) {
   if (!numeric_scale::is_finite(p)) return false;
-  // Graphs, loci and parametric curves are projected by a bounded search, whose answer may lie
-  // further along the curve from a point on it than the figure's tolerance: no verdict there.
-  if (InFamily(carrier_curve(curve), graph_family::curve)) return true;
   ZQReal parameter(0);
   const s_point nearest = project_by_code(curve, kNearestProjection, p, parameter);
   if (!numeric_scale::is_finite(nearest)) return false;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/nodes/ImplicitizeRValue.h"
 #include "engine/nodes/RValue.h"
+#include "engine/simplify/GoldenSectionSearch.h"
 #include "engine/simplify/MinFinder.h"
 #include "engine/simplify/ZQReplaceVariablesExceptFunctional.h"
 #include "geometry/numeric/line_kernels.h"
@@ -23,6 +25,31 @@ namespace {
 
 bool ParametricFinite(const ZQReal& x) {
   return x.IsFinite() && std::isfinite(x.value);
+}
+
+// The walk's golden section stops at a fraction of the domain, which along the curve can be
+// more than a figure's tolerance: a second golden section, within two of those fractions of
+// its answer, narrows to 1e-12 of the domain (or the numbers' own resolution), some 45 steps.
+// Its answer replaces the first only when nearer.
+void PolishNearest(const ZQFunction& distance, double lo, double hi, double coarse, ZQReal& at,
+                   ZQReal& value) {
+  if (!ParametricFinite(at) || !ParametricFinite(value)) return;
+  const double l = std::max(lo, at.value - 2 * coarse), r = std::min(hi, at.value + 2 * coarse);
+  const double resolution =
+      8 * std::numeric_limits<double>::epsilon() * std::max({std::abs(l), std::abs(r), 1e-300});
+  const double fine = std::max(1e-12 * (hi - lo), resolution);
+  if (!(r - l > fine)) return;
+  OptimumEvaluator evaluator{ZQReal(fine), -1};
+  GoldenSectionSearch search(ZQReal(l), ZQReal(r), &distance, &evaluator);
+  if (search.Run() != 2) return;
+  int best = 0;
+  for (const int i : {1, 2})
+    if (ParametricFinite(search.F(i)) && (best == 0 || search.F(i).value < search.F(best).value))
+      best = i;
+  if (best != 0 && search.F(best).value <= value.value) {
+    at = search.X(best);
+    value = search.F(best);
+  }
 }
 
 }  // namespace
@@ -77,6 +104,7 @@ s_point SymGAbstractParametricCurve::SearchNearestPoint(const s_point& p, ZQReal
   if (hi > lo) {
     const GoldenSectionMinFinder finder(&distance, ZQReal(lo), ZQReal(hi), -1, ZQReal(tolerance));
     status = finder.FindMin(at, value);
+    PolishNearest(distance, lo, hi, tolerance, at, value);
   } else {
     at = ZQReal(lo);
     status = 1;

@@ -106,9 +106,8 @@ class LargeFigureRoadTest : public FigureViewTest {
     readOuts[name] = item;
   }
 
-  // A(0, 0), B(a, 0), C(0, b), D(2, 0); the segment AB, the line BC, the circle about A through
-  // D with an arc of it closed into a sector through A (an arc's ends do not yet follow a circle
-  // that a variable resizes), the ellipse with foci B and C through A, M at
+  // A(0, 0), B(a, 0), C(0, b); the segment AB, the line BC, the circle about A through B with
+  // an arc of it closed into a sector through A, the ellipse with foci B and C through A, M at
   // (a/2, b/2) traced, a function graph and a parametric curve in a and b, a picture, B's label,
   // |BC| and |AM| read out and |BC|'s formula typeset at its label.
   void BuildLargeFigure() {
@@ -126,10 +125,7 @@ class LargeFigureRoadTest : public FigureViewTest {
     ASSERT_NE(line, nullptr);
     ASSERT_NE(document->AddIncidence(B, line), nullptr);
     ASSERT_NE(document->AddIncidence(C, line), nullptr);
-    const auto D = Point(2, 0.1);
-    ASSERT_NE(D, nullptr);
-    Place(D, SymScalar(2), SymScalar(0));
-    const auto circle = document->AddCircle(A, D);
+    const auto circle = document->AddCircle(A, B);
     ASSERT_NE(circle, nullptr);
     const auto piece = std::dynamic_pointer_cast<znArc>(
         document->AddArc(circle, ZQReal(0.4), ZQReal(1.3), {}, {}));
@@ -541,7 +537,7 @@ TEST_F(LargeFigureRoadTest, TheJavaAppOfTheWholeFigureCompiles) {
   ASSERT_EQ(javac.status, 0) << javac.output;
   ExpectOnlyAppletNotes(javac.output);
   // The arc's point functions, called as the sector's side calls them, after each case's
-  // computation: every sample lies on the circle about A through D(2, 0), and the ends are the
+  // computation: every sample lies on the circle about A through B(a, 0), and the ends are the
   // program's end points of the arc.
   const std::vector<std::string> functions = Declared(program, "= (JGOB[0-9]+)X\\(");
   const std::vector<std::string> arcs = Declared(program, "double \\w+ = (JGOB[0-9]+)T0\\+");
@@ -573,7 +569,7 @@ TEST_F(LargeFigureRoadTest, TheJavaAppOfTheWholeFigureCompiles) {
       double x = 0, y = 0;
       lines >> x >> y;
       ++count;
-      EXPECT_NEAR(std::hypot(x, y), 2, 1e-9) << "sample " << k << " at a = " << c[0];
+      EXPECT_NEAR(std::hypot(x, y), c[0], 1e-9) << "sample " << k << " at a = " << c[0];
       if (k == 0 || k == 10) ends.insert(ends.end(), {x, y});
     }
     EXPECT_EQ(count, 11) << run.output;

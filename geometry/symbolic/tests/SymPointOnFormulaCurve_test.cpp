@@ -1,0 +1,163 @@
+// Points on graphs, parametric curves and loci are judged as points on circles and conics are:
+// a point the curve passes through is on it, one a millionth of the figure off it is not, at
+// every scale; a point the solve puts on such a curve, and the same point dragged along it,
+// meets its relation, judged by the curve's own equation too.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/nodes/SymScalarArithmetic.h"
+#include "geometry/numeric/numeric_scale.h"
+#include "geometry/solver/gincidence.h"
+#include "geometry/solver/gon_curve.h"
+#include "geometry/solver/gpoint.h"
+#include "geometry/solver/relation_check.h"
+#include "geometry/symbolic/SymFigureEngine.h"
+#include "geometry/symbolic/tests/support/TestVariable.h"
+
+namespace sym_point_on_formula_curve_test {
+
+// A curve at a scale, its parameter range and how far a point is off it by its own equation,
+// relative to the scale.
+struct FormulaCurve {
+  explicit FormulaCurve(double s) : scale(s) {}
+  SymScalar Number(double v) const { return SymScalar(ZQReal(v * scale)); }
+
+  double scale;
+  SymFigureEngine engine;
+  gobject_ptr curve;
+  double start = 0, end = 0;
+  double (*off)(double x, double y) = nullptr;
+};
+
+// y = x²/2 - x/2 over [-2, 2].
+void Graph(FormulaCurve& f) {
+  const SymScalar x(std::wstring(L"X"), ZQReal(0), false);
+  const SymScalar s(ZQReal(f.scale)), two(2);
+  f.curve = f.engine.add_function_on_domain(x * x / (two * s) - x / two, x, ZQReal(-2 * f.scale),
+                                            ZQReal(2 * f.scale));
+  f.start = -2 * f.scale;
+  f.end = 2 * f.scale;
+  f.off = [](double px, double py) { return std::fabs(py - (px * px / 2 - px / 2)); };
+}
+
+// The ellipse x²/4 + y² = 1 by its rational parameter: (2 (1 - t²), 2 t) / (1 + t²), t in
+// [-3, 3], its speed changing along it.
+void RationalEllipse(FormulaCurve& f) {
+  const SymScalar t(std::wstring(L"T"), ZQReal(0), false);
+  const SymScalar s(ZQReal(f.scale)), one(1), two(2);
+  f.curve = f.engine.add_parametric_curve(two * s * (one - t * t) / (one + t * t),
+                                          two * s * t / (one + t * t), t, ZQReal(-3), ZQReal(3));
+  f.start = -3;
+  f.end = 3;
+  f.off = [](double x, double y) { return std::fabs(std::sqrt(x * x / 4 + y * y) - 1); };
+}
+
+// The locus of (u, u²/2) as the user variable u runs over [-2, 2].
+void Locus(FormulaCurve& f) {
+  const SymScalar u = symbolic_test::Var(L"u", 0.5);
+  f.engine.variables().variables().Add(u);
+  const gobject_ptr traced = f.engine.add_point_xy(f.Number(0.5), f.Number(0.125), false);
+  ASSERT_TRUE(
+      f.engine.add_coordinate(traced.Get(), u * f.Number(1), u * u * f.Number(1) / SymScalar(2)));
+  ASSERT_EQ(f.engine.solve(false), constraint_engine::solved);
+  f.curve = f.engine.add_locus(traced.Get(), u, ZQReal(-2), ZQReal(2));
+  f.start = -2;
+  f.end = 2;
+  f.off = [](double x, double y) { return std::fabs(y - x * x / 2); };
+}
+
+struct CurveCase {
+  const char* what;
+  void (*build)(FormulaCurve&);
+};
+
+const CurveCase kCurves[] = {
+    {"a function graph", Graph},
+    {"a parametric curve", RationalEllipse},
+    {"a locus", Locus},
+};
+
+const double kScales[] = {1e-3, 1.0, 1e4};
+
+// Parameters inside the range as fractions of it, none at a sample of the search's walk.
+const double kAlong[] = {0.1234, 0.4142, 0.7321, 0.9377};
+
+// A point at a curve's parameter, and one off it by a millionth of the figure along the normal
+// there: tied by an on-curve relation or an incidence, the first is on the curve and the
+// second is not.
+TEST(PointOnFormulaCurve, OnlyAPointTheCurvePassesThroughIsOnIt) {
+  for (const CurveCase& c : kCurves) {
+    for (const double scale : kScales) {
+      SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(scale));
+      FormulaCurve f(scale);
+      c.build(f);
+      ASSERT_TRUE(f.curve);
+      ASSERT_EQ(f.engine.solve(false), constraint_engine::solved);
+      const ZQReal tolerance(relation_check::kRelativeTolerance * 2 * scale);
+      for (const double along : kAlong) {
+        SCOPED_TRACE(along);
+        const double t = f.start + along * (f.end - f.start), h = 1e-6 * (f.end - f.start);
+        const s_point on = f.curve->point_at(ZQReal(t));
+        const s_vector tangent =
+            f.curve->point_at(ZQReal(t + h)) - f.curve->point_at(ZQReal(t - h));
+        const s_vector normal = numeric_scale::unit(s_vector(-tangent.y, tangent.x));
+        const s_point off = on + normal * ZQReal(1e-6 * scale);
+        for (const bool incidence : {false, true}) {
+          SCOPED_TRACE(incidence ? "incidence" : "on-curve");
+          const auto tie = [&](const s_point& at) {
+            RefCountPtr<gpoint> p(new gpoint(at));
+            const edge_ptr e = incidence ? edge_ptr(new gincidence(p.Get(), f.curve.Get()))
+                                         : edge_ptr(new gon_curve(p.Get(), f.curve.Get(), 127));
+            return e->is_satisfied(tolerance);
+          };
+          EXPECT_TRUE(tie(on)) << on.x.value << ", " << on.y.value;
+          EXPECT_FALSE(tie(off)) << off.x.value << ", " << off.y.value;
+        }
+      }
+    }
+  }
+}
+
+// A point put on the curve from beside it, then dragged along it: each solve succeeds with the
+// relation met, and the point is on the curve by the curve's equation.
+TEST(PointOnFormulaCurve, APointTheSolvePutsOnTheCurveMeetsItsRelation) {
+  for (const CurveCase& c : kCurves) {
+    for (const double scale : kScales) {
+      SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(scale));
+      FormulaCurve f(scale);
+      c.build(f);
+      ASSERT_TRUE(f.curve);
+      const double t = f.start + 0.4142 * (f.end - f.start);
+      const s_point near = f.curve->point_at(ZQReal(t));
+      const gobject_ptr p = f.engine.add_point_xy(SymScalar(near.x + ZQReal(0.05 * scale)),
+                                                  SymScalar(near.y - ZQReal(0.03 * scale)), true);
+      ASSERT_TRUE(f.engine.add_incidence(p.Get(), f.curve.Get()));
+      std::int32_t status = constraint_engine::solved;
+      const auto expect_on = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(status, constraint_engine::solved);
+        EXPECT_EQ(relation_check::first_unmet(f.engine.objects()), nullptr);
+        const s_point q = p->position();
+        EXPECT_LT(f.off(q.x.value / scale, q.y.value / scale), 1e-9)
+            << q.x.value << ", " << q.y.value;
+      };
+      status = f.engine.solve(false);
+      expect_on("placed");
+      // Dragged towards the curve's point further along, and put back on the curve.
+      const s_point ahead = f.curve->point_at(ZQReal(f.start + 0.6 * (f.end - f.start)));
+      const s_point from = p->position();
+      f.engine.clear_flags();
+      f.engine.flag_object(*p);
+      f.engine.translate_flagged(ZQReal(0.5) * (ahead.x - from.x),
+                                 ZQReal(0.5) * (ahead.y - from.y));
+      status = f.engine.solve(false);
+      expect_on("dragged");
+      EXPECT_GT(std::hypot((p->position().x - from.x).value, (p->position().y - from.y).value),
+                0.01 * scale);
+    }
+  }
+}
+
+}  // namespace sym_point_on_formula_curve_test
