@@ -13,6 +13,7 @@
 #include "engine/core/AlgebraException.h"
 #include "engine/core/SimplifyOptions.h"
 #include "engine/parser/AlgebraParser.h"
+#include "engine/parser/tests/support/LongInputs.h"
 #include "engine/parser/tests/support/TimeLimitedChild.h"
 #include "engine/simplify/SymExpression.h"
 
@@ -49,14 +50,7 @@ SymExpression ParseNormalised(const std::wstring& text) {
 
 SymExpression Simplify(const std::wstring& text) {
   AlgebraParser parser(1);
-  SymExpression value = parser.Parse(text, true);
-  SimplifyOptions options;
-  options.full = 1;
-  for (std::int32_t pass = 0; pass <= 4; ++pass) {
-    options.pass = pass;
-    value = value.FullSubstituteAndSimplify(options);
-  }
-  return value;
+  return long_inputs::FivePasses(parser.Parse(text, true));
 }
 
 struct Workload {

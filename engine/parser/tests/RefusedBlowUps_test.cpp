@@ -9,6 +9,7 @@
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/SimplifyOptions.h"
 #include "engine/parser/AlgebraParser.h"
+#include "engine/parser/tests/support/LongInputs.h"
 #include "engine/simplify/RefusedSteps.h"
 #include "engine/simplify/SymExpression.h"
 
@@ -29,12 +30,9 @@ struct Outcome {
   long polls;
 };
 
-std::wstring FivePasses(SymExpression value, SimplifyOptions options) {
-  for (std::int32_t pass = 0; pass <= 4; ++pass) {
-    options.pass = pass;
-    value = value.FullSubstituteAndSimplify(options);
-  }
-  return value.IsEmpty() ? L"" : value.AsString(15);
+std::wstring FivePasses(const SymExpression& value, const SimplifyOptions& options) {
+  const SymExpression simplified = long_inputs::FivePasses(value, options);
+  return simplified.IsEmpty() ? L"" : simplified.AsString(15);
 }
 
 // The background evaluation's five passes, full and then partial, as a result field runs them.

@@ -40,15 +40,20 @@ inline std::wstring NestedSineDerivative(int depth) {
   return L"diff(" + f + L",x)";
 }
 
-// The five passes a result's background evaluation takes; a refusal throws from here.
-inline SymExpression FivePasses(SymExpression value) {
-  SimplifyOptions options;
-  options.full = 1;
+// The five passes a result's background evaluation takes, with its options (full by default);
+// a refusal throws from here.
+inline SymExpression FivePasses(SymExpression value, SimplifyOptions options) {
   for (std::int32_t pass = 0; pass <= 4; ++pass) {
     options.pass = pass;
     value = value.FullSubstituteAndSimplify(options);
   }
   return value;
+}
+
+inline SymExpression FivePasses(SymExpression value) {
+  SimplifyOptions options;
+  options.full = 1;
+  return FivePasses(value, options);
 }
 
 }  // namespace long_inputs
