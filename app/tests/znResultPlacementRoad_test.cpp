@@ -289,4 +289,76 @@ TEST_F(ResultPlacementRoadTest, LabelsUndoneAndRedoneBeforeTheirValuesCameAreSti
   }
 }
 
+// The shape's next result evaluates its siblings again: the area, placed already, shows its
+// evaluation's placeholder until its value comes back. The perimeter's value is let through
+// first, so that its label's first place is chosen while the area's is still on its way; the
+// evaluations take their tickets in no fixed order, so the figure is drawn again until the one
+// let go turns out to be the perimeter's.
+TEST_F(ResultPlacementRoadTest, ANewLabelIsPlacedAgainstTheFinalSizeOfASiblingEvaluatedAgain) {
+  constexpr int kAttempts = 16;
+  bool perimeterFirst = false;
+  for (int attempt = 0; attempt < kAttempts && !perimeterFirst; ++attempt) {
+    SCOPED_TRACE(attempt);
+    shape = DrawShape(false, {330, 300}, 70);
+    ASSERT_NE(shape, nullptr);
+    Paint();
+    SelectOnly({shape});
+    ASSERT_TRUE(Menu("CALC_AREA_SYMBOLIC"));
+    ASSERT_TRUE(YieldUntil([&] { return LabelsOn(shape).size() == 1; }));
+    document->ClearSelection();
+    ASSERT_TRUE(YieldUntil([&] { return Settled(true); }, 60000));
+    const std::shared_ptr<znItem> area = LabelsOn(shape).front();
+    const auto complete = [](const std::shared_ptr<znItem>& label) {
+      auto* result = AsPtr<znItemSymbolicResult>(label.get());
+      return result && result->GetValue().state == znResult::kComplete;
+    };
+    {
+      EvaluationGate gate;
+      const int from = gate.next.load();
+      constexpr int kHeld = 8;
+      for (int t = from; t < from + kHeld; ++t) gate.Hold(t, 0);
+      const auto held = [&] {
+        std::vector<int> waiting;
+        for (int t = from; t < from + kHeld; ++t)
+          if (gate.waiting[t].load()) waiting.push_back(t);
+        return waiting;
+      };
+      SelectOnly({shape});
+      ASSERT_TRUE(Menu("CALC_PERIMETER_SYMBOLIC"));
+      ASSERT_TRUE(YieldUntil([&] { return LabelsOn(shape).size() == 2; }));
+      document->ClearSelection();
+      // The area's evaluation again and the perimeter's, each at its hold.
+      ASSERT_TRUE(YieldUntil([&] { return held().size() == 2 && !complete(area); }, 60000));
+      std::shared_ptr<znItem> perimeter;
+      for (const auto& label : LabelsOn(shape))
+        if (label != area) perimeter = label;
+      ASSERT_NE(perimeter, nullptr);
+      const std::vector<int> waiting = held();
+      gate.Release(waiting.back());
+      ASSERT_TRUE(YieldUntil([&] { return complete(area) || complete(perimeter); }, 60000));
+      perimeterFirst = complete(perimeter) && !complete(area);
+      if (perimeterFirst) {
+        // Its value delivered, with the area's still on its way.
+        ASSERT_TRUE(YieldUntil(
+            [&] {
+              auto* result = AsPtr<znItemSymbolicResult>(perimeter.get());
+              return document->LookupResult(result->GetValue().serial).state == znResult::kComplete;
+            },
+            60000));
+        Paint();
+        YieldPending();
+        EXPECT_FALSE(complete(area));
+      }
+      for (int t = from; t < from + kHeld; ++t) gate.Release(t);
+      ASSERT_TRUE(YieldUntil([&] { return Settled(true); }, 60000));
+    }
+    Paint();
+    ExpectReadable(2, 3);
+    document->SelectAll();
+    document->RemoveSelectedItems();
+    Paint();
+  }
+  EXPECT_TRUE(perimeterFirst);
+}
+
 }  // namespace znResultPlacementRoad_test

@@ -1,6 +1,6 @@
 // The first place of a new label or result box, chosen once its value, and so its drawn size, is
-// known: kept when it is inside the canvas and covers no other label and no point, otherwise
-// moved to the nearest place that is.
+// known, and so are those of the other labels on its shape: kept when it is inside the canvas
+// and covers no other label and no point, otherwise moved to the nearest place that is.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -44,6 +44,29 @@ bool WaitsForValue(znItem& item) {
   if (result->stale) return true;
   const std::int32_t state = result->GetValue().state;
   return state == znResult::kEvaluating || state == znResult::kPartial;
+}
+
+// Another label on the same shape whose value is on its way: a new one, or one evaluated again
+// (the shape's next result restarts its siblings' evaluations). Its drawn size is not final, so a
+// place chosen against it now could end under it once its value comes.
+bool SiblingWaitsForValue(znDoc& document, znItem& item) {
+  auto* attached = AsPtr<znAttachedItem>(&item);
+  const std::shared_ptr<znItem> parent = attached ? attached->GetParent(0).lock() : nullptr;
+  if (!parent) return false;
+  struct Siblings : znItemVisitor {
+    void VisitItem(znItem& other, const znItemHandle&) override {
+      if (waits || &other == self) return;
+      auto* sibling = AsPtr<znAttachedItem>(&other);
+      if (sibling && sibling->GetParent(0).lock() == parent && WaitsForValue(other)) waits = true;
+    }
+    const znItem* self = nullptr;
+    std::shared_ptr<znItem> parent;
+    bool waits = false;
+  } siblings;
+  siblings.self = &item;
+  siblings.parent = parent;
+  document.Accept(siblings, false);
+  return siblings.waits;
 }
 
 // The first offset, ring by ring and clockwise from the right, at which the rectangle is inside
@@ -134,7 +157,8 @@ bool znDrawView::PlaceWaitingItems() {
   for (const znItemHandle& handle : document->firstPlaces) {
     const std::shared_ptr<znItem> item = handle.lock();
     if (!item || !item->firstPlacePending) continue;
-    (WaitsForValue(*item) ? waiting : ready).push_back(handle);
+    const bool waits = WaitsForValue(*item) || SiblingWaitsForValue(*document, *item);
+    (waits ? waiting : ready).push_back(handle);
   }
   document->firstPlaces = std::move(waiting);
   if (ready.empty()) return false;
