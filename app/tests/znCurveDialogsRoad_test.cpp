@@ -116,9 +116,7 @@ class FunctionDialogRoadTest : public CurveRoadSession {
     view->SetModelOrigin(view->GetGeometry()->DeviceToPage(wxPoint(500, 380)), true);
     PointAt({950, 700});
     // Without the grid, ink on the canvas is the figure's own.
-    wxCommandEvent grid(wxEVT_MENU, wxXmlResource::GetXRCID("VIEW_GRID"));
-    grid.SetEventObject(frame);
-    frame->ProcessWindowEvent(grid);
+    HideGrid();
     Paint();
   }
 };
@@ -253,9 +251,7 @@ class PropertiesMenuRoadTest : public CurveRoadSession {
     upper = document->AddLineSegment(PointAt({300, 250}), PointAt({500, 250}));
     ASSERT_TRUE(lower && upper);
     // Without the grid, ink on the canvas is the figure's own.
-    wxCommandEvent grid(wxEVT_MENU, wxXmlResource::GetXRCID("VIEW_GRID"));
-    grid.SetEventObject(frame);
-    frame->ProcessWindowEvent(grid);
+    HideGrid();
     Paint();
   }
   static std::vector<std::string> Labels(wxMenu& menu) {

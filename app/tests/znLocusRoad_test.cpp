@@ -34,9 +34,7 @@ class LocusDialogRoadTest : public FrameFigureSession {
     if (HasFatalFailure()) return;
     // The model's origin in the middle of the canvas; without the grid, ink is the figure's.
     view->SetModelOrigin(view->GetGeometry()->DeviceToPage(wxPoint(500, 380)), true);
-    wxCommandEvent grid(wxEVT_MENU, wxXmlResource::GetXRCID("VIEW_GRID"));
-    grid.SetEventObject(frame);
-    frame->ProcessWindowEvent(grid);
+    HideGrid();
     Paint();
     unit = std::abs(Device(1, 0).x - Device(0, 0).x);
     ASSERT_GT(unit, 10);

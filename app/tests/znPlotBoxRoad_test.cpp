@@ -176,9 +176,7 @@ TEST_F(PlotBoxRoadTest, APlotBoxReadFromAFileDrawsItsCurve) {
   YieldUntil([&] { return shown->IsShownOnScreen(); });
   YieldPending();
   // Without the grid, ink on the canvas is the figure's own.
-  wxCommandEvent grid(wxEVT_MENU, wxXmlResource::GetXRCID("VIEW_GRID"));
-  grid.SetEventObject(frame);
-  frame->ProcessWindowEvent(grid);
+  HideGrid(shownView);
   YieldPending();
   // Painted once so that the view knows where the box lies.
   {

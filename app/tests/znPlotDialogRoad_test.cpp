@@ -39,7 +39,7 @@ class PlotDialogRoadTest : public PanelRoadSession {
     PanelRoadSession::SetUp();
     if (HasFatalFailure()) return;
     // Without the grid, ink on the canvas is the figure's own.
-    Command("VIEW_GRID");
+    HideGrid();
     // A side of the variable a, and the expressions c = a + 1 and d = a².
     const auto p = PointAt({100, 600}), q = PointAt({220, 600});
     document->AddLineSegment(p, q);

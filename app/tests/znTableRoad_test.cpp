@@ -89,7 +89,7 @@ class TableRoadTest : public PanelRoadSession {
     znBoxPainter::Install(std::make_unique<znPlotBoxPainter>());
     PanelRoadSession::SetUp();
     if (HasFatalFailure()) return;
-    Command("VIEW_GRID");
+    HideGrid();
     // A side of the variable a and the expression d = a².
     const auto p = PointAt({100, 600}), q = PointAt({220, 600});
     document->AddLineSegment(p, q);

@@ -190,9 +190,7 @@ TEST_F(TextEditorRoadTest, TypedBoldTextIsOneStepDrawnInItsBoxAndKeptInTheFile) 
   EXPECT_NE(Tree(xml).find("fontweight=700"), std::string::npos) << xml;
   // The box spans (200, 200) to (400, 280). Without the grid, ink on the canvas is the figure's
   // own, wherever the page lies.
-  wxCommandEvent grid(wxEVT_MENU, wxXmlResource::GetXRCID("VIEW_GRID"));
-  grid.SetEventObject(frame);
-  frame->ProcessWindowEvent(grid);
+  HideGrid();
   CheckedCanvas("text-box", wxRect(213, 201, 28, 14), wxRect(450, 325, 50, 50));
 
   // Saved and opened again, the text is the same XML.

@@ -62,6 +62,16 @@ void FrameFigureSession::TearDown() {
   XMLLibrary::Terminate();
 }
 
+void FrameFigureSession::HideGrid(znDrawView* active) {
+  if (!active) active = view;
+  if (active->majorGridProperties.GetVisible(znDrawView::kMajorGridCategory)) {
+    wxCommandEvent grid(wxEVT_MENU, wxXmlResource::GetXRCID("VIEW_GRID"));
+    grid.SetEventObject(frame);
+    frame->ProcessWindowEvent(grid);
+  }
+  EXPECT_FALSE(active->majorGridProperties.GetVisible(znDrawView::kMajorGridCategory));
+}
+
 wxImage FrameFigureSession::Paint() {
   const wxSize size = canvas->GetClientSize();
   wxBitmap bitmap(std::max(1, size.x), std::max(1, size.y), 24);

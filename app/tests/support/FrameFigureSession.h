@@ -49,6 +49,10 @@ class FrameFigureSession : public AppTestSession {
 
   // The figure drawn offscreen on white, as it drew: the view records where each item drew.
   wxImage Paint();
+  // The grid hidden by the View menu's command, so that ink on the canvas is the figure's own.
+  // The command toggles, and an earlier test of the program may have left the grid either way.
+  // It reaches the frame's active view: the session's own unless another figure was opened.
+  void HideGrid(znDrawView* active = nullptr);
   // A double click on the item's value label (its part 1) with the real pointer; true once the
   // in-place editor is open and takes the keys.
   bool OpenValueEditor(const std::shared_ptr<znItem>& item);
