@@ -19,16 +19,7 @@
 
 namespace normal_form_over_applications_test {
 
-// Counts the polls of the cancel hook, which the long loops of the engine make as they go: the
-// work of a run in steps, the same on every machine.
-class PollCounter : public AlgebraCancel {
- public:
-  bool ShouldCancel() override {
-    ++polls;
-    return false;
-  }
-  long polls = 0;
-};
+using long_inputs::PollCounter;
 
 struct Outcome {
   std::wstring text;

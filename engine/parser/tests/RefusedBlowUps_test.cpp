@@ -15,40 +15,21 @@
 
 namespace refused_blow_ups_test {
 
-class PollCounter : public AlgebraCancel {
- public:
-  bool ShouldCancel() override {
-    ++polls;
-    return false;
-  }
-  long polls = 0;
-};
-
 struct Outcome {
   std::wstring full;
   std::wstring partial;
   long polls;
 };
 
-std::wstring FivePasses(const SymExpression& value, const SimplifyOptions& options) {
-  const SymExpression simplified = long_inputs::FivePasses(value, options);
-  return simplified.IsEmpty() ? L"" : simplified.AsString(15);
-}
-
 // The background evaluation's five passes, full and then partial, as a result field runs them.
 Outcome BothEvaluations(const std::wstring& input, bool remembering) {
   refused_steps::Forget();
   refused_steps::SetRemembering(remembering);
-  auto* counter = new PollCounter;
+  auto* counter = new long_inputs::PollCounter;
   AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(counter));
   AlgebraParser parser(1);
-  const SymExpression value = parser.Parse(input, true);
-  SimplifyOptions full;
-  full.full = 1;
-  SimplifyOptions partial;
-  partial.sizeLimit = 8;
-  partial.productLimit = 64;
-  Outcome outcome{FivePasses(value, full), FivePasses(value, partial), 0};
+  const long_inputs::BothTexts texts = long_inputs::BothEvaluations(parser.Parse(input, true));
+  Outcome outcome{texts.full, texts.partial, 0};
   outcome.polls = counter->polls;
   AlgebraCancel::ClearCanceller();
   refused_steps::SetRemembering(true);
@@ -97,9 +78,9 @@ TEST(RefusedBlowUps, ARefusalCoversOnlyItsOwnInput) {
     const SymExpression value = parser.Parse(input, true);
     SimplifyOptions full;
     full.full = 1;
-    const std::wstring remembered = FivePasses(value, full);
+    const std::wstring remembered = long_inputs::FivePassesText(value, full);
     refused_steps::SetRemembering(false);
-    const std::wstring plain = FivePasses(value, full);
+    const std::wstring plain = long_inputs::FivePassesText(value, full);
     refused_steps::SetRemembering(true);
     EXPECT_EQ(remembered, plain);
   }
@@ -107,7 +88,7 @@ TEST(RefusedBlowUps, ARefusalCoversOnlyItsOwnInput) {
   AlgebraParser parser(1);
   SimplifyOptions full;
   full.full = 1;
-  EXPECT_EQ(FivePasses(parser.Parse(rows[4], true), full), L"0");
+  EXPECT_EQ(long_inputs::FivePassesText(parser.Parse(rows[4], true), full), L"0");
 }
 
 }  // namespace refused_blow_ups_test

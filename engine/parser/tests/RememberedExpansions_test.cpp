@@ -15,30 +15,14 @@
 
 namespace remembered_expansions_test {
 
-struct Outcome {
-  std::wstring full;
-  std::wstring partial;
-};
-
-std::wstring FivePasses(const SymExpression& value, const SimplifyOptions& options) {
-  const SymExpression simplified = long_inputs::FivePasses(value, options);
-  return simplified.IsEmpty() ? L"" : simplified.AsString(15);
-}
-
 // The background evaluation's five passes, full and then partial, from a thread that remembers
 // nothing yet.
-Outcome BothEvaluations(const std::wstring& input, bool remembering) {
+long_inputs::BothTexts BothEvaluations(const std::wstring& input, bool remembering) {
   refused_steps::Forget();
   expansion_memory::Forget();
   expansion_memory::SetRemembering(remembering);
   AlgebraParser parser(1);
-  const SymExpression value = parser.Parse(input, true);
-  SimplifyOptions full;
-  full.full = 1;
-  SimplifyOptions partial;
-  partial.sizeLimit = 8;
-  partial.productLimit = 64;
-  Outcome outcome{FivePasses(value, full), FivePasses(value, partial)};
+  const long_inputs::BothTexts outcome = long_inputs::BothEvaluations(parser.Parse(input, true));
   expansion_memory::SetRemembering(true);
   return outcome;
 }
@@ -53,8 +37,8 @@ TEST(RememberedExpansions, TheMemoryChangesNoResult) {
   };
   for (const wchar_t* input : rows) {
     SCOPED_TRACE(input);
-    const Outcome remembered = BothEvaluations(input, true);
-    const Outcome plain = BothEvaluations(input, false);
+    const auto remembered = BothEvaluations(input, true);
+    const auto plain = BothEvaluations(input, false);
     EXPECT_EQ(remembered.full, plain.full);
     EXPECT_EQ(remembered.partial, plain.partial);
   }
@@ -79,9 +63,9 @@ TEST(RememberedExpansions, AnExpansionCoversOnlyItsOwnInput) {
     SCOPED_TRACE(input);
     AlgebraParser parser(1);
     const SymExpression value = parser.Parse(input, true);
-    const std::wstring remembered = FivePasses(value, full);
+    const std::wstring remembered = long_inputs::FivePassesText(value, full);
     expansion_memory::SetRemembering(false);
-    const std::wstring plain = FivePasses(value, full);
+    const std::wstring plain = long_inputs::FivePassesText(value, full);
     expansion_memory::SetRemembering(true);
     EXPECT_EQ(remembered, plain);
   }

@@ -263,6 +263,10 @@ class LargeFigureRoadTest : public FigureViewTest {
     return folder.Read(file);
   }
 
+  // The page's program run in node with its runtime, saved as the file: at each case's a and b
+  // every point it draws stands where the program puts one, and every program point is drawn.
+  void ExpectNodeDrawsAsTheProgram(const std::string& text, const std::string& file);
+
   TemporaryFolder folder;
   AnsweringAppDialogs* dialogs = nullptr;
   std::unique_ptr<znExportDialogs> previous;
@@ -327,6 +331,24 @@ std::string CaseList() {
   return list + "]";
 }
 
+void LargeFigureRoadTest::ExpectNodeDrawsAsTheProgram(const std::string& text,
+                                                      const std::string& file) {
+  std::string names = "var POINTS = [";
+  for (const std::string& name : Declared(text, "drawPoint\\(TranMat, ctx, (JGOB[0-9]+)X,"))
+    names += "'" + name + "X', '" + name + "Y', ";
+  const std::string script = folder.File(file);
+  WriteTextFile(script, text + ReadText(CheckoutFile("res/common.js")) + "\n" + names +
+                            "];\nvar CASES = " + CaseList() + ";\n" + kNodeHarness);
+  const ProgramRun run = RunProgram({"node", script});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto cases = Tagged(run.output);
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    const Values at = ProgramAt(kCases[i][0], kCases[i][1]);
+    ASSERT_EQ(cases.count("set" + std::to_string(i)), 1u) << run.output;
+    ExpectSamePoints(at.points, cases.at("set" + std::to_string(i)), "case " + std::to_string(i));
+  }
+}
+
 // The page's program in node with its runtime: at the start and after a and b change, every
 // point it draws stands where the program puts one, and every program point is drawn.
 TEST_F(LargeFigureRoadTest, NodeComputesEveryPointAsTheProgramDoes) {
@@ -342,19 +364,7 @@ TEST_F(LargeFigureRoadTest, NodeComputesEveryPointAsTheProgramDoes) {
   const std::string text = ToUtf8(program.ToStdWstring());
   const std::vector<std::string> drawn = Declared(text, "drawPoint\\(TranMat, ctx, (JGOB[0-9]+)X,");
   ASSERT_EQ(drawn.size(), points.size()) << text;
-  std::string names = "var POINTS = [";
-  for (const std::string& name : drawn) names += "'" + name + "X', '" + name + "Y', ";
-  const std::string script = folder.File("large.js");
-  WriteTextFile(script, text + ReadText(CheckoutFile("res/common.js")) + "\n" + names +
-                            "];\nvar CASES = " + CaseList() + ";\n" + kNodeHarness);
-  const ProgramRun run = RunProgram({"node", script});
-  ASSERT_EQ(run.status, 0) << run.output;
-  const auto cases = Tagged(run.output);
-  for (std::size_t i = 0; i < std::size(kCases); ++i) {
-    const Values at = ProgramAt(kCases[i][0], kCases[i][1]);
-    ASSERT_EQ(cases.count("set" + std::to_string(i)), 1u) << run.output;
-    ExpectSamePoints(at.points, cases.at("set" + std::to_string(i)), "case " + std::to_string(i));
-  }
+  ExpectNodeDrawsAsTheProgram(text, "large.js");
 }
 
 std::string Read(const std::string& key, const std::string& expr) {
@@ -732,22 +742,7 @@ TEST_F(LargeFigureRoadTest, ObjectsComeAfterThePointsTheyUseWhateverTheItemsOrde
   EXPECT_EQ(lines, 3) << page;
   wxString head, program, tail;
   document->ExportJavaScriptApp(head, program, tail, 0, wxString(), 0);
-  const std::string text = ToUtf8(program.ToStdWstring());
-  std::string names = "var POINTS = [";
-  for (const std::string& name : Declared(text, "drawPoint\\(TranMat, ctx, (JGOB[0-9]+)X,"))
-    names += "'" + name + "X', '" + name + "Y', ";
-  const std::string script = folder.File("order.js");
-  WriteTextFile(script, text + ReadText(CheckoutFile("res/common.js")) + "\n" + names +
-                            "];\nvar CASES = " + CaseList() + ";\n" + kNodeHarness);
-  const ProgramRun run = RunProgram({"node", script});
-  ASSERT_EQ(run.status, 0) << run.output;
-  const auto cases = Tagged(run.output);
-  for (std::size_t i = 0; i < std::size(kCases); ++i) {
-    const Values values = ProgramAt(kCases[i][0], kCases[i][1]);
-    ASSERT_EQ(cases.count("set" + std::to_string(i)), 1u) << run.output;
-    ExpectSamePoints(values.points, cases.at("set" + std::to_string(i)),
-                     "case " + std::to_string(i));
-  }
+  ExpectNodeDrawsAsTheProgram(ToUtf8(program.ToStdWstring()), "order.js");
 }
 
 }  // namespace app_large_figure_road_test

@@ -1,11 +1,13 @@
 // Long typed inputs (sums and products of many names, long sums of fractions, deep nests) and
-// the background evaluation's five passes over a parsed one, for the bounded-work tests and bench.
+// the background evaluation's five passes over a parsed one, and a count of the cancel hook's
+// polls, for the bounded-work tests and bench.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "engine/core/AlgebraCancel.h"
 #include "engine/core/SimplifyOptions.h"
 #include "engine/simplify/SymExpression.h"
 
@@ -55,5 +57,37 @@ inline SymExpression FivePasses(SymExpression value) {
   options.full = 1;
   return FivePasses(value, options);
 }
+
+// The five passes' text; empty for an empty result.
+inline std::wstring FivePassesText(const SymExpression& value, const SimplifyOptions& options) {
+  const SymExpression simplified = FivePasses(value, options);
+  return simplified.IsEmpty() ? std::wstring() : simplified.AsString(15);
+}
+
+// The texts of the five passes as a result field runs them, full and then partial.
+struct BothTexts {
+  std::wstring full;
+  std::wstring partial;
+};
+
+inline BothTexts BothEvaluations(const SymExpression& value) {
+  SimplifyOptions full;
+  full.full = 1;
+  SimplifyOptions partial;
+  partial.sizeLimit = 8;
+  partial.productLimit = 64;
+  return {FivePassesText(value, full), FivePassesText(value, partial)};
+}
+
+// Counts the polls of the cancel hook, which the long loops of the engine make as they go: the
+// work of a run in steps, the same on every machine.
+class PollCounter : public AlgebraCancel {
+ public:
+  bool ShouldCancel() override {
+    ++polls;
+    return false;
+  }
+  long polls = 0;
+};
 
 }  // namespace long_inputs
