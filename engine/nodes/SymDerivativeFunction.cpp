@@ -2,6 +2,7 @@
 #include "engine/nodes/SymDerivativeFunction.h"
 
 #include "engine/core/AlgebraException.h"
+#include "engine/core/ZQReadFile.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/FunctionApplication.h"
 #include "engine/nodes/NodePrinting.h"
@@ -30,7 +31,14 @@ SymFunction SymDerivativeFunction::Clone() const {
 
 void SymDerivativeFunction::Read(ZQReadFile& in) {
   function_.Read(in);
-  derivative_ = DerivativeOfDefinition();
+  // Readers report damage and never throw: only a damaged stream holds a definition whose
+  // derivative has no end (a solve for a number, say).
+  try {
+    derivative_ = DerivativeOfDefinition();
+  } catch (const AlgebraException&) {
+    derivative_ = SymFunction();
+    in.Fail(ZQReadError::TooDeep);
+  }
 }
 
 void SymDerivativeFunction::Write(ZQWriteFile& out) const {

@@ -8,6 +8,7 @@
 
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/RVReal.h"
+#include "engine/nodes/SolveRValue.h"
 #include "engine/nodes/SymDerivativeFunction.h"
 #include "engine/nodes/SymGenericFunction.h"
 #include "engine/nodes/SymInterpolateFunction.h"
@@ -207,6 +208,15 @@ TEST(SymFunctionStream, DamagedStreamsFailTheReader) {
   PutString(cut, L"f");
   PutInt(cut, 1);
   EXPECT_FALSE(ReadFunction(cut, read));
+  // The derivative of a definition whose own derivative has no end (a solve for a number,
+  // which no parser makes): the reader reports it instead of throwing.
+  const SymScalar x = V(L"x");
+  const SymFunction f = function_test::Undefined(L"f");
+  const SymFunction endless = f->Derivative();
+  ASSERT_TRUE(f->Define(Body(SymScalar(new SolveRValue(x, SymScalar(3), ZQReal(0.0))), x)));
+  bool readBack = true;
+  EXPECT_NO_THROW(readBack = ReadFunctionStream(function_test::FunctionStream(endless), read));
+  EXPECT_FALSE(readBack);
 }
 
 }  // namespace
