@@ -2,11 +2,10 @@
 // five passes, end or are refused within a bounded time, and stop soon after a cancel.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <string>
-#include <thread>
 
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
@@ -128,34 +127,34 @@ TEST(BoundedWork, EveryInputEndsOrIsRefusedInTime) {
   }
 }
 
-// Says stop once the flag is raised from another thread.
-class CancelOnFlag : public AlgebraCancel {
+// Processor seconds this process has used: on a loaded machine they grow with the work alone.
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// Says stop at every poll once the process has used the given processor time.
+class CancelAtCpuTime : public AlgebraCancel {
  public:
-  bool ShouldCancel() override { return raised.load(std::memory_order_acquire); }
-  std::atomic<bool> raised{false};
+  explicit CancelAtCpuTime(double at) : at_(at) {}
+  bool ShouldCancel() override { return ProcessCpuSeconds() >= at_; }
+
+ private:
+  double at_;
 };
 
-// The evaluation on a thread of its own, cancelled 50 ms in: the seconds from the cancel to
-// its return (0 when it ended first).
+// The evaluation cancelled once it has used 50 ms of processor time: the processor seconds
+// from that moment to its return (0 when it ended first). Counted in the work's own time, the
+// gap to the next poll and the unwinding do not grow with the machine's load.
 std::string LatencyAfterCancel(const std::wstring& text) {
-  auto* canceller = new CancelOnFlag;
-  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(canceller));
-  std::atomic<bool> done{false};
-  std::thread work([&text, &done] {
-    try {
-      (void)Evaluated(text);
-    } catch (const AlgebraCancel::Exception&) {
-    }
-    done.store(true, std::memory_order_release);
-  });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  const auto raised = std::chrono::steady_clock::now();
-  const bool endedFirst = done.load(std::memory_order_acquire);
-  canceller->raised.store(true, std::memory_order_release);
-  work.join();
-  const double latency =
-      endedFirst ? 0.0
-                 : std::chrono::duration<double>(std::chrono::steady_clock::now() - raised).count();
+  const double raise = ProcessCpuSeconds() + 0.05;
+  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new CancelAtCpuTime(raise)));
+  try {
+    (void)Evaluated(text);
+  } catch (const AlgebraCancel::Exception&) {
+  }
+  const double latency = std::max(0.0, ProcessCpuSeconds() - raise);
   AlgebraCancel::ClearCanceller();
   char out[64];
   std::snprintf(out, sizeof out, "%.6f", latency);
@@ -170,7 +169,7 @@ TEST(BoundedWork, ACancelStopsEveryInputSoon) {
     if (!outcome.finished) continue;
     double latency = 0.0;
     ASSERT_EQ(std::sscanf(outcome.text.c_str(), "%lf", &latency), 1) << outcome.text;
-    // 0.1 s, and slack for a loaded machine and the unwinding of what the work had built.
+    // 0.1 s, and slack for the unwinding of what the work had built.
     EXPECT_LT(latency, 0.3) << input.name;
   }
 }
