@@ -2,10 +2,11 @@
 // lookups, visits, arrangement, sorting, the selection refresh and nested update locks; of
 // background results, from their start until the document holds them; of a constrained figure
 // built through the document's adds against the same figure built on the facade, and a drag
-// of the facade's figure after a point added as a click adds one; of a rotation's images made as
-// items; of the deletion of one member of a congruence group; of undo snapshots: written and
-// compressed, restored, and one undo and redo at 1000 items; and of the editing commands on a strip
-// of points (a drag, a removal, a typed value), each with and without its undo snapshot.
+// of the facade's figure after a point added as a click adds one, and one such add alone; of a
+// rotation's images made as items; of the deletion of one member of a congruence group; of undo
+// snapshots: written and compressed, restored, and one undo and redo at 1000 items; and of the
+// editing commands on a strip of points (a drag, a removal, a typed value), each with and without
+// its undo snapshot.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -393,6 +394,45 @@ void DragAfterAdd(benchmark::State& state) {
   }
 }
 
+// One add on a strip of n - 1 points, as a click adds one: the point placed and solved while
+// free, then tied to the last two, solving after each tie; taken away again untimed. Compare
+// with a drag of the same figure (solver_bench drag_symbolic).
+void FacadeAddOne(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  SymFigureEngine engine;
+  std::vector<gobject_ptr> points;
+  int serial = 0;
+  auto tie = [&](int i) {
+    for (const StripStep& step : StripSteps(i)) {
+      const SymScalar d = StripVariable(engine, serial, step.length);
+      engine.add_distance(points[step.from].Get(), points[step.to].Get(), d);
+    }
+  };
+  for (int i = 0; i < n - 1; ++i) {
+    points.push_back(engine.add_point_xy(Real(0.5 * i), Real(i % 2), true));
+    tie(i);
+  }
+  engine.solve(false);
+  // The same two variables every time: the figure is the same at each add.
+  std::vector<SymScalar> lengths;
+  for (const StripStep& step : StripSteps(n - 1))
+    lengths.push_back(StripVariable(engine, serial, step.length));
+  for (auto _ : state) {
+    points.push_back(engine.add_point_xy(Real(0.5 * (n - 1)), Real((n - 1) % 2), true));
+    engine.solve(false);
+    std::size_t k = 0;
+    for (const StripStep& step : StripSteps(n - 1)) {
+      engine.add_distance(points[step.from].Get(), points[step.to].Get(), lengths[k++]);
+      engine.solve(false);
+    }
+    state.PauseTiming();
+    if (engine.status() != constraint_engine::solved) state.SkipWithError("not solved");
+    engine.remove_object(points.back().Get(), nullptr, true);
+    points.pop_back();
+    state.ResumeTiming();
+  }
+}
+
 // A rotation applied to N selected points: the engine's images and the document's point and
 // label items for them.
 void TransformImages(benchmark::State& state) {
@@ -680,6 +720,7 @@ BENCHMARK(TransformImages)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(FacadeAdd)->Name("facade_add")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragAfterAdd)->Name("drag_after_add")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FacadeAddOne)->Name("facade_add_one")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CongruenceGroupRemove)
     ->Name("congruence_group_remove")
     ->Arg(10)
