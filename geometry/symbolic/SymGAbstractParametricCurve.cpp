@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/nodes/ImplicitizeRValue.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 #include "engine/simplify/GoldenSectionSearch.h"
 #include "engine/simplify/MinFinder.h"
@@ -158,6 +159,17 @@ SymScalar SymGAbstractParametricCurve::Prepared(const SymScalar& e, bool symboli
   copy.DeepCopy();
   ZQReplaceVariablesExceptFunctional(ParameterVariable()).Visit(copy);
   return copy.Node() ? copy.Node()->NormalizeDeep() : copy;
+}
+
+SymScalar SymGAbstractParametricCurve::AtParameter(const SymScalar& e, const SymScalar& t) const {
+  if (!e.ContainsType(CodeOf(NodeKind::Real))) return e.Substitute(ParameterVariable(), t, false);
+  SymScalar kept;
+  e.Substitute(kept, ParameterVariable(), t, false);
+  return kept;
+}
+
+SymPoint SymGAbstractParametricCurve::ExactPointAt(const SymScalar& t) const {
+  return SymPoint(AtParameter(XExpression(), t), AtParameter(YExpression(), t));
 }
 
 bool SymGAbstractParametricCurve::ParametricForm(SymScalar& x, SymScalar& y, bool symbolic) const {

@@ -59,6 +59,11 @@ class SymGAbstractParametricCurve : public SymGTwin<gcurve>, public SymGCurve {
   // The expression ready for a form: a private tree, or with every variable but the
   // parameter replaced by its value.
   SymScalar Prepared(const SymScalar& e, bool symbolic) const;
+  // One of the curve's expressions at the parameter value t, normalised unless it holds real
+  // constants: normalising folds those into coefficients that the algebra takes as zero below
+  // an absolute bound, though the figure's scale can make their terms as large as any.
+  SymScalar AtParameter(const SymScalar& e, const SymScalar& t) const;
+  SymPoint ExactPointAt(const SymScalar& t) const;
 
  private:
   ZQReal start_;

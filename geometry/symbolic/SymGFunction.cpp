@@ -73,7 +73,7 @@ s_point SymGFunction::NearestPoint(const s_point& p, ZQReal& t, int& status) con
 }
 
 SymPoint SymGFunction::PointAt(const SymScalar& t) const {
-  return SymPoint(t, definition_.Substitute(variable_, t, false));
+  return SymPoint(t, AtParameter(definition_, t));
 }
 
 SymLine SymGFunction::TangentAtParameter(const SymScalar& t) const {

@@ -17,7 +17,7 @@ class SymGParametricCurve : public SymGAbstractParametricCurve {
   SymScalar YExpression() const override { return curve_.y; }
   SymScalar ParameterVariable() const override { return curve_.parameter; }
 
-  SymPoint PointAt(const SymScalar& t) const override { return curve_.PointAt(t); }
+  SymPoint PointAt(const SymScalar& t) const override { return ExactPointAt(t); }
   SymLine TangentAtParameter(const SymScalar& t) const override { return curve_.TangentLineAt(t); }
   // A new parametric curve in the same parameter over the same domain, made, added, tied to
   // this one under the transform and told to the handler.
