@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/nodes/ClearDependenciesFunctional.h"
+#include "engine/nodes/EvaluateIVFunctional.h"
 #include "engine/nodes/ImplicitizeRValue.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
@@ -161,15 +163,32 @@ SymScalar SymGAbstractParametricCurve::Prepared(const SymScalar& e, bool symboli
   return copy.Node() ? copy.Node()->NormalizeDeep() : copy;
 }
 
-SymScalar SymGAbstractParametricCurve::AtParameter(const SymScalar& e, const SymScalar& t) const {
-  if (!e.ContainsType(CodeOf(NodeKind::Real))) return e.Substitute(ParameterVariable(), t, false);
+bool SymGAbstractParametricCurve::HoldsReal(const SymScalar& e) {
+  return e.ContainsType(CodeOf(NodeKind::Real));
+}
+
+SymScalar SymGAbstractParametricCurve::AtParameter(const SymScalar& e, const SymScalar& t,
+                                                   bool flag) const {
+  if (!HoldsReal(e)) return e.Substitute(ParameterVariable(), t, flag);
   SymScalar kept;
-  e.Substitute(kept, ParameterVariable(), t, false);
+  e.Substitute(kept, ParameterVariable(), t, flag);
   return kept;
 }
 
 SymPoint SymGAbstractParametricCurve::ExactPointAt(const SymScalar& t) const {
-  return SymPoint(AtParameter(XExpression(), t), AtParameter(YExpression(), t));
+  return SymPoint(AtParameter(XExpression(), t, true), AtParameter(YExpression(), t, true));
+}
+
+SymScalar SymGAbstractParametricCurve::DerivativeAtParameter(const SymScalar& e,
+                                                             const SymScalar& t) const {
+  const SymScalar v = ParameterVariable();
+  if (!HoldsReal(e)) return e.Differentiate(v).Substitute(v, t, false);
+  SymScalar copy = e;
+  copy.CopyTree();
+  EvaluateIVFunctional().Visit(copy);
+  ClearDependenciesFunctional().Visit(copy);
+  copy.Node()->UpdateConstantFlag(v);
+  return AtParameter(copy.Node()->Derivative(v), t);
 }
 
 bool SymGAbstractParametricCurve::ParametricForm(SymScalar& x, SymScalar& y, bool symbolic) const {

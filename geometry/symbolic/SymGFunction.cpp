@@ -77,7 +77,7 @@ SymPoint SymGFunction::PointAt(const SymScalar& t) const {
 }
 
 SymLine SymGFunction::TangentAtParameter(const SymScalar& t) const {
-  const SymScalar d = definition_.Differentiate(variable_).Substitute(variable_, t, false);
+  const SymScalar d = DerivativeAtParameter(definition_, t);
   return SymLine(SymVector(d, SymScalar(-1), false), PointAt(t));
 }
 

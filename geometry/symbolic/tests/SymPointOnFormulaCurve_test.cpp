@@ -9,6 +9,7 @@
 
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/numeric/numeric_scale.h"
+#include "geometry/solver/gcurve.h"
 #include "geometry/solver/gincidence.h"
 #include "geometry/solver/gon_curve.h"
 #include "geometry/solver/gpoint.h"
@@ -210,6 +211,36 @@ TEST(PointOnFormulaCurve, APointTheSolvePutsOnTheCurveMeetsItsRelation) {
       expect_on("dragged");
       EXPECT_GT(std::hypot((p->position().x - from.x).value, (p->position().y - from.y).value),
                 0.01 * scale);
+    }
+  }
+}
+
+// The tangent at a point the solve puts on the curve: the line drawn passes through the point
+// along the curve.
+TEST(PointOnFormulaCurve, TheTangentAtAPointOnTheCurveRunsAlongIt) {
+  for (const CurveCase& c : kCurves) {
+    for (const double scale : kScales) {
+      SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(scale));
+      FormulaCurve f(scale);
+      c.build(f);
+      ASSERT_TRUE(f.curve);
+      const double t = f.start + 0.4142 * (f.end - f.start);
+      const s_point near = f.curve->point_at(ZQReal(t));
+      const gobject_ptr p = f.engine.add_point_xy(SymScalar(near.x + ZQReal(0.05 * scale)),
+                                                  SymScalar(near.y - ZQReal(0.03 * scale)), true);
+      ASSERT_TRUE(f.engine.add_incidence(p.Get(), f.curve.Get()));
+      const gobject_ptr line = f.engine.add_line(SymScalar(1), SymScalar(0), SymScalar(0), false);
+      ASSERT_TRUE(f.engine.add_curve_tangent(f.curve.Get(), p.Get(), line.Get()));
+      EXPECT_EQ(f.engine.solve(false), constraint_engine::solved);
+      const s_point q = p->position();
+      const double at = nearest_curve_parameter(*f.curve, q).value, h = 1e-6 * (f.end - f.start);
+      const s_vector along = numeric_scale::unit(f.curve->point_at(ZQReal(at + h)) -
+                                                 f.curve->point_at(ZQReal(at - h)));
+      const s_line drawn = numeric_scale::unit_line(line->as_line());
+      EXPECT_LT(std::fabs((drawn.normal.x * q.x + drawn.normal.y * q.y + drawn.c).value),
+                1e-9 * scale);
+      EXPECT_LT(std::fabs((drawn.normal.x * along.x + drawn.normal.y * along.y).value), 1e-6)
+          << along.x.value << ", " << along.y.value;
     }
   }
 }
