@@ -6,7 +6,10 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/nodes/ClearDependenciesFunctional.h"
+#include "engine/nodes/EvaluateIVFunctional.h"
 #include "engine/nodes/ImplicitizeRValue.h"
+#include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
 #include "engine/simplify/GoldenSectionSearch.h"
 #include "engine/simplify/MinFinder.h"
@@ -158,6 +161,34 @@ SymScalar SymGAbstractParametricCurve::Prepared(const SymScalar& e, bool symboli
   copy.DeepCopy();
   ZQReplaceVariablesExceptFunctional(ParameterVariable()).Visit(copy);
   return copy.Node() ? copy.Node()->NormalizeDeep() : copy;
+}
+
+bool SymGAbstractParametricCurve::HoldsReal(const SymScalar& e) {
+  return e.ContainsType(CodeOf(NodeKind::Real));
+}
+
+SymScalar SymGAbstractParametricCurve::AtParameter(const SymScalar& e, const SymScalar& t,
+                                                   bool flag) const {
+  if (!HoldsReal(e)) return e.Substitute(ParameterVariable(), t, flag);
+  SymScalar kept;
+  e.Substitute(kept, ParameterVariable(), t, flag);
+  return kept;
+}
+
+SymPoint SymGAbstractParametricCurve::ExactPointAt(const SymScalar& t) const {
+  return SymPoint(AtParameter(XExpression(), t, true), AtParameter(YExpression(), t, true));
+}
+
+SymScalar SymGAbstractParametricCurve::DerivativeAtParameter(const SymScalar& e,
+                                                             const SymScalar& t) const {
+  const SymScalar v = ParameterVariable();
+  if (!HoldsReal(e)) return e.Differentiate(v).Substitute(v, t, false);
+  SymScalar copy = e;
+  copy.CopyTree();
+  EvaluateIVFunctional().Visit(copy);
+  ClearDependenciesFunctional().Visit(copy);
+  copy.Node()->UpdateConstantFlag(v);
+  return AtParameter(copy.Node()->Derivative(v), t);
 }
 
 bool SymGAbstractParametricCurve::ParametricForm(SymScalar& x, SymScalar& y, bool symbolic) const {

@@ -59,6 +59,16 @@ class SymGAbstractParametricCurve : public SymGTwin<gcurve>, public SymGCurve {
   // The expression ready for a form: a private tree, or with every variable but the
   // parameter replaced by its value.
   SymScalar Prepared(const SymScalar& e, bool symbolic) const;
+  // One of the curve's expressions at the parameter value t, normalised unless it holds real
+  // constants: normalising folds those into coefficients that the algebra takes as zero below
+  // an absolute bound, though the figure's scale can make their terms as large as any. The flag
+  // is Substitute's.
+  SymScalar AtParameter(const SymScalar& e, const SymScalar& t, bool flag = false) const;
+  SymPoint ExactPointAt(const SymScalar& t) const;
+  // The derivative of one of the expressions in the parameter, at t, kept as AtParameter keeps
+  // the expression.
+  SymScalar DerivativeAtParameter(const SymScalar& e, const SymScalar& t) const;
+  static bool HoldsReal(const SymScalar& e);
 
  private:
   ZQReal start_;

@@ -73,11 +73,11 @@ s_point SymGFunction::NearestPoint(const s_point& p, ZQReal& t, int& status) con
 }
 
 SymPoint SymGFunction::PointAt(const SymScalar& t) const {
-  return SymPoint(t, definition_.Substitute(variable_, t, false));
+  return SymPoint(t, AtParameter(definition_, t));
 }
 
 SymLine SymGFunction::TangentAtParameter(const SymScalar& t) const {
-  const SymScalar d = definition_.Differentiate(variable_).Substitute(variable_, t, false);
+  const SymScalar d = DerivativeAtParameter(definition_, t);
   return SymLine(SymVector(d, SymScalar(-1), false), PointAt(t));
 }
 

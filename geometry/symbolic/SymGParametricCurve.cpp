@@ -119,6 +119,13 @@ std::int32_t SymGDraggableParametricCurve::kind() const {
   return gk_draggable_parametric_curve;
 }
 
+SymLine SymGParametricCurve::TangentAtParameter(const SymScalar& t) const {
+  if (!HoldsReal(curve_.x) && !HoldsReal(curve_.y)) return curve_.TangentLineAt(t);
+  const SymScalar dx = DerivativeAtParameter(curve_.x, t);
+  const SymScalar dy = DerivativeAtParameter(curve_.y, t);
+  return SymLine(SymVector(-dy, dx, false), ExactPointAt(t));
+}
+
 namespace {
 
 constexpr int kParametricDragFound = 2;

@@ -17,8 +17,8 @@ class SymGParametricCurve : public SymGAbstractParametricCurve {
   SymScalar YExpression() const override { return curve_.y; }
   SymScalar ParameterVariable() const override { return curve_.parameter; }
 
-  SymPoint PointAt(const SymScalar& t) const override { return curve_.PointAt(t); }
-  SymLine TangentAtParameter(const SymScalar& t) const override { return curve_.TangentLineAt(t); }
+  SymPoint PointAt(const SymScalar& t) const override { return ExactPointAt(t); }
+  SymLine TangentAtParameter(const SymScalar& t) const override;
   // A new parametric curve in the same parameter over the same domain, made, added, tied to
   // this one under the transform and told to the handler.
   gobject_ptr add_transformed_image(constraint_engine& engine, gobject& transform_vertex,

@@ -9,6 +9,7 @@
 
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/numeric/numeric_scale.h"
+#include "geometry/solver/gcurve.h"
 #include "geometry/solver/gincidence.h"
 #include "geometry/solver/gon_curve.h"
 #include "geometry/solver/gpoint.h"
@@ -32,7 +33,7 @@ struct FormulaCurve {
 };
 
 // y = x²/2 - x/2 over [-2, 2].
-void Graph(FormulaCurve& f) {
+void Quadratic(FormulaCurve& f) {
   const SymScalar x(std::wstring(L"X"), ZQReal(0), false);
   const SymScalar s(ZQReal(f.scale)), two(2);
   f.curve = f.engine.add_function_on_domain(x * x / (two * s) - x / two, x, ZQReal(-2 * f.scale),
@@ -40,6 +41,30 @@ void Graph(FormulaCurve& f) {
   f.start = -2 * f.scale;
   f.end = 2 * f.scale;
   f.off = [](double px, double py) { return std::fabs(py - (px * px / 2 - px / 2)); };
+}
+
+// y = x³/3 - x over [-2, 2]: at the scale s its cubic coefficient is 1/(3 s²), 3.3e-9 at 1e4
+// and 3.3e7 at 1e-4.
+void Cubic(FormulaCurve& f) {
+  const SymScalar x(std::wstring(L"X"), ZQReal(0), false);
+  const SymScalar s(ZQReal(f.scale)), three(3);
+  f.curve = f.engine.add_function_on_domain(x * x * x / (three * s * s) - x, x,
+                                            ZQReal(-2 * f.scale), ZQReal(2 * f.scale));
+  f.start = -2 * f.scale;
+  f.end = 2 * f.scale;
+  f.off = [](double px, double py) { return std::fabs(py - (px * px * px / 3 - px)); };
+}
+
+// The same cubic with its coefficient a user variable standing at 1/(3 s²).
+void CubicByVariable(FormulaCurve& f) {
+  const SymScalar x(std::wstring(L"X"), ZQReal(0), false);
+  const SymScalar a = symbolic_test::Var(L"a", 1 / (3 * f.scale * f.scale));
+  f.engine.variables().variables().Add(a);
+  f.curve = f.engine.add_function_on_domain(a * x * x * x - x, x, ZQReal(-2 * f.scale),
+                                            ZQReal(2 * f.scale));
+  f.start = -2 * f.scale;
+  f.end = 2 * f.scale;
+  f.off = [](double px, double py) { return std::fabs(py - (px * px * px / 3 - px)); };
 }
 
 // The ellipse x²/4 + y² = 1 by its rational parameter: (2 (1 - t²), 2 t) / (1 + t²), t in
@@ -52,6 +77,17 @@ void RationalEllipse(FormulaCurve& f) {
   f.start = -3;
   f.end = 3;
   f.off = [](double x, double y) { return std::fabs(std::sqrt(x * x / 4 + y * y) - 1); };
+}
+
+// The cubic as a parametric curve whose parameter runs in the figure's units: (t, t³/(3 s²) - t).
+void ParametricCubic(FormulaCurve& f) {
+  const SymScalar t(std::wstring(L"T"), ZQReal(0), false);
+  const SymScalar s(ZQReal(f.scale)), three(3);
+  f.curve = f.engine.add_parametric_curve(t, t * t * t / (three * s * s) - t, t,
+                                          ZQReal(-2 * f.scale), ZQReal(2 * f.scale));
+  f.start = -2 * f.scale;
+  f.end = 2 * f.scale;
+  f.off = [](double px, double py) { return std::fabs(py - (px * px * px / 3 - px)); };
 }
 
 // The locus of (u, u²/2) as the user variable u runs over [-2, 2].
@@ -68,18 +104,37 @@ void Locus(FormulaCurve& f) {
   f.off = [](double x, double y) { return std::fabs(y - x * x / 2); };
 }
 
+// The locus of (u, u³/(3 s²) - u) as u runs over [-2 s, 2 s].
+void CubicLocus(FormulaCurve& f) {
+  const SymScalar u = symbolic_test::Var(L"u", 0.5 * f.scale);
+  f.engine.variables().variables().Add(u);
+  const SymScalar s(ZQReal(f.scale)), three(3);
+  const gobject_ptr traced =
+      f.engine.add_point_xy(f.Number(0.5), f.Number(0.5 * 0.5 * 0.5 / 3 - 0.5), false);
+  ASSERT_TRUE(f.engine.add_coordinate(traced.Get(), u, u * u * u / (three * s * s) - u));
+  ASSERT_EQ(f.engine.solve(false), constraint_engine::solved);
+  f.curve = f.engine.add_locus(traced.Get(), u, ZQReal(-2 * f.scale), ZQReal(2 * f.scale));
+  f.start = -2 * f.scale;
+  f.end = 2 * f.scale;
+  f.off = [](double x, double y) { return std::fabs(y - (x * x * x / 3 - x)); };
+}
+
 struct CurveCase {
   const char* what;
   void (*build)(FormulaCurve&);
 };
 
 const CurveCase kCurves[] = {
-    {"a function graph", Graph},
+    {"a quadratic graph", Quadratic},
+    {"a cubic graph", Cubic},
+    {"a cubic graph with a variable coefficient", CubicByVariable},
     {"a parametric curve", RationalEllipse},
+    {"a parametric cubic", ParametricCubic},
     {"a locus", Locus},
+    {"a cubic locus", CubicLocus},
 };
 
-const double kScales[] = {1e-3, 1.0, 1e4};
+const double kScales[] = {1e-4, 1e-2, 1.0, 1e2, 1e4};
 
 // Parameters inside the range as fractions of it, none at a sample of the search's walk.
 const double kAlong[] = {0.1234, 0.4142, 0.7321, 0.9377};
@@ -156,6 +211,36 @@ TEST(PointOnFormulaCurve, APointTheSolvePutsOnTheCurveMeetsItsRelation) {
       expect_on("dragged");
       EXPECT_GT(std::hypot((p->position().x - from.x).value, (p->position().y - from.y).value),
                 0.01 * scale);
+    }
+  }
+}
+
+// The tangent at a point the solve puts on the curve: the line drawn passes through the point
+// along the curve.
+TEST(PointOnFormulaCurve, TheTangentAtAPointOnTheCurveRunsAlongIt) {
+  for (const CurveCase& c : kCurves) {
+    for (const double scale : kScales) {
+      SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(scale));
+      FormulaCurve f(scale);
+      c.build(f);
+      ASSERT_TRUE(f.curve);
+      const double t = f.start + 0.4142 * (f.end - f.start);
+      const s_point near = f.curve->point_at(ZQReal(t));
+      const gobject_ptr p = f.engine.add_point_xy(SymScalar(near.x + ZQReal(0.05 * scale)),
+                                                  SymScalar(near.y - ZQReal(0.03 * scale)), true);
+      ASSERT_TRUE(f.engine.add_incidence(p.Get(), f.curve.Get()));
+      const gobject_ptr line = f.engine.add_line(SymScalar(1), SymScalar(0), SymScalar(0), false);
+      ASSERT_TRUE(f.engine.add_curve_tangent(f.curve.Get(), p.Get(), line.Get()));
+      EXPECT_EQ(f.engine.solve(false), constraint_engine::solved);
+      const s_point q = p->position();
+      const double at = nearest_curve_parameter(*f.curve, q).value, h = 1e-6 * (f.end - f.start);
+      const s_vector along = numeric_scale::unit(f.curve->point_at(ZQReal(at + h)) -
+                                                 f.curve->point_at(ZQReal(at - h)));
+      const s_line drawn = numeric_scale::unit_line(line->as_line());
+      EXPECT_LT(std::fabs((drawn.normal.x * q.x + drawn.normal.y * q.y + drawn.c).value),
+                1e-9 * scale);
+      EXPECT_LT(std::fabs((drawn.normal.x * along.x + drawn.normal.y * along.y).value), 1e-6)
+          << along.x.value << ", " << along.y.value;
     }
   }
 }
