@@ -68,8 +68,9 @@ TEST_F(ResultAddsTest, AnAddEvaluatesTheNewResultAndWhatItFeedsOnly) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     // The switch itself evaluates nothing: the next add takes the area along.
-    if (row.approximateAreaFirst)
+    if (row.approximateAreaFirst) {
       EXPECT_EQ(Started(figure, [&] { EXPECT_TRUE(figure.SwitchApproximation(area)); }), 0);
+    }
     std::shared_ptr<znItem> added;
     EXPECT_EQ(Started(figure, [&] { added = figure.AddMeasure(row.kind, row.hint); }), row.started);
     EXPECT_NE(added, nullptr);
@@ -101,13 +102,8 @@ void Apply(ResultAddFigure& figure, const Edit& edit) {
   static const wchar_t* const kHints[] = {L"", L"u", L"v", L""};
   static const wchar_t* const kFormulas[] = {L"u+1", L"2*v", L"u*v", L"v^2-a"};
   const auto results = figure.Results();
+  // Six kinds in ten add a measure.
   switch (edit.kind) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-      figure.AddMeasure(edit.pick % ResultAddFigure::kMeasureKinds, kHints[(edit.pick / 16) % 4]);
-      break;
     case 4: figure.AddExpression(kFormulas[edit.pick % 4]); break;
     case 5: {
       const SymScalar values[] = {figure.r, SymScalar(2) * figure.r, figure.r + figure.a,
