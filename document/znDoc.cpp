@@ -210,6 +210,7 @@ void znDoc::ClearContents() {
   mechanicsModel.reset();
   engine.reset();
   resultsDirty = false;
+  addedResults.clear();
 }
 
 void znDoc::AwaitFirstPlace(const std::shared_ptr<znItem>& item) {
@@ -337,6 +338,7 @@ bool znDoc::StoreCommand(const wxString& name) {
 
 void znDoc::RestoreCurrentSnapshot() {
   resultsDirty = false;
+  addedResults.clear();
   wxCommandProcessor* history = znDocStorage::Get() ? GetCommandProcessor() : nullptr;
   if (wxCommand* current = history ? history->GetCurrentCommand() : nullptr) current->Do();
 }
@@ -378,6 +380,10 @@ void znDoc::Resolve() {
         // A branch that turned ambiguous or switched changes exact results as a change would.
         UpdateSymbolicResults(true);
         resultsDirty = false;
+        addedResults.clear();
+      } else if (!addedResults.empty()) {
+        // A new result changes no other result's figure: only what it feeds is evaluated.
+        UpdateAddedResults();
       } else if (mechanicsModel) {
         // Real mechanics values follow every solve.
         UpdateSymbolicResults(false);
@@ -428,6 +434,15 @@ void znDoc::OnEngineVariablesChanged(std::int32_t code) {
 
 void znDoc::MarkResultsDirty() {
   if (suspendCount == 0 && !resultsSuspended) resultsDirty = true;
+}
+
+void znDoc::MarkResultAdded(const znItemHandle& item) {
+  if (suspendCount > 0 || resultsSuspended) return;
+  if (evaluateAllOnResultAdd) {
+    MarkResultsDirty();
+    return;
+  }
+  addedResults.push_back(item);
 }
 
 bool znDoc::UpdateSymbolicResults(bool force) {
@@ -560,6 +575,7 @@ void znDoc::OnVariablesChanged() {
   if (resultsDirty) {
     UpdateSymbolicResults(true);
     resultsDirty = false;
+    addedResults.clear();
   }
 }
 

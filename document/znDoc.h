@@ -154,6 +154,13 @@ class znDoc : public wxDocument, public znModelDocument {
   void EndResolve();
   void Resolve();
   void MarkResultsDirty();
+  // A result the step has added: the solve that ends the step evaluates the results added and
+  // those whose inputs changed with them, not every result (unless the plain path is chosen).
+  void MarkResultAdded(const znItemHandle& item);
+  // The results added since results were last updated, every expression that names one of them
+  // and every result whose settings give other options now than its evaluation started with,
+  // then what else needs an update; whether any result changed.
+  bool UpdateAddedResults();
   // Pass 1 (measurements), the expressions in their order, then pass 2 over the other items;
   // whether any changed a result. Nothing while updates or results are suspended.
   bool UpdateSymbolicResults(bool force);
@@ -1061,6 +1068,11 @@ class znDoc : public wxDocument, public znModelDocument {
   std::int32_t resolveLevel = 0;
   std::int32_t addLevel = 0;
   bool resultsDirty = false;
+  // The results added since the last update of results; the next resolve evaluates them.
+  std::vector<znItemHandle> addedResults;
+  // The plain path of result adds: every result evaluated again, as after any other change (the
+  // twin tests compare the two).
+  bool evaluateAllOnResultAdd = false;
   bool resultsSuspended = false;
   bool loading = false;
   bool replacingItems = false;

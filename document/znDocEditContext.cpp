@@ -385,6 +385,9 @@ SymScalar znDocEditContext::EquationTemplate(int kind, const znItemHandle& curve
 void znDocEditContext::UpdateSymbolicResult(const znItemHandle& item) {
   document_.UpdateSymbolicResult(item, false);
 }
+void znDocEditContext::MarkResultAdded(const znItemHandle& item) {
+  document_.MarkResultAdded(item);
+}
 
 znItemHandle znDocEditContext::FindHiddenPoint(const s_point& position, const ZQReal& tolerance) {
   return document_.FindHiddenPoint(position, tolerance);

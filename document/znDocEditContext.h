@@ -101,6 +101,7 @@ class znDocEditContext final : public znEditValueContext,
   void ClearSelection() override;
   SymScalar EquationTemplate(int kind, const znItemHandle& curve) override;
   void UpdateSymbolicResult(const znItemHandle& item) override;
+  void MarkResultAdded(const znItemHandle& item) override;
   znItemHandle FindHiddenPoint(const s_point& position, const ZQReal& tolerance) override;
   void UpdatePointTrace(const znItemHandle& point) override;
   std::vector<gobject_ptr> MarkedIntersections(const gobject_ptr& a, const gobject_ptr& b) override;

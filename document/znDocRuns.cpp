@@ -1,10 +1,14 @@
 // The document-wide runs over the curve, locus and expression items that the resolve cycle and
 // the variable-change handler start.
+#include <set>
+
 #include "document/EnvelopeInvalidatorVisitor.h"
 #include "document/items/znExpression.h"
 #include "document/items/znItemCast.h"
+#include "document/items/znItemSymbolicResult.h"
 #include "document/items/znResultNameIndex.h"
 #include "document/znDoc.h"
+#include "document/znDocAddedResultsStaleVisitor.h"
 #include "document/znDocInvalidateCurveCacheVisitor.h"
 #include "document/znDocInvalidateExpressionsVisitor.h"
 #include "document/znDocUpdateLocusParametricVisitor.h"
@@ -61,6 +65,20 @@ bool znDoc::UpdateExpressionResults(bool force) {
     expression->names = nullptr;
   }
   return changed;
+}
+
+bool znDoc::UpdateAddedResults() {
+  std::set<wxString> names;
+  for (const znItemHandle& handle : addedResults)
+    if (const auto item = handle.lock())
+      if (auto* result = AsPtr<znItemSymbolicResult>(item.get()))
+        if (!result->GetNameString().empty()) names.insert(result->GetNameString());
+  addedResults.clear();
+  if (suspendCount > 0 || resultsSuspended) return false;
+  znDocAddedResultsStaleVisitor stale(this, names);
+  Accept(stale, false);
+  // The new results are stale from their making: the update starts them with the ones marked.
+  return UpdateSymbolicResults(false);
 }
 
 void znDoc::InvalidateExpressions() {

@@ -5,6 +5,7 @@
 // their values reached the window.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -232,6 +233,43 @@ TEST_F(ResultPlacementRoadTest, AreaPerimeterAndRadiusOfAShapeAreEachReadable) {
   }
 }
 
+// The shape's next result leaves the one already there as it is: its evaluation is not started
+// again, so its label keeps its value and its place while the new one is evaluated and placed.
+TEST_F(ResultPlacementRoadTest, AnotherResultOfTheShapeLeavesTheFirstOnesValueAndPlace) {
+  shape = DrawShape(false, {330, 300}, 70);
+  ASSERT_NE(shape, nullptr);
+  Paint();
+  SelectOnly({shape});
+  ASSERT_TRUE(Menu("CALC_AREA_SYMBOLIC"));
+  ASSERT_TRUE(YieldUntil([&] { return LabelsOn(shape).size() == 1; }));
+  document->ClearSelection();
+  ASSERT_TRUE(YieldUntil([&] { return Settled(true); }, 60000));
+  const std::shared_ptr<znItem> area = LabelsOn(shape).front();
+  auto* areaResult = AsPtr<znItemSymbolicResult>(area.get());
+  ASSERT_NE(areaResult, nullptr);
+  const std::int32_t serial = areaResult->GetValue().serial;
+  const auto* before = view->itemExtents.Find(area);
+  ASSERT_NE(before, nullptr);
+  const wxRect placed = before->shapes.GetKeyBounds(1);
+  SelectOnly({shape});
+  ASSERT_TRUE(Menu("CALC_PERIMETER_SYMBOLIC"));
+  bool areaKept = true;
+  ASSERT_TRUE(YieldUntil(
+      [&] {
+        const znResult now = areaResult->GetValue();
+        areaKept = areaKept && now.state == znResult::kComplete && now.serial == serial;
+        return LabelsOn(shape).size() == 2 && Settled(true);
+      },
+      60000));
+  document->ClearSelection();
+  Paint();
+  EXPECT_TRUE(areaKept);
+  const auto* after = view->itemExtents.Find(area);
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(after->shapes.GetKeyBounds(1), placed);
+  ExpectReadable(2, 3);
+}
+
 // The orders in which an undo and a redo of the add's step can meet its values, each forced:
 // the evaluations held before they compute, or computed but held on their way to the window
 // while the step's snapshot is written again (as another label's first place writes it), so
@@ -289,14 +327,16 @@ TEST_F(ResultPlacementRoadTest, LabelsUndoneAndRedoneBeforeTheirValuesCameAreSti
   }
 }
 
-// The shape's next result evaluates its siblings again: the area, placed already, shows its
-// evaluation's placeholder until its value comes back. The perimeter's value is let through
-// first, so that its label's first place is chosen while the area's is still on its way; the
-// evaluations take their tickets in no fixed order, so the figure is drawn again until the one
-// let go turns out to be the perimeter's.
+// A step that adds a result and changes the figure evaluates the shape's other results again
+// (here the plain path of adds, which evaluates every result again on each add): the area,
+// placed already, shows its evaluation's placeholder until its value comes back. The
+// perimeter's value is let through first, so that its label's first place is chosen while the
+// area's is still on its way; the evaluations take their tickets in no fixed order, so the
+// figure is drawn again until the one let go turns out to be the perimeter's.
 TEST_F(ResultPlacementRoadTest, ANewLabelIsPlacedAgainstTheFinalSizeOfASiblingEvaluatedAgain) {
   constexpr int kAttempts = 16;
   bool perimeterFirst = false;
+  document->evaluateAllOnResultAdd = true;
   for (int attempt = 0; attempt < kAttempts && !perimeterFirst; ++attempt) {
     SCOPED_TRACE(attempt);
     shape = DrawShape(false, {330, 300}, 70);
@@ -358,6 +398,7 @@ TEST_F(ResultPlacementRoadTest, ANewLabelIsPlacedAgainstTheFinalSizeOfASiblingEv
     document->RemoveSelectedItems();
     Paint();
   }
+  document->evaluateAllOnResultAdd = false;
   EXPECT_TRUE(perimeterFirst);
 }
 

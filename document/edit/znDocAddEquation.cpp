@@ -61,7 +61,7 @@ std::shared_ptr<znItem> znDocAddEquation::AddMeasure(const znItemHandle& curve, 
   znDocAddParts::Place(context_, measure, {});
   undo.discard = 0;
   // The new measure's result is computed by the solve that ends the step.
-  context_.MarkResultsDirty();
+  context_.MarkResultAdded(measure);
   return measure;
 }
 

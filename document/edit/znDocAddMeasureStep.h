@@ -40,8 +40,12 @@ std::shared_ptr<znItem> AddMeasure(znEditAddContext& context, const wxString& na
   // Without an item set (while it is cleared) the measure is made but held nowhere.
   if (context.HasItemSet()) znDocAddParts::Place(context, measure, {});
   undo.discard = 0;
-  // The solve that ends the step starts the new measure's evaluation.
-  context.MarkResultsDirty();
+  // The solve that ends the step starts the new measure's evaluation. A reaction measure may
+  // have made the mechanics model the other mechanics results read: those are evaluated again.
+  if constexpr (readsMechanics)
+    context.MarkResultsDirty();
+  else
+    context.MarkResultAdded(measure);
   return measure;
 }
 

@@ -132,6 +132,8 @@ class znEditAddContext : public virtual znEditAngleRangeContext {
   virtual SymScalar EquationTemplate(int kind, const znItemHandle& curve) = 0;
   // The item's result computed again at once.
   virtual void UpdateSymbolicResult(const znItemHandle& item) = 0;
+  // A new result for the solve that ends the step to evaluate, with what it feeds.
+  virtual void MarkResultAdded(const znItemHandle& item) = 0;
   // The last hidden point, in priority order, strictly within the tolerance of the position
   // along both axes.
   virtual znItemHandle FindHiddenPoint(const s_point& position, const ZQReal& tolerance) = 0;

@@ -86,5 +86,18 @@ SimplifyOptions znResultGenerator::MakeOptions(bool useApproximation) const {
 
 void znResultGenerator::StartFromSettings(const znValuePtr& value, bool useApproximation,
                                           bool degrees) {
-  evaluator.Start(value, MakeOptions(useApproximation), degrees);
+  started_ = true;
+  startedApproximation_ = useApproximation;
+  startedOptions_ = MakeOptions(useApproximation);
+  evaluator.Start(value, startedOptions_, degrees);
+}
+
+bool znResultGenerator::OptionsChangedSinceStart() const {
+  if (!started_) return false;
+  const SimplifyOptions now = MakeOptions(startedApproximation_);
+  return now.sizeLimit != startedOptions_.sizeLimit ||
+         now.productLimit != startedOptions_.productLimit || now.full != startedOptions_.full ||
+         now.assumptions != startedOptions_.assumptions ||
+         now.approximate != startedOptions_.approximate ||
+         now.approximationOrder != startedOptions_.approximationOrder;
 }

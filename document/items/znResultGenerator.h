@@ -50,6 +50,9 @@ class znResultGenerator {
   // defaults' setting of category 16, 15 when unset) give.
   SimplifyOptions MakeOptions(bool useApproximation) const;
   void StartFromSettings(const znValuePtr& value, bool useApproximation, bool degrees = false);
+  // Whether the settings now give other options than the last evaluation started with; false
+  // before any start (a value set at once keeps it).
+  bool OptionsChangedSinceStart() const;
 
   znBackgroundEvaluate evaluator;
   znResultSettings settings;
@@ -57,4 +60,7 @@ class znResultGenerator {
  private:
   std::shared_ptr<Manager> manager_;
   ZQName name_;
+  bool started_ = false;
+  bool startedApproximation_ = false;
+  SimplifyOptions startedOptions_;
 };

@@ -15,6 +15,7 @@ namespace {
 
 std::atomic<int> evaluateStopPolls{1000};
 std::atomic<int> evaluateStopIntervalMs{10};
+std::atomic<std::int64_t> evaluateStarted{0};
 
 bool EvaluateIsNumber(const SymExpression& expression) {
   if (!expression.HoldsScalar()) return false;
@@ -49,6 +50,7 @@ void znBackgroundEvaluate::Start(const znValuePtr& value, const SimplifyOptions&
     return;
   }
   thread_ = thread;
+  evaluateStarted.fetch_add(1, std::memory_order_relaxed);
   thread_->Run(thread_);
 }
 
@@ -115,6 +117,10 @@ void znBackgroundEvaluate::CancelAll() {
 
 int znBackgroundEvaluate::GetRunningCount() {
   return znBackgroundEvaluateThread::RunningCount();
+}
+
+std::int64_t znBackgroundEvaluate::StartedCount() {
+  return evaluateStarted.load(std::memory_order_relaxed);
 }
 
 void znBackgroundEvaluate::SetStopPolling(int polls, int intervalMs) {

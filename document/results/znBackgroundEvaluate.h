@@ -45,6 +45,8 @@ class znBackgroundEvaluate {
   // Every evaluation running now stops at its next cancel check inside a pass; later ones run.
   static void CancelAll();
   static int GetRunningCount();
+  // How many evaluations were handed a thread since the program started: what an update cost.
+  static std::int64_t StartedCount();
   // Stop polls a running thread this often, sleeping the interval after each poll, before it
   // lets the thread go; 1000 polls of 10 ms unless a test shortens them.
   static void SetStopPolling(int polls, int intervalMs);

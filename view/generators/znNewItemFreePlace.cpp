@@ -47,8 +47,8 @@ bool WaitsForValue(znItem& item) {
 }
 
 // Another label on the same shape whose value is on its way: a new one, or one evaluated again
-// (the shape's next result restarts its siblings' evaluations). Its drawn size is not final, so a
-// place chosen against it now could end under it once its value comes.
+// (a step that changes the figure restarts every result's evaluation). Its drawn size is not
+// final, so a place chosen against it now could end under it once its value comes.
 bool SiblingWaitsForValue(znDoc& document, znItem& item) {
   auto* attached = AsPtr<znAttachedItem>(&item);
   const std::shared_ptr<znItem> parent = attached ? attached->GetParent(0).lock() : nullptr;
