@@ -21,6 +21,7 @@
 
 #include "app/tests/support/AppTestSession.h"
 #include "app/tests/support/MessageBoxGuard.h"
+#include "app/tests/support/TypingSimulator.h"
 #include "app/znFrame.h"
 #include "document/items/znDistanceConstraint.h"
 #include "document/items/znPoint.h"
@@ -190,7 +191,7 @@ class FrameFigureSession : public AppTestSession {
   znDoc* document = nullptr;
   znDrawView* view = nullptr;
   znCanvas* canvas = nullptr;
-  wxUIActionSimulator simulator;
+  TypingSimulator simulator;
   // Every test of a figure in the frame: a message box no test answers fails it, never hangs it.
   MessageBoxGuard messageBoxes;
   // A failed step must not leave the button held for the next test.
