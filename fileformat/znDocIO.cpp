@@ -7,6 +7,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -77,12 +78,18 @@ class ByteSink : public wxOutputStream {
  protected:
   size_t OnSysWrite(const void* buffer, size_t size) override {
     const auto* data = static_cast<const std::uint8_t*>(buffer);
+    // A figure's text runs to megabytes: growing fourfold copies a third of it where doubling
+    // copies all of it, and touches that much less fresh memory (the system backs only the
+    // pages written).
+    if (bytes_.size() + size > bytes_.capacity())
+      bytes_.reserve(std::max({bytes_.capacity() * 4, bytes_.size() + size, kFirstRoom}));
     bytes_.insert(bytes_.end(), data, data + size);
     return size;
   }
   wxFileOffset OnSysTell() const override { return static_cast<wxFileOffset>(bytes_.size()); }
 
  private:
+  static constexpr std::size_t kFirstRoom = 1 << 16;
   std::vector<std::uint8_t>& bytes_;
 };
 

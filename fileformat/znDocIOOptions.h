@@ -15,6 +15,9 @@ struct znDocIOOptions {
   // figure with ".xml" appended.
   bool convertToPlainXml = false;
   std::size_t maxInflatedBytes = kMaxInflatedDocumentBytes;
+  // An undo step's text is compressed on a worker thread, off the edit that stored it; off, the
+  // step compresses it before the edit returns. The stored bytes are the same either way.
+  bool compressStepsAside = true;
 
   // The one record the program sets at start-up (and tests change).
   static znDocIOOptions& Get();

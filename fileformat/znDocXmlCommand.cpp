@@ -12,7 +12,9 @@
 
 #include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
+#include "engine/core/QuirelleAssert.h"
 #include "fileformat/znDocIO.h"
+#include "fileformat/znDocIOOptions.h"
 #include "geometry/mechanics/FigureNumberSnapshot.h"
 #include "geometry/mechanics/MechanicsModel.h"
 
@@ -22,7 +24,11 @@ znDocXmlCommand::znDocXmlCommand(znDoc* document, bool canUndo, const wxString& 
 znDocXmlCommand::~znDocXmlCommand() = default;
 
 void* znDocXmlCommand::AllocateRaw(std::size_t length) {
-  if (length == 0) return raw_.empty() ? nullptr : raw_.data();
+  if (length == 0) {
+    Settle();
+    return raw_.empty() ? nullptr : raw_.data();
+  }
+  compressing_.Drop();
   compressed_.clear();
   compressed_.shrink_to_fit();
   raw_.assign(length, 0);
@@ -32,6 +38,7 @@ void* znDocXmlCommand::AllocateRaw(std::size_t length) {
 
 bool znDocXmlCommand::TakeRaw(std::vector<std::uint8_t>&& text) {
   if (text.empty()) return AllocateRaw(0) != nullptr;
+  compressing_.Drop();
   compressed_.clear();
   compressed_.shrink_to_fit();
   raw_ = std::move(text);
@@ -39,24 +46,62 @@ bool znDocXmlCommand::TakeRaw(std::vector<std::uint8_t>&& text) {
   return true;
 }
 
-void znDocXmlCommand::Compress() {
-  if (!compressed_.empty() || raw_.empty()) return;
-  if (raw_.size() > std::numeric_limits<uLong>::max()) return;
+bool znDocXmlCommand::Deflate(const std::vector<std::uint8_t>& text,
+                              std::vector<std::uint8_t>& out) {
+  if (text.empty() || text.size() > std::numeric_limits<uLong>::max()) return false;
   // The buffer is sized once; a text that does not fit stays uncompressed.
-  uLongf size = static_cast<uLongf>(static_cast<double>(rawLength_) * 1.0001 + 12);
+  uLongf size = static_cast<uLongf>(static_cast<double>(text.size()) * 1.0001 + 12);
   // Left uninitialised: zlib writes what is kept.
   const std::unique_ptr<Bytef[]> buffer(new (std::nothrow) Bytef[size]);
-  if (!buffer) return;
+  if (!buffer) return false;
   // Every step of a drag stores one: the fastest level takes a quarter of the default's time
   // for a stream only a little longer, read back by the same inflate.
-  if (compress2(buffer.get(), &size, raw_.data(), static_cast<uLong>(raw_.size()), Z_BEST_SPEED) !=
+  if (compress2(buffer.get(), &size, text.data(), static_cast<uLong>(text.size()), Z_BEST_SPEED) !=
       Z_OK)
+    return false;
+  out.assign(buffer.get(), buffer.get() + size);
+  return true;
+}
+
+void znDocXmlCommand::Compress() {
+  Settle();
+  if (!compressed_.empty() || raw_.empty()) return;
+  if (znDocIOOptions::Get().compressStepsAside) {
+    // The worker owns the text until the step is next read.
+    compressing_.Start(std::move(raw_), &Deflate);
+    raw_.clear();
     return;
-  compressed_.assign(buffer.get(), buffer.get() + size);
-  FreeRawIfCompressed();
+  }
+  if (Deflate(raw_, compressed_)) FreeRawIfCompressed();
+}
+
+void znDocXmlCommand::Settle() {
+  if (!compressing_.Pending()) return;
+  BackgroundBytes::Result done = compressing_.Take();
+  if (done.made)
+    compressed_ = std::move(done.output);
+  else
+    raw_ = std::move(done.input);
+  QUIRELLE_ASSERT(raw_.empty() != compressed_.empty());
+}
+
+bool znDocXmlCommand::IsCompressed() {
+  Settle();
+  return !compressed_.empty();
+}
+
+bool znDocXmlCommand::HasRaw() {
+  Settle();
+  return !raw_.empty();
+}
+
+std::vector<std::uint8_t>& znDocXmlCommand::CompressedBytes() {
+  Settle();
+  return compressed_;
 }
 
 bool znDocXmlCommand::Uncompress() {
+  Settle();
   if (!raw_.empty()) return true;
   if (compressed_.empty() || rawLength_ == 0) return false;
   std::vector<std::uint8_t> buffer(rawLength_);
@@ -70,11 +115,13 @@ bool znDocXmlCommand::Uncompress() {
 }
 
 const void* znDocXmlCommand::GetRawData() {
+  Settle();
   if (raw_.empty() && !Uncompress()) return nullptr;
   return raw_.data();
 }
 
 void znDocXmlCommand::FreeRawIfCompressed() {
+  Settle();
   if (compressed_.empty()) return;
   raw_.clear();
   raw_.shrink_to_fit();

@@ -1,5 +1,7 @@
 // One undo step: the whole document as its snapshot text, kept compressed between uses, and
-// re-applied to its document on undo and redo.
+// re-applied to its document on undo and redo. The compression may still be running on the
+// worker: every reader of the step's bytes waits for it (or runs it) first, so it sees what a
+// compression before the edit returned would have left.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +10,7 @@
 
 #include <wx/cmdproc.h>
 
+#include "engine/core/BackgroundBytes.h"
 #include "fileformat/znDocSnapshotBuffer.h"
 
 class znDoc;
@@ -28,6 +31,7 @@ class znDocXmlCommand : public wxCommand, public znDocSnapshotBuffer {
   void* AllocateRaw(std::size_t length) override;
   // Keeps the bytes without a copy.
   bool TakeRaw(std::vector<std::uint8_t>&& text) override;
+  // On the worker when the options say so; the text is then the job's until it ends.
   void Compress() override;
   // The raw text, inflated first when needed; null when there is none or it cannot be had.
   const void* GetRawData() override;
@@ -35,8 +39,8 @@ class znDocXmlCommand : public wxCommand, public znDocSnapshotBuffer {
   // Back from the raw text when the compressed form exists.
   bool Uncompress();
   void FreeRawIfCompressed();
-  bool IsCompressed() const { return !compressed_.empty(); }
-  bool HasRaw() const { return !raw_.empty(); }
+  bool IsCompressed();
+  bool HasRaw();
 
   // The document's snapshot into this step; false when it could not be written.
   bool WriteDocument(znDoc& document);
@@ -47,11 +51,19 @@ class znDocXmlCommand : public wxCommand, public znDocSnapshotBuffer {
 
   znDoc* GetDocument() const { return document_; }
   // The compressed bytes, open to tests that damage them.
-  std::vector<std::uint8_t>& CompressedBytes() { return compressed_; }
+  std::vector<std::uint8_t>& CompressedBytes();
+
+  // The compression of what the text holds: a zlib stream at the fastest level, or false when
+  // it does not fit a buffer of the text's size.
+  static bool Deflate(const std::vector<std::uint8_t>& text, std::vector<std::uint8_t>& out);
 
  private:
+  // The compression on the worker ended, its bytes in place of the text's.
+  void Settle();
+
   znDoc* document_;
   std::size_t rawLength_ = 0;
   std::vector<std::uint8_t> raw_;
   std::vector<std::uint8_t> compressed_;
+  BackgroundBytes compressing_;
 };

@@ -2,6 +2,7 @@
 #include "document/model/znVariableContainer.h"
 
 #include "document/model/znModelDocument.h"
+#include "engine/nodes/RVVariable.h"
 #include "geometry/solver/figure_engine.h"
 
 bool znVariableContainer::UpdateInEngine(const wxString& name) {
@@ -45,7 +46,10 @@ void znVariableContainer::RefreshFromEngine() {
   variable_array array;
   document->VariableValues(array);
   for (std::int32_t i = 0; i < array.count(); ++i) {
-    const ZQName name = array.name_at(i);
+    // The node's own name, not a copy of it: a refresh runs after every solve.
+    const auto* node = dynamic_cast<const RVVariable*>(array.variable_at(i).Node());
+    if (!node) continue;
+    const ZQName& name = node->Name();
     const std::wstring key = name.ToString();
     if (key.empty()) continue;
     const SymScalar& value = array.variable_at(i);

@@ -20,6 +20,10 @@ class variable_array {
   void clear() { entries_.clear(); }
   std::int32_t count() const { return static_cast<std::int32_t>(entries_.size()); }
 
+  // One entry more at the end, for the code that fills the snapshot in one pass.
+  void append(const SymScalar& variable, std::uint8_t flag) {
+    entries_.push_back(Entry{variable, flag});
+  }
   // The entry's variable handle, for the code that fills the snapshot.
   void set_variable(std::int32_t i, const SymScalar& variable) {
     if (Valid(i)) entries_[i].variable = variable;

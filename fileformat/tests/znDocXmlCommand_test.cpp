@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "document/tests/support/DocFigure.h"
 #include "engine/simplify/SymExpressionScalar.h"
 #include "fileformat/tests/support/StoredFigure.h"
+#include "fileformat/znDocIOOptions.h"
 #include "fileformat/znDocXmlCommandProcessor.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gpoint.h"
@@ -309,6 +311,101 @@ TEST(XmlCommandHistory, AnUnresolvedCoordinateConflictComesBackThroughUndoAndRed
     // The next command is a step of its own.
     d.AddPoint(s_point(ZQReal(-3), ZQReal(-4)), 0, ZQReal(0));
     EXPECT_EQ(figure.History().GetCommands().GetCount(), texts.size() + 1);
+  }
+}
+
+// The steps compressed on the worker against the plain path, over seeded edit sequences where
+// each step takes one path or the other: read at once, only after later steps or by an undo and
+// redo that follow at once, every step holds the stream the plain path makes of the text its
+// figure writes, and the undo and redo give back the texts.
+TEST(XmlCommandHistory, AStepCompressedAsideHoldsThePlainPathsStream) {
+  StorageScope storage;
+  for (const unsigned seed : {3u, 11u, 29u}) {
+    SCOPED_TRACE(seed);
+    StoredDocument figure;
+    znDoc& d = figure.document;
+    std::mt19937 random(seed);
+    const auto coordinate = [&] { return std::uniform_real_distribution<double>(-50, 50)(random); };
+    struct Kept {
+      znDocXmlCommand* step;
+      std::vector<std::uint8_t> text;
+    };
+    std::vector<Kept> kept;
+    for (int i = 0; i < 30; ++i) {
+      // A restore rebuilds every item: the points are looked up anew each time.
+      struct Points : znItemVisitor {
+        void VisitPoint(znPoint&, const znItemHandle& self) override {
+          found.push_back(self.lock());
+        }
+        std::vector<std::shared_ptr<znItem>> found;
+      } points;
+      d.Accept(points, false);
+      znDocIOOptions options = znDocIOOptions::Get();
+      options.compressStepsAside = random() % 3 != 0;
+      const znDocIOOptionsScope scope(options);
+      const std::size_t before = figure.History().GetCommands().GetCount();
+      const std::size_t n = points.found.size();
+      const int kind = n < 2 ? 0 : static_cast<int>(random() % 4);
+      if (kind == 0) {
+        d.AddPoint(s_point(coordinate(), coordinate()), 0, ZQReal(0));
+      } else if (kind == 1) {
+        const std::size_t from = random() % n;
+        d.AddLineSegment(points.found[from], points.found[(from + 1 + random() % (n - 1)) % n]);
+      } else {
+        d.SetItemsSelected({points.found[random() % n]}, true, true);
+        d.DragSelection(s_point(0, 0), s_point(coordinate() / 10, coordinate() / 10), s_point(0, 0),
+                        s_point(0, 0), 0);
+        d.ClearSelection();
+      }
+      if (figure.History().GetCommands().GetCount() == before) continue;
+      auto* step = dynamic_cast<znDocXmlCommand*>(figure.History().GetCurrentCommand());
+      ASSERT_NE(step, nullptr) << i;
+      kept.push_back({step, znDocIO::WriteText(d, znDocIO::kSnapshotVariant, false)});
+      EXPECT_EQ(step->GetRawLength(), kept.back().text.size()) << i;
+      const std::uint32_t read = random() % 3;
+      if (read == 1) {
+        std::vector<std::uint8_t> plain;
+        ASSERT_TRUE(znDocXmlCommand::Deflate(kept.back().text, plain));
+        EXPECT_EQ(step->CompressedBytes(), plain) << i;
+      } else if (read == 2 && kept.size() > 1) {
+        const std::wstring now = figure.Text();
+        ASSERT_TRUE(figure.History().Undo()) << i;
+        EXPECT_EQ(figure.Text(), Utf16ToText(std::string(kept[kept.size() - 2].text.begin(),
+                                                         kept[kept.size() - 2].text.end())))
+            << i;
+        ASSERT_TRUE(figure.History().Redo()) << i;
+        EXPECT_EQ(figure.Text(), now) << i;
+      }
+    }
+    ASSERT_GT(kept.size(), 10u);
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+      std::vector<std::uint8_t> plain;
+      ASSERT_TRUE(znDocXmlCommand::Deflate(kept[k].text, plain));
+      EXPECT_EQ(kept[k].step->CompressedBytes(), plain) << k;
+      EXPECT_FALSE(kept[k].step->HasRaw()) << k;
+      ASSERT_NE(kept[k].step->GetRawData(), nullptr) << k;
+      EXPECT_EQ(std::memcmp(kept[k].step->GetRawData(), kept[k].text.data(), kept[k].text.size()),
+                0)
+          << k;
+      kept[k].step->FreeRawIfCompressed();
+    }
+  }
+}
+
+// A step written again, or dropped with its history, while its text may still be compressing
+// leaves nothing behind: the last text written is the one it holds.
+TEST_F(XmlCommand, AStepWrittenAgainOrDroppedWhileCompressingHoldsItsLastText) {
+  for (int i = 0; i < 40; ++i) Point(0.5 * i, 0.25 * (i % 3));
+  for (int round = 0; round < 6; ++round) {
+    auto command = std::make_unique<znDocXmlCommand>(&document, true, "Step");
+    ASSERT_TRUE(command->WriteDocument(document));
+    Point(-1.0 - round, 2);
+    ASSERT_TRUE(command->WriteDocument(document));
+    if (round % 2) continue;  // dropped at once
+    std::vector<std::uint8_t> plain;
+    ASSERT_TRUE(znDocXmlCommand::Deflate(
+        znDocIO::WriteText(document, znDocIO::kSnapshotVariant, false), plain));
+    EXPECT_EQ(command->CompressedBytes(), plain) << round;
   }
 }
 

@@ -305,14 +305,12 @@ std::int32_t VariableEngine::count_variables(const gob_list& list) {
 }
 
 void VariableEngine::collect_variables(const gob_list& list, variable_array& out) {
-  out.resize(count_variables(list));
-  std::int32_t i = 0;
+  // One walk: the document collects after every solve, and the list holds every expression too.
+  out.clear();
   for (gob_cursor walk = list.cursor(); gobject* o = gob_list::first_unlocked(walk);) {
     if (!Is<gvariable>(o)) continue;
     const auto& v = static_cast<const gvariable&>(*o);
-    out.set_variable(i, v.scalar());
-    out.set_flag(i, v.is_fixed() ? 1 : 0);
-    ++i;
+    out.append(v.scalar(), v.is_fixed() ? 1 : 0);
   }
 }
 
