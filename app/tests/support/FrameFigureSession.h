@@ -21,7 +21,6 @@
 
 #include "app/tests/support/AppTestSession.h"
 #include "app/tests/support/MessageBoxGuard.h"
-#include "app/tests/support/TypingSimulator.h"
 #include "app/znFrame.h"
 #include "document/items/znDistanceConstraint.h"
 #include "document/items/znPoint.h"
@@ -191,7 +190,7 @@ class FrameFigureSession : public AppTestSession {
   znDoc* document = nullptr;
   znDrawView* view = nullptr;
   znCanvas* canvas = nullptr;
-  TypingSimulator simulator;
+  wxUIActionSimulator simulator;
   // Every test of a figure in the frame: a message box no test answers fails it, never hangs it.
   MessageBoxGuard messageBoxes;
   // A failed step must not leave the button held for the next test.
