@@ -361,6 +361,19 @@ void FacadeAdd(benchmark::State& state) {
   }
 }
 
+// The first count points of the strip on the facade, each tied by its distances, solved once.
+void BuildSolvedStrip(SymFigureEngine& engine, std::vector<gobject_ptr>& points, int& serial,
+                      int count) {
+  for (int i = 0; i < count; ++i) {
+    points.push_back(engine.add_point_xy(Real(0.5 * i), Real(i % 2), true));
+    for (const StripStep& step : StripSteps(i)) {
+      const SymScalar d = StripVariable(engine, serial, step.length);
+      engine.add_distance(points[step.from].Get(), points[step.to].Get(), d);
+    }
+  }
+  engine.solve(false);
+}
+
 // A strip of n - 1 points built on the facade and solved once, then its last point added as a
 // click adds one (placed and solved while free, then tied, solving after each tie), and that
 // point dragged back and forth, each event solved.
@@ -369,21 +382,14 @@ void DragAfterAdd(benchmark::State& state) {
   SymFigureEngine engine;
   std::vector<gobject_ptr> points;
   int serial = 0;
-  auto tie = [&](int i) {
-    for (const StripStep& step : StripSteps(i)) {
-      const SymScalar d = StripVariable(engine, serial, step.length);
-      engine.add_distance(points[step.from].Get(), points[step.to].Get(), d);
-      if (i == n - 1) engine.solve(false);
-    }
-  };
-  for (int i = 0; i < n - 1; ++i) {
-    points.push_back(engine.add_point_xy(Real(0.5 * i), Real(i % 2), true));
-    tie(i);
-  }
-  engine.solve(false);
+  BuildSolvedStrip(engine, points, serial, n - 1);
   points.push_back(engine.add_point_xy(Real(0.5 * (n - 1)), Real((n - 1) % 2), true));
   engine.solve(false);
-  tie(n - 1);
+  for (const StripStep& step : StripSteps(n - 1)) {
+    const SymScalar d = StripVariable(engine, serial, step.length);
+    engine.add_distance(points[step.from].Get(), points[step.to].Get(), d);
+    engine.solve(false);
+  }
   engine.clear_flags();
   engine.flag_object(*points.back());
   double dx = 0.01;
@@ -402,17 +408,7 @@ void FacadeAddOne(benchmark::State& state) {
   SymFigureEngine engine;
   std::vector<gobject_ptr> points;
   int serial = 0;
-  auto tie = [&](int i) {
-    for (const StripStep& step : StripSteps(i)) {
-      const SymScalar d = StripVariable(engine, serial, step.length);
-      engine.add_distance(points[step.from].Get(), points[step.to].Get(), d);
-    }
-  };
-  for (int i = 0; i < n - 1; ++i) {
-    points.push_back(engine.add_point_xy(Real(0.5 * i), Real(i % 2), true));
-    tie(i);
-  }
-  engine.solve(false);
+  BuildSolvedStrip(engine, points, serial, n - 1);
   // The same two variables every time: the figure is the same at each add.
   std::vector<SymScalar> lengths;
   for (const StripStep& step : StripSteps(n - 1))

@@ -155,6 +155,17 @@ class ResultPlacementRoadTest : public FrameFigureSession {
     }
     document->ClearSelection();
   }
+  // A new shape with its area from the menu, its evaluation delivered and the figure settled.
+  void DrawShapeWithItsArea() {
+    shape = DrawShape(false, {330, 300}, 70);
+    ASSERT_NE(shape, nullptr);
+    Paint();
+    SelectOnly({shape});
+    ASSERT_TRUE(Menu("CALC_AREA_SYMBOLIC"));
+    ASSERT_TRUE(YieldUntil([&] { return LabelsOn(shape).size() == 1; }));
+    document->ClearSelection();
+    ASSERT_TRUE(YieldUntil([&] { return Settled(true); }, 60000));
+  }
   // Every result of the shape computed by its evaluation, whether or not the window has it.
   bool Computed() {
     const auto labels = LabelsOn(shape);
@@ -236,14 +247,7 @@ TEST_F(ResultPlacementRoadTest, AreaPerimeterAndRadiusOfAShapeAreEachReadable) {
 // The shape's next result leaves the one already there as it is: its evaluation is not started
 // again, so its label keeps its value and its place while the new one is evaluated and placed.
 TEST_F(ResultPlacementRoadTest, AnotherResultOfTheShapeLeavesTheFirstOnesValueAndPlace) {
-  shape = DrawShape(false, {330, 300}, 70);
-  ASSERT_NE(shape, nullptr);
-  Paint();
-  SelectOnly({shape});
-  ASSERT_TRUE(Menu("CALC_AREA_SYMBOLIC"));
-  ASSERT_TRUE(YieldUntil([&] { return LabelsOn(shape).size() == 1; }));
-  document->ClearSelection();
-  ASSERT_TRUE(YieldUntil([&] { return Settled(true); }, 60000));
+  ASSERT_NO_FATAL_FAILURE(DrawShapeWithItsArea());
   const std::shared_ptr<znItem> area = LabelsOn(shape).front();
   auto* areaResult = AsPtr<znItemSymbolicResult>(area.get());
   ASSERT_NE(areaResult, nullptr);
@@ -339,14 +343,7 @@ TEST_F(ResultPlacementRoadTest, ANewLabelIsPlacedAgainstTheFinalSizeOfASiblingEv
   document->evaluateAllOnResultAdd = true;
   for (int attempt = 0; attempt < kAttempts && !perimeterFirst; ++attempt) {
     SCOPED_TRACE(attempt);
-    shape = DrawShape(false, {330, 300}, 70);
-    ASSERT_NE(shape, nullptr);
-    Paint();
-    SelectOnly({shape});
-    ASSERT_TRUE(Menu("CALC_AREA_SYMBOLIC"));
-    ASSERT_TRUE(YieldUntil([&] { return LabelsOn(shape).size() == 1; }));
-    document->ClearSelection();
-    ASSERT_TRUE(YieldUntil([&] { return Settled(true); }, 60000));
+    ASSERT_NO_FATAL_FAILURE(DrawShapeWithItsArea());
     const std::shared_ptr<znItem> area = LabelsOn(shape).front();
     const auto complete = [](const std::shared_ptr<znItem>& label) {
       auto* result = AsPtr<znItemSymbolicResult>(label.get());

@@ -136,6 +136,16 @@ const CurveCase kCurves[] = {
 
 const double kScales[] = {1e-4, 1e-2, 1.0, 1e2, 1e4};
 
+// A point put beside the curve, two fifths along its domain, and tied to it; null when the tie
+// is refused.
+gobject_ptr PointTiedBeside(FormulaCurve& f, double scale) {
+  const double t = f.start + 0.4142 * (f.end - f.start);
+  const s_point near = f.curve->point_at(ZQReal(t));
+  const gobject_ptr p = f.engine.add_point_xy(SymScalar(near.x + ZQReal(0.05 * scale)),
+                                              SymScalar(near.y - ZQReal(0.03 * scale)), true);
+  return f.engine.add_incidence(p.Get(), f.curve.Get()) ? p : gobject_ptr();
+}
+
 // Parameters inside the range as fractions of it, none at a sample of the search's walk.
 const double kAlong[] = {0.1234, 0.4142, 0.7321, 0.9377};
 
@@ -184,11 +194,8 @@ TEST(PointOnFormulaCurve, APointTheSolvePutsOnTheCurveMeetsItsRelation) {
       FormulaCurve f(scale);
       c.build(f);
       ASSERT_TRUE(f.curve);
-      const double t = f.start + 0.4142 * (f.end - f.start);
-      const s_point near = f.curve->point_at(ZQReal(t));
-      const gobject_ptr p = f.engine.add_point_xy(SymScalar(near.x + ZQReal(0.05 * scale)),
-                                                  SymScalar(near.y - ZQReal(0.03 * scale)), true);
-      ASSERT_TRUE(f.engine.add_incidence(p.Get(), f.curve.Get()));
+      const gobject_ptr p = PointTiedBeside(f, scale);
+      ASSERT_TRUE(p);
       std::int32_t status = constraint_engine::solved;
       const auto expect_on = [&](const char* when) {
         SCOPED_TRACE(when);
@@ -224,11 +231,8 @@ TEST(PointOnFormulaCurve, TheTangentAtAPointOnTheCurveRunsAlongIt) {
       FormulaCurve f(scale);
       c.build(f);
       ASSERT_TRUE(f.curve);
-      const double t = f.start + 0.4142 * (f.end - f.start);
-      const s_point near = f.curve->point_at(ZQReal(t));
-      const gobject_ptr p = f.engine.add_point_xy(SymScalar(near.x + ZQReal(0.05 * scale)),
-                                                  SymScalar(near.y - ZQReal(0.03 * scale)), true);
-      ASSERT_TRUE(f.engine.add_incidence(p.Get(), f.curve.Get()));
+      const gobject_ptr p = PointTiedBeside(f, scale);
+      ASSERT_TRUE(p);
       const gobject_ptr line = f.engine.add_line(SymScalar(1), SymScalar(0), SymScalar(0), false);
       ASSERT_TRUE(f.engine.add_curve_tangent(f.curve.Get(), p.Get(), line.Get()));
       EXPECT_EQ(f.engine.solve(false), constraint_engine::solved);
