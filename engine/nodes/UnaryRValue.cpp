@@ -657,8 +657,10 @@ CEString ATan2RValue::PrintThrough(const NodePrinter& printer) const {
 
 SymScalar ATan2RValue::ExplicitForm() const {
   if (degrees_) {
-    const auto* radian = static_cast<const ATan2RValue*>(InMode(false).Node());
-    return Deep(RadiansToDegrees(radian->ExplicitForm()));
+    // The radian node is held while its form is made.
+    const SymScalar radian = InMode(false);
+    QUIRELLE_ASSERT(radian.Node()->TypeCode() == CodeOf(NodeKind::ATan2));
+    return Deep(RadiansToDegrees(static_cast<const ATan2RValue&>(*radian.Node()).ExplicitForm()));
   }
   return NormalizedAround({first_, second_}, [](const std::vector<SymScalar>& yx) {
     const SymScalar& y = yx[0];

@@ -247,10 +247,9 @@ TEST(NodeBodies, EveryMadeKindRoundTripsFromItsEmptyNode) {
     const SymScalar back = ReadHandles(bytes, error).front();
     ASSERT_EQ(error, ZQReadError::None) << code;
     // A degree form reads back as its kind's node, written again under the same code.
-    const NodeKind degreeForm = KindOfDegreeFormCode(code);
-    EXPECT_EQ(back.Node()->TypeCode(), code == 6                      ? 5
-                                       : degreeForm != NodeKind::None ? CodeOf(degreeForm)
-                                                                      : code);
+    std::int32_t kind = code == 6 ? 5 : code;
+    if (KindOfDegreeFormCode(code) != NodeKind::None) kind = CodeOf(KindOfDegreeFormCode(code));
+    EXPECT_EQ(back.Node()->TypeCode(), kind) << code;
     EXPECT_EQ(back.Node()->SignWord(), RValue::kSignPositive) << code;
     EXPECT_EQ(WriteHandles({back}), bytes) << code;
   }
