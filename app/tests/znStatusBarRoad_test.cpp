@@ -1,6 +1,6 @@
 // The main frame's status bar in the program's own frame: its five fields, the angle-mode
 // choice kept in field 3 across resizes, and "Degrees" chosen with the real pointer and keys,
-// after which every open figure's angles read in degrees.
+// after which every open figure's angles read in degrees, and so does an angle measured then.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,7 +19,6 @@
 #include "document/items/znDisplayDefaults.h"
 #include "document/results/znValueObject.h"
 #include "document/znAngleMode.h"
-#include "engine/nodes/DegreeTrigsToRadianTrigsFunctional.h"
 #include "engine/nodes/SymScalar.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
 #include "view/tests/support/YieldUntil.h"
@@ -50,25 +49,24 @@ class StatusBarRoadTest : public FrameFigureSession {
     SetAngleMode(0);
   }
 
-  // A right angle between two segments of the figure, measured.
-  std::shared_ptr<znAngleMeasure> RightAngle(znDoc& figure, znDrawView& in) {
+  // The angle at A = (300, 450) from AB, B = (420, 450), to AC, C = (x, 330), between two
+  // segments of the figure, measured; in radians it is atan2(120, x - 300).
+  std::shared_ptr<znAngleMeasure> AngleAtA(znDoc& figure, znDrawView& in, int x) {
     const auto at = [&](wxPoint device) {
       return figure.AddPoint(in.GetGeometry()->DeviceToModel(device), 0, ZQReal(0));
     };
-    const auto a = at({300, 450}), b = at({420, 450}), c = at({300, 330});
+    const auto a = at({300, 450}), b = at({420, 450}), c = at({x, 330});
     const auto ab = figure.AddLineSegment(a, b), ac = figure.AddLineSegment(a, c);
     return std::dynamic_pointer_cast<znAngleMeasure>(figure.AddAngleMeasure(
         tqAngleQuadrant(true, true, false), ab, ac, 0, nullptr, nullptr, false));
   }
-  // The value the label shows: in the angle mode's own unit. A degree form's inverse functions
-  // give degrees, which only its explicit radian form evaluates to.
+  // The value the label shows: in the angle mode's own unit.
   static double Value(znItemSymbolicResult& measure) {
     const znResult result = measure.GetValue();
     if (result.state != znResult::kComplete) return std::nan("");
     const SymExpression value = GetValueExpression(result.GetValue(), GetAngleMode());
     if (!value.HoldsScalar()) return std::nan("");
-    SymScalar scalar = GetAngleMode() == 1 ? DegreeTrigsToRadianTrigs(value.Object()->AsScalar())
-                                           : value.Object()->AsScalar();
+    SymScalar scalar = value.Object()->AsScalar();
     scalar.Reevaluate();
     return scalar.Value().value;
   }
@@ -114,18 +112,18 @@ TEST_F(StatusBarRoadTest, FiveFieldsAndTheChoiceStaysInFieldThreeAcrossResizes) 
 
 TEST_F(StatusBarRoadTest, ChoosingDegreesWithThePointerAndKeysShowsEveryFiguresAnglesInDegrees) {
   RegisterSymbolicGeometryKinds();
-  const auto here = RightAngle(*document, *view);
+  const auto here = AngleAtA(*document, *view, 300);
   ASSERT_NE(here, nullptr);
   second = dynamic_cast<znDoc*>(manager->CreateDocument(wxString(), wxDOC_NEW));
   ASSERT_NE(second, nullptr);
   auto* secondView = dynamic_cast<znDrawView*>(second->GetFirstView());
   ASSERT_NE(secondView, nullptr);
-  const auto there = RightAngle(*second, *secondView);
+  const auto there = AngleAtA(*second, *secondView, 360);
   ASSERT_NE(there, nullptr);
   for (znAngleMeasure* measure : {here.get(), there.get()})
     ASSERT_TRUE(YieldUntil([&] { return std::isfinite(Value(*measure)); }, 60000));
   EXPECT_NEAR(Value(*here), M_PI / 2, 1e-9);
-  EXPECT_NEAR(Value(*there), M_PI / 2, 1e-9);
+  EXPECT_NEAR(Value(*there), std::atan2(2.0, 1.0), 1e-9);
   // The choice opened with a click, "Degrees" (above "Radians") taken with the keys.
   ASSERT_TRUE(YieldUntilActive(frame));
   const wxRect rect = choice->GetScreenRect();
@@ -140,10 +138,19 @@ TEST_F(StatusBarRoadTest, ChoosingDegreesWithThePointerAndKeysShowsEveryFiguresA
   simulator.Char(WXK_RETURN);
   ASSERT_TRUE(YieldUntil([] { return GetAngleMode() == 1; })) << "Degrees was not taken";
   EXPECT_EQ(choice->GetSelection(), 0);
-  // Both figures' angles read in degrees.
-  for (znAngleMeasure* measure : {here.get(), there.get()})
-    EXPECT_TRUE(YieldUntil([&] { return std::abs(Value(*measure) - 90) < 1e-9; }, 60000))
-        << Value(*measure);
+  // Both figures' angles read in degrees, and so does one measured now, whose degree form the
+  // evaluation thread makes and hands over.
+  const auto later = AngleAtA(*document, *view, 240);
+  ASSERT_NE(later, nullptr);
+  const struct {
+    znAngleMeasure* measure;
+    double degrees;
+  } read[] = {{here.get(), 90},
+              {there.get(), std::atan2(2.0, 1.0) * 180 / M_PI},
+              {later.get(), std::atan2(2.0, -1.0) * 180 / M_PI}};
+  for (const auto& r : read)
+    EXPECT_TRUE(YieldUntil([&] { return std::abs(Value(*r.measure) - r.degrees) < 1e-9; }, 60000))
+        << Value(*r.measure) << " for " << r.degrees;
   ScreenScreenshot("degrees");
 
   // Set from elsewhere (a document's stored mode), the choice follows when asked to.

@@ -90,6 +90,36 @@ TEST_F(DocumentResultsTest, AnEvaluationsResultReachesTheRegistryThroughTheQueue
   AlgebraCancel::ClearCanceller();
 }
 
+// In degree mode the value reaches the document over the results' bytes with its degree form
+// as the program makes it from the radian form: the same text, valued in degrees.
+TEST_F(DocumentResultsTest, ADegreeModeResultReachesTheRegistryValuedInDegrees) {
+  AlgebraCancel::SetCanceller(RefCountPtr<AlgebraCancel>(new znBackgroundEvaluateCancel));
+  znBackgroundEvaluate evaluator;
+  evaluator.handler = document.evaluateHandler;
+  evaluator.angle = true;
+  SimplifyOptions options;
+  options.full = 1;
+  evaluator.Start(TextValue(L"arccos(1/3) + arctan(2, 3)/2 - arcsin(q/(q^2+2)) + sin(q)"), options,
+                  true);
+  const std::int32_t serial = evaluator.GetCurrentResult().serial;
+  ASSERT_TRUE(PumpUntilUpdated(1));
+  const znResult stored = document.LookupResult(serial);
+  ASSERT_EQ(stored.state, znResult::kComplete);
+  SymExpression radian, degree;
+  GetBothExpressions(stored.GetValue(), radian, degree);
+  ASSERT_TRUE(radian.HoldsScalar() && degree.HoldsScalar());
+  znValueObject here(radian, 0, true);
+  const SymExpression meant = here.GetExpression(1);
+  EXPECT_EQ(degree.AsString(15), meant.AsString(15));
+  // Every node evaluated afresh, no cached value read.
+  const auto value = [](const SymExpression& e) {
+    return e.Object()->AsScalar().Node()->Evaluate(SymScalar(0), ZQReal(0)).value;
+  };
+  EXPECT_NEAR(value(degree), value(meant), 1e-12 * 180);
+  EXPECT_NEAR(value(degree), value(radian) * 180 / 3.141592653589793, 1e-12 * 180);
+  AlgebraCancel::ClearCanceller();
+}
+
 // Reading an item's finished result leaves its thread; the document's pump of the result's event
 // joins it, keeping the result.
 TEST_F(DocumentResultsTest, ThePumpJoinsTheThreadOfAFinishedEvaluationThatReadsLeft) {

@@ -78,6 +78,18 @@
   X(Ceil, 70, CeilRValue, true, 0)                                                \
   X(InterpolationFunction, 72, InterpolationFunction, true, 10)
 
+// X(kind, stream code): the codes under which the degree-mode nodes of the circular functions,
+// their inverses and atan2 are written, so that they read back with their flag. They are never
+// type codes; radian nodes keep their kind's code, so streams that carry no flag read as before.
+#define QUIRELLE_DEGREE_FORM_CODES(X) \
+  X(Sin, 73)                          \
+  X(Cos, 74)                          \
+  X(Tan, 75)                          \
+  X(ASin, 76)                         \
+  X(ACos, 77)                         \
+  X(ATan, 78)                         \
+  X(ATan2, 79)
+
 // The kinds by type code. None (0) is what the abstract family bases report; 9, 11 and 71
 // belong to no kind.
 enum class NodeKind : std::int32_t {
@@ -134,5 +146,27 @@ constexpr const char* KindName(std::int32_t code) {
     QUIRELLE_NODE_KINDS(QUIRELLE_NODE_KIND_NAME)
 #undef QUIRELLE_NODE_KIND_NAME
     default: return nullptr;
+  }
+}
+
+// The stream code of the kind's degree-mode node, or 0 for a kind that has no degree mode.
+constexpr std::int32_t DegreeFormCode(NodeKind kind) {
+  switch (kind) {
+#define QUIRELLE_DEGREE_FORM_CODE(k, c) \
+  case NodeKind::k: return c;
+    QUIRELLE_DEGREE_FORM_CODES(QUIRELLE_DEGREE_FORM_CODE)
+#undef QUIRELLE_DEGREE_FORM_CODE
+    default: return 0;
+  }
+}
+
+// The kind whose degree-mode node a stream code names, or None.
+constexpr NodeKind KindOfDegreeFormCode(std::int32_t code) {
+  switch (code) {
+#define QUIRELLE_DEGREE_FORM_KIND(k, c) \
+  case c: return NodeKind::k;
+    QUIRELLE_DEGREE_FORM_CODES(QUIRELLE_DEGREE_FORM_KIND)
+#undef QUIRELLE_DEGREE_FORM_KIND
+    default: return NodeKind::None;
   }
 }

@@ -23,6 +23,6 @@ SymScalar MakeProductNode(const SymScalar& first, const SymScalar& second);
 // RVError carrying the code.
 SymScalar MakeErrorNode(std::int32_t code);
 // The empty node of a type code as the factory makes it before its body is read (each kind's
-// default constructor), or null for a code that names no kind the factory makes; the table of
-// kinds (NodeKind.h) decides.
+// default constructor, in degree mode for a degree form's code), or null for a code that names
+// no kind the factory makes; the tables of kinds and degree forms (NodeKind.h) decide.
 std::unique_ptr<RValue> MakeEmptyNode(std::int32_t code);

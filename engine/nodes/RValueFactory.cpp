@@ -66,12 +66,27 @@ std::unique_ptr<RValue> MakeEmpty(NodeKind kind) {
   }
 }
 
+// The empty degree-mode node of a degree form's stream code.
+std::unique_ptr<RValue> MakeEmptyDegreeNode(NodeKind kind) {
+  const SymScalar zero(0);
+  switch (kind) {
+    case NodeKind::Sin: return std::make_unique<SinRValue>(zero, true);
+    case NodeKind::Cos: return std::make_unique<CosRValue>(zero, true);
+    case NodeKind::Tan: return std::make_unique<TanRValue>(zero, true);
+    case NodeKind::ASin: return std::make_unique<ASinRValue>(zero, true);
+    case NodeKind::ACos: return std::make_unique<ACosRValue>(zero, true);
+    case NodeKind::ATan: return std::make_unique<ATanRValue>(zero, true);
+    case NodeKind::ATan2: return std::make_unique<ATan2RValue>(zero, zero, true);
+    default: return nullptr;
+  }
+}
+
 }  // namespace
 
 RValueFactory::~RValueFactory() = default;
 
 bool RValueFactory::IsCreatableCode(std::int32_t code) {
-  return IsFactoryCode(code);
+  return IsFactoryCode(code) || KindOfDegreeFormCode(code) != NodeKind::None;
 }
 
 ZQSequenceableObject* RValueFactory::CreateByCode(std::int32_t code) {
@@ -94,6 +109,8 @@ std::int32_t& RValueFactory::HandleReadDepth() {
 }
 
 std::unique_ptr<RValue> MakeEmptyNode(std::int32_t code) {
+  if (const NodeKind degreeForm = KindOfDegreeFormCode(code); degreeForm != NodeKind::None)
+    return MakeEmptyDegreeNode(degreeForm);
   if (!IsFactoryCode(code)) return nullptr;
   switch (static_cast<NodeKind>(code)) {
 #define QUIRELLE_FACTORY_ENTRY(kind, c, cls, made, precedence) \

@@ -17,7 +17,8 @@ class RValueFactory : public ZQObjectFactory {
 
   // A new node of the kind of the code, built by the kind's default constructor, or null for
   // the codes that name no kind (0, 9, 11, 71, anything outside 1 to 72) and for those the
-  // factory does not make (53, the counting wrapper, which never stands in a stream).
+  // factory does not make (53, the counting wrapper, which never stands in a stream). A degree
+  // form's code (73 to 79) gives its kind's node in degree mode.
   ZQSequenceableObject* CreateByCode(std::int32_t code) override;
 
   // Whether the factory makes nodes of the code at all, whichever kinds are linked in.

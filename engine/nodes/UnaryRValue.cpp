@@ -6,6 +6,7 @@
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
 #include "engine/core/QuirelleAssert.h"
+#include "engine/core/ZQWriteFile.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/DegreeTrigsToRadianTrigsFunctional.h"
 #include "engine/nodes/ExactTrigTable.h"
@@ -41,6 +42,15 @@ ZQReal InRadians(const ZQReal& degrees) {
 ZQReal InDegrees(const ZQReal& radians) {
   const ZQReal pi(3.141592653589793);
   return (radians * ZQReal(180)) * pi.Reciprocal();
+}
+
+// The head of a degree-mode node: its degree form's code in place of the type code, so that
+// the flag comes back; the body is the radian node's.
+void WriteDegreeFormHead(const RValue& node, ZQWriteFile& out) {
+  const std::int32_t code = DegreeFormCode(static_cast<NodeKind>(node.TypeCode()));
+  QUIRELLE_ASSERT(code != 0);
+  out.WriteInt(code);
+  out.WriteInt(node.SignWord());
 }
 
 NodeKind KindOf(const SymScalar& handle) {
@@ -342,9 +352,8 @@ void CircularRValue::Write(ZQWriteFile& out) const {
     UnaryRValue::Write(out);
     return;
   }
-  // The body has the layout of a radian node; only the argument carries the conversion.
-  RValue::Write(out);
-  DegreesToRadians(operand_).Write(out);
+  WriteDegreeFormHead(*this, out);
+  operand_.Write(out);
 }
 
 CompareResult CircularRValue::CompareSameKind(const RValue& other,
@@ -648,8 +657,10 @@ CEString ATan2RValue::PrintThrough(const NodePrinter& printer) const {
 
 SymScalar ATan2RValue::ExplicitForm() const {
   if (degrees_) {
-    const auto* radian = static_cast<const ATan2RValue*>(InMode(false).Node());
-    return Deep(RadiansToDegrees(radian->ExplicitForm()));
+    // The radian node is held while its form is made.
+    const SymScalar radian = InMode(false);
+    QUIRELLE_ASSERT(radian.Node()->TypeCode() == CodeOf(NodeKind::ATan2));
+    return Deep(RadiansToDegrees(static_cast<const ATan2RValue&>(*radian.Node()).ExplicitForm()));
   }
   return NormalizedAround({first_, second_}, [](const std::vector<SymScalar>& yx) {
     const SymScalar& y = yx[0];
@@ -690,6 +701,16 @@ SymScalar ATan2RValue::MakeSameKind(const SymScalar& y, const SymScalar& x) cons
 ZQReal ATan2RValue::ApplyNumeric(const ZQReal& y, const ZQReal& x) const {
   const ZQReal radians = atan2(y, x);
   return degrees_ ? InDegrees(radians) : radians;
+}
+
+void ATan2RValue::Write(ZQWriteFile& out) const {
+  if (!degrees_) {
+    BinaryRValue::Write(out);
+    return;
+  }
+  WriteDegreeFormHead(*this, out);
+  first_.Write(out);
+  second_.Write(out);
 }
 
 SymScalar ATan2RValue::InMode(bool degrees) const {
@@ -832,6 +853,15 @@ int FabsRValue::SignAssumption() const {
 }
 
 // The inverse functions' degrees flag: their angle is the result.
+
+void InverseCircularRValue::Write(ZQWriteFile& out) const {
+  if (!degrees_) {
+    UnaryRValue::Write(out);
+    return;
+  }
+  WriteDegreeFormHead(*this, out);
+  operand_.Write(out);
+}
 
 CompareResult InverseCircularRValue::CompareSameKind(const RValue& other,
                                                      const SymScalarComparison& comparison) const {

@@ -97,8 +97,8 @@ class ExpRValue : public UnaryRValue {
 };
 
 // The circular functions carry a degrees flag: set, the argument is taken in degrees for the
-// numeric value. Printing ignores it. The object stream has no room for it, so a degree-mode
-// node is written in its radian form sin(u*pi/180), which reads back with the same value.
+// numeric value. Printing ignores it. The object stream writes a degree-mode node under its
+// degree form's code (NodeKind.h), with the radian node's body, and reads it back in degree mode.
 class CircularRValue : public UnaryRValue {
  public:
   CircularRValue() = default;
@@ -209,9 +209,7 @@ class TanhRValue : public UnaryRValue {
 
 // The arc sine, arc cosine and arc tangent carry a degrees flag as the circular functions do:
 // set, the value is the angle in degrees, as a degree form means it. Printing ignores it. The
-// object stream has no room for it: a degree-mode node is written as its radian node, so that
-// a degree form handed over as bytes prints as it did (its labels show it), and the copy read
-// back is valued in radians.
+// object stream keeps it as it keeps the circular functions' flag.
 class InverseCircularRValue : public UnaryRValue {
  public:
   InverseCircularRValue() = default;
@@ -219,6 +217,7 @@ class InverseCircularRValue : public UnaryRValue {
       : UnaryRValue(operand), degrees_(degrees) {}
   bool Degrees() const { return degrees_; }
 
+  void Write(ZQWriteFile& out) const override;
   // By the operands, then radian mode before degree mode.
   CompareResult CompareSameKind(const RValue& other,
                                 const SymScalarComparison& comparison) const override;
@@ -395,6 +394,7 @@ class ATan2RValue : public BinaryRValue {
   ATan2RValue(const SymScalar& y, const SymScalar& x, bool degrees = false)
       : BinaryRValue(y, x), degrees_(degrees) {}
   bool Degrees() const { return degrees_; }
+  void Write(ZQWriteFile& out) const override;
   // By the operands, then radian mode before degree mode.
   CompareResult CompareSameKind(const RValue& other,
                                 const SymScalarComparison& comparison) const override;

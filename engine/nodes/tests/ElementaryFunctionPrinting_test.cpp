@@ -416,14 +416,20 @@ TEST(ElementaryFunctionPrinting, TheExplicitArcTangentHoldsOnTheAxesAndBesideThe
       {-1e6, 3, pi - 3e-6, 1e-15},
       {3, 4, std::atan2(4.0, 3.0), 1e-15},
   };
-  const SymScalar form = static_cast<const ATan2RValue&>(*atan2(Y(), X()).Node()).ExplicitForm();
   const SymScalar variables[] = {X(), Y()};
-  for (const auto& p : points) {
-    const ZQReal values[] = {ZQReal(p.x), ZQReal(p.y)};
-    const ZQReal value = form.ValueAtMany(variables, values, 2);
-    ASSERT_TRUE(value.IsFinite()) << p.x << ", " << p.y;
-    EXPECT_NEAR(value.value, p.angle, p.tolerance) << p.x << ", " << p.y;
-    EXPECT_NEAR(value.value, std::atan2(p.y, p.x), p.tolerance) << p.x << ", " << p.y;
+  // In degree mode the same angles in degrees.
+  for (const bool degrees : {false, true}) {
+    const SymScalar angle = atan2(Y(), X(), degrees);
+    const SymScalar form = static_cast<const ATan2RValue&>(*angle.Node()).ExplicitForm();
+    const double unit = degrees ? 180 / pi : 1;
+    for (const auto& p : points) {
+      const ZQReal values[] = {ZQReal(p.x), ZQReal(p.y)};
+      const ZQReal value = form.ValueAtMany(variables, values, 2);
+      const double tolerance = degrees ? (p.tolerance + 1e-15) * unit : p.tolerance;
+      ASSERT_TRUE(value.IsFinite()) << p.x << ", " << p.y;
+      EXPECT_NEAR(value.value, p.angle * unit, tolerance) << p.x << ", " << p.y;
+      EXPECT_NEAR(value.value, std::atan2(p.y, p.x) * unit, tolerance) << p.x << ", " << p.y;
+    }
   }
 }
 

@@ -37,13 +37,14 @@ namespace {
 TEST(RValueFactory, CodesWithoutAKindMakeNoNode) {
   // 53, the counting wrapper, is never written as itself; the request codes 49 to 51 are read
   // back as they were written.
-  const std::int32_t refused[] = {0, 9, 11, 53, 71, 73, -1, 1000};
+  const std::int32_t refused[] = {0, 9, 11, 53, 71, 80, -1, 1000};
   RValueFactory factory;
   for (std::int32_t code : refused) {
     EXPECT_FALSE(RValueFactory::IsCreatableCode(code)) << code;
     EXPECT_EQ(factory.CreateByCode(code), nullptr) << code;
   }
-  for (std::int32_t code : {1, 8, 10, 12, 46, 49, 50, 51, 52, 72})
+  // 73 to 79 are the degree forms of the circular functions, their inverses and atan2.
+  for (std::int32_t code : {1, 8, 10, 12, 46, 49, 50, 51, 52, 72, 73, 79})
     EXPECT_TRUE(RValueFactory::IsCreatableCode(code));
 }
 
@@ -235,7 +236,7 @@ TEST(NodeBodies, EveryKindWritesItsLayoutAndReadsBack) {
 // factory makes, whoever registered it, survive a round trip from the factory's empty node.
 TEST(NodeBodies, EveryMadeKindRoundTripsFromItsEmptyNode) {
   RValueFactory factory;
-  for (std::int32_t code = 1; code <= 72; ++code) {
+  for (std::int32_t code = 1; code <= 79; ++code) {
     ZQSequenceableObject* made = factory.CreateByCode(code);
     if (!made) continue;
     SymScalar handle(static_cast<RValue*>(made), ZQReal(0.0));
@@ -245,7 +246,10 @@ TEST(NodeBodies, EveryMadeKindRoundTripsFromItsEmptyNode) {
     ZQReadError error = ZQReadError::None;
     const SymScalar back = ReadHandles(bytes, error).front();
     ASSERT_EQ(error, ZQReadError::None) << code;
-    EXPECT_EQ(back.Node()->TypeCode(), code == 6 ? 5 : code);
+    // A degree form reads back as its kind's node, written again under the same code.
+    std::int32_t kind = code == 6 ? 5 : code;
+    if (KindOfDegreeFormCode(code) != NodeKind::None) kind = CodeOf(KindOfDegreeFormCode(code));
+    EXPECT_EQ(back.Node()->TypeCode(), kind) << code;
     EXPECT_EQ(back.Node()->SignWord(), RValue::kSignPositive) << code;
     EXPECT_EQ(WriteHandles({back}), bytes) << code;
   }

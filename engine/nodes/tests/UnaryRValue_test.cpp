@@ -149,13 +149,12 @@ TEST(UnaryRValueValues, DegreesFlagChangesOnlyTheValueAndSurvivesTheStream) {
   EXPECT_NE(copy.Node(), degrees.Node());
   EXPECT_TRUE(static_cast<const SinRValue*>(copy.Node())->Degrees());
   EXPECT_TRUE(static_cast<const SinRValue*>(degrees.Node()->NormalizeOperands().Node())->Degrees());
-  // The stream has no room for the flag: the node comes back in radian form, sin(90*pi/180),
-  // with the value it had.
+  // The stream keeps the flag and the argument.
   const SymScalar read = StreamRoundTrip(degrees);
   ASSERT_NE(read.Node(), nullptr);
   EXPECT_EQ(read.Node()->TypeCode(), 29);
-  EXPECT_FALSE(static_cast<const SinRValue*>(read.Node())->Degrees());
-  EXPECT_NEAR(read.Node()->Operand1().Value().value, kPi / 2, kTolerance);
+  EXPECT_TRUE(static_cast<const SinRValue*>(read.Node())->Degrees());
+  EXPECT_NEAR(read.Node()->Operand1().Value().value, 90.0, kTolerance);
   EXPECT_NEAR(read.Node()->ComputeValue().value, 1.0, kTolerance);
   EXPECT_NEAR(read.Value().value, 1.0, kTolerance);
 }
@@ -610,51 +609,77 @@ double DoubleAt(const Bytes& b, std::size_t at) {
 // The stream's header: total size and object count.
 constexpr std::size_t kHead = 8;
 
-// A degree-mode node is written byte for byte as the radian node sin((pi*u)/180): the body has
-// no room for the flag, and this way it reads back, in old readers too, with its value.
-TEST(UnaryRValueStream, DegreeModeIsWrittenInItsRadianForm) {
+// A degree-mode node is written under its degree form's code, with the radian node's body,
+// and reads back in degree mode; radian nodes keep their kind's code. The radian form
+// sin((pi*u)/180), which degree-mode circular nodes were written as before, reads back as the
+// radian node it always was.
+TEST(UnaryRValueStream, DegreeModeIsWrittenUnderItsDegreeFormsCode) {
+  using Maker = SymScalar (*)(const SymScalar&, bool);
   struct Case {
-    SymScalar (*make)(const SymScalar&, bool);
+    Maker make;
     std::int32_t code;
-    double degrees;
+    std::int32_t degreeCode;
+    double operand;
     double value;
   };
   const Case cases[] = {
-      {[](const SymScalar& u, bool d) { return sin(u, d); }, 29, 90.0, 1.0},
-      {[](const SymScalar& u, bool d) { return cos(u, d); }, 30, 60.0, 0.5},
-      {[](const SymScalar& u, bool d) { return tan(u, d); }, 31, 45.0, 1.0},
+      {[](const SymScalar& u, bool d) { return sin(u, d); }, 29, 73, 90.0, 1.0},
+      {[](const SymScalar& u, bool d) { return cos(u, d); }, 30, 74, 60.0, 0.5},
+      {[](const SymScalar& u, bool d) { return tan(u, d); }, 31, 75, 45.0, 1.0},
+      {[](const SymScalar& u, bool d) { return asin(u, d); }, 35, 76, 0.5, 30.0},
+      {[](const SymScalar& u, bool d) { return acos(u, d); }, 36, 77, 0.5, 60.0},
+      {[](const SymScalar& u, bool d) { return atan(u, d); }, 37, 78, 1.0, 45.0},
+      {[](const SymScalar& u, bool d) { return atan2(u, SymScalar(0), d); }, 44, 79, 1.0, 90.0},
   };
   for (const Case& c : cases) {
-    const SymScalar u = Var(L"u", c.degrees);
+    SCOPED_TRACE(c.code);
+    const SymScalar u = Var(L"u", c.operand);
     const SymScalar degreeNode = c.make(u, true);
     const Bytes written = WriteHandles({degreeNode});
-    const SymScalar radianNode = c.make((Pi() * u) / SymScalar(180), false);
-    SymScalar sameValue = radianNode;
-    sameValue.SetCachedValue(degreeNode.Value());
-    EXPECT_EQ(written, WriteHandles({sameValue})) << c.code;
-    // After the stream header: the handle: kind, value, index 1; node: type code, sign word;
-    // operand handle: kind, the argument in radians, index 2.
+    // After the stream header: the handle: kind, value, index 1; the node: the degree form's
+    // code, sign word; the operand handle: kind, the argument as it stands, index 2.
     ASSERT_GE(written.size(), kHead + 40);
     EXPECT_EQ(IntAt(written, kHead + 0), 0);
     EXPECT_NEAR(DoubleAt(written, kHead + 4), c.value, kTolerance);
     EXPECT_EQ(IntAt(written, kHead + 12), 1);
-    EXPECT_EQ(IntAt(written, kHead + 16), c.code);
+    EXPECT_EQ(IntAt(written, kHead + 16), c.degreeCode);
     EXPECT_EQ(IntAt(written, kHead + 20), 0);
     EXPECT_EQ(IntAt(written, kHead + 24), 0);
-    EXPECT_NEAR(DoubleAt(written, kHead + 28), c.degrees * kPi / 180, kTolerance);
+    EXPECT_NEAR(DoubleAt(written, kHead + 28), c.operand, kTolerance);
     EXPECT_EQ(IntAt(written, kHead + 36), 2);
+    // The rest is the radian node's body.
+    SymScalar sameValue = c.make(u, false);
+    sameValue.SetCachedValue(degreeNode.Value());
+    Bytes radian = WriteHandles({sameValue});
+    ASSERT_EQ(radian.size(), written.size());
+    EXPECT_EQ(IntAt(radian, kHead + 16), c.code);
+    radian[kHead + 16] = static_cast<std::uint8_t>(c.degreeCode);
+    EXPECT_EQ(written, radian);
 
     const SymScalar read = StreamRoundTrip(degreeNode);
     ASSERT_NE(read.Node(), nullptr);
-    EXPECT_FALSE(static_cast<const CircularRValue*>(read.Node())->Degrees());
-    EXPECT_NEAR(read.Node()->ComputeValue().value, c.value, kTolerance) << c.code;
+    EXPECT_EQ(read.Node()->TypeCode(), c.code);
+    EXPECT_TRUE(IsDegreeMode(*read.Node()));
+    EXPECT_NEAR(read.Node()->ComputeValue().value, c.value, kTolerance);
+    EXPECT_EQ(WriteHandles({read}), written) << "reads back as written";
+
+    const SymScalar plain = StreamRoundTrip(c.make(u, false));
+    EXPECT_EQ(plain.Node()->TypeCode(), c.code);
+    EXPECT_FALSE(IsDegreeMode(*plain.Node()));
   }
-  // Radian nodes keep the plain body: the operand itself follows the sign word.
-  const SymScalar x = Var(L"x", 2.0);
-  const Bytes plain = WriteHandles({sin(x)});
-  ASSERT_GE(plain.size(), kHead + 44);
-  EXPECT_NEAR(DoubleAt(plain, kHead + 28), 2.0, kTolerance);
-  EXPECT_EQ(IntAt(plain, kHead + 40), 8) << "the variable's own body";
+  // The earlier form of a degree-mode sine, cosine and tangent.
+  for (const Case& c : {cases[0], cases[1], cases[2]}) {
+    const SymScalar u = Var(L"u", c.operand);
+    SymScalar earlier = c.make((Pi() * u) / SymScalar(180), false);
+    earlier.SetCachedValue(c.make(u, true).Value());
+    const Bytes bytes = WriteHandles({earlier});
+    EXPECT_EQ(IntAt(bytes, kHead + 16), c.code);
+    const SymScalar read = StreamRoundTrip(earlier);
+    EXPECT_FALSE(IsDegreeMode(*read.Node()));
+    EXPECT_EQ(read.AsString(15), earlier.AsString(15));
+    EXPECT_NEAR(read.Node()->ComputeValue().value, c.value, kTolerance) << c.code;
+    EXPECT_EQ(WriteHandles({read}), bytes);
+  }
 }
 
 // The square-root node and the counting wrapper.

@@ -332,8 +332,8 @@ TEST(SymExpressionScalarObject, AlgebraSystemTextsAndConversionsAreTheScalars) {
 
 namespace {
 
-// A degree form as a result thread hands it over: valued in degrees before, and its text read
-// back as it was, since labels print the copy; the bytes are those of the radian nodes.
+// A degree form as a result thread hands it over: valued in degrees, and its text read back as
+// it was, since labels print the copy.
 TEST(SymExpressionScalarObject, ADegreeFormsInverseFunctionsReadBackWithTheirText) {
   const SymScalar t(std::wstring(L"t"), ZQReal(0.5), false);
   const SymScalar radians[] = {acos(t), atan2(t, t + SymScalar(1)),

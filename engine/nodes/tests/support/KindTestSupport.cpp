@@ -3,6 +3,7 @@
 
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/tests/support/StreamTestObjects.h"
+#include "engine/nodes/UnaryRValue.h"
 
 std::unique_ptr<RValue> KindTestFactory::MakeNode(std::int32_t code) {
   if (code == 8) return std::make_unique<TestVariable>();
@@ -17,6 +18,11 @@ SymScalar StreamRoundTrip(const SymScalar& handle) {
   copy.Read(reader);
   if (reader.Failed()) return SymScalar(nullptr);
   return copy;
+}
+
+bool IsDegreeMode(const RValue& node) {
+  const auto* circular = dynamic_cast<const CircularRValue*>(&node);
+  return IsDegreeModeInverse(node) || (circular && circular->Degrees());
 }
 
 SymScalar DifferentiableVariable::Derivative(const SymScalar& variable) const {

@@ -17,6 +17,9 @@ class KindTestFactory : public RValueFactory {
 // when the reading failed.
 SymScalar StreamRoundTrip(const SymScalar& handle);
 
+// Whether the node is a circular function, an inverse of one or atan2 in degree mode.
+bool IsDegreeMode(const RValue& node);
+
 // A test variable whose derivative is 1 by itself and 0 by anything else, which depends on
 // itself only, evaluates to the value given for itself and is replaced by substituting for it.
 class DifferentiableVariable : public TestVariable {
