@@ -13,6 +13,7 @@
 #include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "engine/core/QuirelleAssert.h"
+#include "engine/core/SmallBlockArena.h"
 #include "fileformat/znDocIO.h"
 #include "fileformat/znDocIOOptions.h"
 #include "geometry/mechanics/FigureNumberSnapshot.h"
@@ -188,6 +189,12 @@ bool znDocXmlCommand::Restore() {
   const bool wasLoading = document_->loading;
   document_->loading = true;
   document_->ClearContents();
+  // The figure's trees carved in the order the read and the solve build them: the next restore
+  // frees them in that order, streaming memory. Drawn from the free lists, where the figure
+  // before left its blocks scattered, the read, the solve and every later clear waited on memory
+  // node by node, a cost that grew several times faster than the figure.
+  std::optional<small_block_arena::Scope> together;
+  together.emplace();
   read = ReadAsStored(*document_, *this);
   if (!read) {
     document_->ClearContents();
@@ -201,6 +208,7 @@ bool znDocXmlCommand::Restore() {
   std::optional<FigureNumberSnapshot> asRead;
   if (read && document_->engine) asRead.emplace(*document_->GetEngine());
   document_->Recompute(false);
+  together.reset();
   document_->loading = wasLoading;
   if (document_->engine) document_->GetEngine()->keep_read_places(wasLoading);
   PlaceAsRead(*document_, places);
