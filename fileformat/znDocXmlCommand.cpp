@@ -189,10 +189,9 @@ bool znDocXmlCommand::Restore() {
   const bool wasLoading = document_->loading;
   document_->loading = true;
   document_->ClearContents();
-  // The figure's trees carved in the order the read and the solve build them: the next restore
-  // frees them in that order, streaming memory. Drawn from the free lists, where the figure
-  // before left its blocks scattered, the read, the solve and every later clear waited on memory
-  // node by node, a cost that grew several times faster than the figure.
+  // The figure's trees carved in the order the read and the solve build them. Drawn from the
+  // free lists, where the clear just left the figure before scattered, the read, the solve and
+  // the next clear waited on memory node by node once a figure outgrew the caches.
   std::optional<small_block_arena::Scope> together;
   together.emplace();
   read = ReadAsStored(*document_, *this);
