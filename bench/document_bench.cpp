@@ -4,9 +4,9 @@
 // built through the document's adds against the same figure built on the facade, and a drag
 // of the facade's figure after a point added as a click adds one, and one such add alone; of a
 // rotation's images made as items; of the deletion of one member of a congruence group; of undo
-// snapshots: written and compressed, restored, and one undo and redo at 1000 items; and of the
-// editing commands on a strip of points (a drag, a removal, a typed value), each with and without
-// its undo snapshot.
+// snapshots: written and compressed, the figure a restore replaces cleared, restored, and one
+// undo and redo at 1000 items; and of the editing commands on a strip of points (a drag, a
+// removal, a typed value), each with and without its undo snapshot.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -543,6 +543,19 @@ void SnapshotRestore(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(step.Restore());
 }
 
+// The figure a restore replaces, cleared: its items, its engine and their exact trees.
+void SnapshotClear(benchmark::State& state) {
+  auto document = SnapshotFigure(static_cast<int>(state.range(0)));
+  znDocXmlCommand step(document.get(), true, "Step");
+  step.WriteDocument(*document);
+  for (auto _ : state) {
+    state.PauseTiming();
+    step.Restore();
+    state.ResumeTiming();
+    document->ClearContents();
+  }
+}
+
 // One undo and one redo of the last step of a figure, through the document's history.
 void UndoRedo(benchmark::State& state) {
   auto before = znDocStorage::Install(std::make_unique<znDocFileStorage>());
@@ -729,6 +742,11 @@ BENCHMARK(SnapshotWrite)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(SnapshotRestore)
     ->Name("snapshot_restore")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SnapshotClear)
+    ->Name("snapshot_clear")
     ->Arg(100)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond);

@@ -13,6 +13,7 @@
 #include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
 #include "engine/core/QuirelleAssert.h"
+#include "engine/core/SmallBlockArena.h"
 #include "fileformat/znDocIO.h"
 #include "fileformat/znDocIOOptions.h"
 #include "geometry/mechanics/FigureNumberSnapshot.h"
@@ -188,6 +189,11 @@ bool znDocXmlCommand::Restore() {
   const bool wasLoading = document_->loading;
   document_->loading = true;
   document_->ClearContents();
+  // The figure's trees carved in the order the read and the solve build them. Drawn from the
+  // free lists, where the clear just left the figure before scattered, the read, the solve and
+  // the next clear waited on memory node by node once a figure outgrew the caches.
+  std::optional<small_block_arena::Scope> together;
+  together.emplace();
   read = ReadAsStored(*document_, *this);
   if (!read) {
     document_->ClearContents();
@@ -201,6 +207,7 @@ bool znDocXmlCommand::Restore() {
   std::optional<FigureNumberSnapshot> asRead;
   if (read && document_->engine) asRead.emplace(*document_->GetEngine());
   document_->Recompute(false);
+  together.reset();
   document_->loading = wasLoading;
   if (document_->engine) document_->GetEngine()->keep_read_places(wasLoading);
   PlaceAsRead(*document_, places);

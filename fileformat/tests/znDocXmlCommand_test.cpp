@@ -16,6 +16,7 @@
 
 #include "document/results/znValueObject.h"
 #include "document/tests/support/DocFigure.h"
+#include "engine/core/SmallBlockArena.h"
 #include "engine/simplify/SymExpressionScalar.h"
 #include "fileformat/tests/support/StoredFigure.h"
 #include "fileformat/znDocIOOptions.h"
@@ -115,6 +116,25 @@ TEST_F(XmlCommand, RestoringBringsBackTheFigureOfTheSnapshot) {
   znDocXmlCommand empty(&document, true, "Empty");
   EXPECT_FALSE(empty.Do());
   EXPECT_EQ(Items(document), 1u);
+}
+
+// A restore carves the figure it reads in the small-block arena, and the clear of the next one
+// gives those chunks back: restoring again and again holds no more of them than the first
+// restores did, whatever the figure kept between them.
+TEST_F(XmlCommand, RestoringAgainAndAgainHoldsNoMoreArenaChunks) {
+  std::vector<std::shared_ptr<znPoint>> points;
+  for (int i = 0; i < 60; ++i) {
+    points.push_back(Point(0.5 * i, (i % 7) * 0.25));
+    if (i > 0) Segment(points[i - 1], points[i]);
+  }
+  points.clear();
+  auto command = Snapshot(document, "Strip");
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(command->Restore());
+  const std::size_t settled = small_block_arena::ChunksInUse();
+  EXPECT_GT(settled, 0u);
+  for (int i = 0; i < 12; ++i) ASSERT_TRUE(command->Restore());
+  EXPECT_LE(small_block_arena::ChunksInUse(), settled);
+  EXPECT_EQ(Items(document), 119u);
 }
 
 TEST_F(XmlCommand, ARestoreThatCannotInflateOrReadChangesNothing) {
