@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/EvaluationStamp.h"
 #include "engine/nodes/RValue.h"
 #include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/SymExpressionScalar.h"
+#include "geometry/solver/TransformedObjectCreationHandler.h"
 #include "geometry/solver/gellipse.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/tests/support/TestVariable.h"
@@ -34,7 +36,7 @@ SymScalar TinyTyped(std::wstring text, double s) {
   return static_cast<const SymExpressionScalar*>(e.Object())->Scalar();
 }
 
-enum class TinyKind { Line, Circle, Conic };
+enum class TinyKind { Line, Circle, Ellipse, Hyperbola, Parabola };
 
 // An equation in x and y with S the scale, the same curve in X = x/S and Y = y/S as
 // (a11, a22, a12, a13, a23, a33) of a11 X² + a22 Y² + 2 a12 XY + 2 a13 X + 2 a23 Y + a33 (a11
@@ -56,19 +58,23 @@ const TinyCase kTinyCases[] = {
      {1, 1, 0, -3, -4, 21},
      {5, 4}},
     {"an ellipse",
-     TinyKind::Conic,
+     TinyKind::Ellipse,
      L"(x-S)^2/(4*S^2)+(y+2*S)^2/S^2=1",
      {0.25, 1, 0, -0.25, 2, 3.25},
      {3, -2}},
-    {"a hyperbola", TinyKind::Conic, L"x^2/(4*S^2)-(y-S)^2/S^2=1", {0.25, -1, 0, 0, 1, -2}, {2, 1}},
-    {"a parabola", TinyKind::Conic, L"(y-S)/S^2=x^2/(4*S^3)", {-0.25, 0, 0, 0, 0.5, -1}, {2, 2}},
+    {"a hyperbola",
+     TinyKind::Hyperbola,
+     L"x^2/(4*S^2)-(y-S)^2/S^2=1",
+     {0.25, -1, 0, 0, 1, -2},
+     {2, 1}},
+    {"a parabola", TinyKind::Parabola, L"(y-S)/S^2=x^2/(4*S^3)", {-0.25, 0, 0, 0, 0.5, -1}, {2, 2}},
     {"a turned hyperbola",
-     TinyKind::Conic,
+     TinyKind::Hyperbola,
      L"x^2/S^2+x*y/(2*S^2)=1",
      {1, 0, 0.25, 0, 0, -1},
      {1, 0}},
     {"an ellipse with a variable coefficient",
-     TinyKind::Conic,
+     TinyKind::Ellipse,
      L"a*x^2/(4*S^2)+y^2/S^2=1",
      {0.25, 1, 0, 0, 0, -1},
      {0, 1}},
@@ -92,7 +98,7 @@ void ScaleFreeForm(const TinyCase& c, const gobject& curve, double s, double out
       std::copy(k, k + 6, out);
       break;
     }
-    case TinyKind::Conic: {
+    default: {
       const s_ellipse& e = static_cast<const gellipse&>(curve).ellipse;
       const double k[6] = {e.A.value * s * s, e.B.value * s * s, e.C.value * s * s,
                            e.D.value * s,     e.E.value * s,     e.F.value};
@@ -110,6 +116,28 @@ double VariableNow(const SymScalar& v) {
 
 double FormAt(const double k[6], double x, double y) {
   return k[0] * x * x + k[1] * y * y + 2 * k[2] * x * y + 2 * k[3] * x + 2 * k[4] * y + k[5];
+}
+
+// The numeric curve's form is the given one up to a common factor, to 1e-9 of its size.
+void ExpectForm(const TinyCase& c, const gobject& curve, double s, const double form[6]) {
+  double got[6];
+  ScaleFreeForm(c, curve, s, got);
+  double dot = 0, norm = 0, size = 0;
+  for (int i = 0; i < 6; ++i) {
+    dot += got[i] * form[i];
+    norm += form[i] * form[i];
+    size = std::max(size, std::abs(form[i]));
+  }
+  const double k = dot / norm;
+  ASSERT_GT(std::abs(k), 0);
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(got[i] / k, form[i], 1e-9 * size) << i;
+}
+
+// The equation's value over its gradient at (x, y): the distance from the curve, in scales.
+double OffCurve(const double k[6], double x, double y) {
+  const double gx = 2 * (k[0] * x + k[2] * y + k[3]);
+  const double gy = 2 * (k[1] * y + k[2] * x + k[4]);
+  return std::abs(FormAt(k, x, y)) / std::hypot(gx, gy);
 }
 
 // The curve of the case, drawn at unit size first and then given its equation.
@@ -131,9 +159,17 @@ gobject_ptr TinyCurve(SymFigureEngine& engine, const TinyCase& c, double s, cons
       const gobject_ptr circle = engine.add_circle(at(0, 0).Get(), at(1, 0).Get(), false);
       return engine.add_circle_equation(circle.Get(), equation) ? circle : gobject_ptr();
     }
-    case TinyKind::Conic: {
+    default: {
+      // Drawn as a conic of the equation's kind: a parabola by its vertex and focus, a central
+      // conic by its foci and a point.
+      if (c.kind == TinyKind::Parabola) {
+        const gobject_ptr parabola = engine.add_parabola(at(0, 0).Get(), at(0, 1).Get(), false);
+        return engine.add_ellipse_equation(parabola.Get(), equation) ? parabola : gobject_ptr();
+      }
+      const bool ellipse = c.kind == TinyKind::Ellipse;
       const gobject_ptr conic = engine.add_central_conic(
-          at(-1, 0).Get(), at(1, 0).Get(), at(0, 0.5).Get(), conic_type::ellipse, false);
+          at(-1, 0).Get(), at(1, 0).Get(), ellipse ? at(0, 0.5).Get() : at(0.5, 0.3).Get(),
+          ellipse ? conic_type::ellipse : conic_type::hyperbola, false);
       return engine.add_ellipse_equation(conic.Get(), equation) ? conic : gobject_ptr();
     }
   }
@@ -151,17 +187,7 @@ void CheckTinyCase(const TinyCase& c, double s) {
   double form[6];
   std::copy(c.form, c.form + 6, form);
   if (std::wstring(c.equation).find(L'a') != std::wstring::npos) form[0] *= VariableNow(a);
-  double got[6];
-  ScaleFreeForm(c, *curve, s, got);
-  double dot = 0, norm = 0, size = 0;
-  for (int i = 0; i < 6; ++i) {
-    dot += got[i] * form[i];
-    norm += form[i] * form[i];
-    size = std::max(size, std::abs(form[i]));
-  }
-  const double k = dot / norm;
-  ASSERT_GT(std::abs(k), 0);
-  for (int i = 0; i < 6; ++i) EXPECT_NEAR(got[i] / k, form[i], 1e-9 * size) << i;
+  ExpectForm(c, *curve, s, form);
 
   const gobject_ptr p = engine.add_point_xy(SymScalar(ZQReal((c.on[0] + 0.01) * s)),
                                             SymScalar(ZQReal((c.on[1] - 0.02) * s)), false);
@@ -171,10 +197,7 @@ void CheckTinyCase(const TinyCase& c, double s) {
   const double x = at.x.value / s, y = at.y.value / s;
   if (std::wstring(c.equation).find(L'a') != std::wstring::npos)
     form[0] = c.form[0] * VariableNow(a);
-  const double gx = 2 * (form[0] * x + form[2] * y + form[3]);
-  const double gy = 2 * (form[1] * y + form[2] * x + form[4]);
-  // The equation's value over its gradient: the distance from the curve, in scales.
-  EXPECT_LT(std::abs(FormAt(form, x, y)) / std::hypot(gx, gy), 1e-9);
+  EXPECT_LT(OffCurve(form, x, y), 1e-9);
 }
 
 TEST(TinyCoefficientEquations, TheCurveAndAPointOnItFollowTheEquationAtEveryScale) {
@@ -182,6 +205,92 @@ TEST(TinyCoefficientEquations, TheCurveAndAPointOnItFollowTheEquationAtEveryScal
     for (const double s : kTinyScales) {
       SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(s));
       CheckTinyCase(c, s);
+    }
+  }
+}
+
+// The images' maker, keeping what it is told of.
+class TinyImages : public TransformedObjectCreationHandler {
+ public:
+  void object_left(gobject&) override {}
+  void object_created(const gobject_ptr&, const gobject_ptr& created) override {
+    made.push_back(created);
+  }
+  std::vector<gobject_ptr> made;
+};
+
+// G(X - tx, Y - ty) of a form G.
+void Translated(const double k[6], double tx, double ty, double out[6]) {
+  out[0] = k[0];
+  out[1] = k[1];
+  out[2] = k[2];
+  out[3] = k[3] - k[0] * tx - k[2] * ty;
+  out[4] = k[4] - k[2] * tx - k[1] * ty;
+  out[5] =
+      k[0] * tx * tx + k[1] * ty * ty + 2 * k[2] * tx * ty - 2 * k[3] * tx - 2 * k[4] * ty + k[5];
+}
+
+// Translated by (S, 2S), the image of each curve is the curve of the translated equation.
+TEST(TinyCoefficientEquations, TheImageOfTheCurveIsTheImageOfItsEquation) {
+  for (const TinyCase& c : kTinyCases) {
+    for (const double s : kTinyScales) {
+      SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(s));
+      SymFigureEngine engine;
+      const SymScalar a = symbolic_test::Var(L"a", 1);
+      const gobject_ptr curve = TinyCurve(engine, c, s, a);
+      ASSERT_TRUE(curve);
+      ASSERT_EQ(engine.solve(false), constraint_engine::solved);
+      auto at = [&](double x, double y) {
+        return engine.add_point_xy(SymScalar(ZQReal(x * s)), SymScalar(ZQReal(y * s)), false);
+      };
+      const gobject_ptr t =
+          engine.add_translation(engine.add_vector(at(0, 0).Get(), at(1, 2).Get(), false).Get());
+      ASSERT_TRUE(t);
+      engine.flag_object(*curve);
+      TinyImages images;
+      engine.transform_flagged(*t, &images);
+      // A circle's image comes with the images of the points it is drawn through.
+      gobject_ptr image;
+      for (const gobject_ptr& made : images.made)
+        if (made->kind() == curve->kind()) image = made;
+      ASSERT_TRUE(image);
+      ASSERT_EQ(engine.solve(false), constraint_engine::solved);
+      double form[6], moved[6];
+      std::copy(c.form, c.form + 6, form);
+      if (std::wstring(c.equation).find(L'a') != std::wstring::npos) form[0] *= VariableNow(a);
+      Translated(form, 1, 2, moved);
+      ExpectForm(c, *image, s, moved);
+    }
+  }
+}
+
+// A point tied to two such curves lies on both equations.
+TEST(TinyCoefficientEquations, APointOnTwoCurvesLiesOnBothEquations) {
+  const struct {
+    int first, second;
+    double near[2];
+  } kPairs[] = {
+      {0, 1, {1.02, 3.97}},  // the line and the circle, at (1, 4)
+      {0, 5, {0.35, 5.3}},   // the line and the turned hyperbola, at (1/3, 16/3)
+  };
+  for (const auto& pair : kPairs) {
+    const TinyCase& c1 = kTinyCases[pair.first];
+    const TinyCase& c2 = kTinyCases[pair.second];
+    for (const double s : kTinyScales) {
+      SCOPED_TRACE(std::string(c1.what) + " and " + c2.what + " at " + std::to_string(s));
+      SymFigureEngine engine;
+      const SymScalar a = symbolic_test::Var(L"a", 1);
+      const gobject_ptr first = TinyCurve(engine, c1, s, a);
+      const gobject_ptr second = TinyCurve(engine, c2, s, a);
+      ASSERT_TRUE(first && second);
+      const gobject_ptr p = engine.add_point_xy(SymScalar(ZQReal(pair.near[0] * s)),
+                                                SymScalar(ZQReal(pair.near[1] * s)), false);
+      ASSERT_TRUE(engine.add_incidence(p.Get(), first.Get()));
+      ASSERT_TRUE(engine.add_incidence(p.Get(), second.Get()));
+      ASSERT_EQ(engine.solve(false), constraint_engine::solved);
+      const s_point on = p->position();
+      EXPECT_LT(OffCurve(c1.form, on.x.value / s, on.y.value / s), 1e-9);
+      EXPECT_LT(OffCurve(c2.form, on.x.value / s, on.y.value / s), 1e-9);
     }
   }
 }
