@@ -19,8 +19,10 @@ bool HoldsReal(const SymScalar& e) {
   return e.ContainsType(CodeOf(NodeKind::Real));
 }
 
-// Caches as a new node has them: a node above a replaced leaf is no longer constant.
+// Caches as a new node has them: a node above a replaced leaf is no longer constant. Leaves
+// are left alone: a user variable's node is the figure's own.
 void Refresh(RValue& node) {
+  if (node.OperandCount() == 0) return;
   node.SetSignAssumption(RValue::kSignUnknown);
   node.SetConstantFlag(RValue::kConstantUnknown);
 }
