@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/AlgebraException.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RValue.h"
@@ -14,10 +13,6 @@
 #include "engine/simplify/ExpressionMorpher.h"
 
 namespace {
-
-bool HoldsReal(const SymScalar& e) {
-  return e.ContainsType(CodeOf(NodeKind::Real));
-}
 
 // Caches as a new node has them: a node above a replaced leaf is no longer constant. Leaves
 // are left alone: a user variable's node is the figure's own.
@@ -86,7 +81,7 @@ bool Agree(const ZQReal& a, const ZQReal& b, double relative) {
 }  // namespace
 
 SymScalar EquationRealStandIns::StandIn(const SymScalar& e) {
-  if (!HoldsReal(e)) return e;
+  if (!e.ContainsType(CodeOf(NodeKind::Real))) return e;
   SymScalar copy = PrivateCopy(e);
   StandInFunctional(variables_, reals_).Visit(copy);
   copy.Reevaluate();
@@ -100,7 +95,7 @@ ZQReal EquationRealStandIns::ValueOf(const SymScalar& e) const {
   return e.ValueAtMany(variables_.data(), values.data(), static_cast<int>(values.size()));
 }
 
-SymScalar EquationRealStandIns::Real(const ZQReal& value) {
+SymScalar EquationRealStandIns::StandInFor(const ZQReal& value) {
   const SymScalar real(value);
   const SymScalar variable(std::wstring(L"#real") + std::to_wstring(reals_.size()), value, false);
   variables_.push_back(variable);

@@ -17,7 +17,7 @@ class EquationRealStandIns {
   bool Any() const { return !variables_.empty(); }
 
   // A stand-in for one more real constant, the reading's own.
-  SymScalar Real(const ZQReal& value);
+  SymScalar StandInFor(const ZQReal& value);
   // Whether e holds no variable but the stand-ins.
   bool OnlyStandIns(const SymScalar& e) const;
   // The value of an expression in the stand-ins (and exact numbers and user variables).

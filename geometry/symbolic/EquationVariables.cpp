@@ -44,7 +44,7 @@ void Rescale(EquationRealStandIns& reals, SymScalar* k, int n) {
     largest = std::max(largest, v);
   }
   if (!(smallest < kCoefficientFloor)) return;
-  const SymScalar factor = reals.Real(ZQReal(1 / std::sqrt(smallest * largest)));
+  const SymScalar factor = reals.StandInFor(ZQReal(1 / std::sqrt(smallest * largest)));
   for (int i = 0; i < n; ++i)
     if (!k[i].IsZero()) k[i] = factor * k[i];
 }

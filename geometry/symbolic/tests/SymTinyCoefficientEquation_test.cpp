@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -176,6 +175,12 @@ gobject_ptr TinyCurve(SymFigureEngine& engine, const TinyCase& c, double s, cons
   return gobject_ptr();
 }
 
+// The case's form with the variable a at its value now.
+void FormNow(const TinyCase& c, const SymScalar& a, double out[6]) {
+  std::copy(c.form, c.form + 6, out);
+  if (std::wstring(c.equation).find(L'a') != std::wstring::npos) out[0] *= VariableNow(a);
+}
+
 // Added, the curve is the equation's to 1e-9 of its coefficients in the figure's own units,
 // and a point tied to it from beside it lies on the equation within 1e-9 of the scale.
 void CheckTinyCase(const TinyCase& c, double s) {
@@ -185,8 +190,7 @@ void CheckTinyCase(const TinyCase& c, double s) {
   ASSERT_TRUE(curve);
   ASSERT_EQ(engine.solve(false), constraint_engine::solved);
   double form[6];
-  std::copy(c.form, c.form + 6, form);
-  if (std::wstring(c.equation).find(L'a') != std::wstring::npos) form[0] *= VariableNow(a);
+  FormNow(c, a, form);
   ExpectForm(c, *curve, s, form);
 
   const gobject_ptr p = engine.add_point_xy(SymScalar(ZQReal((c.on[0] + 0.01) * s)),
@@ -194,10 +198,8 @@ void CheckTinyCase(const TinyCase& c, double s) {
   ASSERT_TRUE(engine.add_incidence(p.Get(), curve.Get()));
   ASSERT_EQ(engine.solve(false), constraint_engine::solved);
   const s_point at = p->position();
-  const double x = at.x.value / s, y = at.y.value / s;
-  if (std::wstring(c.equation).find(L'a') != std::wstring::npos)
-    form[0] = c.form[0] * VariableNow(a);
-  EXPECT_LT(OffCurve(form, x, y), 1e-9);
+  FormNow(c, a, form);
+  EXPECT_LT(OffCurve(form, at.x.value / s, at.y.value / s), 1e-9);
 }
 
 TEST(TinyCoefficientEquations, TheCurveAndAPointOnItFollowTheEquationAtEveryScale) {
@@ -230,41 +232,60 @@ void Translated(const double k[6], double tx, double ty, double out[6]) {
       k[0] * tx * tx + k[1] * ty * ty + 2 * k[2] * tx * ty - 2 * k[3] * tx - 2 * k[4] * ty + k[5];
 }
 
-// Translated by (S, 2S), the image of each curve is the curve of the translated equation.
+// Translated by (S, 2S), the image of the curve is the curve of the translated equation.
+void CheckTinyImage(const TinyCase& c, double s) {
+  SymFigureEngine engine;
+  const SymScalar a = symbolic_test::Var(L"a", 1);
+  const gobject_ptr curve = TinyCurve(engine, c, s, a);
+  ASSERT_TRUE(curve);
+  ASSERT_EQ(engine.solve(false), constraint_engine::solved);
+  auto at = [&](double x, double y) {
+    return engine.add_point_xy(SymScalar(ZQReal(x * s)), SymScalar(ZQReal(y * s)), false);
+  };
+  const gobject_ptr t =
+      engine.add_translation(engine.add_vector(at(0, 0).Get(), at(1, 2).Get(), false).Get());
+  ASSERT_TRUE(t);
+  engine.flag_object(*curve);
+  TinyImages images;
+  engine.transform_flagged(*t, &images);
+  // A circle's image comes with the images of the points it is drawn through.
+  gobject_ptr image;
+  for (const gobject_ptr& made : images.made)
+    if (made->kind() == curve->kind()) image = made;
+  ASSERT_TRUE(image);
+  ASSERT_EQ(engine.solve(false), constraint_engine::solved);
+  double form[6], moved[6];
+  FormNow(c, a, form);
+  Translated(form, 1, 2, moved);
+  ExpectForm(c, *image, s, moved);
+}
+
 TEST(TinyCoefficientEquations, TheImageOfTheCurveIsTheImageOfItsEquation) {
   for (const TinyCase& c : kTinyCases) {
     for (const double s : kTinyScales) {
       SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(s));
-      SymFigureEngine engine;
-      const SymScalar a = symbolic_test::Var(L"a", 1);
-      const gobject_ptr curve = TinyCurve(engine, c, s, a);
-      ASSERT_TRUE(curve);
-      ASSERT_EQ(engine.solve(false), constraint_engine::solved);
-      auto at = [&](double x, double y) {
-        return engine.add_point_xy(SymScalar(ZQReal(x * s)), SymScalar(ZQReal(y * s)), false);
-      };
-      const gobject_ptr t =
-          engine.add_translation(engine.add_vector(at(0, 0).Get(), at(1, 2).Get(), false).Get());
-      ASSERT_TRUE(t);
-      engine.flag_object(*curve);
-      TinyImages images;
-      engine.transform_flagged(*t, &images);
-      // A circle's image comes with the images of the points it is drawn through.
-      gobject_ptr image;
-      for (const gobject_ptr& made : images.made)
-        if (made->kind() == curve->kind()) image = made;
-      ASSERT_TRUE(image);
-      ASSERT_EQ(engine.solve(false), constraint_engine::solved);
-      double form[6], moved[6];
-      std::copy(c.form, c.form + 6, form);
-      if (std::wstring(c.equation).find(L'a') != std::wstring::npos) form[0] *= VariableNow(a);
-      Translated(form, 1, 2, moved);
-      ExpectForm(c, *image, s, moved);
+      CheckTinyImage(c, s);
     }
   }
 }
 
-// A point tied to two such curves lies on both equations.
+// A point tied to two such curves from near where they meet lies on both equations.
+void CheckTinyMeeting(const TinyCase& c1, const TinyCase& c2, const double near[2], double s) {
+  SymFigureEngine engine;
+  const SymScalar a = symbolic_test::Var(L"a", 1);
+  const gobject_ptr first = TinyCurve(engine, c1, s, a);
+  const gobject_ptr second = TinyCurve(engine, c2, s, a);
+  ASSERT_TRUE(first && second);
+  const gobject_ptr p =
+      engine.add_point_xy(SymScalar(ZQReal(near[0] * s)), SymScalar(ZQReal(near[1] * s)), false);
+  ASSERT_TRUE(engine.add_incidence(p.Get(), first.Get()));
+  ASSERT_TRUE(engine.add_incidence(p.Get(), second.Get()));
+  ASSERT_EQ(engine.solve(false), constraint_engine::solved);
+  const s_point on = p->position();
+  EXPECT_LT(OffCurve(c1.form, on.x.value / s, on.y.value / s), 1e-9);
+  EXPECT_LT(OffCurve(c2.form, on.x.value / s, on.y.value / s), 1e-9);
+}
+
 TEST(TinyCoefficientEquations, APointOnTwoCurvesLiesOnBothEquations) {
   const struct {
     int first, second;
@@ -278,19 +299,7 @@ TEST(TinyCoefficientEquations, APointOnTwoCurvesLiesOnBothEquations) {
     const TinyCase& c2 = kTinyCases[pair.second];
     for (const double s : kTinyScales) {
       SCOPED_TRACE(std::string(c1.what) + " and " + c2.what + " at " + std::to_string(s));
-      SymFigureEngine engine;
-      const SymScalar a = symbolic_test::Var(L"a", 1);
-      const gobject_ptr first = TinyCurve(engine, c1, s, a);
-      const gobject_ptr second = TinyCurve(engine, c2, s, a);
-      ASSERT_TRUE(first && second);
-      const gobject_ptr p = engine.add_point_xy(SymScalar(ZQReal(pair.near[0] * s)),
-                                                SymScalar(ZQReal(pair.near[1] * s)), false);
-      ASSERT_TRUE(engine.add_incidence(p.Get(), first.Get()));
-      ASSERT_TRUE(engine.add_incidence(p.Get(), second.Get()));
-      ASSERT_EQ(engine.solve(false), constraint_engine::solved);
-      const s_point on = p->position();
-      EXPECT_LT(OffCurve(c1.form, on.x.value / s, on.y.value / s), 1e-9);
-      EXPECT_LT(OffCurve(c2.form, on.x.value / s, on.y.value / s), 1e-9);
+      CheckTinyMeeting(c1, c2, pair.near, s);
     }
   }
 }
