@@ -3,13 +3,15 @@
 
 #include "engine/nodes/SymScalar.h"
 
+class EquationRealStandIns;
 class SymCircle;
 class SymEllipse;
 class SymFormula;
 class SymLine;
 
 // The analyses never throw for a runaway expansion (they answer false); a cancellation still
-// unwinds. A false answer leaves every output as it was.
+// unwinds. A false answer leaves every output as it was. Real constants are read through
+// stand-in variables (EquationRealStandIns), so that no term folds below the engine's zero.
 class EquationVariables {
  public:
   // Fresh variables named "X" and "Y", both 0; conics made here are bound to the context.
@@ -36,7 +38,14 @@ class EquationVariables {
   SymScalar X;
   SymScalar Y;
   SymFormula* context;
+  // Off: real constants enter the expansion as numbers, and a coefficient the engine's zero
+  // rule folds away is lost (the plain path, for twin tests).
+  bool standInReals = true;
 
  private:
   bool FreeOfXY(const SymScalar& coefficient) const;
+  SymScalar Reading(const SymScalar& p, EquationRealStandIns& reals) const;
+  // In the reading's terms: A, C, B, D, E, F of the conic reading; a, b, c of the line's.
+  bool ConicParts(const SymScalar& p, SymScalar k[6]) const;
+  bool LineParts(const SymScalar& p, SymScalar k[3]) const;
 };

@@ -39,9 +39,8 @@ bool TransformationImageOfCurve(const SymGAbstractParametricCurve& source, gobje
   auto* into = dynamic_cast<SymGParametricCurve*>(&image);
   if (!into) return false;
   const SymScalar p = into->ParameterVariable();
-  const SymScalar from = source.ParameterVariable();
-  const SymScalar x = source.XExpression().Substitute(from, p, false);
-  const SymScalar y = source.YExpression().Substitute(from, p, false);
+  const SymScalar x = source.AtParameter(source.XExpression(), p);
+  const SymScalar y = source.AtParameter(source.YExpression(), p);
   const SymParametricCurve c = SymParametricCurve::Transformed(SymParametricCurve(x, y, p), t);
   if (auto* draggable = dynamic_cast<SymGDraggableParametricCurve*>(into))
     draggable->SetDefinition(c.x, c.y, c.parameter);

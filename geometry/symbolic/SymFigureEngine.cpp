@@ -556,8 +556,15 @@ SymScalar SymFigureEngine::with_analysis_variables(const SymScalar& equation, co
                                                    const SymScalar& y_to) const {
   SymScalar copy = equation;
   copy.CopyTree();
-  copy = copy.Substitute(plain_variable(L"x"), x_to, false);
-  return copy.Substitute(plain_variable(L"y"), y_to, false);
+  if (!copy.ContainsType(CodeOf(NodeKind::Real))) {
+    copy = copy.Substitute(plain_variable(L"x"), x_to, false);
+    return copy.Substitute(plain_variable(L"y"), y_to, false);
+  }
+  // Unnormalised: normalising would fold the reals before the analysis reads them.
+  SymScalar in_x, in_xy;
+  copy.Substitute(in_x, plain_variable(L"x"), x_to, false);
+  in_x.Substitute(in_xy, plain_variable(L"y"), y_to, false);
+  return in_xy;
 }
 
 gobject_ptr SymFigureEngine::add_line_equation(gobject* line, const SymScalar& equation) {

@@ -21,8 +21,11 @@ bool GraphFinite(const ZQReal& x) {
   return x.IsFinite() && std::isfinite(x.value);
 }
 
+// Normalised unless it holds real constants, which normalising folds into coefficients the
+// algebra may take as zero (x³/(3·10000.0²)).
 SymScalar GraphNormalized(const SymScalar& e) {
-  return e.Node() ? e.Node()->NormalizeDeep() : e;
+  if (!e.Node() || SymGAbstractParametricCurve::HoldsReal(e)) return e;
+  return e.Node()->NormalizeDeep();
 }
 
 }  // namespace
@@ -95,14 +98,13 @@ bool SymGFunction::ImplicitForm(SymScalar& e, bool symbolic) const {
 
 SymScalar SymGFunction::Translated(const SymVector& v) const {
   const SymScalar shifted = GraphNormalized(variable_ - v.GetX());
-  return GraphNormalized(definition_.Substitute(variable_, shifted, false) + v.GetY());
+  return GraphNormalized(AtParameter(definition_, shifted) + v.GetY());
 }
 
 SymScalar SymGFunction::Dilated(const SymPoint& c, const SymScalar& k) const {
   const SymScalar one(1);
   const SymScalar inner = GraphNormalized((variable_ - (one - k) * c.GetX()) / k);
-  return GraphNormalized(k * definition_.Substitute(variable_, inner, false) +
-                         (one - k) * c.GetY());
+  return GraphNormalized(k * AtParameter(definition_, inner) + (one - k) * c.GetY());
 }
 
 gobject_ptr SymGFunction::add_transformed_image(constraint_engine& engine,
@@ -134,7 +136,7 @@ gobject_ptr SymGFunction::add_transformed_image(constraint_engine& engine,
         new SymGFunction(Formula(), Dilated(d->Centre(), d->ParameterScalar()), variable_, lo, hi));
   } else {
     const SymScalar t(std::wstring(L"T"), ZQReal(0), false);
-    const SymScalar y = GraphNormalized(definition_.Substitute(variable_, t, false));
+    const SymScalar y = GraphNormalized(AtParameter(definition_, t));
     const bool domain = DomainEnd().value - DomainStart().value > 0;
     return AddParametricImage(Formula(), *this, t, y, t, domain ? DomainStart() : ZQReal(-10),
                               domain ? DomainEnd() : ZQReal(10), engine, transform_vertex, handler,

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/nodes/InequalityRValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
@@ -264,6 +265,72 @@ TEST(EquationVariables, TypedConicsAreConicsOfTheirKind) {
     EXPECT_EQ(conic.Kind(), c.kind);
     EXPECT_NEAR(N(conic.CenterPoint().GetX()), c.cx, 1e-12);
     EXPECT_NEAR(N(conic.CenterPoint().GetY()), c.cy, 1e-12);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Equations read today, with integer, rational, variable and ordinary real coefficients.
+const wchar_t* const kTodaysEquations[] = {
+    L"2*X-3*Y=6",
+    L"X/3+Y/2=1",
+    L"0.5*X-1.25*Y=2.5",
+    L"a*X+Y=a^2",
+    L"Y=0.75",
+    L"X^2+Y^2=4",
+    L"(X-1/2)^2+(Y+2/3)^2=9/4",
+    L"2.5*X^2+2.5*Y^2-5*X=1.5",
+    L"a*X^2+a*Y^2=1",
+    L"X^2/2.0+0.5*Y^2=1",
+    L"X^2+4*Y^2-2*X=3",
+    L"X^2/9+Y^2/4=1",
+    L"0.25*X^2+Y^2=1",
+    L"X^2-Y^2=1",
+    L"X*Y=1.5",
+    L"X^2/4-Y^2/2.5=1",
+    L"Y=X^2",
+    L"Y=0.5*X^2-1.5*X",
+    L"X=Y^2/3+1",
+    L"a*X^2+X*Y+Y=0",
+    L"(X+Y)*(X-Y+1)=3",
+    L"1.5*(X-0.5)^2+(Y-2.25)^2=1",
+};
+
+// Every coefficient of the three readings, valued at a few values of the variable a.
+std::vector<double> Readings(const EquationVariables& ev, const SymScalar& eq, const SymScalar& a) {
+  std::vector<SymScalar> parts;
+  SymCircle circle;
+  parts.push_back(SymScalar(ev.CircleFromEquation(eq, circle) ? 1 : 0));
+  for (const SymScalar& s : {circle.D(), circle.E(), circle.F()}) parts.push_back(s);
+  SymLine line;
+  parts.push_back(SymScalar(ev.LineFromEquation(eq, line) ? 1 : 0));
+  for (const SymScalar& s : {line.A(), line.B(), line.C()}) parts.push_back(s);
+  SymEllipse conic(nullptr);
+  parts.push_back(SymScalar(ev.ConicFromEquation(eq, conic) ? 1 : 0));
+  for (const SymScalar& s :
+       {conic.A11(), conic.A22(), conic.A12(), conic.A13(), conic.A23(), conic.A33()})
+    parts.push_back(s);
+  std::vector<double> out;
+  for (const SymScalar& s : parts)
+    for (const double av : {3.0, -0.5}) out.push_back(s.ValueAt(a, ZQReal(av)).value);
+  return out;
+}
+
+// Reading an equation through stand-ins for its reals gives today's equations the coefficients
+// the plain reading gives, to the last bit.
+TEST(EquationVariables, StandInsReadTodaysEquationsAsThePlainReadingDoes) {
+  const SymScalar a(std::wstring(L"a"), ZQReal(3), true);
+  EquationVariables standIns(nullptr), plain(nullptr);
+  plain.standInReals = false;
+  for (const wchar_t* text : kTodaysEquations) {
+    SymScalar eq;
+    Typed(text).Substitute(eq, SymScalar(std::wstring(L"a"), ZQReal(0), false), a, false);
+    const std::vector<double> want = Readings(plain, eq, a);
+    EXPECT_EQ(Readings(standIns, eq, a), want) << std::string(text, text + std::wcslen(text));
+    EXPECT_TRUE(want[0] == 1 || want[8] == 1 || want[16] == 1)
+        << std::string(text, text + std::wcslen(text)) << " is read today";
   }
 }
 

@@ -341,6 +341,9 @@ TEST_F(SymFigureEngineTest, EquationTestsReadTheKindOfEquation) {
       {L"x^2+4*y^2=4", false, false, true},
       {L"x*y=1", false, false, true},
       {L"x^3+y=1", false, false, false},
+      // Real coefficients below the engine's zero keep their terms.
+      {L"y=x^2/(3*10000.0^2)", false, false, true},
+      {L"x^2/(4*10000.0^2)+y^2/(4*10000.0^2)=1", false, true, true},
   };
   for (const Case& c : cases) {
     const SymScalar e = EngineTyped(c.text);

@@ -6,15 +6,18 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/numeric/numeric_scale.h"
+#include "geometry/solver/TransformedObjectCreationHandler.h"
 #include "geometry/solver/gcurve.h"
 #include "geometry/solver/gincidence.h"
 #include "geometry/solver/gon_curve.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/solver/relation_check.h"
 #include "geometry/symbolic/SymFigureEngine.h"
+#include "geometry/symbolic/SymGAbstractParametricCurve.h"
 #include "geometry/symbolic/tests/support/TestVariable.h"
 
 namespace sym_point_on_formula_curve_test {
@@ -245,6 +248,94 @@ TEST(PointOnFormulaCurve, TheTangentAtAPointOnTheCurveRunsAlongIt) {
                 1e-9 * scale);
       EXPECT_LT(std::fabs((drawn.normal.x * along.x + drawn.normal.y * along.y).value), 1e-6)
           << along.x.value << ", " << along.y.value;
+    }
+  }
+}
+
+// Keeps the images the transform makes.
+class CurveImages : public TransformedObjectCreationHandler {
+ public:
+  void object_left(gobject&) override {}
+  void object_created(const gobject_ptr&, const gobject_ptr& created) override {
+    made.push_back(created);
+  }
+  std::vector<gobject_ptr> made;
+};
+
+enum class CurveMove { translation, dilatation, rotation };
+
+// The source point of an image point, in scales: by (s, 2 s), by 2 about (s, 0), by 0.5 rad
+// about the origin.
+void MovedBack(CurveMove move, double s, const s_point& p, double& x, double& y) {
+  const double px = p.x.value / s, py = p.y.value / s;
+  switch (move) {
+    case CurveMove::translation:
+      x = px - 1;
+      y = py - 2;
+      break;
+    case CurveMove::dilatation:
+      x = 1 + (px - 1) / 2;
+      y = py / 2;
+      break;
+    case CurveMove::rotation:
+      x = std::cos(0.5) * px + std::sin(0.5) * py;
+      y = -std::sin(0.5) * px + std::cos(0.5) * py;
+      break;
+  }
+}
+
+// The image of the curve under a translation, a dilatation and a rotation: every point of it,
+// moved back, lies on the source's equation.
+TEST(PointOnFormulaCurve, TheImageUnderATransformIsTheMovedCurve) {
+  const struct {
+    const char* what;
+    CurveMove move;
+  } kMoves[] = {{"translated", CurveMove::translation},
+                {"dilated", CurveMove::dilatation},
+                {"rotated", CurveMove::rotation}};
+  for (const CurveCase& c : kCurves) {
+    for (const auto& move : kMoves) {
+      for (const double scale : kScales) {
+        SCOPED_TRACE(std::string(c.what) + " " + move.what + " at " + std::to_string(scale));
+        FormulaCurve f(scale);
+        c.build(f);
+        ASSERT_TRUE(f.curve);
+        ASSERT_EQ(f.engine.solve(false), constraint_engine::solved);
+        const gobject_ptr origin = f.engine.add_point_xy(f.Number(0), f.Number(0), false);
+        const gobject_ptr centre = f.engine.add_point_xy(f.Number(1), f.Number(0), false);
+        gobject_ptr t;
+        switch (move.move) {
+          case CurveMove::translation: {
+            const gobject_ptr head = f.engine.add_point_xy(f.Number(1), f.Number(2), false);
+            t = f.engine.add_translation(
+                f.engine.add_vector(origin.Get(), head.Get(), false).Get());
+            break;
+          }
+          case CurveMove::dilatation:
+            t = f.engine.add_dilatation(centre.Get(), SymScalar(2));
+            break;
+          case CurveMove::rotation:
+            t = f.engine.add_rotation(origin.Get(), SymScalar(ZQReal(0.5)));
+            break;
+        }
+        ASSERT_TRUE(t);
+        f.engine.clear_flags();
+        f.engine.flag_object(*f.curve);
+        CurveImages images;
+        f.engine.transform_flagged(*t, &images);
+        ASSERT_EQ(f.engine.solve(false), constraint_engine::solved);
+        const SymGAbstractParametricCurve* image = nullptr;
+        for (const gobject_ptr& made : images.made)
+          if (const auto* curve = dynamic_cast<const SymGAbstractParametricCurve*>(made.Get()))
+            image = curve;
+        ASSERT_TRUE(image);
+        const double lo = image->DomainStart().value, hi = image->DomainEnd().value;
+        for (const double along : kAlong) {
+          double x = 0, y = 0;
+          MovedBack(move.move, scale, image->point_at(ZQReal(lo + along * (hi - lo))), x, y);
+          EXPECT_LT(f.off(x, y), 1e-9) << along;
+        }
+      }
     }
   }
 }
