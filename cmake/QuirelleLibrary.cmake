@@ -1,7 +1,8 @@
 # quirelle_library(): one static library per layout folder, its tests in <folder>/tests/.
 #
 #   quirelle_library(<name> DIRS <folder>... [DEPS <target>...] [EXCLUDE <file>...]
-#                    [TEST_SUPPORT <folder>...] [TEST_DEPS <target>...] [GUI] [SHARDS <n>])
+#                    [TEST_SUPPORT <folder>...] [TEST_DEPS <target>...] [GUI] [SHARDS <n>]
+#                    [SOURCES_ONLY] [TEST_DIRS <folder>...])
 #
 # GUI tests (label "gui") run through scripts/gui-test-launcher, each program on a display of its
 # own, so that two programs never move one pointer. SHARDS splits a long test program into n
@@ -10,7 +11,9 @@
 #
 # EXCLUDE names source or test files (by file name) that another library builds. TEST_SUPPORT
 # names lower folders whose tests/support/*.cpp the tests build too; TEST_DEPS are further
-# libraries the tests link.
+# libraries the tests link. SOURCES_ONLY builds the folders' sources but leaves their tests to
+# the library that names the folders in TEST_DIRS: a lower part of a layer can then build alone,
+# without what its tests need.
 #
 # Each library also links into <name>_link_check, a program of its whole archive over its
 # dependencies alone, so that the build fails when the library's code needs a symbol of a
@@ -30,17 +33,26 @@ if(QUIRELLE_WERROR)
 endif()
 
 function(quirelle_library name)
-  cmake_parse_arguments(QL "GUI" "SHARDS" "DIRS;DEPS;EXCLUDE;TEST_SUPPORT;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(QL "GUI;SOURCES_ONLY" "SHARDS" "DIRS;DEPS;EXCLUDE;TEST_SUPPORT;TEST_DEPS;TEST_DIRS"
+                        ${ARGN})
   set(sources)
   set(test_sources)
   set(support_sources)
+  # Tests of folders built by another library come first, as if those folders led DIRS.
+  foreach(dir IN LISTS QL_TEST_DIRS)
+    set(root "${PROJECT_SOURCE_DIR}/${dir}")
+    file(GLOB found CONFIGURE_DEPENDS "${root}/tests/*.cpp" "${root}/tests/support/*.cpp")
+    list(APPEND test_sources ${found})
+  endforeach()
   foreach(dir IN LISTS QL_DIRS)
     # Globbed even before the folder exists, so that the build notices when it appears.
     set(root "${PROJECT_SOURCE_DIR}/${dir}")
     file(GLOB found CONFIGURE_DEPENDS "${root}/*.cpp")
     list(APPEND sources ${found})
-    file(GLOB found CONFIGURE_DEPENDS "${root}/tests/*.cpp" "${root}/tests/support/*.cpp")
-    list(APPEND test_sources ${found})
+    if(NOT QL_SOURCES_ONLY)
+      file(GLOB found CONFIGURE_DEPENDS "${root}/tests/*.cpp" "${root}/tests/support/*.cpp")
+      list(APPEND test_sources ${found})
+    endif()
   endforeach()
   foreach(dir IN LISTS QL_TEST_SUPPORT)
     file(GLOB found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/tests/support/*.cpp")
