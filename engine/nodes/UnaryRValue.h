@@ -1,9 +1,11 @@
 // The one-operand family base, the elementary function kinds and the two-argument arc tangent.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "engine/nodes/BinaryRValue.h"
+#include "engine/nodes/NestRuns.h"
 #include "engine/nodes/RValue.h"
 
 // One operand handle, owning one reference. The value is the kind's numeric function of the
@@ -32,6 +34,11 @@ class UnaryRValue : public RValue {
   CompareResult CompareSameKind(const RValue& other,
                                 const SymScalarComparison& comparison) const override;
   const UnaryRValue* AsUnary() const override;
+  // The operand's node, for walks down a nest that take no handle.
+  const RValue* OperandNode() const { return operand_.Node(); }
+  // The run of one kind and mode from this node down, as kept in the epoch: false when none is.
+  bool KeptRun(std::uint64_t epoch, nest_runs::Run& run) const;
+  void KeepRun(std::uint64_t epoch, const nest_runs::Run& run) const;
   SymScalar Operand1() const override;
   SymScalar* Operand1Handle() override;
   SymScalar CopyTree() const override;
@@ -68,6 +75,12 @@ class UnaryRValue : public RValue {
   SymScalar OperandDerivative(const SymScalar& variable) const;
 
   SymScalar operand_;
+
+ private:
+  // Atomic only so that two threads reading one constant node do not race; kept per epoch.
+  mutable std::atomic<std::uint64_t> runEpoch_{0};
+  mutable std::atomic<std::int32_t> runLength_{0};
+  mutable std::atomic<const RValue*> runEnd_{nullptr};
 };
 
 class LogRValue : public UnaryRValue {
