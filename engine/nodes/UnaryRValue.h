@@ -30,7 +30,8 @@ class UnaryRValue : public RValue {
   ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override;
   SymScalar NormalizeOperands() const override;
   void ForEachOperand(SymScalarFunctional& functional) override;
-  // By the operands; a nest of one kind is followed down in a loop, not a call per level.
+  // By the operands; a nest of one kind is followed down in a loop, not a call per level, and
+  // below its first levels a run of one kind and mode at a time.
   CompareResult CompareSameKind(const RValue& other,
                                 const SymScalarComparison& comparison) const override;
   const UnaryRValue* AsUnary() const override;
