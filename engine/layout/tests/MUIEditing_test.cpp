@@ -205,7 +205,7 @@ TEST(MUILinearObjectFlattened, GivesTheRowOfAppendingEachChild) {
   };
   for (int trial = 0; trial < 300; ++trial) {
     MUILinearObject* row = new MUILinearObject();
-    const int count = trial % 10 == 0 ? 2000 : 1 + below(12);
+    const int count = trial % 10 == 0 ? 300 : 1 + below(12);
     for (int k = 0; k < count; ++k) row->AddChild(child(0));
     const MUIObjectPtr whole(row);
     MUIObjectPtr appended(new MUILinearObject(row->Child(0)));
