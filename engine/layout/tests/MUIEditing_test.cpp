@@ -175,7 +175,9 @@ void ExpectSameLayout(const MUIObjectPtr& a, const MUIObjectPtr& b, const std::s
   ASSERT_EQ(a->KindCode(), b->KindCode()) << where;
   EXPECT_EQ(a->LinearText(), b->LinearText()) << where;
   if (a->KindCode() != 8) {
-    if (a->KindCode() != 1) EXPECT_EQ(a.Get(), b.Get()) << where << ": the object itself";
+    if (a->KindCode() != 1) {
+      EXPECT_EQ(a.Get(), b.Get()) << where << ": the object itself";
+    }
     return;
   }
   const MUILinearObject& x = Row(a);
