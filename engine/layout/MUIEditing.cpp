@@ -136,9 +136,34 @@ MUIObjectPtr MUILinearObject::RightPart(std::int32_t n) const {
 
 MUIObjectPtr MUILinearObject::Flattened() const {
   if (children_.empty()) return Self();
+  // Each child appended as Concatenate appends it, but into one row, and a run of texts joined
+  // once: a new row and a new text at every child cost the square of a long row.
   MUILinearObject* row = new MUILinearObject(children_.front());
   MUIObjectPtr result(row);
-  for (std::size_t i = 1; i < children_.size(); ++i) result.Append(children_[i]);
+  CEString run;
+  bool joining = false;
+  const auto endRun = [&] {
+    if (joining) row->children_.back() = MUIObjectPtr(run);
+    joining = false;
+  };
+  for (std::size_t i = 1; i < children_.size(); ++i) {
+    const MUIObjectPtr& child = children_[i];
+    if (child->IsEmpty()) continue;
+    if (child->KindCode() == kTextKind && row->children_.back()->KindCode() == kTextKind) {
+      if (!joining) run = static_cast<const MUIString&>(*row->children_.back()).Text();
+      joining = true;
+      run += static_cast<const MUIString&>(*child).Text();
+      continue;
+    }
+    endRun();
+    if (child->KindCode() == kRowKind) {
+      const auto& tail = static_cast<const MUILinearObject&>(*child).children_;
+      row->children_.insert(row->children_.end(), tail.begin(), tail.end());
+    } else {
+      row->children_.push_back(child);
+    }
+  }
+  endRun();
   if (result->KindCode() == kRowKind) {
     const MUILinearObject& flat = static_cast<const MUILinearObject&>(*result);
     if (flat.ChildCount() == 1) return flat.Child(0);

@@ -41,6 +41,10 @@ CompareResult CanonicalComparison::compare(const RValue& a, const RValue& b) con
   return r;
 }
 
+bool CanonicalComparison::OrdersByKindsAgainstUnary(const RValue& node) const {
+  return !IsProduct(node) && !IsPower(node);
+}
+
 SymScalarComparison* CanonicalComparison::Clone() const {
   return new CanonicalComparison(*this);
 }

@@ -17,6 +17,10 @@ class SymScalarComparison {
   virtual SymScalarComparison* Clone() const = 0;
   // True when two different nodes of one kind compare as the first one's CompareSameKind says.
   virtual bool DefersWithinAKind() const { return false; }
+  // True when the node is ordered against every node of a one-operand kind other than its own
+  // by the two kinds alone, either way round: a nest comparison then need not reach the node it
+  // stands against.
+  virtual bool OrdersByKindsAgainstUnary(const RValue&) const { return false; }
 };
 
 // The canonical order: the order across kinds comes from RValue::CompareKinds, the order within
@@ -27,6 +31,8 @@ class CanonicalComparison : public SymScalarComparison {
   CompareResult compare(const RValue& a, const RValue& b) const override;
   SymScalarComparison* Clone() const override;
   bool DefersWithinAKind() const override { return true; }
+  // Except products and powers, which are ordered by their first factor or base.
+  bool OrdersByKindsAgainstUnary(const RValue& node) const override;
 };
 
 // The order in which products keep their factors, with the numeric coefficient last.

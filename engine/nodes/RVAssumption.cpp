@@ -6,6 +6,7 @@
 #include "engine/core/ZQReadFile.h"
 #include "engine/core/ZQWriteFile.h"
 #include "engine/nodes/CanonicalComparison.h"
+#include "engine/nodes/NestRuns.h"
 #include "engine/nodes/NodeCountFunctional.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/NodePrinter.h"
@@ -100,11 +101,13 @@ bool RVAssumption::SimplifyOnce() {
         static_cast<const ProductRValue*>(operand_.Node())->SplitKnownSignFactors(rest, sign);
     if (known.IsOne()) return false;
     if (sign < 0) FlipKind();
+    nest_runs::NoteRewrite();
     operand_ = rest;
     return true;
   }
   if (code == CodeOf(NodeKind::Power)) {
     if (!operand_.Node()->Operand2().Node()->IsMinusOne()) return false;
+    nest_runs::NoteRewrite();
     operand_ = operand_.Node()->Operand1();
     return true;
   }
@@ -123,6 +126,7 @@ bool RVAssumption::SimplifyOnce() {
     const SymScalar t = numerator + denominator;
     if (NodeCount(t) >= count) return false;
     const bool negativeAfter = t.Value() < ZQReal(0.0);
+    nest_runs::NoteRewrite();
     operand_ = t.Node()->Normalize();
     if (negativeBefore != negativeAfter) FlipKind();
     return true;

@@ -36,6 +36,7 @@ constexpr std::int32_t kPackedNormalizationTerms = 16;
 // Numerators expanded together at most, well below the expansion's guard on operands.
 constexpr std::size_t kMaxJointlyExpandedNumerators = 1024;
 std::atomic<bool> integerMonomialsAsTheyAre{true};
+std::atomic<bool> applicationsInMonomials{true};
 
 // Distribution refuses sums with more terms than this.
 constexpr std::int32_t kMaxDistributedTerms = 20000;
@@ -67,12 +68,52 @@ bool IsIntegerMonomialFactor(const SymScalar& handle) {
          KindCode(handle.Node()->Operand1()) == CodeOf(NodeKind::Variable);
 }
 
-bool IsIntegerMonomial(const SymScalar& handle) {
-  if (KindCode(handle) != CodeOf(NodeKind::Product)) return IsIntegerMonomialFactor(handle);
+// Applications of user functions that normalisation leaves as they are, each checked once for
+// one sum: the terms of a multiplied-out power share them.
+class SettledApplications {
+ public:
+  bool Holds(const SymScalar& application) {
+    const RValue* node = application.Node();
+    for (const Seen& seen : seen_)
+      if (seen.node.Node() == node) return seen.settled;
+    // Terms may hold copies of one application: an equal one settles alike.
+    const CanonicalComparison order;
+    for (const Seen& seen : seen_)
+      if (seen.node.Compare(application, order) == CompareResult::Equal) return seen.settled;
+    SymScalar copy(application);
+    copy.CopyTree();
+    const bool settled =
+        copy.Node()->NormalizeDeep().Compare(application, order) == CompareResult::Equal;
+    seen_.push_back(Seen{application, settled});
+    return settled;
+  }
+
+ private:
+  struct Seen {
+    SymScalar node;
+    bool settled;
+  };
+  std::vector<Seen> seen_;
+};
+
+// An integer monomial factor, or, given the applications, a settled application or a positive
+// integer power of one: its own numerator over 1 as a variable is, and an atom to the packed
+// expansion.
+bool IsMonomialFactor(const SymScalar& handle, SettledApplications* applications) {
+  if (IsIntegerMonomialFactor(handle)) return true;
+  if (!applications) return false;
+  const bool power = KindCode(handle) == CodeOf(NodeKind::Power);
+  if (power && !handle.Node()->HasPositiveIntegerExponent()) return false;
+  const SymScalar atom = power ? handle.Node()->Operand1() : handle;
+  return KindCode(atom) == CodeOf(NodeKind::FunctionApplication) && applications->Holds(atom);
+}
+
+bool IsIntegerMonomial(const SymScalar& handle, SettledApplications* applications) {
+  if (KindCode(handle) != CodeOf(NodeKind::Product)) return IsMonomialFactor(handle, applications);
   const auto* product = static_cast<const NaryRValue*>(handle.Node());
   SymScalarListIterator walk(product->Operands());
   for (const SymScalar* factor = walk.First(); factor; factor = walk.Next())
-    if (!IsIntegerMonomialFactor(*factor)) return false;
+    if (!IsMonomialFactor(*factor, applications)) return false;
   return true;
 }
 
@@ -381,12 +422,16 @@ void SumRValue::ToCommonDenominator(SymScalar& numerator, SymScalar& denominator
   }
   // A polynomial with integer coefficients is its own numerator over 1: the term-by-term route
   // below would end in the same packed expansion after simplifying and splitting every term.
+  // Settled applications of user functions count as variables: a multiplied-out power over one
+  // holds it in every term.
   const auto count = static_cast<std::size_t>(OperandCount());
+  SettledApplications settled;
+  SettledApplications* const applications = applicationsInMonomials ? &settled : nullptr;
   if (!asTheyAre && count > 1 && count <= kMaxJointlyExpandedNumerators) {
     bool polynomial = true;
     SymScalarListIterator scan(operands_);
     for (const SymScalar* t = scan.First(); t && polynomial; t = scan.Next())
-      polynomial = IsIntegerMonomial(*t);
+      polynomial = IsIntegerMonomial(*t, applications);
     SymScalar packed;
     if (polynomial && Simplifier().PackedExpand(Self(), packed)) {
       numerator = packed;
@@ -399,7 +444,7 @@ void SumRValue::ToCommonDenominator(SymScalar& numerator, SymScalar& denominator
   // normalises again.
   const bool monomialsAsTheyAre = !asTheyAre && count > 1 && integerMonomialsAsTheyAre;
   const auto split = [&](const SymScalar& t, SymScalar& n, SymScalar& d) {
-    if (monomialsAsTheyAre && IsIntegerMonomial(t)) {
+    if (monomialsAsTheyAre && IsIntegerMonomial(t, applications)) {
       n = t;
       d = SymScalar(1);
       return;
@@ -525,6 +570,10 @@ bool SumRValue::IntegerMonomialsAsTheyAre() {
 
 void SumRValue::SetIntegerMonomialsAsTheyAre(bool enabled) {
   integerMonomialsAsTheyAre = enabled;
+}
+
+void SumRValue::SetApplicationsInMonomials(bool enabled) {
+  applicationsInMonomials = enabled;
 }
 
 SymScalar SumRValue::CollectOverCommonDenominator() const {

@@ -79,6 +79,10 @@ class SumRValue : public NaryRValue {
   // instead of taking them as their own numerators: the switch of the tests that compare the two.
   static void SetIntegerMonomialsAsTheyAre(bool enabled);
   static bool IntegerMonomialsAsTheyAre();
+  // Off, a term with an application of a user function is never a monomial here: it is
+  // simplified and split as other terms are, and no polynomial holding one is expanded whole.
+  // The switch of the tests that compare the two.
+  static void SetApplicationsInMonomials(bool enabled);
   // The terms as they stand over their common denominator, the numerators not multiplied out:
   // (b-a)^2/4 + (d-c)^2/4 as ((b-a)^2 + (d-c)^2)/4. Deep-normalised.
   SymScalar CollectOverCommonDenominator() const;

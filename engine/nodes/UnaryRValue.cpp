@@ -1,7 +1,9 @@
 // The unary family and the elementary kinds: values, derivatives, signs, degrees, exact values.
 #include "engine/nodes/UnaryRValue.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/AlgebraCancel.h"
 #include "engine/core/AlgebraException.h"
@@ -118,6 +120,7 @@ void UnaryRValue::Write(ZQWriteFile& out) const {
 
 void UnaryRValue::Read(ZQReadFile& in) {
   RValue::Read(in);
+  nest_runs::NoteRewrite();
   operand_.Read(in);
 }
 
@@ -152,7 +155,9 @@ SymScalar UnaryRValue::NormalizeOperands() const {
 
 void UnaryRValue::ForEachOperand(SymScalarFunctional& functional) {
   AlgebraCancel::CheckCancel();
+  const RValue* before = operand_.Node();
   functional.Visit(operand_);
+  if (operand_.Node() != before) nest_runs::NoteRewrite();
 }
 
 namespace {
@@ -178,6 +183,112 @@ CompareResult LevelTieBreak(const UnaryRValue& a, const UnaryRValue& b) {
   return CompareResult::Equal;
 }
 
+// A level's kind and the mode its tie-break reads: two levels tie exactly when these agree.
+struct LevelClass {
+  std::int32_t code;
+  bool degrees;
+  bool operator==(const LevelClass&) const = default;
+};
+
+LevelClass ClassOf(const UnaryRValue& node) {
+  const std::int32_t code = node.TypeCode();
+  if (IsCircularCode(code)) return {code, static_cast<const CircularRValue&>(node).Degrees()};
+  if (IsInverseCircularCode(code))
+    return {code, static_cast<const InverseCircularRValue&>(node).Degrees()};
+  return {code, false};
+}
+
+// The run from the node down, walked.
+nest_runs::Run WalkedRun(const UnaryRValue& top) {
+  const LevelClass level = ClassOf(top);
+  nest_runs::Run run{1, top.OperandNode()};
+  for (const UnaryRValue* next = run.end->AsUnary(); next && ClassOf(*next) == level;
+       next = run.end->AsUnary()) {
+    ++run.length;
+    run.end = next->OperandNode();
+  }
+  return run;
+}
+
+// The run from the node down: as the nodes keep it where they do, and kept by each node walked.
+nest_runs::Run RunFrom(const UnaryRValue& top) {
+  const std::uint64_t epoch = nest_runs::Epoch();
+  nest_runs::Run run{0, nullptr};
+  if (top.KeptRun(epoch, run)) {
+    // A rewrite that started no epoch would leave a kept run false: a sample is walked again.
+    thread_local std::uint32_t hits = 0;
+    QUIRELLE_ASSERT((++hits & 1023u) != 0 ||
+                    (WalkedRun(top).length == run.length && WalkedRun(top).end == run.end));
+    return run;
+  }
+  const LevelClass level = ClassOf(top);
+  thread_local std::vector<const UnaryRValue*> path;
+  path.assign(1, &top);
+  const RValue* below = top.OperandNode();
+  run = {0, below};
+  for (const UnaryRValue* next = below->AsUnary(); next && ClassOf(*next) == level;
+       next = below->AsUnary()) {
+    if (next->KeptRun(epoch, run)) break;
+    path.push_back(next);
+    below = next->OperandNode();
+    run = {0, below};
+  }
+  // Each node walked heads the rest of the run.
+  for (auto at = path.rbegin(); at != path.rend(); ++at) {
+    ++run.length;
+    (*at)->KeepRun(epoch, run);
+  }
+  return run;
+}
+
+// A place down a nest: the node offset levels below top, inside top's run.
+struct NestPlace {
+  const RValue* top;
+  std::int32_t offset;
+
+  const RValue* Node() const {
+    const RValue* at = top;
+    for (std::int32_t k = 0; k < offset; ++k) at = at->AsUnary()->OperandNode();
+    return at;
+  }
+};
+
+// Two nests compared from two places down them, a run at a time, as the level-by-level walk
+// compares them: the runs' tie-break is that of each of their common levels, and where a run
+// ends the walk goes on from the node below it.
+CompareResult CompareByRuns(NestPlace a, NestPlace b, CompareResult deepestTie,
+                            const SymScalarComparison& comparison) {
+  for (;;) {
+    // A place inside a run shares its node with another only when both reach the foot together,
+    // so the shared node is met there.
+    if (a.offset == 0 && b.offset == 0 && a.top == b.top) return deepestTie;
+    const UnaryRValue* u = a.top->AsUnary();
+    const UnaryRValue* v = b.top->AsUnary();
+    if (!u || !v || u->TypeCode() != v->TypeCode()) {
+      // At most one place is inside a run: the other is a node of another kind.
+      const RValue* x =
+          a.offset == 0 || comparison.OrdersByKindsAgainstUnary(*b.top) ? a.top : a.Node();
+      const RValue* y =
+          b.offset == 0 || comparison.OrdersByKindsAgainstUnary(*a.top) ? b.top : b.Node();
+      QUIRELLE_ASSERT(a.offset == 0 || b.offset == 0);
+      const CompareResult below = x->Compare(*y, comparison);
+      return below != CompareResult::Equal ? below : deepestTie;
+    }
+    const CompareResult tie = LevelTieBreak(*u, *v);
+    if (tie != CompareResult::Equal) deepestTie = tie;
+    const nest_runs::Run runA = RunFrom(*u);
+    const nest_runs::Run runB = RunFrom(*v);
+    const std::int32_t step = std::min(runA.length - a.offset, runB.length - b.offset);
+    a.offset += step;
+    b.offset += step;
+    if (a.offset == runA.length) a = {runA.end, 0};
+    if (b.offset == runB.length) b = {runB.end, 0};
+  }
+}
+
+// Nests this shallow are compared a level at a time: runs pay only deeper down.
+constexpr int kLevelsBeforeRuns = 8;
+
 }  // namespace
 
 bool IsDegreeModeInverse(const RValue& node) {
@@ -202,10 +313,13 @@ CompareResult UnaryRValue::CompareSameKind(const RValue& other,
   const UnaryRValue* a = this;
   const UnaryRValue* b = them;
   CompareResult deepestTie = CompareResult::Equal;
-  for (;;) {
+  const bool byRuns = nest_runs::Skipping();
+  for (int level = 0;; ++level) {
     const RValue* u = a->operand_.Node();
     const RValue* v = b->operand_.Node();
     if (u == v) return deepestTie;
+    if (byRuns && level == kLevelsBeforeRuns)
+      return CompareByRuns({u, 0}, {v, 0}, deepestTie, comparison);
     const UnaryRValue* nextA = u->AsUnary();
     const UnaryRValue* nextB = v->AsUnary();
     if (!nextA || !nextB || u->TypeCode() != v->TypeCode()) {
@@ -223,6 +337,18 @@ const UnaryRValue* UnaryRValue::AsUnary() const {
   return this;
 }
 
+bool UnaryRValue::KeptRun(std::uint64_t epoch, nest_runs::Run& run) const {
+  if (runEpoch_.load(std::memory_order_acquire) != epoch) return false;
+  run = {runLength_.load(std::memory_order_relaxed), runEnd_.load(std::memory_order_relaxed)};
+  return true;
+}
+
+void UnaryRValue::KeepRun(std::uint64_t epoch, const nest_runs::Run& run) const {
+  runLength_.store(run.length, std::memory_order_relaxed);
+  runEnd_.store(run.end, std::memory_order_relaxed);
+  runEpoch_.store(epoch, std::memory_order_release);
+}
+
 SymScalar UnaryRValue::OperandDerivative(const SymScalar& variable) const {
   const WalkDepthGuard depth;
   return operand_.Node()->Derivative(variable);
@@ -233,6 +359,8 @@ SymScalar UnaryRValue::Operand1() const {
 }
 
 SymScalar* UnaryRValue::Operand1Handle() {
+  // The caller may write through it.
+  nest_runs::NoteRewrite();
   return &operand_;
 }
 

@@ -1,9 +1,11 @@
 // The one-operand family base, the elementary function kinds and the two-argument arc tangent.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "engine/nodes/BinaryRValue.h"
+#include "engine/nodes/NestRuns.h"
 #include "engine/nodes/RValue.h"
 
 // One operand handle, owning one reference. The value is the kind's numeric function of the
@@ -28,10 +30,16 @@ class UnaryRValue : public RValue {
   ZQReal Evaluate(const SymScalar& variable, const ZQReal& value) const override;
   SymScalar NormalizeOperands() const override;
   void ForEachOperand(SymScalarFunctional& functional) override;
-  // By the operands; a nest of one kind is followed down in a loop, not a call per level.
+  // By the operands; a nest of one kind is followed down in a loop, not a call per level, and
+  // below its first levels a run of one kind and mode at a time.
   CompareResult CompareSameKind(const RValue& other,
                                 const SymScalarComparison& comparison) const override;
   const UnaryRValue* AsUnary() const override;
+  // The operand's node, for walks down a nest that take no handle.
+  const RValue* OperandNode() const { return operand_.Node(); }
+  // The run of one kind and mode from this node down, as kept in the epoch: false when none is.
+  bool KeptRun(std::uint64_t epoch, nest_runs::Run& run) const;
+  void KeepRun(std::uint64_t epoch, const nest_runs::Run& run) const;
   SymScalar Operand1() const override;
   SymScalar* Operand1Handle() override;
   SymScalar CopyTree() const override;
@@ -68,6 +76,12 @@ class UnaryRValue : public RValue {
   SymScalar OperandDerivative(const SymScalar& variable) const;
 
   SymScalar operand_;
+
+ private:
+  // Atomic only so that two threads reading one constant node do not race; kept per epoch.
+  mutable std::atomic<std::uint64_t> runEpoch_{0};
+  mutable std::atomic<std::int32_t> runLength_{0};
+  mutable std::atomic<const RValue*> runEnd_{nullptr};
 };
 
 class LogRValue : public UnaryRValue {

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
+#include <string>
+
 namespace {
 
 const MUILinearObject& Row(const MUIObjectPtr& p) {
@@ -164,6 +168,53 @@ TEST(MUILinearObjectFlattened, SplicesRowsAndDropsEmptyTexts) {
 
   MUIObjectPtr empty(new MUILinearObject());
   EXPECT_EQ(static_cast<const MUILinearObject&>(*empty).Flattened().Get(), empty.Get());
+}
+
+// The same layout, child for child, as appending each child to a row of the first.
+void ExpectSameLayout(const MUIObjectPtr& a, const MUIObjectPtr& b, const std::string& where) {
+  ASSERT_EQ(a->KindCode(), b->KindCode()) << where;
+  EXPECT_EQ(a->LinearText(), b->LinearText()) << where;
+  if (a->KindCode() != 8) {
+    if (a->KindCode() != 1) {
+      EXPECT_EQ(a.Get(), b.Get()) << where << ": the object itself";
+    }
+    return;
+  }
+  const MUILinearObject& x = Row(a);
+  const MUILinearObject& y = Row(b);
+  ASSERT_EQ(x.ChildCount(), y.ChildCount()) << where;
+  for (std::int32_t k = 0; k < x.ChildCount(); ++k)
+    ExpectSameLayout(x.Child(k), y.Child(k), where + "/" + std::to_string(k));
+}
+
+// Rows of texts, empty texts, fractions and rows of those, long runs of texts among them.
+TEST(MUILinearObjectFlattened, GivesTheRowOfAppendingEachChild) {
+  std::mt19937 random(515);
+  const auto below = [&random](int n) {
+    return std::uniform_int_distribution<int>(0, n - 1)(random);
+  };
+  const wchar_t* const texts[] = {L"", L"x", L"+", L"ab"};
+  const std::function<MUIObjectPtr(int)> child = [&](int depth) -> MUIObjectPtr {
+    switch (below(depth > 1 ? 5 : 6)) {
+      case 0: return Fraction(L"1", L"2");
+      case 5: {
+        MUILinearObject* row = new MUILinearObject();
+        for (int k = below(4); k >= 0; --k) row->AddChild(child(depth + 1));
+        return MUIObjectPtr(row);
+      }
+      default: return MUIObjectPtr(texts[below(4)]);
+    }
+  };
+  for (int trial = 0; trial < 300; ++trial) {
+    MUILinearObject* row = new MUILinearObject();
+    const int count = trial % 10 == 0 ? 300 : 1 + below(12);
+    for (int k = 0; k < count; ++k) row->AddChild(child(0));
+    const MUIObjectPtr whole(row);
+    MUIObjectPtr appended(new MUILinearObject(row->Child(0)));
+    for (std::int32_t k = 1; k < row->ChildCount(); ++k) appended.Append(row->Child(k));
+    if (Row(appended).ChildCount() == 1) appended = Row(appended).Child(0);
+    ExpectSameLayout(row->Flattened(), appended, "trial " + std::to_string(trial));
+  }
 }
 
 TEST(MUIFunctionals, EditAtTheCursorObjectOnly) {

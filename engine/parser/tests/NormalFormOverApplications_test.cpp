@@ -42,16 +42,22 @@ Outcome FivePasses(const std::wstring& input, bool applicationsAsAtoms) {
 }
 
 TEST(NormalFormOverApplications, PowersOfSumsOverApplicationsCostWhatThoseOverAVariableCost) {
-  // Each input, and its twin with the applications made one new variable w.
+  // Each input, its twin with the applications made one new variable w, and the share of the
+  // twin's work it may take beyond it.
   const struct {
     const wchar_t* input;
     const wchar_t* overVariable;
+    long tenths = 1;
   } rows[] = {
       {L"expadn+((y+z+1)^42-x(+y+z+1))^4", L"expadn+((y+z+1)^42-w)^4"},
       {L"((y+z+1)^42-x(y+x(z+1)))^4", L"((y+z+1)^42-w)^4"},
       {L"((y+z+1)^42-x(y+x(z+1)+1))^4", L"((y+z+1)^42-w)^4"},
       {L"((y+z+1)^42-x(y+z+1)*x(y))^4", L"((y+z+1)^42-w)^4"},
       {L"expand((y+z+1)^42-x(y+z+1))", L"expand((y+z+1)^42-w)"},
+      // Each of the 947 terms of the base was simplified and split on its own, the application
+      // in it (1.8 times the twin's work); each term still gets a copy of the application of its
+      // own, valued again, as multiplying out gives it.
+      {L"((y+z+1)^42*x(y+z)-y)^3", L"((y+z+1)^42*w-y)^3", 2},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.input);
@@ -61,7 +67,7 @@ TEST(NormalFormOverApplications, PowersOfSumsOverApplicationsCostWhatThoseOverAV
     EXPECT_EQ(known.text, plain.text);
     // Before, every pass multiplied the base out and normalised its terms again, valuing the
     // application in each: 1.4 to 3.8 times the twin's work.
-    EXPECT_LE(known.polls, twin.polls + twin.polls / 10)
+    EXPECT_LE(known.polls, twin.polls + twin.polls * row.tenths / 10)
         << known.polls << " against " << twin.polls;
   }
 }

@@ -9,6 +9,7 @@
 #include "engine/nodes/SumRValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/SymScalarList.h"
+#include "engine/nodes/tests/support/FunctionTestSupport.h"
 #include "engine/nodes/tests/support/NumberNodes.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 #include "engine/simplify/PackedExpansion.h"
@@ -136,6 +137,65 @@ TEST(PackedCommonDenominator, TakesIntegerMonomialsAsTheyAreAsWhenSimplified) {
         EXPECT_EQ(taken.AsString(15), simplified.AsString(15)) << k << " " << seed;
         EXPECT_EQ(taken.Compare(simplified, CanonicalComparison()), CompareResult::Equal);
       }
+    }
+  }
+}
+
+// Terms that multiply applications of user functions into integer monomials, as a multiplied-out
+// power over one leaves them, are taken as their own numerators and expanded whole, as variables
+// are: the same tree as simplifying and splitting each term, on the packed route and the literal
+// one. Applications that normalisation rewrites (of a defined function, over an argument not in
+// normal form) and sums holding quotients are among them.
+TEST(PackedCommonDenominator, TakesMonomialsOverApplicationsAsWhenSimplified) {
+  const SymScalar x = UserVariable(L"x", 0.3);
+  const SymScalar y = UserVariable(L"y", 0.6);
+  const SymScalar z = UserVariable(L"z", 0.9);
+  const SymScalar one(1);
+  const SymFunction f = function_test::Undefined(L"f");
+  const SymFunction g = function_test::Undefined(L"g");
+  const SymFunction square = function_test::Named(L"q", pow(x, SymScalar(2)), x);
+  Random r(77);
+  const auto sum = [&](int k) {
+    const SymScalar fyz = function_test::Applied(f, (y + z).Node()->NormalizeDeep());
+    const SymScalar gy = function_test::Applied(g, y);
+    const SymScalar atoms[] = {x,
+                               y,
+                               fyz,
+                               gy,
+                               pow(gy, SymScalar(2)),
+                               function_test::Applied(f, y + y),
+                               function_test::Applied(square, y),
+                               function_test::Applied(f, fyz)};
+    SymScalarList terms;
+    const int count = 2 + r.Below(8);
+    for (int i = 0; i < count; ++i) {
+      SymScalar t = SymScalar(r.Below(9) - 4);
+      for (int n = r.Below(4); n > 0; --n) {
+        const SymScalar a = atoms[r.Below(k < 8 ? 5 : 8)];
+        t = t * pow(a, SymScalar(1 + r.Below(3)));
+      }
+      if (k % 5 == 4 && i == 0) t = t / (x + one);
+      terms.Append(t);
+    }
+    return SymScalar(new SumRValue(terms));
+  };
+  const auto combined = [&](int k, bool inMonomials, bool packed) {
+    r = Random(static_cast<std::uint64_t>(k) + 1);
+    SumRValue::SetApplicationsInMonomials(inMonomials);
+    SetPackedExpansion(packed);
+    const SymScalar e = sum(k);
+    const SymScalar result =
+        static_cast<const SumRValue&>(*e.Node()).CombineOverCommonDenominator();
+    SetPackedExpansion(true);
+    SumRValue::SetApplicationsInMonomials(true);
+    return result;
+  };
+  for (const bool packed : {true, false}) {
+    for (int k = 0; k < 40; ++k) {
+      const SymScalar taken = combined(k, true, packed);
+      const SymScalar simplified = combined(k, false, packed);
+      EXPECT_EQ(taken.AsString(15), simplified.AsString(15)) << k << (packed ? " packed" : "");
+      EXPECT_EQ(taken.Compare(simplified, CanonicalComparison()), CompareResult::Equal) << k;
     }
   }
 }
