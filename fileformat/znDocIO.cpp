@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "document/model/znDocLabelIndex.h"
 #include "document/znDoc.h"
@@ -237,8 +238,10 @@ bool znDocIO::WriteDocument(znDoc& document, wxXmlOutputStream& out, bool select
   out.WriteAttribute(znDocXml::document::type, document.documentType == 1 ? "graph" : "geometry");
   out.WriteAttribute(znDocXml::document::title, document.GetTitle());
 
-  // Each point written asks for its label: one walk for all.
-  const znDocLabelIndexScope labels(document);
+  // In a copy each point written asks for its label: one walk for all. A whole write asks for
+  // none.
+  std::optional<znDocLabelIndexScope> labels;
+  if (selectionOnly) labels.emplace(document);
   znDocItemWriter items(document, out, selectionOnly, save);
   items.WriteItems();
   if (selectionOnly) {

@@ -111,6 +111,8 @@ class znDocIO {
   // symbol order, then the function variables they use.
   static void WriteUsedVariables(znDoc& document, wxXmlOutputStream& out, znDocItemWriter& items);
   static void WriteVariable(wxXmlOutputStream& out, const znVariable& variable);
+  // The same with the name spelled into a text the caller keeps between records.
+  static void WriteVariable(wxXmlOutputStream& out, const znVariable& variable, std::wstring& name);
   // Nothing when the record's value applies no defined function, or one the engine shaped.
   static void WriteFunctionVariable(wxXmlOutputStream& out, const znFunctionVariable& function);
   static void WriteSettings(wxXmlOutputStream& out);

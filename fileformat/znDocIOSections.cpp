@@ -69,10 +69,17 @@ const wchar_t* znDocIO::AnimationModeName(int mode) {
 }
 
 void znDocIO::WriteVariable(wxXmlOutputStream& out, const znVariable& variable) {
+  std::wstring name;
+  WriteVariable(out, variable, name);
+}
+
+void znDocIO::WriteVariable(wxXmlOutputStream& out, const znVariable& variable,
+                            std::wstring& name) {
   using namespace znDocIOSectionWriting;
   namespace v = znDocXml;
   out.BeginElement(v::variable::tag);
-  out.WriteAttribute(v::variable::name, variable.GetNameString());
+  variable.name.Get().ToString(name);
+  out.WriteAttribute(v::variable::name, name);
   out.WriteAttribute(v::variable::value, RealOf(variable.value.Value()));
   out.WriteAttribute(v::variable::min, RealOf(variable.minimum));
   out.WriteAttribute(v::variable::max, RealOf(variable.maximum));
@@ -114,7 +121,8 @@ void znDocIO::WriteFunctionVariable(wxXmlOutputStream& out, const znFunctionVari
 void znDocIO::WriteVariables(znDoc& document, wxXmlOutputStream& out) {
   znDocIOSectionWriting::Banner(out, "variables");
   out.BeginElement(znDocXml::variables::tag);
-  for (const auto& [key, variable] : document.variables.records) WriteVariable(out, variable);
+  std::wstring name;
+  for (const auto& [key, variable] : document.variables.records) WriteVariable(out, variable, name);
   for (const auto& [key, function] : document.functions.records)
     WriteFunctionVariable(out, function);
   out.EndElement();

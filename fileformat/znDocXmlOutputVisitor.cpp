@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+#include <algorithm>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -85,12 +86,16 @@ znDocXmlOutputVisitor::znDocXmlOutputVisitor(znDoc* document, wxXmlOutputStream&
   marks_.reserve(100);
   if (!document_) return;
   if (document_->itemSet) {
+    const auto& entries = document_->itemSet->drawOrder.Entries();
+    drawOrder_.reserve(entries.size());
+    marks_.reserve(entries.size());
     int position = 0;
-    for (const auto& item : document_->itemSet->drawOrder.Entries())
+    for (const auto& item : entries)
       if (item) drawOrder_.emplace(item.get(), position++);
     nextId_ = static_cast<unsigned>(position) + 1;
   }
-  selectionEmpty_ = document_->GetSelectionCount() == 0;
+  // Only a copy asks; counting may walk every item.
+  if (selectionOnly_) selectionEmpty_ = document_->GetSelectionCount() == 0;
 }
 
 znDocXmlOutputVisitor::~znDocXmlOutputVisitor() = default;
@@ -202,6 +207,7 @@ int znDocXmlOutputVisitor::GetEngineIndex(const znItemHandle& item) {
   if (!engineOrderTaken_) {
     // Positions among the objects not removed, the planner's temporary rewrites left out: they
     // go with the next plan, and whether a plan made them depends on the order it met the rest.
+    engineOrder_.reserve(static_cast<std::size_t>(std::max(engine->objects().count(), 0)));
     std::int32_t n = 0;
     for (gob_cursor walk = engine->objects().cursor(); gobject* o = gob_list::first_unlocked(walk);)
       if (!o->is_temporary()) engineOrder_.emplace(o, n++);
@@ -244,16 +250,16 @@ void znDocXmlOutputVisitor::WriteSymScalarTo(wxXmlOutputStream& stream, const wx
   stream.WriteAttribute(znDocXml::symscalar::evaluate, evaluate ? 1 : 0);
   stream.CloseStartTag();
   const CEString math = value.Object()->ToMathMLSemantics(false, true, MathLayoutOptions());
-  stream.WriteCData(wxString(L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>") + wxString(math));
+  stream.WriteCData(L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>", math);
   stream.EndElement();
 }
 
 void znDocXmlOutputVisitor::WriteValue(const wxString& name, const znValueObject& value,
                                        bool evaluate) {
-  SymExpression radian, degree;
-  value.GetBoth(radian, degree);
-  WriteSymScalar(name, radian, evaluate);
-  WriteSymScalar(name + znDocXml::kInDegreesSuffix, degree, evaluate);
+  // The forms as held: a copy of each would clone its tree.
+  WriteSymScalar(name, value.RadianForm(), evaluate);
+  if (!value.DegreeForm().IsEmpty())
+    WriteSymScalar(name + znDocXml::kInDegreesSuffix, value.DegreeForm(), evaluate);
 }
 
 void znDocXmlOutputVisitor::WriteResultSettings(const znResultSettings& settings) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <cwchar>
+#include <initializer_list>
 #include <string>
 
 #include "toolkit/wxUnicodeOutputStream.h"
@@ -144,6 +145,14 @@ void wxXmlOutputStream::WriteAttribute(Name name, const wxString& value) {
   Flush();
 }
 
+void wxXmlOutputStream::WriteAttribute(Name name, const std::wstring& value) {
+  if (tagClosed_) return;
+  AppendAttributeStart(name);
+  AppendEscaped(pending_, value.data(), value.size(), true);
+  pending_ += L'"';
+  Flush();
+}
+
 void wxXmlOutputStream::WriteAttribute(Name name, const wchar_t* value) {
   if (tagClosed_) return;
   AppendAttributeStart(name);
@@ -209,27 +218,42 @@ void wxXmlOutputStream::WriteText(const wxString& text) {
 }
 
 void wxXmlOutputStream::WriteCData(const wxString& text) {
+  WriteCData(std::wstring_view(), std::wstring_view(text.wc_str(), text.length()));
+}
+
+void wxXmlOutputStream::WriteCData(std::wstring_view head, std::wstring_view text) {
   CloseStartTag();
   // "]]>" would end the section, and a raw CR would read back as LF: both are written between
-  // two sections, the CR as a reference. One pass into a wide buffer: a picture's data is
+  // two sections, the CR as a reference. Runs without either go in at once: a picture's data is
   // megabytes long.
-  const std::wstring& in = text.ToStdWstring();
-  std::wstring out;
-  out.reserve(indent_.length() + in.size() + in.size() / 64 + 16);
-  out += indent_;
-  out += L"<![CDATA[";
-  for (std::size_t i = 0; i < in.size(); ++i) {
-    const wchar_t ch = in[i];
-    if (ch == L'\r') {
-      out += L"]]>&#13;<![CDATA[";
-    } else if (ch == L'>' && i >= 2 && in[i - 1] == L']' && in[i - 2] == L']') {
-      out += L"]]><![CDATA[>";
-    } else {
-      out += IsXmlChar(static_cast<wxUint32>(ch)) ? ch : L'\xFFFD';
+  pending_.reserve(pending_.size() + indent_.length() + head.size() + text.size() +
+                   text.size() / 64 + 16);
+  pending_ += indent_;
+  pending_ += L"<![CDATA[";
+  // The two units before the one looked at, across the join.
+  wchar_t before2 = 0, before1 = 0;
+  for (const std::wstring_view in : {head, text}) {
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+      const wchar_t ch = in[i];
+      const wchar_t* replaced = nullptr;
+      if (ch == L'\r')
+        replaced = L"]]>&#13;<![CDATA[";
+      else if (ch == L'>' && before1 == L']' && before2 == L']')
+        replaced = L"]]><![CDATA[>";
+      else if (!IsXmlChar(static_cast<wxUint32>(ch)))
+        replaced = L"\xFFFD";
+      before2 = before1;
+      before1 = ch;
+      if (!replaced) continue;
+      pending_.append(in.data() + plain, i - plain);
+      pending_ += replaced;
+      plain = i + 1;
     }
+    pending_.append(in.data() + plain, in.size() - plain);
   }
-  out += L"]]>\n";
-  stream_.WriteUnits(out.data(), out.size());
+  pending_ += L"]]>\n";
+  Flush();
 }
 
 void wxXmlOutputStream::WriteComment(const wxString& text) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class wxUnicodeOutputStream;
@@ -51,6 +52,7 @@ class wxXmlOutputStream {
   // In WriteDouble's form.
   void WriteAttribute(Name name, double value);
   void WriteAttribute(Name name, const wxString& value);
+  void WriteAttribute(Name name, const std::wstring& value);
   // A null value writes as empty.
   void WriteAttribute(Name name, const wchar_t* value);
   // Fixed notation with 15 digits after the point whatever the locale; "inf", "-inf", "nan".
@@ -62,6 +64,8 @@ class wxXmlOutputStream {
   // After the indentation, with no line end.
   void WriteText(const wxString& text);
   void WriteCData(const wxString& text);
+  // One section of the two texts joined, without joining them first.
+  void WriteCData(std::wstring_view head, std::wstring_view text);
   void WriteComment(const wxString& text);
   // Three comments: a rule, the title between `count` fills and blanks, the rule again.
   void WriteBanner(const wxString& title, const wxString& fill, int count);

@@ -57,6 +57,13 @@ void znItemPriorityMap::Clear() {
   changes_ = znItemPriorityMap_cpp::NextChange();
 }
 
+void znItemPriorityMap::TakeOrder() {
+  order_.clear();
+  order_.reserve(items_.size());
+  for (const auto& entry : items_) order_.push_back(&entry);
+  orderAt_ = changes_;
+}
+
 znItemVisitCounts znItemPriorityMap::CountVisits() const {
   znItemVisitCounts counts;
   for (const auto& [key, entry] : items_) counts.Entered(*entry.item, entry.handle);

@@ -36,6 +36,8 @@ class znItemPriorityMap {
   // removed during the walk is not visited, one added is visited only when it sorts later.
   template <class Call>
   void ForEach(Call&& call);
+  // Off, every walk steps through the tree (the plain road, for checks).
+  static inline bool walksByArray = true;
 
  private:
   struct Key {
@@ -58,12 +60,31 @@ class znItemPriorityMap {
   std::uint64_t changes_ = 0;
   znItemVisitCounts visits_;
   std::vector<Map::node_type> erasedWhileWalking_;
+  // The entries in order as of orderAt_: a walk reads them from one array, not node by node
+  // through the tree, until the map changes under it.
+  std::vector<const Map::value_type*> order_;
+  std::uint64_t orderAt_ = 0;
+  void TakeOrder();
 };
 
 template <class Call>
 void znItemPriorityMap::ForEach(Call&& call) {
   ++walking_;
-  for (auto it = items_.begin(); it != items_.end();) {
+  auto it = items_.begin();
+  if (walksByArray && !items_.empty()) {
+    if (orderAt_ != changes_) TakeOrder();
+    // Each change moves the count to one never seen again, so the array stands for the map
+    // exactly while it stays; a call that changed the map leaves the rest to the tree.
+    const std::uint64_t start = changes_;
+    for (std::size_t i = 0; changes_ == start && i < order_.size(); ++i) {
+      const Key key = order_[i]->first;
+      const Entry& entry = order_[i]->second;
+      call(entry.item, entry.handle);
+      if (changes_ != start) it = items_.upper_bound(key);
+    }
+    if (changes_ == start) it = items_.end();
+  }
+  while (it != items_.end()) {
     const Key key = it->first;
     const std::uint64_t changes = changes_;
     // The entry is held by its node, which an erase during the call keeps alive.

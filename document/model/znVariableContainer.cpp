@@ -45,12 +45,14 @@ void znVariableContainer::RefreshFromEngine() {
   if (!document) return;
   variable_array array;
   document->VariableValues(array);
+  // One key text for all: a refresh runs after every solve.
+  std::wstring key;
   for (std::int32_t i = 0; i < array.count(); ++i) {
-    // The node's own name, not a copy of it: a refresh runs after every solve.
+    // The node's own name, not a copy of it.
     const auto* node = dynamic_cast<const RVVariable*>(array.variable_at(i).Node());
     if (!node) continue;
     const ZQName& name = node->Name();
-    const std::wstring key = name.ToString();
+    name.Get().ToString(key);
     if (key.empty()) continue;
     const SymScalar& value = array.variable_at(i);
     const bool locked = array.flag_at(i) != 0;

@@ -42,6 +42,9 @@ class znValueObject {
   bool IsAngle() const { return angle_; }
   // Both forms as they are, without computing.
   void GetBoth(SymExpression& radian, SymExpression& degree) const;
+  // The same forms read in place.
+  const SymExpression& RadianForm() const { return radian_; }
+  const SymExpression& DegreeForm() const { return degree_; }
   void SetBoth(const SymExpression& radian, const SymExpression& degree);
   // Each form held, changed in place: serial, size and derived marks stay.
   template <class Change>

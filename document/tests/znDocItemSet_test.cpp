@@ -440,3 +440,90 @@ TEST(ItemSetOrder, EveryChangeOfAnyMapGivesACountNoMapShowedBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+// A walk whose visits remove items, add items of any class, clear the set or walk it again,
+// chosen by a seeded draw on what it meets.
+class RandomChangeVisitor : public znItemVisitor {
+ public:
+  RandomChangeVisitor(znDocItemSet& set, unsigned seed, int& nextTag)
+      : set_(set), random_(seed), nextTag_(nextTag) {}
+  void VisitItem(znItem& item, const znItemHandle&) override {
+    log.push_back(static_cast<FakeItem&>(item).tag);
+    switch (random_() % 12) {
+      case 0:
+      case 1: {
+        std::vector<std::shared_ptr<znItem>> held;
+        set_.priorityMap.ForEach(
+            [&](const std::shared_ptr<znItem>& i, const znItemHandle&) { held.push_back(i); });
+        if (!held.empty()) set_.Remove(held[random_() % held.size()]);
+        break;
+      }
+      case 2: {
+        const znItemClass classes[] = {znItemClass::point, znItemClass::line_like,
+                                       znItemClass::annotation};
+        set_.Add(Fake(classes[random_() % 3], nextTag_++));
+        break;
+      }
+      case 3:
+        if (depth_ < 2) {
+          ++depth_;
+          log.push_back(-1);
+          set_.Accept(*this, 0);
+          log.push_back(-2);
+          --depth_;
+        }
+        break;
+      case 4:
+        if (random_() % 20 == 0) set_.Clear();
+        break;
+      default: break;
+    }
+  }
+  std::vector<int> log;
+
+ private:
+  znDocItemSet& set_;
+  std::mt19937 random_;
+  int& nextTag_;
+  int depth_ = 0;
+};
+
+}  // namespace
+
+// A walk read from the kept array visits, and lets its visits change, exactly as the walk
+// through the tree: the same items in the same order, nested walks and changes included.
+TEST(ItemSetOrder, AWalkByTheArrayVisitsAsTheWalkThroughTheTree) {
+  struct Road {
+    std::vector<int> log;
+    std::vector<int> left;
+  };
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    Road roads[2];
+    for (const bool byArray : {true, false}) {
+      znItemPriorityMap::walksByArray = byArray;
+      znDocItemSet set;
+      std::mt19937 build(seed);
+      int tag = 0;
+      const int count = 1 + static_cast<int>(build() % 30);
+      const znItemClass classes[] = {znItemClass::point, znItemClass::line_like,
+                                     znItemClass::annotation};
+      std::vector<std::shared_ptr<FakeItem>> items;
+      for (int i = 0; i < count; ++i) items.push_back(Fake(classes[build() % 3], tag++));
+      for (const auto& item : items) set.Add(item);
+      items.clear();
+      Road& road = roads[byArray ? 0 : 1];
+      for (int walk = 0; walk < 4; ++walk) {
+        RandomChangeVisitor visitor(set, seed * 10 + static_cast<unsigned>(walk), tag);
+        set.Accept(visitor, 0);
+        road.log.insert(road.log.end(), visitor.log.begin(), visitor.log.end());
+        road.log.push_back(-3);
+      }
+      road.left = Visit(set, 0);
+    }
+    znItemPriorityMap::walksByArray = true;
+    EXPECT_EQ(roads[0].log, roads[1].log) << "seed " << seed;
+    EXPECT_EQ(roads[0].left, roads[1].left) << "seed " << seed;
+  }
+}

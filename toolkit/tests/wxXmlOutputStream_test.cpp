@@ -17,6 +17,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "support/PlainXmlWriter.h"
 #include "support/Utf16Bytes.h"
@@ -396,7 +397,10 @@ TEST(wxXmlOutputStream, CallSequencesGiveThePlainWritersText) {
             --depth;
             break;
           case 3:
-            out.WriteAttribute(name, wxString(hostile));
+            if (pick(2) == 0)
+              out.WriteAttribute(name, wxString(hostile));
+            else
+              out.WriteAttribute(name, hostile);
             plain.WriteAttribute(name, hostile);
             break;
           case 4: {
@@ -418,10 +422,17 @@ TEST(wxXmlOutputStream, CallSequencesGiveThePlainWritersText) {
             out.WriteText(hostile);
             plain.WriteText(hostile);
             break;
-          case 7:
-            out.WriteCData(hostile);
+          case 7: {
+            // Whole, or in two parts split anywhere (inside a "]]>" too).
+            const std::size_t split = pick(hostile.size() + 2);
+            if (split > hostile.size())
+              out.WriteCData(hostile);
+            else
+              out.WriteCData(std::wstring_view(hostile).substr(0, split),
+                             std::wstring_view(hostile).substr(split));
             plain.WriteCData(hostile);
             break;
+          }
           case 8:
             out.WriteComment(hostile);
             plain.WriteComment(hostile);
