@@ -33,10 +33,7 @@ struct Case {
 const Case kCases[] = {
     {"a line", Kind::Line, L"x/S^2+y/(2*S^2)=3/S", {0, 0, 0, 0.5, 0.25, -3}},
     {"a circle", Kind::Circle, L"((x-3*S)^2+(y-4*S)^2)/(2*S^2)=2", {1, 1, 0, -3, -4, 21}},
-    {"an ellipse",
-     Kind::Ellipse,
-     L"(x-S)^2/(4*S^2)+(y+2*S)^2/S^2=1",
-     {0.25, 1, 0, -0.25, 2, 3.25}},
+    {"an ellipse", Kind::Ellipse, L"(x-S)^2/(4*S^2)+(y+2*S)^2/S^2=1", {0.25, 1, 0, -0.25, 2, 3.25}},
     {"a hyperbola", Kind::Hyperbola, L"x^2/(4*S^2)-(y-S)^2/S^2=1", {0.25, -1, 0, 0, 1, -2}},
 };
 
@@ -135,8 +132,8 @@ class TinyCoefficientEquation : public QuantityFigure {
   }
 };
 
-// Typed, the constraint is added and holds the curve; saved and opened it holds the same curve,
-// and the opened figure saves the same text again.
+// Typed, the constraint is added and holds the curve, and so does its label typed back; saved
+// and opened it holds the same curve, and the opened figure saves the same text again.
 TEST_F(TinyCoefficientEquation, ATypedEquationHoldsItsCurveThroughASaveAndAnOpen) {
   for (const Case& c : kCases)
     for (const double s : kScales) {
@@ -150,7 +147,11 @@ TEST_F(TinyCoefficientEquation, ATypedEquationHoldsItsCurveThroughASaveAndAnOpen
           d.AddEquationConstraint(curve, 1, TypedValue(Typed(c, s))));
       ASSERT_TRUE(constraint);
       ExpectCurve(c, d, s);
-      EXPECT_FALSE(constraint->GetEquationText().empty());
+      // The editor's starting text, typed back, is the same curve.
+      const wxString label = constraint->GetEquationText();
+      ASSERT_FALSE(label.empty());
+      EXPECT_TRUE(d.SetItemText(constraint, label, false)) << label;
+      ExpectCurve(c, d, s);
 
       const std::wstring text = round_trip::ExpectRoundTrip(d, 10 * s);
       round_trip::Document read;
