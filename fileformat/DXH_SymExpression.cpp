@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 
+#include "document/results/znRealEquation.h"
 #include "engine/parser/DecodeHexExpression.h"
 #include "engine/parser/ParseMathMLContent.h"
 #include "engine/simplify/SymExpression.h"
@@ -46,6 +47,11 @@ void DXH_SymExpression::EndElement(const std::wstring&, std::wstring text) {
       value = SymExpression();
   } else if (!ParseMathMLContent(value, text, evaluate_)) {
     value = SymExpression();
+  } else if (evaluate_) {
+    SymExpression written;
+    if (ParseMathMLContent(written, text, false))
+      if (const SymExpression kept = KeptRealEquation(written); !kept.IsEmpty())
+        Reader().SetWrittenEquation(key_, kept);
   }
   Reader().SetExpression(key_, value);
 }

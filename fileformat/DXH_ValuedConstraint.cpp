@@ -115,6 +115,9 @@ void DXH_EquationConstraint::ReadKind(znXMLAttributeMap& attributes) {
 }
 
 std::shared_ptr<znItem> DXH_EquationConstraint::Build(znDoc& document) {
+  // An equation holding a real is built as written: normalised it may have lost a term.
+  if (const SymExpression written = Reader().GetWrittenEquation(kValue); !written.IsEmpty())
+    return document.AddEquationConstraint(Parent(0), form_, MakeValueObject(written));
   znValuePtr value = CollectedValue(kValue, false);
   if (!value || !value->HoldsExpression())
     value = CollectedValue(znDocXml::equation_constraint::values::value_x, false);

@@ -98,7 +98,18 @@ class znDocXmlReader : public znXMLParser {
   // Values and their typeset forms, by name.
   void SetExpression(const std::wstring& name, const SymExpression& value);
   bool HasExpression(const std::wstring& name) const { return expressions_.count(name) != 0; }
-  void ClearExpressions() { expressions_.clear(); }
+  void ClearExpressions() {
+    expressions_.clear();
+    writtenEquations_.clear();
+  }
+  // An equation holding a real as written, beside its normalised value under the same name.
+  void SetWrittenEquation(const std::wstring& name, const SymExpression& value) {
+    writtenEquations_[name] = value;
+  }
+  SymExpression GetWrittenEquation(const std::wstring& name) const {
+    const auto found = writtenEquations_.find(name);
+    return found == writtenEquations_.end() ? SymExpression() : found->second;
+  }
   // The value under the name and the one under the name followed by "_in_degrees"; a missing
   // one is empty.
   std::pair<SymExpression, SymExpression> GetValueExpressions(const std::wstring& name) const;
@@ -184,6 +195,7 @@ class znDocXmlReader : public znXMLParser {
   std::vector<std::pair<std::shared_ptr<znItem>, int>> engineIndexes_;
   std::unordered_map<const znItem*, std::size_t> engineIndexOf_;
   std::unordered_map<std::wstring, SymExpression> expressions_;
+  std::unordered_map<std::wstring, SymExpression> writtenEquations_;
   std::unordered_map<std::wstring, MUIObjectPtr> annotationLayouts_;
   std::unordered_map<std::wstring, int> annotationAngleModes_;
   std::map<std::wstring, std::vector<std::wstring>> references_;

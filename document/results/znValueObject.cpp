@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "document/results/SizeNumberFunctional.h"
+#include "document/results/znRealEquation.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/SymExpressionObject.h"
@@ -65,6 +66,11 @@ znValueObject::znValueObject(const CEString& text, bool angle, int slot) : angle
   AlgebraParser parser(1);
   SymExpression parsed = parser.Parse(text, true);
   if (parser.ErrorNumber() != 0 || parsed.IsEmpty()) return;
+  // A typed equation holding a real keeps its terms as typed, however small.
+  AlgebraParser typedParser(1);
+  const SymExpression typed = typedParser.Parse(text, false);
+  if (typedParser.ErrorNumber() == 0)
+    if (SymExpression kept = KeptRealEquation(typed); !kept.IsEmpty()) parsed = std::move(kept);
   (slot == 1 ? degree_ : radian_) = std::move(parsed);
   TakeSerialAndSize();
 }
