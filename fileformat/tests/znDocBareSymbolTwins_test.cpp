@@ -12,9 +12,10 @@
 #include "fileformat/tests/support/RoundTrip.h"
 #include "fileformat/tests/support/StoredFigure.h"
 #include "geometry/solver/gobject_cast.h"
+#include "geometry/solver/gobject_kind.h"
+#include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/StoreAddedVariablesNotifier.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
-#include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymVariableContext.h"
 
@@ -43,9 +44,8 @@ std::wstring Record(znDoc& document, const std::wstring& text) {
     SymBasicGeomObj* part = SymBasicGeomObj::ForObject(&o);
     if (!part) return;
     const SymPoint exact = part->SymbolicPoint();
-    out += exact.GetX().Node()->PrintLinear(15) + L", " +
-           exact.GetY().Node()->PrintLinear(15) + L" at " +
-           Bits(o.position().x.value) + L" " + Bits(o.position().y.value) + L"\n";
+    out += exact.GetX().Node()->PrintLinear(15) + L", " + exact.GetY().Node()->PrintLinear(15) +
+           L" at " + Bits(o.position().x.value) + L" " + Bits(o.position().y.value) + L"\n";
   });
   if (auto* symbolic = dynamic_cast<SymFigureEngine*>(engine))
     for (const auto& stored : symbolic->Context().Notifier().StoredItems()) {
@@ -79,8 +79,8 @@ std::vector<std::wstring> Records(unsigned seed, bool simplifiesBare) {
         continue;
       }
       auto pick = [&] {
-        return all.points[std::uniform_int_distribution<std::size_t>(0, all.points.size() - 1)(
-            random)];
+        return all
+            .points[std::uniform_int_distribution<std::size_t>(0, all.points.size() - 1)(random)];
       };
       const auto p = pick();
       auto q = pick();
@@ -118,6 +118,8 @@ TEST_F(BareSymbolTwinsTest, FiguresBuiltOpenedAndRestoredMatchThePlainRoad) {
     const std::vector<std::wstring> plain = Records(seed, true);
     const std::vector<std::wstring> kept = Records(seed, false);
     ASSERT_EQ(plain.size(), kept.size());
+    // The records reach the stored symbols: every figure has a second free point.
+    EXPECT_NE(plain[0].find(L"\n" + std::to_wstring(gk_distance) + L": "), std::wstring::npos);
     for (std::size_t k = 0; k < plain.size(); ++k)
       EXPECT_EQ(plain[k], kept[k]) << "seed " << seed << ", " << stages[k];
   }
