@@ -1,6 +1,10 @@
 // The variable context's notifier.
 #include "geometry/symbolic/StoreAddedVariablesNotifier.h"
 
+#include <atomic>
+
+#include "engine/nodes/NodeKind.h"
+#include "engine/nodes/RVVariable.h"
 #include "engine/simplify/SimplificationPasses.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
@@ -11,12 +15,29 @@
 
 namespace {
 
+std::atomic<bool> simplifiesBareSymbols{false};
+
+bool IsBareSymbol(const SymScalar& value) {
+  const RValue* node = value.Node();
+  if (!node || node->TypeCode() != CodeOf(NodeKind::Variable)) return false;
+  return !static_cast<const RVVariable*>(node)->IsBound();
+}
+
 SymScalar Simplified(const SymScalar& value) {
+  if (IsBareSymbol(value) && !simplifiesBareSymbols.load(std::memory_order_relaxed)) return value;
   FullSubstituteAndSimplifyMorpher simplify;
   return simplify.Morph(value);
 }
 
 }  // namespace
+
+void StoreAddedVariablesNotifier::SetSimplifiesBareSymbols(bool on) {
+  simplifiesBareSymbols.store(on, std::memory_order_relaxed);
+}
+
+bool StoreAddedVariablesNotifier::SimplifiesBareSymbols() {
+  return simplifiesBareSymbols.load(std::memory_order_relaxed);
+}
 
 StoreAddedVariablesNotifier::~StoreAddedVariablesNotifier() {
   Clear();

@@ -39,6 +39,12 @@ class StoreAddedVariablesNotifier : public AddedVariableNotifier {
 
   const std::vector<Stored>& StoredItems() const { return stored_; }
 
+  // A bare unbound symbol (every free point's new distance and angle) is kept as it is: the
+  // full simplification gives the same node back at a cost near a tenth of an open. Switching
+  // this on runs it anyway, the plain path (process-wide, for twin tests).
+  static void SetSimplifiesBareSymbols(bool on);
+  static bool SimplifiesBareSymbols();
+
  private:
   void Keep(std::int32_t kind, gobject* relation);
 

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/symbolic/AddedVariableInExpressionNotifier.h"
+#include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/StoreAddedVariablesNotifier.h"
 
 namespace {
@@ -104,6 +106,37 @@ TEST_F(Notifiers, LineEquationsOfOtherKindsAreNotKeptAndAClearedStoreReplaysNoth
   Recorder all(true);
   store.ReplayTo(all);
   EXPECT_TRUE(all.log.empty());
+}
+
+// A bare symbol is kept as its own node, which is what the plain road's full simplification
+// gives back too; a bound one is still simplified, to the same value on both roads.
+TEST_F(Notifiers, ABareSymbolIsStoredAsTheNodeThePlainRoadGivesBack) {
+  SymScalar positive(L"r0", ZQReal(3.0), true);
+  positive.Node()->SetSignAssumption(RValue::kSignPositive);
+  SymScalar bound(L"b0", ZQReal(4.0), true);
+  bound.Node()->BindValue(u + u);
+  const struct {
+    const SymScalar* value;
+    bool bare;
+  } cases[] = {{&d, true}, {&positive, true}, {&bound, false}};
+  const bool before = StoreAddedVariablesNotifier::SimplifiesBareSymbols();
+  for (const auto& c : cases) {
+    std::vector<SymScalar> stored;
+    for (const bool plain : {true, false}) {
+      StoreAddedVariablesNotifier::SetSimplifiesBareSymbols(plain);
+      StoreAddedVariablesNotifier store;
+      store.DistanceAdded(p, q, *c.value);
+      stored.push_back(dynamic_cast<SymEdge&>(*store.StoredItems().front().relation).Value());
+    }
+    const std::wstring name = c.value->Node()->PrintLinear(15);
+    EXPECT_EQ(stored[0].Node()->PrintLinear(15), stored[1].Node()->PrintLinear(15)) << name;
+    EXPECT_EQ(stored[0].Value().value, stored[1].Value().value) << name;
+    if (c.bare) {
+      EXPECT_EQ(stored[0].Node(), c.value->Node()) << name;
+      EXPECT_EQ(stored[1].Node(), c.value->Node()) << name;
+    }
+  }
+  StoreAddedVariablesNotifier::SetSimplifiesBareSymbols(before);
 }
 
 TEST_F(Notifiers, AnExpressionNotifierAcceptsOnlyValuesSharingItsVariables) {
