@@ -16,6 +16,7 @@
 #include "fileformat/tests/support/RoundTrip.h"
 #include "fileformat/tests/support/StoredFigure.h"
 #include "geometry/solver/gellipse.h"
+#include "geometry/symbolic/tests/support/ScaleFreeCurveForm.h"
 
 namespace znDocTinyCoefficientEquation_test {
 
@@ -67,28 +68,10 @@ std::shared_ptr<znItem> CurveOf(const Case& c, znDoc& document) {
 
 // The numeric curve's equation in X and Y, in the order of the cases' forms.
 void ScaleFreeForm(const Case& c, const gobject& curve, double s, double out[6]) {
-  switch (c.kind) {
-    case Kind::Line: {
-      const s_line l = curve.as_line();
-      const double k[6] = {0, 0, 0, l.normal.x.value * s / 2, l.normal.y.value * s / 2, l.c.value};
-      std::copy(k, k + 6, out);
-      break;
-    }
-    case Kind::Circle: {
-      const s_circle q = curve.as_circle();
-      const double cx = q.centre.x.value / s, cy = q.centre.y.value / s, r = q.radius.value / s;
-      const double k[6] = {1, 1, 0, -cx, -cy, cx * cx + cy * cy - r * r};
-      std::copy(k, k + 6, out);
-      break;
-    }
-    default: {
-      const s_ellipse& e = static_cast<const gellipse&>(curve).ellipse;
-      const double k[6] = {e.A.value * s * s, e.B.value * s * s, e.C.value * s * s,
-                           e.D.value * s,     e.E.value * s,     e.F.value};
-      std::copy(k, k + 6, out);
-      break;
-    }
-  }
+  const ScaleFreeCurve kind = c.kind == Kind::Line     ? ScaleFreeCurve::Line
+                              : c.kind == Kind::Circle ? ScaleFreeCurve::Circle
+                                                       : ScaleFreeCurve::Conic;
+  ::ScaleFreeForm(kind, curve, s, out);
 }
 
 // The document's curve is the case's up to a common factor, to 1e-9 of its coefficients.

@@ -15,6 +15,7 @@
 #include "geometry/solver/TransformedObjectCreationHandler.h"
 #include "geometry/solver/gellipse.h"
 #include "geometry/symbolic/SymFigureEngine.h"
+#include "geometry/symbolic/tests/support/ScaleFreeCurveForm.h"
 #include "geometry/symbolic/tests/support/TestVariable.h"
 
 namespace {
@@ -83,28 +84,10 @@ const double kTinyScales[] = {1e-4, 1e-2, 1.0, 1e2, 1e4};
 
 // The numeric curve's equation in X and Y, in the order of the cases' forms.
 void ScaleFreeForm(const TinyCase& c, const gobject& curve, double s, double out[6]) {
-  switch (c.kind) {
-    case TinyKind::Line: {
-      const s_line l = curve.as_line();
-      const double k[6] = {0, 0, 0, l.normal.x.value * s / 2, l.normal.y.value * s / 2, l.c.value};
-      std::copy(k, k + 6, out);
-      break;
-    }
-    case TinyKind::Circle: {
-      const s_circle q = curve.as_circle();
-      const double cx = q.centre.x.value / s, cy = q.centre.y.value / s, r = q.radius.value / s;
-      const double k[6] = {1, 1, 0, -cx, -cy, cx * cx + cy * cy - r * r};
-      std::copy(k, k + 6, out);
-      break;
-    }
-    default: {
-      const s_ellipse& e = static_cast<const gellipse&>(curve).ellipse;
-      const double k[6] = {e.A.value * s * s, e.B.value * s * s, e.C.value * s * s,
-                           e.D.value * s,     e.E.value * s,     e.F.value};
-      std::copy(k, k + 6, out);
-      break;
-    }
-  }
+  const ScaleFreeCurve kind = c.kind == TinyKind::Line     ? ScaleFreeCurve::Line
+                              : c.kind == TinyKind::Circle ? ScaleFreeCurve::Circle
+                                                           : ScaleFreeCurve::Conic;
+  ::ScaleFreeForm(kind, curve, s, out);
 }
 
 // The variable's value as the solve left it, not as a cached number holds it.
