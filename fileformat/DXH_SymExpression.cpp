@@ -5,13 +5,24 @@
 #include <limits>
 
 #include "document/results/znRealEquation.h"
+#include "engine/nodes/NodeKind.h"
+#include "engine/nodes/SymScalar.h"
 #include "engine/parser/DecodeHexExpression.h"
 #include "engine/parser/ParseMathMLContent.h"
 #include "engine/simplify/SymExpression.h"
+#include "engine/simplify/SymExpressionObject.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 
 namespace {
 namespace DXH_SymExpressionParts {
+
+// An equation at the root, as the written form of an equation with reals still is once
+// normalised.
+bool IsEquation(const SymExpression& value) {
+  if (!value.HoldsScalar()) return false;
+  const SymScalar scalar = value.Object()->AsScalar();
+  return scalar.Node() && scalar.Node()->TypeCode() == CodeOf(NodeKind::Equal);
+}
 
 // A whole decimal number of 32 bits; 0 for anything else.
 std::uint32_t ParseUnsigned(const std::wstring& text) {
@@ -47,7 +58,8 @@ void DXH_SymExpression::EndElement(const std::wstring&, std::wstring text) {
       value = SymExpression();
   } else if (!ParseMathMLContent(value, text, evaluate_)) {
     value = SymExpression();
-  } else if (evaluate_) {
+  } else if (evaluate_ && IsEquation(value)) {
+    // Only an equation may keep the terms it was written with: other values are parsed once.
     SymExpression written;
     if (ParseMathMLContent(written, text, false))
       if (const SymExpression kept = KeptRealEquation(written); !kept.IsEmpty())
