@@ -5,24 +5,13 @@
 #include <limits>
 
 #include "document/results/znRealEquation.h"
-#include "engine/nodes/NodeKind.h"
-#include "engine/nodes/SymScalar.h"
 #include "engine/parser/DecodeHexExpression.h"
 #include "engine/parser/ParseMathMLContent.h"
 #include "engine/simplify/SymExpression.h"
-#include "engine/simplify/SymExpressionObject.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 
 namespace {
 namespace DXH_SymExpressionParts {
-
-// An equation at the root, as the written form of an equation with reals still is once
-// normalised.
-bool IsEquation(const SymExpression& value) {
-  if (!value.HoldsScalar()) return false;
-  const SymScalar scalar = value.Object()->AsScalar();
-  return scalar.Node() && scalar.Node()->TypeCode() == CodeOf(NodeKind::Equal);
-}
 
 // A whole decimal number of 32 bits; 0 for anything else.
 std::uint32_t ParseUnsigned(const std::wstring& text) {

@@ -17,11 +17,15 @@ std::wstring WrittenForm(const SymExpression& value) {
 
 }  // namespace
 
+bool IsEquation(const SymExpression& value) {
+  if (!value.HoldsScalar()) return false;
+  const SymScalar scalar = value.Object()->AsScalar();
+  return scalar.Node() && scalar.Node()->TypeCode() == CodeOf(NodeKind::Equal);
+}
+
 SymExpression KeptRealEquation(const SymExpression& unnormalised) {
-  if (!unnormalised.HoldsScalar()) return SymExpression();
-  const SymScalar scalar = unnormalised.Object()->AsScalar();
-  if (!scalar.Node() || scalar.Node()->TypeCode() != CodeOf(NodeKind::Equal) ||
-      !scalar.ContainsType(CodeOf(NodeKind::Real)))
+  if (!IsEquation(unnormalised) ||
+      !unnormalised.Object()->AsScalar().ContainsType(CodeOf(NodeKind::Real)))
     return SymExpression();
   const std::wstring written = WrittenForm(unnormalised);
   SymExpression read;

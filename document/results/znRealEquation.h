@@ -8,3 +8,7 @@
 // into 0, so such an equation read normalised would lose a term of its curve; one that a file
 // would not give back as written keeps the normalised road.
 SymExpression KeptRealEquation(const SymExpression& unnormalised);
+
+// Whether the value is an equation at its root; normalising keeps an equation one, so only such a
+// value is worth parsing again unnormalised.
+bool IsEquation(const SymExpression& value);

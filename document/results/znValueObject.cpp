@@ -67,10 +67,12 @@ znValueObject::znValueObject(const CEString& text, bool angle, int slot) : angle
   SymExpression parsed = parser.Parse(text, true);
   if (parser.ErrorNumber() != 0 || parsed.IsEmpty()) return;
   // A typed equation holding a real keeps its terms as typed, however small.
-  AlgebraParser typedParser(1);
-  const SymExpression typed = typedParser.Parse(text, false);
-  if (typedParser.ErrorNumber() == 0)
-    if (SymExpression kept = KeptRealEquation(typed); !kept.IsEmpty()) parsed = std::move(kept);
+  if (IsEquation(parsed)) {
+    AlgebraParser typedParser(1);
+    const SymExpression typed = typedParser.Parse(text, false);
+    if (typedParser.ErrorNumber() == 0)
+      if (SymExpression kept = KeptRealEquation(typed); !kept.IsEmpty()) parsed = std::move(kept);
+  }
   (slot == 1 ? degree_ : radian_) = std::move(parsed);
   TakeSerialAndSize();
 }
