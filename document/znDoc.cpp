@@ -19,6 +19,7 @@
 #include "document/model/znDocUndo.h"
 #include "document/results/znResultSizeLimit.h"
 #include "document/znDocEvents.h"
+#include "document/znDocFigureAside.h"
 #include "document/znDocFindLabelForPointVisitor.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocSetItemTextVisitor.h"
@@ -177,6 +178,7 @@ znDoc::znDoc()
 znDoc::~znDoc() {
   // A result told from now on reaches no one; events already queued go with the document.
   evaluateHandler->Detach();
+  figureAside.reset();
   // Items still held elsewhere keep their generators, which must not reach a gone engine.
   resultManager->document = nullptr;
   ClearContents();
@@ -224,10 +226,15 @@ figure_engine* znDoc::GetEngine() {
   engine = std::make_unique<SymFigureEngine>();
   // A file read into it keeps the numbers it holds from the first object on.
   engine->keep_read_places(loading);
-  engine->set_variable_change_handler(std::make_unique<VariableChangeHandler>(this));
-  engine->set_transform_event_handler(std::make_unique<TransformEventHandler>(this));
-  engine->set_object_creation_handler(std::make_unique<ObjectCreationHandler>(this));
+  InstallEngineHandlers(*engine, true);
   return engine.get();
+}
+
+void znDoc::InstallEngineHandlers(figure_engine& to, bool live) {
+  znDoc* told = live ? this : nullptr;
+  to.set_variable_change_handler(std::make_unique<VariableChangeHandler>(told));
+  to.set_transform_event_handler(std::make_unique<TransformEventHandler>(told));
+  to.set_object_creation_handler(std::make_unique<ObjectCreationHandler>(told));
 }
 
 void znDoc::Accept(znItemVisitor& visitor, int order) {
@@ -346,6 +353,7 @@ void znDoc::RestoreCurrentSnapshot() {
 void znDoc::ClearUndoHistory() {
   if (wxCommandProcessor* history = GetCommandProcessor()) history->ClearCommands();
   baseSnapshotStored = false;
+  figureAside.reset();
 }
 
 wxCommandProcessor* znDoc::OnCreateCommandProcessor() {
@@ -752,6 +760,12 @@ void znDoc::ClearSelection() {
   }
   for (znItemManager* manager : itemManagers) manager->OnSelectionCleared(*this);
   OnSelectionChanged();
+}
+
+void znDoc::OnFigureReplaced() {
+  clearedAtMark_ = ~std::uint64_t(0);
+  if (selection) selection->MarkStale();
+  capabilitiesStale = true;
 }
 
 void znDoc::HighlightItems(const std::list<znItemHandle>& items, int value) {

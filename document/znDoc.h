@@ -39,6 +39,7 @@
 class znDocAddEquivalentConstraintVisitor;
 class znDocAddEquivalentMeasurementVisitor;
 class znDocEditContext;
+class znDocFigureAside;
 class znDocGetAllPotentialAppOutputsVisitor;
 class znDocGetMeasurementsAndExpressionsVisitor;
 class znEditAddContext;
@@ -108,6 +109,11 @@ class znDoc : public wxDocument, public znModelDocument {
   void AwaitFirstPlace(const std::shared_ptr<znItem>& item);
   // Built on first use with the document's handlers installed; null only when it cannot be.
   figure_engine* GetEngine();
+  // The engine tells this document of its changes, or (not live) tells no one.
+  void InstallEngineHandlers(figure_engine& engine, bool live);
+  // Another figure took this one's place whole: what is remembered of the selection and of the
+  // capabilities belongs to the figure gone.
+  void OnFigureReplaced();
 
   // 0 priority order, 1 drawing order, 2 drawing order top down.
   void Accept(znItemVisitor& visitor, int order);
@@ -1117,6 +1123,9 @@ class znDoc : public wxDocument, public znModelDocument {
   std::unique_ptr<MechanicsModel> mechanicsModel;
   // While set, a removed resultant acceleration leaves for good instead of being hidden.
   bool finalRemoval = false;
+  // The figure the last restore replaced, kept for a restore of the same text; opening a file,
+  // emptying the history and the document's end drop it.
+  std::unique_ptr<znDocFigureAside> figureAside;
 
   // What the edit operations are given of the document: one adaptor, made at the first use,
   // seen by each operation as the narrow context it asks for.

@@ -8,6 +8,7 @@
 
 #include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
+#include "document/znDocFigureAside.h"
 #include "document/znDocResolveConstraints.h"
 #include "document/znDocStorage.h"
 #include "toolkit/ScreenServices.h"
@@ -54,6 +55,8 @@ bool znDoc::DoSaveDocument(const wxString& file) {
 bool znDoc::OnOpenDocument(const wxString& file) {
   ScreenBusy busy;
   if (!OnSaveModified()) return false;
+  // A figure kept for undo belongs to the figure this file replaces.
+  figureAside.reset();
   const wxString caption = znDocFiles_cpp::FileMessageCaption();
   znDocStorage* storage = znDocStorage::Get();
   wxString reason = _("this program cannot read figures");

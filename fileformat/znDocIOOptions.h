@@ -18,6 +18,10 @@ struct znDocIOOptions {
   // An undo step's text is compressed on a worker thread, off the edit that stored it; off, the
   // step compresses it before the edit returns. The stored bytes are the same either way.
   bool compressStepsAside = true;
+  // A restore keeps the figure it replaces (one at most), and a later restore of the very text
+  // that figure was written as takes it back instead of reading and solving the text; off, every
+  // restore clears the figure and reads its text.
+  bool keepsFigureAside = true;
 
   // The one record the program sets at start-up (and tests change).
   static znDocIOOptions& Get();

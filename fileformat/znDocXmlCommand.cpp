@@ -12,10 +12,12 @@
 
 #include "document/model/znDocUndo.h"
 #include "document/znDoc.h"
+#include "document/znDocFigureAside.h"
 #include "engine/core/QuirelleAssert.h"
 #include "engine/core/SmallBlockArena.h"
 #include "fileformat/znDocIO.h"
 #include "fileformat/znDocIOOptions.h"
+#include "fileformat/znDocViewStateReader.h"
 #include "geometry/mechanics/FigureNumberSnapshot.h"
 #include "geometry/mechanics/MechanicsModel.h"
 
@@ -178,8 +180,17 @@ bool znDocXmlCommand::Restore() {
   // Inflate before anything is cleared: a text that cannot be had changes nothing.
   if (!GetRawData()) return false;
   // The figure as it stands, to bring back when this text cannot be read.
-  const std::vector<std::uint8_t> before =
+  std::vector<std::uint8_t> before =
       znDocIO::WriteText(*document_, znDocIO::kSnapshotVariant, false);
+  znDocFigureAside* aside = nullptr;
+  if (znDocIOOptions::Get().keepsFigureAside) {
+    if (!document_->figureAside) document_->figureAside = std::make_unique<znDocFigureAside>();
+    aside = document_->figureAside.get();
+    // The figure kept is the one this very text was written from: it comes back as it was.
+    if (aside->Holds(raw_.data(), rawLength_)) return TakeBack(std::move(before));
+  } else if (document_->figureAside) {
+    document_->figureAside->Drop();
+  }
   bool read = false;
   // A scope that never completes: nothing done while the figure is rebuilt and solved stores a
   // step, which would drop the steps after the current one, this one among them while it runs.
@@ -188,13 +199,24 @@ bool znDocXmlCommand::Restore() {
   // gives back the numbers read, so the step comes back with its own numbers.
   const bool wasLoading = document_->loading;
   document_->loading = true;
-  document_->ClearContents();
+  if (aside)
+    aside->Take(*document_, std::move(before));
+  else
+    document_->ClearContents();
   // The figure's trees carved in the order the read and the solve build them. Drawn from the
   // free lists, where the clear just left the figure before scattered, the read, the solve and
   // the next clear waited on memory node by node once a figure outgrew the caches.
   std::optional<small_block_arena::Scope> together;
   together.emplace();
   read = ReadAsStored(*document_, *this);
+  if (!read && aside) {
+    // The figure replaced is whole and solved: it comes back as it was.
+    together.reset();
+    document_->loading = wasLoading;
+    aside->BringBack(*document_);
+    FinishTakenBack();
+    return false;
+  }
   if (!read) {
     document_->ClearContents();
     znDocIO::LoadBytes(*document_, before.data(), before.size());
@@ -227,4 +249,31 @@ bool znDocXmlCommand::Restore() {
   document_->UpdateVariableBasedMeasurements();
   document_->UpdateAllViews();
   return read;
+}
+
+bool znDocXmlCommand::TakeBack(std::vector<std::uint8_t> before) {
+  znDocFigureAside& aside = *document_->figureAside;
+  znDocUndo scope(document_, "dummy");
+  aside.Exchange(*document_, std::move(before));
+  // The views read their state from the text, as after a read; one that cannot leaves the
+  // figure as it was, as a read that fails does.
+  for (wxView* view : document_->GetViewsVector())
+    if (auto* reader = dynamic_cast<znDocViewStateReader*>(view);
+        reader && !reader->ReadViewState(raw_.data(), rawLength_)) {
+      aside.BringBack(*document_);
+      FinishTakenBack();
+      return false;
+    }
+  // A read marks the document changed.
+  document_->Modify(true);
+  FinishTakenBack();
+  return true;
+}
+
+void znDocXmlCommand::FinishTakenBack() {
+  document_->pendingReport.reset();
+  if (document_->engine) document_->GetEngine()->keep_read_places(document_->loading);
+  FreeRawIfCompressed();
+  document_->UpdateVariableBasedMeasurements();
+  document_->UpdateAllViews();
 }

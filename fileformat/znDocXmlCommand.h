@@ -46,7 +46,8 @@ class znDocXmlCommand : public wxCommand, public znDocSnapshotBuffer {
   bool WriteDocument(znDoc& document);
   // Re-applies the snapshot. The text is inflated before the figure is touched: when that fails
   // nothing changes; when the read fails the figure it was about to replace comes back. False
-  // in both cases.
+  // in both cases. The figure replaced is kept aside (when the options say so), and a figure
+  // kept aside whose text is byte for byte this one is taken back instead of read.
   bool Restore();
 
   znDoc* GetDocument() const { return document_; }
@@ -60,6 +61,11 @@ class znDocXmlCommand : public wxCommand, public znDocSnapshotBuffer {
  private:
   // The compression on the worker ended, its bytes in place of the text's.
   void Settle();
+  // The document's figure kept aside, written as before, and the kept one brought in: true, or
+  // false with the figure as it was when a view cannot read its state from the text.
+  bool TakeBack(std::vector<std::uint8_t> before);
+  // What a restore brings up to date after a read, for a figure taken back.
+  void FinishTakenBack();
 
   znDoc* document_;
   std::size_t rawLength_ = 0;

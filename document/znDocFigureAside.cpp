@@ -1,0 +1,98 @@
+// The figure a restore replaced, kept beside its snapshot text.
+#include "document/znDocFigureAside.h"
+
+#include <cstring>
+#include <utility>
+
+#include "document/model/znDocItemSet.h"
+#include "document/znDoc.h"
+#include "engine/core/QuirelleAssert.h"
+#include "geometry/mechanics/MechanicsModel.h"
+#include "geometry/symbolic/SymFigureEngine.h"
+
+znDocFigure::znDocFigure() = default;
+
+znDocFigure::~znDocFigure() {
+  // In the order the document's clear takes them: the items, the model, then the engine.
+  if (itemSet) itemSet->Clear();
+  itemSet.reset();
+  mechanicsModel.reset();
+  engine.reset();
+}
+
+namespace {
+namespace znDocFigureAsideParts {
+
+// The document's figure and the one given change places. An engine set aside tells no one of
+// what it does (its end among them); one brought in tells the document again.
+void SwapFigures(znDoc& document, znDocFigure& figure) {
+  if (document.engine) document.InstallEngineHandlers(*document.engine, false);
+  if (figure.engine) document.InstallEngineHandlers(*figure.engine, true);
+  std::swap(document.itemSet, figure.itemSet);
+  if (!document.itemSet) document.itemSet = std::make_unique<znDocItemSet>();
+  std::swap(document.mechanicsModel, figure.mechanicsModel);
+  std::swap(document.engine, figure.engine);
+  std::swap(document.firstPlaces, figure.firstPlaces);
+  std::swap(document.addedResults, figure.addedResults);
+  std::swap(document.resultsDirty, figure.resultsDirty);
+  std::swap(document.variables.records, figure.variables);
+  std::swap(document.variables.count, figure.variableCount);
+  std::swap(document.functions.records, figure.functions);
+  std::swap(document.functions.count, figure.functionCount);
+  std::swap(document.documentType, figure.documentType);
+  std::swap(document.headerText, figure.headerText);
+  std::swap(document.footerText, figure.footerText);
+  document.OnFigureReplaced();
+}
+
+// What the document holds once its figure left, as its clear leaves it: what the clear keeps
+// (and a read sets only when its text holds it) stays.
+void ClearedLike(znDoc& document, const znDocFigure& gone) {
+  document.variables.count = gone.variableCount;
+  document.functions.count = gone.functionCount;
+  document.documentType = gone.documentType;
+  document.headerText = gone.headerText;
+  document.footerText = gone.footerText;
+}
+
+}  // namespace znDocFigureAsideParts
+}  // namespace
+
+znDocFigureAside::znDocFigureAside() = default;
+
+znDocFigureAside::~znDocFigureAside() = default;
+
+void znDocFigureAside::Take(znDoc& document, std::vector<std::uint8_t> text) {
+  using namespace znDocFigureAsideParts;
+  Drop();
+  auto figure = std::make_unique<znDocFigure>();
+  SwapFigures(document, *figure);
+  ClearedLike(document, *figure);
+  figure_ = std::move(figure);
+  text_ = std::move(text);
+  QUIRELLE_ASSERT(!document.engine && document.itemSet && document.itemSet->Size() == 0);
+}
+
+bool znDocFigureAside::Holds(const void* text, std::size_t length) const {
+  return figure_ && text && length == text_.size() && length != 0 &&
+         std::memcmp(text, text_.data(), length) == 0;
+}
+
+void znDocFigureAside::Exchange(znDoc& document, std::vector<std::uint8_t> text) {
+  QUIRELLE_ASSERT(figure_);
+  znDocFigureAsideParts::SwapFigures(document, *figure_);
+  text_ = std::move(text);
+}
+
+bool znDocFigureAside::BringBack(znDoc& document) {
+  if (!figure_) return false;
+  znDocFigureAsideParts::SwapFigures(document, *figure_);
+  Drop();
+  return true;
+}
+
+void znDocFigureAside::Drop() {
+  figure_.reset();
+  text_.clear();
+  text_.shrink_to_fit();
+}
