@@ -37,6 +37,7 @@
 #include "engine/simplify/DetachedExpression.h"
 #include "fileformat/xml/XMLLibrary.h"
 #include "fileformat/znDocFileStorage.h"
+#include "fileformat/znDocIOOptions.h"
 #include "fileformat/znDocXmlCommand.h"
 #include "geometry/symbolic/SymMeasurements.h"
 
@@ -571,6 +572,35 @@ void UndoRedo(benchmark::State& state) {
   znDocStorage::Install(std::move(before));
 }
 
+// The same with every restore clearing the figure and reading its text.
+void UndoRedoPlain(benchmark::State& state) {
+  znDocIOOptions options = znDocIOOptions::Get();
+  options.keepsFigureAside = false;
+  const znDocIOOptionsScope plain(options);
+  UndoRedo(state);
+}
+
+// The first undo after an add, which reads the step before it (the add is not timed); the
+// second argument 0 takes the plain road.
+void FirstUndo(benchmark::State& state) {
+  znDocIOOptions options = znDocIOOptions::Get();
+  options.keepsFigureAside = state.range(1) != 0;
+  const znDocIOOptionsScope road(options);
+  auto before = znDocStorage::Install(std::make_unique<znDocFileStorage>());
+  auto document = SnapshotFigure(static_cast<int>(state.range(0)) - 1);
+  document->SetCommandProcessor(document->OnCreateCommandProcessor());
+  document->AddPoint(s_point(-5, -6), 0, ZQReal(0));
+  wxCommandProcessor* history = document->GetCommandProcessor();
+  for (auto _ : state) {
+    state.PauseTiming();
+    document->AddPoint(s_point(-5, -5), 0, ZQReal(0));
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(history->Undo());
+  }
+  document.reset();
+  znDocStorage::Install(std::move(before));
+}
+
 // The strip of n points through the facade, each point and distance wrapped in its item, with
 // one distance measure, solved once; the undo history and its snapshots when asked.
 struct StripDocument {
@@ -751,6 +781,12 @@ BENCHMARK(SnapshotClear)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(UndoRedo)->Name("undo_redo")->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoRedoPlain)->Name("undo_redo_plain")->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstUndo)
+    ->Name("first_undo")
+    ->ArgsProduct({{1000}, {0, 1}})
+    ->ArgNames({"N", "aside"})
+    ->Unit(benchmark::kMillisecond);
 // The editing commands; the second argument 1 stores each step's snapshot, 0 records names only.
 BENCHMARK(DragSelectionBench)
     ->Name("drag_selection")

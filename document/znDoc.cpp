@@ -763,7 +763,10 @@ void znDoc::ClearSelection() {
 }
 
 void znDoc::OnFigureReplaced() {
-  clearedAtMark_ = ~std::uint64_t(0);
+  // A figure read from its text holds nothing selected or highlighted: one taken back neither.
+  ChangeSelectionVisitor visitor(false);
+  Accept(visitor, 0);
+  clearedAtMark_ = znSelectionSerial::Current();
   if (selection) selection->MarkStale();
   capabilitiesStale = true;
 }

@@ -111,8 +111,9 @@ class znDoc : public wxDocument, public znModelDocument {
   figure_engine* GetEngine();
   // The engine tells this document of its changes, or (not live) tells no one.
   void InstallEngineHandlers(figure_engine& engine, bool live);
-  // Another figure took this one's place whole: what is remembered of the selection and of the
-  // capabilities belongs to the figure gone.
+  // Another figure took this one's place whole: nothing of it is selected or highlighted, as
+  // in a figure read, and what is remembered of the selection and of the capabilities is
+  // stale.
   void OnFigureReplaced();
 
   // 0 priority order, 1 drawing order, 2 drawing order top down.
