@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "document/items/znPoint.h"
+#include "document/results/znValueObject.h"
 #include "document/znDocFigureAside.h"
 #include "fileformat/tests/support/StoredFigure.h"
 #include "fileformat/znDocIOOptions.h"
@@ -97,8 +99,8 @@ class TwinRun {
       log_ += what + "; ";
       const std::wstring a = Record(aside_), p = Record(plain_);
       if (a != p)
-        return "step " + std::to_string(i) + " after " + log_ + "\naside: " +
-               wxString(a).ToStdString() + "\nplain: " + wxString(p).ToStdString();
+        return "step " + std::to_string(i) + " after " + log_ +
+               "\naside: " + wxString(a).ToStdString() + "\nplain: " + wxString(p).ToStdString();
     }
     return {};
   }
@@ -120,7 +122,7 @@ class TwinRun {
     auto q = points[static_cast<std::size_t>(edit / 7) % points.size()];
     if (q == p) q = p == points.front() ? points.back() : points.front();
     const auto any = all.items[static_cast<std::size_t>(edit * 13) % all.items.size()];
-    switch (edit % 9) {
+    switch (edit % 10) {
       case 0: d.AddLineSegment(p, q); return "segment";
       case 1: d.AddCircle(p, q); return "circle";
       case 2: d.AddVector(p, q); return "vector";
@@ -132,6 +134,13 @@ class TwinRun {
         return "drag";
       case 6: d.SetItemsSelected({any}, true, true); return "select";
       case 7: d.ShowHiddenItems(); return "show";
+      case 8: {
+        // A length named by a variable of its own: the document's variable records change.
+        const SymScalar length(L"k" + std::to_wstring(edit), ZQReal(1 + std::abs(x) / 10), true);
+        d.GetEngine()->variables().variables().Add(length);
+        d.AddDistanceConstraint(p, q, MakeValueObject(SymExpression(length)));
+        return "distance";
+      }
       default:
         d.SetItemsSelected({any}, true, true);
         d.RemoveSelectedItems();
