@@ -764,7 +764,14 @@ void znDoc::ClearSelection() {
 
 void znDoc::OnFigureReplaced() {
   // A figure read from its text holds nothing selected or highlighted: one taken back neither.
-  ChangeSelectionVisitor visitor(false);
+  // Only what is selected is told: an item's deselection may change more than its flag (an
+  // n-gon's members become permanent), which a read never does.
+  struct ForgetSelection : znItemVisitor {
+    void VisitItem(znItem& item, const znItemHandle&) override {
+      if (item.IsSelected()) item.SetSelected(false);
+      if (item.highlight != -1) item.highlight = -1;
+    }
+  } visitor;
   Accept(visitor, 0);
   clearedAtMark_ = znSelectionSerial::Current();
   if (selection) selection->MarkStale();

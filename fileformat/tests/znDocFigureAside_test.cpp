@@ -207,7 +207,9 @@ TEST_F(FigureAside, AReadThatFailsBringsBackTheFigureKept) {
       EXPECT_FALSE(unreadable.Restore());
       EXPECT_EQ(figure.Text(), before);
       EXPECT_EQ(figure.Items(), 2u);
-      if (aside) EXPECT_EQ(d.engine.get(), engine);
+      if (aside) {
+        EXPECT_EQ(d.engine.get(), engine);
+      }
       texts[aside ? 0 : 1] = Record(figure);
     });
   }
