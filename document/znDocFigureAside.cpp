@@ -69,30 +69,62 @@ void znDocFigureAside::Take(znDoc& document, std::vector<std::uint8_t> text) {
   SwapFigures(document, *figure);
   ClearedLike(document, *figure);
   figure_ = std::move(figure);
+  KeepReadText(text);
   text_ = std::move(text);
   QUIRELLE_ASSERT(!document.engine && document.itemSet && document.itemSet->Size() == 0);
 }
 
+namespace {
+namespace znDocFigureAsideParts {
+
+bool Same(const std::vector<std::uint8_t>& a, const void* b, std::size_t length) {
+  return b && length != 0 && a.size() == length && std::memcmp(a.data(), b, length) == 0;
+}
+
+}  // namespace znDocFigureAsideParts
+}  // namespace
+
 bool znDocFigureAside::Holds(const void* text, std::size_t length) const {
-  return figure_ && text && length == text_.size() && length != 0 &&
-         std::memcmp(text, text_.data(), length) == 0;
+  using znDocFigureAsideParts::Same;
+  return figure_ && (Same(text_, text, length) || Same(readFrom_, text, length));
+}
+
+void znDocFigureAside::NoteRead(std::vector<std::uint8_t> from, std::vector<std::uint8_t> written) {
+  liveReadFrom_ = std::move(from);
+  liveWritten_ = std::move(written);
+}
+
+void znDocFigureAside::KeepReadText(const std::vector<std::uint8_t>& text) {
+  using znDocFigureAsideParts::Same;
+  if (Same(liveWritten_, text.data(), text.size()))
+    readFrom_ = std::move(liveReadFrom_);
+  else
+    readFrom_.clear();
+  liveReadFrom_.clear();
+  liveWritten_.clear();
 }
 
 void znDocFigureAside::Exchange(znDoc& document, std::vector<std::uint8_t> text) {
   QUIRELLE_ASSERT(figure_);
   znDocFigureAsideParts::SwapFigures(document, *figure_);
+  // The figure coming in keeps what it stood for: it writes as when it went aside.
+  std::vector<std::uint8_t> inFrom = std::move(readFrom_);
+  std::vector<std::uint8_t> inWritten = std::move(text_);
+  KeepReadText(text);
   text_ = std::move(text);
+  if (!inFrom.empty()) NoteRead(std::move(inFrom), std::move(inWritten));
 }
 
 bool znDocFigureAside::BringBack(znDoc& document) {
   if (!figure_) return false;
   znDocFigureAsideParts::SwapFigures(document, *figure_);
+  if (!readFrom_.empty()) NoteRead(std::move(readFrom_), std::move(text_));
   Drop();
   return true;
 }
 
 void znDocFigureAside::Drop() {
   figure_.reset();
-  text_.clear();
-  text_.shrink_to_fit();
+  text_ = {};
+  readFrom_ = {};
 }

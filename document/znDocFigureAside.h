@@ -53,8 +53,13 @@ class znDocFigureAside {
   // The document's figure comes here with the text it was written as, and the document is left
   // as its clear leaves it; the figure held before is destroyed.
   void Take(znDoc& document, std::vector<std::uint8_t> text);
-  // Whether a figure is held and its text is byte for byte the one given.
+  // Whether a figure is held and its text, or the text it was read from while it still writes
+  // as it did after that read, is byte for byte the one given.
   bool Holds(const void* text, std::size_t length) const;
+  // The document's figure was just read from `from` and writes as `written`: while it still
+  // writes so, it stands for a read of `from` too (a text written from a figure built edit by
+  // edit need not be the one its read writes back).
+  void NoteRead(std::vector<std::uint8_t> from, std::vector<std::uint8_t> written);
   // The held figure and the document's change places; the document's figure is kept with the
   // text given.
   void Exchange(znDoc& document, std::vector<std::uint8_t> text);
@@ -66,6 +71,14 @@ class znDocFigureAside {
   bool Empty() const { return !figure_; }
 
  private:
+  // What the document's figure set aside carries: the text it was read from when `text` is
+  // still what it wrote after the read.
+  void KeepReadText(const std::vector<std::uint8_t>& text);
+
   std::unique_ptr<znDocFigure> figure_;
   std::vector<std::uint8_t> text_;
+  std::vector<std::uint8_t> readFrom_;
+  // The document's figure: the text it was read from and what it wrote after the read.
+  std::vector<std::uint8_t> liveReadFrom_;
+  std::vector<std::uint8_t> liveWritten_;
 };

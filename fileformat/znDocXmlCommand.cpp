@@ -245,8 +245,12 @@ bool znDocXmlCommand::Restore() {
     if (document_->mechanicsModel) document_->mechanicsModel->Invalidate();
     document_->UpdateSymbolicResults(false);
   }
-  FreeRawIfCompressed();
   document_->UpdateVariableBasedMeasurements();
+  // What the figure read writes: while it still writes so it stands for this text too.
+  if (aside && read)
+    aside->NoteRead(std::vector<std::uint8_t>(raw_.begin(), raw_.begin() + rawLength_),
+                    znDocIO::WriteText(*document_, znDocIO::kSnapshotVariant, false));
+  FreeRawIfCompressed();
   document_->UpdateAllViews();
   return read;
 }
