@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "document/items/znLine.h"
 #include "document/items/znPoint.h"
 #include "document/results/znValueObject.h"
 #include "document/znDocFigureAside.h"
+#include "document/znDocResolveConstraints.h"
 #include "fileformat/tests/support/StoredFigure.h"
 #include "fileformat/znDocIOOptions.h"
 #include "fileformat/znDocXmlCommand.h"
@@ -243,6 +245,54 @@ TEST_F(FigureAside, AResultFinishingWhileItsFigureIsAsideIsHarmless) {
   EXPECT_EQ(undone[0], undone[1]);
   EXPECT_EQ(redone[0], redone[1]);
   EXPECT_NE(redone[0].find(L"distance"), std::wstring::npos);
+}
+
+// A figure built straight through the engine need not write back, once read, the text it was
+// stored as. The figure read from that text stands for it while it writes as after the read,
+// and no longer once it writes otherwise.
+TEST_F(FigureAside, AFigureReadStandsForItsTextOnlyWhileItWritesAsAfterTheRead) {
+  std::wstring texts[2][3];
+  for (const bool aside : {true, false}) {
+    OnRoad(aside, [&] {
+      StoredDocument figure;
+      znDoc& d = figure.document;
+      gobject_ptr previous;
+      for (int i = 0; i < 6; ++i) {
+        const gobject_ptr point = d.engine->add_point_xy(SymScalar(ZQReal(0.5 * i)),
+                                                         SymScalar(ZQReal((i % 3) * 0.25)), false);
+        d.AddItem(std::make_shared<znPoint>(point));
+        if (previous)
+          d.AddItem(std::make_shared<znLineSegment>(
+              d.engine->add_segment(previous.Get(), point.Get(), false)));
+        previous = point;
+      }
+      { znDocResolveConstraints lock(&d); }
+      d.AddPoint(s_point(-5, -5), 0, ZQReal(0));
+      wxCommandProcessor& history = figure.History();
+      ASSERT_TRUE(history.Undo());
+      // The figure read, known by one of its items (an address could be reused).
+      const auto firstPoint = [&] {
+        ItemCollector all;
+        d.Accept(all, 0);
+        return all.points.front();
+      };
+      const std::weak_ptr<znItem> read = firstPoint();
+      texts[aside ? 0 : 1][0] = Record(figure);
+      ASSERT_TRUE(history.Redo());
+      ASSERT_TRUE(history.Undo());
+      if (aside) {
+        EXPECT_EQ(firstPoint(), read.lock());
+      }
+      texts[aside ? 0 : 1][1] = Record(figure);
+      // A change that stores no step: the figure no longer writes as its read did.
+      firstPoint()->GetDisplayProperties()->SetPermanent(true);
+      ASSERT_TRUE(history.Redo());
+      ASSERT_TRUE(history.Undo());
+      EXPECT_TRUE(read.expired());
+      texts[aside ? 0 : 1][2] = Record(figure);
+    });
+  }
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(texts[0][k], texts[1][k]) << "stage " << k;
 }
 
 }  // namespace znDocFigureAside_test
