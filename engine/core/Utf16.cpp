@@ -38,9 +38,9 @@ std::u16string ToUtf16(const std::wstring& text) {
   return units;
 }
 
-std::wstring FromUtf16(const char16_t* units, std::size_t count) {
-  std::wstring text;
-  if (!units) return text;
+void AssignFromUtf16(std::wstring& text, const char16_t* units, std::size_t count) {
+  text.clear();
+  if (!units) return;
   text.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     const char32_t u = units[i];
@@ -53,6 +53,11 @@ std::wstring FromUtf16(const char16_t* units, std::size_t count) {
       text.push_back(static_cast<wchar_t>(u));
     }
   }
+}
+
+std::wstring FromUtf16(const char16_t* units, std::size_t count) {
+  std::wstring text;
+  AssignFromUtf16(text, units, count);
   return text;
 }
 

@@ -11,6 +11,8 @@ std::u16string ToUtf16(const std::wstring& text);
 // Surrogate pairs are joined; a lone or misordered surrogate becomes U+FFFD.
 std::wstring FromUtf16(const std::u16string& units);
 std::wstring FromUtf16(const char16_t* units, std::size_t count);
+// The same into a string kept for reuse: its storage stays when it is large enough.
+void AssignFromUtf16(std::wstring& text, const char16_t* units, std::size_t count);
 
 // Number of UTF-16 code units ToUtf16 produces for the text.
 std::size_t Utf16Length(const std::wstring& text);

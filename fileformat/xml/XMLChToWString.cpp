@@ -3,8 +3,17 @@
 
 #include "engine/core/Utf16.h"
 
-XMLChToWString::XMLChToWString(const XMLChar* text)
-    : std::wstring(text ? FromUtf16(std::u16string(text)) : std::wstring()) {}
+XMLChToWString::XMLChToWString(const XMLChar* text) {
+  if (text) AssignXMLCh(*this, text);
+}
+
+void AssignXMLCh(std::wstring& out, const XMLChar* text) {
+  if (!text) {
+    out.clear();
+    return;
+  }
+  AssignFromUtf16(out, text, std::char_traits<XMLChar>::length(text));
+}
 
 const XMLChar* XMLChToWString::ToXMLCh() const {
   if (!converted_) {

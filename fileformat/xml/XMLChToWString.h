@@ -20,3 +20,6 @@ class XMLChToWString : public std::wstring {
   mutable std::u16string units_;
   mutable bool converted_ = false;
 };
+
+// The same conversion into a string kept for reuse; a null text gives the empty string.
+void AssignXMLCh(std::wstring& out, const XMLChar* text);

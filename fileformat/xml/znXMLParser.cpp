@@ -89,25 +89,43 @@ class znXMLParser::SAXHandler : public HandlerBase {
            L" elements deep.");
     owner_.textStack_.push_back(std::move(owner_.currentText_));
     owner_.currentText_.clear();
+    if (!reusesElementBuffers) {
+      Guarded([&] {
+        const XMLChToWString element(name);
+        // A copy: a handler that clears the registry must not destroy itself while it runs.
+        std::shared_ptr<znXMLHandler> handler = Find(element);
+        if (!handler) return;
+        znXMLAttributeMap map;
+        for (XMLSize_t i = 0; i < attributes.getLength(); ++i)
+          map[XMLChToWString(attributes.getName(i))] = XMLChToWString(attributes.getValue(i));
+        handler->Reset();
+        handler->StartElement(element, map);
+      });
+      return;
+    }
     Guarded([&] {
-      const XMLChToWString element(name);
+      AssignXMLCh(element_, name);
       // A copy: a handler that clears the registry must not destroy itself while it runs.
-      std::shared_ptr<znXMLHandler> handler = Find(element);
+      std::shared_ptr<znXMLHandler> handler = Find(element_);
       if (!handler) return;
-      znXMLAttributeMap map;
-      for (XMLSize_t i = 0; i < attributes.getLength(); ++i)
-        map[XMLChToWString(attributes.getName(i))] = XMLChToWString(attributes.getValue(i));
+      FillAttributes(attributes);
       handler->Reset();
-      handler->StartElement(element, map);
+      handler->StartElement(element_, attributes_);
     });
   }
 
   void endElement(const XMLCh* const name) override {
     if (firstPass_) --depth_;
     Guarded([&] {
-      const XMLChToWString element(name);
-      if (std::shared_ptr<znXMLHandler> handler = Find(element))
-        handler->EndElement(element, XMLChToWString(owner_.currentText_.c_str()));
+      if (!reusesElementBuffers) {
+        const XMLChToWString element(name);
+        if (std::shared_ptr<znXMLHandler> handler = Find(element))
+          handler->EndElement(element, XMLChToWString(owner_.currentText_.c_str()));
+        return;
+      }
+      AssignXMLCh(element_, name);
+      if (std::shared_ptr<znXMLHandler> handler = Find(element_))
+        handler->EndElement(element_, XMLChToWString(owner_.currentText_.c_str()));
     });
     if (owner_.textStack_.empty()) {
       owner_.currentText_.clear();
@@ -126,6 +144,26 @@ class znXMLParser::SAXHandler : public HandlerBase {
   std::wstring message;
 
  private:
+  // The tag's attributes into the kept map. Its entries from the last tag are taken out whole
+  // and filled again, so that a read of many elements does not allocate each name and value.
+  void FillAttributes(AttributeList& attributes) {
+    while (!attributes_.empty()) spare_.push_back(attributes_.extract(attributes_.begin()));
+    for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
+      znXMLAttributeMap::node_type entry;
+      if (spare_.empty()) {
+        entry = znXMLAttributeMap{{std::wstring(), std::wstring()}}.extract(std::wstring());
+      } else {
+        entry = std::move(spare_.back());
+        spare_.pop_back();
+      }
+      AssignXMLCh(entry.key(), attributes.getName(i));
+      AssignXMLCh(entry.mapped(), attributes.getValue(i));
+      // A repeated name is refused by the library before any call; the first one would stay.
+      auto placed = attributes_.insert(std::move(entry));
+      if (!placed.inserted) spare_.push_back(std::move(placed.node));
+    }
+  }
+
   std::shared_ptr<znXMLHandler> Find(const std::wstring& name) const {
     auto found = handlers_.find(name);
     return found == handlers_.end() ? nullptr : found->second;
@@ -154,6 +192,11 @@ class znXMLParser::SAXHandler : public HandlerBase {
   const Handlers& handlers_;
   const bool firstPass_;
   std::int32_t depth_ = 0;
+  // The current start tag's name and attributes, kept between tags for their storage: a handler
+  // gets them for its call only.
+  std::wstring element_;
+  znXMLAttributeMap attributes_;
+  std::vector<znXMLAttributeMap::node_type> spare_;
 };
 
 znXMLParser::znXMLParser() = default;

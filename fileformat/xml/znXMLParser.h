@@ -58,6 +58,9 @@ class znXMLParser {
   // Why the last parse failed; empty after a good one.
   const std::wstring& ErrorText() const { return errorText_; }
 
+  // False: each start tag's name and attribute map are made afresh (the plain road).
+  static inline bool reusesElementBuffers = true;
+
  private:
   friend class SAXHandler;
   bool Parse(const void* bytes, std::size_t count, bool utf16);

@@ -294,3 +294,86 @@ TEST(znXMLParser, GeneratedTreesDispatchAsTheirModelSays) {
 }
 
 }  // namespace znXMLParser_test
+
+namespace znXMLParser_test {
+
+// Logs every attribute in order of name, the map's size, and whether the names of the tags before
+// read as absent; reading a missing name inserts it, as handlers do.
+class AttributeProbe : public znXMLHandler {
+ public:
+  AttributeProbe(std::wstring& log, bool throws) : log_(log), throws_(throws) {}
+  void StartElement(const std::wstring& name, znXMLAttributeMap& attributes) override {
+    std::vector<std::wstring> pairs;
+    for (const auto& [key, value] : attributes) pairs.push_back(key + L"=" + value);
+    std::sort(pairs.begin(), pairs.end());
+    log_ += L"<" + name + L"#" + std::to_wstring(attributes.size());
+    for (const auto& p : pairs) log_ += L"{" + p + L"}";
+    for (const wchar_t* asked : {L"k", L"a-rather-long-attribute-name", L"\u4e2d"})
+      log_ += attributes.count(asked) ? L"+" : L"-";
+    log_ += L"[" + attributes[L"never"] + L"] ";
+    attributes[L"k"] += L"!";
+    if (throws_ && attributes.size() > 4) throw std::runtime_error("many");
+  }
+  void EndElement(const std::wstring& name, std::wstring text) override {
+    log_ += L"/" + name + L":" + text + L" ";
+  }
+
+ private:
+  std::wstring& log_;
+  bool throws_;
+};
+
+// The calls of two parses in turn on one parser, with the kept name and attribute buffers or
+// with fresh ones per tag.
+std::wstring ProbeCalls(const std::vector<std::wstring>& texts, bool reuse) {
+  const bool was = znXMLParser::reusesElementBuffers;
+  znXMLParser::reusesElementBuffers = reuse;
+  std::wstring log;
+  {
+    znXMLParser parser;
+    parser.RegisterHandler(L"p", std::make_shared<AttributeProbe>(log, false));
+    parser.RegisterHandler(L"q-with-a-long-name", std::make_shared<AttributeProbe>(log, false));
+    parser.RegisterHandler(L"t", std::make_shared<AttributeProbe>(log, true));
+    for (const auto& text : texts) log += parser.ParseText(text) ? L"ok\n" : L"failed\n";
+  }
+  znXMLParser::reusesElementBuffers = was;
+  return log;
+}
+
+// Tags with many attributes followed by tags with few or none, long and short names and values,
+// characters outside the basic plane, handlers that add to the map or throw: the kept buffers
+// give every handler the calls and maps fresh ones give.
+TEST(znXMLParser, KeptTagBuffersGiveTheCallsOfFreshOnes) {
+  std::mt19937 random(20261231);
+  const std::wstring keys[] = {L"k", L"v", L"a-rather-long-attribute-name", L"\u4e2d", L"x:y"};
+  const std::wstring names[] = {L"p", L"q-with-a-long-name", L"t", L"unhandled"};
+  const std::wstring alphabet = L"ab &\u00e9\u4e2d\U0001D400";
+  // Written escaped; short ones fit a string's own storage, long ones do not.
+  auto value = [&] {
+    std::wstring out;
+    for (std::size_t n = random() % (random() % 3 ? 4 : 40); n > 0; --n) {
+      const wchar_t c = alphabet[random() % alphabet.size()];
+      out += c == L'&' ? std::wstring(L"&amp;") : std::wstring(1, c);
+    }
+    return out;
+  };
+  for (int round = 0; round < 60; ++round) {
+    std::vector<std::wstring> texts;
+    for (int part = 0; part < 2; ++part) {
+      std::wstring xml = L"<r>";
+      for (int e = 1 + random() % 12; e > 0; --e) {
+        const std::wstring& name = names[random() % 4];
+        xml += L"<" + name;
+        for (const auto& key : keys)
+          if (random() % 2) xml += L" " + key + L"=\"" + value() + L"\"";
+        xml += L">" + value() + L"</" + name + L">";
+      }
+      texts.push_back(xml + L"</r>");
+    }
+    const std::wstring fresh = ProbeCalls(texts, false);
+    ASSERT_EQ(ProbeCalls(texts, true), fresh) << texts[0] << L"\n" << texts[1];
+    ASSERT_NE(fresh.find(L'<'), std::wstring::npos);
+  }
+}
+
+}  // namespace znXMLParser_test
