@@ -536,8 +536,17 @@ void SnapshotWrite(benchmark::State& state) {
   state.counters["raw_bytes"] = static_cast<double>(raw);
 }
 
+// Restores that clear the figure and read the text every time: a restore of the text of the
+// figure kept aside would take that figure back instead.
+znDocIOOptions PlainRestores() {
+  znDocIOOptions options = znDocIOOptions::Get();
+  options.keepsFigureAside = false;
+  return options;
+}
+
 // A step re-applied: inflated, the figure cleared, read back and solved.
 void SnapshotRestore(benchmark::State& state) {
+  const znDocIOOptionsScope plain(PlainRestores());
   auto document = SnapshotFigure(static_cast<int>(state.range(0)));
   znDocXmlCommand step(document.get(), true, "Step");
   step.WriteDocument(*document);
@@ -546,6 +555,7 @@ void SnapshotRestore(benchmark::State& state) {
 
 // The figure a restore replaces, cleared: its items, its engine and their exact trees.
 void SnapshotClear(benchmark::State& state) {
+  const znDocIOOptionsScope plain(PlainRestores());
   auto document = SnapshotFigure(static_cast<int>(state.range(0)));
   znDocXmlCommand step(document.get(), true, "Step");
   step.WriteDocument(*document);
@@ -574,9 +584,7 @@ void UndoRedo(benchmark::State& state) {
 
 // The same with every restore clearing the figure and reading its text.
 void UndoRedoPlain(benchmark::State& state) {
-  znDocIOOptions options = znDocIOOptions::Get();
-  options.keepsFigureAside = false;
-  const znDocIOOptionsScope plain(options);
+  const znDocIOOptionsScope plain(PlainRestores());
   UndoRedo(state);
 }
 

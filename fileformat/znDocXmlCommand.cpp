@@ -157,10 +157,18 @@ void PlaceAsRead(znDoc& document, const std::vector<std::pair<const gobject*, st
   if (!at.empty() && document.engine) document.GetEngine()->place_at_indexes(at);
 }
 
+// A text writes no header or footer element for an empty one, and the clear keeps them: a
+// restore that left them would keep a header the stored figure never had.
+void ForgetPageTexts(znDoc& document) {
+  document.headerText.clear();
+  document.footerText.clear();
+}
+
 // The step's text read into its cleared document with the places it was stored with: a
 // constraint the stored figure does not meet (an add whose solve was refused) stays unmet, and
 // the read does not scale or move the figure to meet it.
 bool ReadAsStored(znDoc& document, znDocSnapshotBuffer& command) {
+  ForgetPageTexts(document);
   document.GetEngine()->keep_places_on_insertion(true);
   const bool read = znDocIO::ReadSnapshot(document, command);
   if (document.engine) document.GetEngine()->keep_places_on_insertion(false);
@@ -219,6 +227,7 @@ bool znDocXmlCommand::Restore() {
   }
   if (!read) {
     document_->ClearContents();
+    ForgetPageTexts(*document_);
     znDocIO::LoadBytes(*document_, before.data(), before.size());
   }
   // The items the selection listed are gone with the figure they belonged to.

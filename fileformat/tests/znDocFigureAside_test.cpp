@@ -295,4 +295,27 @@ TEST_F(FigureAside, AFigureReadStandsForItsTextOnlyWhileItWritesAsAfterTheRead) 
   for (int k = 0; k < 3; ++k) EXPECT_EQ(texts[0][k], texts[1][k]) << "stage " << k;
 }
 
+// A step stored with a header and a footer, undone: the step before held none, which its text
+// says by writing no element, so the undo takes them away; the redo brings them back.
+TEST_F(FigureAside, AnUndoGivesBackThePageTextsOfTheStepBefore) {
+  for (const bool aside : {true, false}) {
+    OnRoad(aside, [&] {
+      StoredDocument figure;
+      znDoc& d = figure.document;
+      d.AddPoint(s_point(1, 2), 0, ZQReal(0));
+      d.headerText = "Top";
+      d.footerText = "Foot";
+      d.AddPoint(s_point(4, 6), 0, ZQReal(0));
+      for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(figure.History().Undo());
+        EXPECT_EQ(d.headerText, "") << "aside " << aside << ", round " << round;
+        EXPECT_EQ(d.footerText, "") << "aside " << aside << ", round " << round;
+        ASSERT_TRUE(figure.History().Redo());
+        EXPECT_EQ(d.headerText, "Top") << "aside " << aside << ", round " << round;
+        EXPECT_EQ(d.footerText, "Foot") << "aside " << aside << ", round " << round;
+      }
+    });
+  }
+}
+
 }  // namespace znDocFigureAside_test
