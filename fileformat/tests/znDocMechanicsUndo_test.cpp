@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <functional>
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -14,6 +13,7 @@
 #include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/mechanics/znSpringDamperActuatorParams.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
+#include "tests/support/TextPattern.h"
 
 namespace znDocMechanicsUndo_test {
 
@@ -50,8 +50,7 @@ struct MechanicsUndoFigure {
 
 // A pending result's registry id names a result of that one document: it is set aside.
 std::wstring WithoutPendingIds(const std::wstring& text) {
-  static const std::wregex id(L"value(0|1)?_id=\"[0-9]+\"");
-  return std::regex_replace(text, id, L"value_id=\"pending\"");
+  return ReplaceAllWide(text, L"value(0|1)?_id=\"[0-9]+\"", L"value_id=\"pending\"");
 }
 
 // The text once no exact result is being evaluated in the background any more (up to 2 min): a

@@ -13,7 +13,6 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -47,6 +46,7 @@
 #include "geometry/symbolic/SymGCurveApproximation.h"
 #include "geometry/symbolic/SymGCurvilinearPolygon.h"
 #include "geometry/symbolic/SymGNgon.h"
+#include "tests/support/TextPattern.h"
 #include "view/tests/support/ViewWindowTest.h"
 
 namespace applet_model_builder_test {
@@ -143,10 +143,8 @@ std::set<std::string> DeclaredCoordinates(const GeometryAppletModel& model,
         functions.insert(ToUtf8(model.objects[i].name) + suffix);
   std::set<std::string> names;
   const std::string text = ToUtf8(program);
-  const std::regex declared("var (JGOB[0-9]+[XYR]) =");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), declared);
-       it != std::sregex_iterator(); ++it)
-    if (!functions.count((*it)[1])) names.insert((*it)[1]);
+  for (const auto& m : TextPattern("var (JGOB[0-9]+[XYR]) =").SearchAll(text))
+    if (!functions.count(m[1])) names.insert(m[1]);
   return names;
 }
 
