@@ -9,11 +9,11 @@
 #include <thread>
 
 #include "document/items/znDisplayDefaults.h"
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "fileformat/tests/support/StoredFigure.h"
 #include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/mechanics/znSpringDamperActuatorParams.h"
 #include "geometry/symbolic/SymbolicGeometryKinds.h"
-#include "tests/support/TextPattern.h"
 
 namespace znDocMechanicsUndo_test {
 

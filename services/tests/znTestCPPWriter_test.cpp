@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "services/tests/support/TestToolFigures.h"
 #include "services/znTestCPPWriter.h"
-#include "tests/support/TextPattern.h"
 #include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/SourceFile.h"
 #include "toolkit/tests/support/TemporaryFolder.h"

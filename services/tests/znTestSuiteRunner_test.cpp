@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "services/tests/support/TestToolFigures.h"
 #include "services/znTestSuiteRunner.h"
-#include "tests/support/TextPattern.h"
 #include "toolkit/tests/support/RecordingScreenServices.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "view/tests/support/HeldEvaluation.h"

@@ -15,9 +15,9 @@
 
 #include "document/items/znPointTrace.h"
 #include "document/results/znValueObject.h"
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/ZQName.h"
-#include "tests/support/TextPattern.h"
 #include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "toolkit/wxAnimationGIFEncoder.h"

@@ -15,7 +15,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "document/items/znDisplayProperties.h"
-#include "tests/support/TextPattern.h"
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "view/modes/znFileExportMode.h"

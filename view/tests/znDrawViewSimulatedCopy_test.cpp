@@ -12,7 +12,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
-#include "tests/support/TextPattern.h"
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "view/modes/znCopyMarqueeMode.h"

@@ -18,6 +18,7 @@
 #include "document/tests/support/DocFigure.h"
 #include "document/znAppletSettings.h"
 #include "document/znDoc.h"
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
@@ -41,7 +42,6 @@
 #include "geometry/solver/AppProgramWriter.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymFigureEngine.h"
-#include "tests/support/TextPattern.h"
 #include "toolkit/tests/support/SourceFile.h"
 #include "view/tests/support/ViewWindowTest.h"
 

@@ -15,6 +15,7 @@
 
 #include "document/items/znExpressionAnnotation.h"
 #include "document/results/znValueObject.h"
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "engine/layout/MUIObject.h"
 #include "engine/nodes/MathLayoutOptions.h"
 #include "engine/simplify/SymExpressionObject.h"
@@ -22,7 +23,6 @@
 #include "export/appui/tests/support/MainRoadTriangle.h"
 #include "export/tests/support/BrowserRunner.h"
 #include "export/tests/support/ProgramRunner.h"
-#include "tests/support/TextPattern.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "view/tests/support/FigureViewTest.h"
 

@@ -24,6 +24,7 @@
 #include "document/items/znResultantAcceleration.h"
 #include "document/tests/support/PendulumFigure.h"
 #include "document/znAngleMode.h"
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/variable_array.h"
 #include "export/appmodel/AppletMechanicsObjects.h"
@@ -42,7 +43,6 @@
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/QuantitativeSymEdge.h"
 #include "geometry/symbolic/SymPoint.h"
-#include "tests/support/TextPattern.h"
 #include "toolkit/tests/support/SourceFile.h"
 #include "view/tests/support/ViewWindowTest.h"
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "document/items/znImageLimits.h"
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/variable_array.h"
 #include "export/appmodel/AppletGeometryArc.h"
@@ -46,7 +47,6 @@
 #include "geometry/symbolic/SymGCurveApproximation.h"
 #include "geometry/symbolic/SymGCurvilinearPolygon.h"
 #include "geometry/symbolic/SymGNgon.h"
-#include "tests/support/TextPattern.h"
 #include "view/tests/support/ViewWindowTest.h"
 
 namespace applet_model_builder_test {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "export/appmodel/AppletAttachedItem.h"
 #include "export/appmodel/AppletGeometryArc.h"
@@ -24,7 +25,6 @@
 #include "export/tests/support/AppTestTexts.h"
 #include "export/tests/support/ProgramRunner.h"
 #include "geometry/solver/figure_engine.h"
-#include "tests/support/TextPattern.h"
 
 namespace applet_target_consumers_test {
 

@@ -13,9 +13,9 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "export/dialogs/tests/support/PageFixture.h"
 #include "export/dialogs/znHtmlPage.h"
-#include "tests/support/TextPattern.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include <utility>
 
 #include "engine/core/ZQReal.h"
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/SymScalar.h"
 #include "export/JavaCodeGenerator.h"
 #include "export/tests/support/ProgramRunner.h"
-#include "tests/support/TextPattern.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/SymScalar.h"
 #include "export/tests/support/ProgramRunner.h"
-#include "tests/support/TextPattern.h"
 
 namespace app_test {
 

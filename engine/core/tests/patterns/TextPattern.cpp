@@ -1,5 +1,5 @@
 // The tests' regular expressions over std::regex, instantiated here once.
-#include "tests/support/TextPattern.h"
+#include "engine/core/tests/patterns/TextPattern.h"
 
 #include <regex>
 

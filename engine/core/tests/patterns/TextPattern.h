@@ -1,5 +1,6 @@
 // A regular expression (ECMAScript) for the tests' texts, compiled out of line: <regex> costs
-// each unit that instantiates it seconds, so one library instantiates it for every test program.
+// each unit that instantiates it seconds, so one library (quirelle_test_patterns, outside the
+// folders the test programs glob) instantiates it for every test program.
 #pragma once
 
 #include <memory>
