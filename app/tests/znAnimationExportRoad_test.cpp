@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "app/tests/support/ToolkitDialogAnswer.h"
 #include "document/items/znDisplayProperties.h"
 #include "document/results/znValueObject.h"
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/ZQName.h"
 #include "render/geometry/znViewGeometry.h"
@@ -171,9 +171,8 @@ TEST_F(AnimationExportRoadTest, TheGifHoldsAFramePerStepEachTheRegionWithThePoin
        at = text.find("Image #", at + 1))
     ++frames;
   ASSERT_GE(frames, 3) << text;
-  std::smatch size;
-  ASSERT_TRUE(std::regex_search(text, size, std::regex("Width = ([0-9]+), Height = ([0-9]+)")))
-      << text;
+  const auto size = TextPattern("Width = ([0-9]+), Height = ([0-9]+)").Search(text);
+  ASSERT_FALSE(size.empty()) << text;
   EXPECT_NEAR(std::stoi(size[1]), region.width, region.width * 0.02);
   EXPECT_NEAR(std::stoi(size[2]), region.height, region.height * 0.02);
   // The variable is back where it was.

@@ -12,7 +12,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +32,7 @@
 #include "document/items/znDisplayProperties.h"
 #include "document/items/znText.h"
 #include "document/results/znValueObject.h"
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/ZQName.h"
 #include "render/geometry/znViewGeometry.h"
@@ -71,9 +71,9 @@ std::string Consume(const std::string& command) {
 
 // The four numbers after a "%%BoundingBox:" in a text.
 std::vector<double> BoundingBox(const std::string& text) {
-  std::smatch m;
-  static const std::regex box("%%BoundingBox: (-?\\d+) (-?\\d+) (-?\\d+) (-?\\d+)");
-  if (!std::regex_search(text, m, box)) return {};
+  static const TextPattern box("%%BoundingBox: (-?\\d+) (-?\\d+) (-?\\d+) (-?\\d+)");
+  const auto m = box.Search(text);
+  if (m.empty()) return {};
   return {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
 }
 
@@ -293,9 +293,8 @@ TEST_F(PrintExportRoadTest, ANewFiguresPageLiesUnderTheWindowAndPrintsWhatItShow
   const fs::path kept = fs::path(ArtifactFolder()) / "printed.pdf";
   fs::rename(pdf, kept);
   const std::string info = Consume("pdfinfo '" + kept.string() + "'");
-  std::smatch size;
-  ASSERT_TRUE(std::regex_search(info, size, std::regex("Page size: +([0-9.]+) x ([0-9.]+) pts")))
-      << info;
+  const auto size = TextPattern("Page size: +([0-9.]+) x ([0-9.]+) pts").Search(info);
+  ASSERT_FALSE(size.empty()) << info;
   const double widthPt = std::stod(size[1]), heightPt = std::stod(size[2]);
   EXPECT_GT(widthPt, 100);
   EXPECT_GT(heightPt, 100);

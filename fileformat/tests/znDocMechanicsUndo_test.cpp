@@ -5,11 +5,11 @@
 
 #include <chrono>
 #include <functional>
-#include <regex>
 #include <string>
 #include <thread>
 
 #include "document/items/znDisplayDefaults.h"
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "fileformat/tests/support/StoredFigure.h"
 #include "geometry/mechanics/MechanicsModel.h"
 #include "geometry/mechanics/znSpringDamperActuatorParams.h"
@@ -50,8 +50,7 @@ struct MechanicsUndoFigure {
 
 // A pending result's registry id names a result of that one document: it is set aside.
 std::wstring WithoutPendingIds(const std::wstring& text) {
-  static const std::wregex id(L"value(0|1)?_id=\"[0-9]+\"");
-  return std::regex_replace(text, id, L"value_id=\"pending\"");
+  return ReplaceAllWide(text, L"value(0|1)?_id=\"[0-9]+\"", L"value_id=\"pending\"");
 }
 
 // The text once no exact result is being evaluated in the background any more (up to 2 min): a

@@ -5,10 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "services/tests/support/TestToolFigures.h"
 #include "services/znTestCPPWriter.h"
 #include "toolkit/tests/support/RunCommand.h"
@@ -113,9 +113,9 @@ TEST(TestCPPWriter, TheHeadNamesTheProgramAndEngineVersions) {
   Converted out({});
   const Lines& lines = out.writer.Lines();
   ASSERT_GE(lines.size(), kHeadLines);
-  EXPECT_TRUE(std::regex_match(
-      wxString(lines[0]).ToStdString(),
-      std::regex("// Test file generated \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d")))
+  EXPECT_FALSE(TextPattern("// Test file generated \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d")
+                   .Match(wxString(lines[0]).ToStdString())
+                   .empty())
       << wxString(lines[0]);
   EXPECT_EQ(lines[1], L"// " + wxTheApp->GetAppName().ToStdWstring() + L" version 3.3.7");
   EXPECT_EQ(lines[2], L"// Geometry engine version 2.5.56");

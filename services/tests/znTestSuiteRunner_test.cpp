@@ -7,10 +7,10 @@
 
 #include <chrono>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "services/tests/support/TestToolFigures.h"
 #include "services/znTestSuiteRunner.h"
 #include "toolkit/tests/support/RecordingScreenServices.h"
@@ -25,15 +25,15 @@ using Strings = std::vector<std::string>;
 // its CR LF.
 Strings LogMessages(const std::string& bytes) {
   Strings messages;
-  const std::regex stamped("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d (.*)");
+  const TextPattern stamped("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d (.*)");
   std::size_t start = 0;
   while (start < bytes.size()) {
     const std::size_t end = bytes.find("\r\n", start);
     EXPECT_NE(end, std::string::npos) << "a line without CR LF: " << bytes.substr(start);
     const std::string line = bytes.substr(start, end - start);
-    std::smatch match;
-    EXPECT_TRUE(std::regex_match(line, match, stamped)) << line;
-    messages.push_back(match.size() > 1 ? match[1].str() : line);
+    const std::vector<std::string> match = stamped.Match(line);
+    EXPECT_FALSE(match.empty()) << line;
+    messages.push_back(match.size() > 1 ? match[1] : line);
     if (end == std::string::npos) break;
     start = end + 2;
   }

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 
 #include "document/items/znPointTrace.h"
 #include "document/results/znValueObject.h"
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "engine/nodes/SymScalar.h"
 #include "engine/nodes/ZQName.h"
 #include "toolkit/tests/support/RunCommand.h"
@@ -105,9 +105,10 @@ class AnimationExportTest : public FigureViewTest {
     for (std::size_t at = text.find("Image #"); at != std::string::npos;
          at = text.find("Image #", at + 1))
       ++frames;
-    std::smatch m;
-    if (delay && std::regex_search(text, m, std::regex("Delay[^0-9]*([0-9]+)")))
-      *delay = std::stoi(m[1]);
+    if (delay) {
+      const auto m = TextPattern("Delay[^0-9]*([0-9]+)").Search(text);
+      if (!m.empty()) *delay = std::stoi(m[1]);
+    }
     return frames;
   }
   bool Enabled() {

@@ -1,7 +1,6 @@
 // The axes' ticks and labels as the axis renderer asks for them.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "document/znDoc.h"

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "document/items/znDisplayProperties.h"
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "view/modes/znFileExportMode.h"
@@ -308,9 +308,9 @@ TEST_F(ExportTest, TheSvgOfASelectedTriangleShowsNoHighlightAndIsValid) {
   // Selected and highlighted, the figure exports exactly as it does without either; only the
   // title names the file.
   const std::string svg = Read(file);
-  const std::regex title("<title>SVG Picture created as [^<]*</title>");
-  const std::string a = std::regex_replace(svg, title, "");
-  const std::string b = std::regex_replace(Read(plain), title, "");
+  const TextPattern title("<title>SVG Picture created as [^<]*</title>");
+  const std::string a = title.ReplaceAll(svg, "");
+  const std::string b = title.ReplaceAll(Read(plain), "");
   EXPECT_TRUE(a == b) << "the selected figure's SVG differs";
   EXPECT_NE(svg.find("<path"), std::string::npos);
   int status = 0;
@@ -332,10 +332,10 @@ TEST_F(ExportTest, TheEpsHeaderCarriesItsBoundingBoxAndGhostscriptReadsIt) {
   const std::string file = folder.File("triangle.eps");
   ASSERT_TRUE(view->ExportEPS(file, wxRect(200, 100, 300, 280)));
   const std::string eps = Read(file);
-  const std::regex header(
+  const TextPattern header(
       "%%Title: Quirelle EPS Exported File\\.\\.\\.\\r?\\n"
       "%%BoundingBox: -?\\d+ -?\\d+ -?\\d+ -?\\d+\\r?\\n");
-  EXPECT_TRUE(std::regex_search(eps, header)) << eps.substr(0, 400);
+  EXPECT_FALSE(header.Search(eps).empty()) << eps.substr(0, 400);
   int status = 0;
   const std::string gs =
       RunCommand("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage '" + file + "' 2>&1", &status);

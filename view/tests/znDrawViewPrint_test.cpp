@@ -7,7 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <sstream>
 #include <string>
 
 #include <wx/generic/printps.h>
@@ -85,8 +85,18 @@ class PrintTest : public FigureViewTest {
     wxCommandEvent print(wxEVT_MENU, wxID_PRINT);
     view->ProcessEvent(print);
     std::ifstream in(folder.File(name), std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return std::regex_replace(text, std::regex("%%CreationDate:[^\n]*\n"), "");
+    std::ostringstream read;
+    read << in.rdbuf();
+    // A page printed through a bitmap is megabytes of hexadecimal, which std::regex takes
+    // twenty seconds over under ASan.
+    std::string text = read.str();
+    const std::string stamp = "%%CreationDate:";
+    for (std::size_t at = text.find(stamp); at != std::string::npos; at = text.find(stamp, at)) {
+      const std::size_t end = text.find('\n', at);
+      if (end == std::string::npos) break;
+      text.erase(at, end + 1 - at);
+    }
+    return text;
   }
   static int Count(const std::string& text, const std::string& what) {
     int n = 0;

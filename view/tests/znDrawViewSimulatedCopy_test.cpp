@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +12,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "toolkit/tests/support/RunCommand.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
 #include "view/modes/znCopyMarqueeMode.h"
@@ -103,11 +103,10 @@ TEST_F(SimulatedCopyTest, ACopyRegionOverATriangleHoldsItsThreeSidesAndNothingOu
     return s_point((page.x - corner.x) * kScale, (page.y - corner.y) * kScale);
   };
   std::vector<std::pair<wxPoint, wxPoint>> lines;
-  const std::regex line("<path d=\"M(-?\\d+) (-?\\d+) L(-?\\d+) (-?\\d+)\"");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), line); it != std::sregex_iterator();
-       ++it)
-    lines.emplace_back(wxPoint(std::stoi((*it)[1]), std::stoi((*it)[2])),
-                       wxPoint(std::stoi((*it)[3]), std::stoi((*it)[4])));
+  for (const auto& m :
+       TextPattern("<path d=\"M(-?\\d+) (-?\\d+) L(-?\\d+) (-?\\d+)\"").SearchAll(svg))
+    lines.emplace_back(wxPoint(std::stoi(m[1]), std::stoi(m[2])),
+                       wxPoint(std::stoi(m[3]), std::stoi(m[4])));
   const auto near = [&](const wxPoint& drawn, const wxPoint& device) {
     const s_point wanted = picture(device);
     return std::abs(drawn.x - wanted.x.value) <= 1 && std::abs(drawn.y - wanted.y.value) <= 1;

@@ -13,7 +13,6 @@
 #include <map>
 #include <memory>
 #include <random>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -24,6 +23,7 @@
 #include "document/items/znExpressionAnnotation.h"
 #include "document/items/znItemSymbolicResult.h"
 #include "document/results/znValueObject.h"
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "engine/layout/MUIObject.h"
 #include "engine/nodes/MathLayoutOptions.h"
 #include "engine/simplify/SymExpressionObject.h"
@@ -150,10 +150,7 @@ TEST_F(AppControlsRoadTest, TypedSidesGiveTheExactAngleInChromium) {
   {
     std::ifstream in(page);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::regex declared("var (JGOB[0-9]+)X =");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), declared);
-         it != std::sregex_iterator(); ++it)
-      points.push_back((*it)[1]);
+    for (const auto& m : TextPattern("var (JGOB[0-9]+)X =").SearchAll(text)) points.push_back(m[1]);
   }
   ASSERT_EQ(points.size(), 3u);
   std::string globals = "[";
@@ -266,10 +263,7 @@ TEST_F(AppControlsRoadTest, TheProgramsOfOtherConsumersPlaceTheCornersAsTheProgr
   // The point names a program declares: the first group of the pattern, before its X.
   const auto declared = [](const std::string& program, const std::string& pattern) {
     std::set<std::string> names;
-    const std::regex declaration(pattern);
-    for (auto it = std::sregex_iterator(program.begin(), program.end(), declaration);
-         it != std::sregex_iterator(); ++it)
-      names.insert((*it)[1]);
+    for (const auto& m : TextPattern(pattern).SearchAll(program)) names.insert(m[1]);
     EXPECT_EQ(names.size(), 3u) << program;
     return names;
   };
@@ -342,13 +336,12 @@ TEST_F(AppControlsRoadTest, TheProgramsOfOtherConsumersPlaceTheCornersAsTheProgr
     const ProgramRun javac = CompileJavaApp(folder.Path(), "sides", program);
     EXPECT_EQ(javac.status, 0) << javac.output << "\n" << program;
     ExpectOnlyAppletNotes(javac.output);
-    std::smatch shown;
-    EXPECT_TRUE(std::regex_search(program, shown, std::regex("\\.SetValue\\(UICanvas\\.(\\w+)\\)")))
-        << program;
+    const auto shown = TextPattern("\\.SetValue\\(UICanvas\\.(\\w+)\\)").Search(program);
+    EXPECT_FALSE(shown.empty()) << program;
     std::vector<std::string> wanted;
     for (const std::string& name : declared(program, "public double (JGOB[0-9]+)X ="))
       wanted.insert(wanted.end(), {name + "X", name + "Y"});
-    wanted.insert(wanted.end(), {"a", "b", "c", shown.str(1)});
+    wanted.insert(wanted.end(), {"a", "b", "c", shown.empty() ? "" : shown[1]});
     Cases cases;
     for (const auto& s : sides) {
       std::vector<std::string> arguments = {"sidesCanvas"};
@@ -567,7 +560,7 @@ TEST_F(AppControlsRoadTest, TheAnglesFormulaIsDrawnAtItsAnchor) {
   const std::size_t texts =
       Count(text, "drawScreenStringOffset(") - Count(text, "function drawScreenStringOffset(");
   ASSERT_GT(texts, 2u) << text;
-  ASSERT_TRUE(std::regex_search(text, std::regex("JGOB[0-9]+Vis *= *s\\b"))) << text;
+  ASSERT_FALSE(TextPattern("JGOB[0-9]+Vis *= *s\\b").Search(text).empty()) << text;
   std::ofstream(page, std::ios::app)
       << "<script>var __textCount = " << texts << ", __font = '400 "
       << annotation->displayProperties.GetTextFont(annotation->GetDisplayCategory())
@@ -621,10 +614,8 @@ TEST_F(AppControlsRoadTest, ThePageDrawsEachCornerInThePointsColour) {
   const std::string text = folder.Read("corners.html");
   ASSERT_FALSE(text.empty());
   std::string positions;
-  const std::regex declared("var (JGOB[0-9]+)X =");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), declared);
-       it != std::sregex_iterator(); ++it)
-    positions += "[" + (*it)[1].str() + "X, " + (*it)[1].str() + "Y], ";
+  for (const auto& m : TextPattern("var (JGOB[0-9]+)X =").SearchAll(text))
+    positions += "[" + m[1] + "X, " + m[1] + "Y], ";
   std::ofstream(page, std::ios::app)
       << "<script>Object.defineProperty(window, '__positions', { get: function() { return ["
       << positions << "]; } });</script>\n";

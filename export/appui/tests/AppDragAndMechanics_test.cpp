@@ -11,7 +11,6 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "document/tests/support/DocFigure.h"
 #include "document/znAppletSettings.h"
 #include "document/znDoc.h"
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "engine/nodes/RVIntermediateVariable.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/SymScalarArithmetic.h"
@@ -91,10 +91,8 @@ BrowserReport Open(GeometryAppletModel& model, const std::string& script,
 // The numbers of a JSON text, in order.
 std::vector<double> JsonNumbers(const std::string& json) {
   std::vector<double> numbers;
-  const std::regex number("-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?");
-  for (auto it = std::sregex_iterator(json.begin(), json.end(), number);
-       it != std::sregex_iterator(); ++it)
-    numbers.push_back(std::stod(it->str()));
+  for (const auto& m : TextPattern("-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?").SearchAll(json))
+    numbers.push_back(std::stod(m[0]));
   return numbers;
 }
 

@@ -9,13 +9,13 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "document/items/znExpressionAnnotation.h"
 #include "document/results/znValueObject.h"
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "engine/layout/MUIObject.h"
 #include "engine/nodes/MathLayoutOptions.h"
 #include "engine/simplify/SymExpressionObject.h"
@@ -45,14 +45,12 @@ using Box = std::vector<double>;
 // The boxes of a report's text, keyed by the number that opens each key.
 std::map<int, Box> Boxes(const std::string& text, const std::string& key) {
   std::map<int, Box> boxes;
-  const std::regex entry(key + "([0-9]+)[^\"]*\":\\[([^\\]]*)\\]");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), entry);
-       it != std::sregex_iterator(); ++it) {
-    std::string numbers = (*it)[2];
+  for (const auto& m : TextPattern(key + "([0-9]+)[^\"]*\":\\[([^\\]]*)\\]").SearchAll(text)) {
+    std::string numbers = m[2];
     for (char& ch : numbers)
       if (ch == ',') ch = ' ';
     std::istringstream in(numbers);
-    Box& box = boxes[std::stoi((*it)[1])];
+    Box& box = boxes[std::stoi(m[1])];
     for (double v = 0; in >> v;) box.push_back(v);
   }
   return boxes;
@@ -231,9 +229,10 @@ print("anchors [" .. table.concat(anchors, ",") .. "]")
   const ProgramRun run = RunProgram({"/usr/bin/lua5.1", path});
 
   ASSERT_EQ(run.status, 0) << run.output;
-  std::smatch boxes, at;
-  ASSERT_TRUE(std::regex_search(run.output, boxes, std::regex("boxes (\\{.*\\})"))) << run.output;
-  ASSERT_TRUE(std::regex_search(run.output, at, std::regex("anchors (\\[.*\\])"))) << run.output;
+  const auto boxes = TextPattern("boxes (\\{.*\\})").Search(run.output);
+  const auto at = TextPattern("anchors (\\[.*\\])").Search(run.output);
+  ASSERT_FALSE(boxes.empty()) << run.output;
+  ASSERT_FALSE(at.empty()) << run.output;
   ExpectWhereTheProgramDrawsThem(Boxes(boxes[1], "\""), Numbers(at[1]), run.output);
 }
 

@@ -14,7 +14,6 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,6 +29,7 @@
 #include "document/items/znPoint.h"
 #include "document/results/znValueObject.h"
 #include "engine/core/EvaluationStamp.h"
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "engine/layout/MUIObject.h"
 #include "engine/nodes/MathLayoutOptions.h"
 #include "engine/nodes/SymScalarArithmetic.h"
@@ -730,14 +730,14 @@ TEST_F(LargeFigureRoadTest, ObjectsComeAfterThePointsTheyUseWhateverTheItemsOrde
   const std::string page = Export("FILE_EXPORT_JAVASCRIPT", "Order.html");
   ASSERT_FALSE(page.empty());
   // Each drawn line's ends are objects made before it.
-  const std::regex line(
+  const TextPattern line(
       "// Draw JGOB([0-9]+)\\ndrawLine\\(TranMat, ctx, JGOB([0-9]+)X, JGOB[0-9]+Y, "
       "JGOB([0-9]+)X,");
   int lines = 0;
-  for (auto it = std::sregex_iterator(page.begin(), page.end(), line); it != std::sregex_iterator();
-       ++it, ++lines) {
-    EXPECT_LT(std::stoi((*it)[2]), std::stoi((*it)[1])) << it->str();
-    EXPECT_LT(std::stoi((*it)[3]), std::stoi((*it)[1])) << it->str();
+  for (const auto& m : line.SearchAll(page)) {
+    ++lines;
+    EXPECT_LT(std::stoi(m[2]), std::stoi(m[1])) << m[0];
+    EXPECT_LT(std::stoi(m[3]), std::stoi(m[1])) << m[0];
   }
   EXPECT_EQ(lines, 3) << page;
   wxString head, program, tail;

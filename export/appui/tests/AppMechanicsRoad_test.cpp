@@ -13,7 +13,6 @@
 #include <map>
 #include <memory>
 #include <numbers>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +24,7 @@
 #include "document/items/znResultantAcceleration.h"
 #include "document/tests/support/PendulumFigure.h"
 #include "document/znAngleMode.h"
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/variable_array.h"
 #include "export/appmodel/AppletMechanicsObjects.h"
@@ -57,10 +57,8 @@ std::string ReadSource(const char* path) {
 
 std::vector<double> JsonNumbers(const std::string& json) {
   std::vector<double> numbers;
-  const std::regex number("-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?");
-  for (auto it = std::sregex_iterator(json.begin(), json.end(), number);
-       it != std::sregex_iterator(); ++it)
-    numbers.push_back(std::stod(it->str()));
+  for (const auto& m : TextPattern("-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?").SearchAll(json))
+    numbers.push_back(std::stod(m[0]));
   return numbers;
 }
 
@@ -637,8 +635,8 @@ TEST_F(MechanicsRoad, AReadOutRecordsItsValueAgainstTheSimulationTime) {
   wxString head, program, tail;
   document.ExportJavaScriptApp(head, program, tail, 0, wxString(), 0);
   const std::string text = ToUtf8(program.ToStdWstring());
-  std::smatch found;
-  ASSERT_TRUE(std::regex_search(text, found, std::regex("var data(UIOUT\\w+);"))) << text;
+  const auto found = TextPattern("var data(UIOUT\\w+);").Search(text);
+  ASSERT_FALSE(found.empty()) << text;
   const std::string id = found[1];
   // "numbers": theta, then each row of the data set; "display": whether the table and the graph
   // show, the button's face, the graph's inked pixels and the table's rows as numbers.
@@ -662,8 +660,7 @@ window.__read = function() {
 window.__clock = [{run: 1000}, {read: 'second'}, {call: '__display'}, {read: 'hidden'},
                   {call: '__toggle'}, {read: 'shown'}, {call: '__toggle'}, {read: 'hiddenAgain'}];
 )";
-  read = std::regex_replace(std::regex_replace(read, std::regex("@"), id), std::regex("THETA"),
-                            Java(theta));
+  read = TextPattern("THETA").ReplaceAll(TextPattern("@").ReplaceAll(read, id), Java(theta));
   const std::string folder = MakeWorkFolder();
   const std::string file = folder + "/data.html";
   WriteTextFile(file, ToUtf8((head + program).ToStdWstring()) + read + ReadSource("res/common.js") +

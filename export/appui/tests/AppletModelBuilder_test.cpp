@@ -13,13 +13,13 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "document/items/znImageLimits.h"
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/variable_array.h"
 #include "export/appmodel/AppletGeometryArc.h"
@@ -143,10 +143,8 @@ std::set<std::string> DeclaredCoordinates(const GeometryAppletModel& model,
         functions.insert(ToUtf8(model.objects[i].name) + suffix);
   std::set<std::string> names;
   const std::string text = ToUtf8(program);
-  const std::regex declared("var (JGOB[0-9]+[XYR]) =");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), declared);
-       it != std::sregex_iterator(); ++it)
-    if (!functions.count((*it)[1])) names.insert((*it)[1]);
+  for (const auto& m : TextPattern("var (JGOB[0-9]+[XYR]) =").SearchAll(text))
+    if (!functions.count(m[1])) names.insert(m[1]);
   return names;
 }
 

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "export/appmodel/AppletAttachedItem.h"
 #include "export/appmodel/AppletGeometryArc.h"
@@ -131,20 +131,15 @@ std::string JavaCanvas(GeometryAppletModel& model) {
                            ToUtf8(draw.text) + "  }\n  void bound(Box bb) {\n" +
                            ToUtf8(bounds.text);
   std::set<std::string> names;
-  const std::regex name("JGOB[0-9]+[A-Za-z_0-9]*");
-  for (auto it = std::sregex_iterator(body.begin(), body.end(), name); it != std::sregex_iterator();
-       ++it)
-    names.insert(it->str());
+  for (const auto& m : TextPattern("JGOB[0-9]+[A-Za-z_0-9]*").SearchAll(body)) names.insert(m[0]);
   std::string fields;
   double value = 1;
   for (const std::string& n : names)
     fields += "  double " + n + " = " + std::to_string(value++) + ";\n";
   // A point function is called at a parameter, so it is a method too.
   std::set<std::string> methods;
-  const std::regex call("(JGOB[0-9]+[A-Za-z_0-9]*)\\(");
-  for (auto it = std::sregex_iterator(body.begin(), body.end(), call); it != std::sregex_iterator();
-       ++it)
-    methods.insert((*it)[1]);
+  for (const auto& m : TextPattern("(JGOB[0-9]+[A-Za-z_0-9]*)\\(").SearchAll(body))
+    methods.insert(m[1]);
   for (const std::string& m : methods)
     fields += "  double " + m + "(double t) { return Math.sin(t) + t; }\n";
   return "import java.nio.charset.StandardCharsets;\n"

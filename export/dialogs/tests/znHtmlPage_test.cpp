@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "export/dialogs/tests/support/PageFixture.h"
 #include "export/dialogs/znHtmlPage.h"
 #include "toolkit/tests/support/TemporaryFolder.h"
@@ -45,10 +45,7 @@ class HtmlPageTest : public ::testing::Test {
 
 std::vector<std::string> Matches(const std::string& text, const std::string& pattern) {
   std::vector<std::string> found;
-  const std::regex expression(pattern);
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), expression);
-       it != std::sregex_iterator(); ++it)
-    found.push_back((*it)[1].str());
+  for (const auto& m : TextPattern(pattern).SearchAll(text)) found.push_back(m[1]);
   return found;
 }
 

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <utility>
 
 #include "engine/core/ZQReal.h"
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/SymScalar.h"
@@ -588,10 +588,10 @@ std::vector<std::string> ParameterNames(const ConsumerRow& row, const std::strin
     const std::size_t open = head + function.size() + 1;
     const std::size_t close = text.find_first_of(")]", open);
     std::istringstream list(text.substr(open, close - open));
-    const std::regex name("^\\s*(\\w+?)" + row.parameterSuffix + "\\s*$");
+    const TextPattern name("^\\s*(\\w+?)" + row.parameterSuffix + "\\s*$");
     for (std::string item; std::getline(list, item, ',');) {
-      std::smatch match;
-      if (std::regex_match(item, match, name)) names.push_back(match[1]);
+      const auto match = name.Match(item);
+      if (!match.empty()) names.push_back(match[1]);
     }
     return names;
   }
@@ -603,17 +603,17 @@ std::vector<std::string> ParameterNames(const ConsumerRow& row, const std::strin
   if (close != std::string::npos) {
     const std::size_t open = line.find('(');
     std::istringstream list(line.substr(open + 1, close - open - 1));
+    const TextPattern name("^\\s*" + row.parameterType + "(\\w+)\\s*$");
     for (std::string item; std::getline(list, item, ',');) {
-      std::smatch match;
-      const std::regex name("^\\s*" + row.parameterType + "(\\w+)\\s*$");
-      if (std::regex_match(item, match, name)) names.push_back(match[1]);
+      const auto match = name.Match(item);
+      if (!match.empty()) names.push_back(match[1]);
     }
     return names;
   }
-  const std::regex parameter("^\\s*" + row.parameterType + "(\\w+) ([,)])$");
+  const TextPattern parameter("^\\s*" + row.parameterType + "(\\w+) ([,)])$");
   while (std::getline(lines, line)) {
-    std::smatch match;
-    if (!std::regex_match(line, match, parameter)) break;
+    const auto match = parameter.Match(line);
+    if (match.empty()) break;
     names.push_back(match[1]);
     if (match[2] == ")") break;
   }

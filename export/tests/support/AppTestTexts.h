@@ -3,10 +3,10 @@
 #pragma once
 
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "engine/core/tests/patterns/TextPattern.h"
 #include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/SymScalar.h"
 #include "export/tests/support/ProgramRunner.h"
@@ -29,20 +29,16 @@ std::string Text(Write write) {
 // The numbers of a text, in order.
 inline std::vector<double> Numbers(const std::string& text) {
   std::vector<double> numbers;
-  const std::regex number("-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
-       it != std::sregex_iterator(); ++it)
-    numbers.push_back(std::stod(it->str()));
+  for (const auto& m : TextPattern("-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?").SearchAll(text))
+    numbers.push_back(std::stod(m[0]));
   return numbers;
 }
 
 // The first group of each match of `pattern` in a program, each once, in order.
 inline std::vector<std::string> Declared(const std::string& program, const std::string& pattern) {
   std::vector<std::string> names;
-  const std::regex declaration(pattern);
-  for (auto it = std::sregex_iterator(program.begin(), program.end(), declaration);
-       it != std::sregex_iterator(); ++it)
-    if (std::find(names.begin(), names.end(), (*it)[1]) == names.end()) names.push_back((*it)[1]);
+  for (const auto& m : TextPattern(pattern).SearchAll(program))
+    if (std::find(names.begin(), names.end(), m[1]) == names.end()) names.push_back(m[1]);
   return names;
 }
 

@@ -60,10 +60,28 @@ void WriteTextFile(const std::string& path, const std::string& text) {
   if (!out) throw std::runtime_error("cannot write " + path);
 }
 
-ProgramRun RunProgram(const std::vector<std::string>& command) {
+namespace {
+
+// The JVM's options for javac and java runs: each lasts seconds, which the optimising compiler's
+// threads spend compiling code the run is over before it uses, and the parallel collector starts
+// threads for heaps of gigabytes. The classes and what they compute are the same.
+std::vector<std::string> WithJvmOptions(const std::vector<std::string>& command) {
+  const std::string name = command[0].substr(command[0].rfind('/') + 1);
+  if (name != "javac" && name != "java") return command;
+  const std::string prefix = name == "javac" ? "-J" : "";
+  std::vector<std::string> with = {command[0], prefix + "-XX:TieredStopAtLevel=1",
+                                   prefix + "-XX:+UseSerialGC"};
+  with.insert(with.end(), command.begin() + 1, command.end());
+  return with;
+}
+
+}  // namespace
+
+ProgramRun RunProgram(const std::vector<std::string>& given) {
   ProgramRun run;
   int pipeEnds[2];
-  if (command.empty() || pipe(pipeEnds) != 0) return run;
+  if (given.empty() || pipe(pipeEnds) != 0) return run;
+  const std::vector<std::string> command = WithJvmOptions(given);
   const pid_t child = fork();
   if (child < 0) {
     close(pipeEnds[0]);
