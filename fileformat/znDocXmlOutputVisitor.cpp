@@ -112,9 +112,28 @@ void znDocXmlOutputVisitor::WriteItems() {
     std::vector<std::pair<std::shared_ptr<znItem>, znItemHandle>> items;
   } listed;
   document_->Accept(listed, 0);
+  // A kind's visit asks for one group, the same in every group, and does nothing in the others:
+  // the first group's visits sort the items by the group they ask for, and each later group
+  // visits its own items only, in the walk's order.
+  std::vector<std::vector<std::size_t>> members;
+  if (groupsItemsOnce) members.resize(kPhaseCount);
   do {
     WriteGroupComment();
-    for (const auto& [item, self] : listed.items) item->Accept(*this, self);
+    if (!groupsItemsOnce) {
+      for (const auto& [item, self] : listed.items) item->Accept(*this, self);
+      continue;
+    }
+    if (phase_ > kPoints) {
+      for (const std::size_t i : members[static_cast<std::size_t>(phase_)])
+        listed.items[i].first->Accept(*this, listed.items[i].second);
+      continue;
+    }
+    for (std::size_t i = 0; i < listed.items.size(); ++i) {
+      asked_ = kMarking;
+      listed.items[i].first->Accept(*this, listed.items[i].second);
+      if (phase_ == kPoints && asked_ > kPoints && asked_ < kPhaseCount)
+        members[static_cast<std::size_t>(asked_)].push_back(i);
+    }
   } while (NextPhase());
 }
 
@@ -181,6 +200,7 @@ void znDocXmlOutputVisitor::SelectPending(bool selected) {
 }
 
 bool znDocXmlOutputVisitor::Writes(const znItemHandle& self, int phase) {
+  asked_ = phase;
   return phase_ == phase && IsMarked(self);
 }
 

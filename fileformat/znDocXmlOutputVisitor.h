@@ -80,6 +80,8 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   // them where they stand.
   void SetWriteFirstPlaces(bool write) { writeFirstPlaces_ = write; }
   bool WritesAllProperties() const { return writeAllProperties_; }
+  // Off: every group visits every item (the plain road the grouped one is checked against).
+  static inline bool groupsItemsOnce = true;
 
   bool NextPhase();
   int GetPhase() const { return phase_; }
@@ -304,6 +306,8 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   bool writeFirstPlaces_ = false;
   bool selectionEmpty_ = true;
   int phase_ = kMarking;
+  // The group the current item's visit last asked to write in.
+  int asked_ = kMarking;
   std::unordered_map<const znItem*, int> drawOrder_;
   // The engine's object order, taken once per write: asking the engine per item walks its list
   // each time.

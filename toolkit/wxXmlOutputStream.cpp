@@ -3,9 +3,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "toolkit/wxUnicodeOutputStream.h"
@@ -60,6 +62,48 @@ void AppendInteger(std::wstring& out, Integer value) {
   char digits[24];
   const auto result = std::to_chars(digits, digits + sizeof digits, value);
   AppendAscii(out, digits, result.ptr);
+}
+
+// The fixed form with 15 decimals, digit for digit what to_chars gives, from the double's exact
+// value m * 2^e scaled by 10^15 in 128-bit integers, rounded half to even; false when the value
+// is too large for that (at or above 2^64) or not finite.
+bool AppendFixed15(std::wstring& out, double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const bool negative = (bits >> 63) != 0;
+  const int field = static_cast<int>((bits >> 52) & 0x7ff);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (field == 0x7ff) return false;
+  const std::uint64_t mantissa = field == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+  const int exponent = (field == 0 ? 1 : field) - 1075;
+  if (exponent > 11) return false;
+  using Wide = unsigned __int128;
+  const Wide scaled = static_cast<Wide>(mantissa) * 1000000000000000ull;  // below 2^103
+  Wide q = 0;
+  if (exponent >= 0) {
+    q = scaled << exponent;
+  } else if (exponent > -104) {
+    const int shift = -exponent;
+    q = scaled >> shift;
+    const Wide rest = scaled & ((Wide{1} << shift) - 1);
+    const Wide half = Wide{1} << (shift - 1);
+    if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+  }  // else below half a unit of the last decimal: zero
+  constexpr std::uint64_t kScale = 1000000000000000ull;
+  std::uint64_t whole = static_cast<std::uint64_t>(q / kScale);
+  std::uint64_t decimals = static_cast<std::uint64_t>(q % kScale);
+  wchar_t text[48];
+  wchar_t* end = text + std::size(text);
+  wchar_t* at = end;
+  for (int i = 0; i < 15; ++i, decimals /= 10) *--at = static_cast<wchar_t>(L'0' + decimals % 10);
+  *--at = L'.';
+  do {
+    *--at = static_cast<wchar_t>(L'0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  if (negative) *--at = L'-';
+  out.append(at, end);
+  return true;
 }
 
 }  // namespace
@@ -170,8 +214,9 @@ void wxXmlOutputStream::AppendDouble(std::wstring& out, double value) {
     out += value < 0 ? L"-inf" : L"inf";
     return;
   }
-  // to_chars is independent of the C locale, unlike "%.15f"; the largest double needs 309
-  // digits before the point.
+  // Written directly, and through to_chars only when large. Both are independent of the C
+  // locale, unlike "%.15f"; the largest double needs 309 digits before the point.
+  if (!forcesCharConversion && AppendFixed15(out, value)) return;
   char digits[400];
   const auto result =
       std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 15);

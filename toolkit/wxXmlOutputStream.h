@@ -73,6 +73,8 @@ class wxXmlOutputStream {
   // "&", "<", ">", the quotes and the apostrophe as entities; in attribute values also TAB, LF
   // and CR, and in text CR, as character references, so that they read back as they were.
   static wxString EscapeText(const wxString& text, bool attribute);
+  // On, every number goes through to_chars (the plain road the direct form is checked against).
+  static inline bool forcesCharConversion = false;
 
  private:
   // WriteDouble's characters.

@@ -4,11 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "document/items/znLabel.h"
 #include "document/items/znPointOffsetAttachment.h"
+#include "document/results/znValueObject.h"
 #include "document/tests/support/DocFigure.h"
+#include "document/znDocResolveConstraints.h"
+#include "engine/simplify/SymExpression.h"
+#include "engine/simplify/SymExpressionScalar.h"
+#include "fileformat/tests/support/RoundTrip.h"
 #include "fileformat/tests/support/WrittenItems.h"
 #include "toolkit/wxUnicodeOutputStream.h"
 #include "toolkit/wxXmlOutputStream.h"
@@ -214,3 +225,94 @@ TEST_F(OutputVisitor, EveryPropertyWritesEachApplicableGroupButPlotsTablesAndSub
 }
 
 }  // namespace znDocXmlOutputVisitor_test
+
+namespace znDocXmlOutputVisitorGroups_test {
+
+znValuePtr Value(double v) {
+  return MakeValueObject(SymExpression(SymScalar(ZQReal(v))));
+}
+
+// A seeded figure of items of many groups, added in a random order of kinds so that the groups
+// interleave in the item set: points, segments, vectors, circles, parabolas, traces, polygons,
+// constraints, measures, masses, forces, transformations, annotations and labels.
+void MakeMixedFigure(znDoc& d, unsigned seed) {
+  std::mt19937 random(seed);
+  const auto coordinate = [&] { return std::uniform_real_distribution<double>(-20, 20)(random); };
+  std::vector<std::shared_ptr<znItem>> points, lines;
+  for (int i = 0; i < 4; ++i)
+    points.push_back(d.AddPoint(s_point(coordinate(), coordinate()), 0, ZQReal(0)));
+  const auto pick = [&](const std::vector<std::shared_ptr<znItem>>& from) {
+    return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+  };
+  for (int step = 0; step < 24; ++step) {
+    const auto a = pick(points);
+    auto b = pick(points);
+    if (b == a)
+      b = points[(std::find(points.begin(), points.end(), a) - points.begin() + 1) % points.size()];
+    std::shared_ptr<znItem> made;
+    switch (std::uniform_int_distribution<int>(0, 13)(random)) {
+      case 0:
+        made = d.AddPoint(s_point(coordinate(), coordinate()), 0, ZQReal(0));
+        if (made) points.push_back(made);
+        break;
+      case 1:
+        made = d.AddLineSegment(a, b);
+        if (made) lines.push_back(made);
+        break;
+      case 2: made = d.AddVector(a, b); break;
+      case 3: made = d.AddCircle(a, b); break;
+      case 4: made = d.AddParabola(a, b); break;
+      case 5: made = d.AddPointTrace(a); break;
+      case 6: made = d.AddPolygon({a, b, pick(points)}); break;
+      case 7: made = d.AddDistanceConstraint(a, b, Value(1 + step % 5)); break;
+      case 8: made = d.AddDistanceMeasure(a, b, 0, nullptr, nullptr, false); break;
+      case 9: made = d.AddMass(a, Value(2)); break;
+      case 10: made = d.AddAppliedForce(a, Value(3)); break;
+      case 11: made = d.AddTranslation({a}, d.AddVector(a, b)); break;
+      case 12:
+        if (!lines.empty()) made = d.AddCongruenceAnnotation(pick(lines));
+        break;
+      default: d.AddPointLabel(a); break;
+    }
+  }
+}
+
+// Each group visiting only the items the first group found for it writes what a visit of every
+// item in every group writes: whole figures and selection copies, byte for byte.
+TEST(OutputVisitorGroups, EachGroupVisitingItsOwnItemsWritesTheVisitOfEveryItem) {
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    round_trip::Document figure;
+    MakeMixedFigure(figure.document, seed);
+    { znDocResolveConstraints lock(&figure.document); }
+    for (const bool selectionOnly : {false, true}) {
+      if (selectionOnly) {
+        struct EverySecond : znItemVisitor {
+          void VisitItem(znItem& item, const znItemHandle&) override {
+            item.SetSelected(n++ % 2 == 0);
+          }
+          int n = 0;
+        } select;
+        figure.document.Accept(select, 0);
+        figure.document.OnSelectionChanged();
+      }
+      // A measure's result may complete between two writes: compare a grouped write with
+      // plain ones on either side of it that agree.
+      std::string plain, grouped, after;
+      for (int attempt = 0; attempt < 200 && (attempt == 0 || plain != after); ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        znDocXmlOutputVisitor::groupsItemsOnce = false;
+        plain = WriteItemsBytes(&figure.document, selectionOnly);
+        znDocXmlOutputVisitor::groupsItemsOnce = true;
+        grouped = WriteItemsBytes(&figure.document, selectionOnly);
+        znDocXmlOutputVisitor::groupsItemsOnce = false;
+        after = WriteItemsBytes(&figure.document, selectionOnly);
+        znDocXmlOutputVisitor::groupsItemsOnce = true;
+      }
+      ASSERT_EQ(plain, after) << "seed " << seed << ": the figure kept changing";
+      ASSERT_EQ(Utf16ToText(grouped), Utf16ToText(plain)) << "seed " << seed;
+      ASSERT_GT(znDocXmlOutputVisitor_test::Count(Utf16ToText(grouped), L" id="), 4) << seed;
+    }
+  }
+}
+
+}  // namespace znDocXmlOutputVisitorGroups_test

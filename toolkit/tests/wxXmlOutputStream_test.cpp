@@ -340,10 +340,26 @@ TEST(wxXmlOutputStream, NumbersAreThoseOfTheClassicFixedForm) {
     std::memcpy(&value, &bits, sizeof value);
     values.push_back(value);
   }
+  // The magnitudes a figure holds, written directly rather than through to_chars: exact ties at
+  // the sixteenth decimal (multiples of 2^-16 and smaller powers), halves just below and above
+  // a unit of the last decimal, whole numbers up to 2^64 and either side of it.
+  for (int k = -1; k <= 1; k += 2)
+    for (int i = 0; i < 400; ++i) values.push_back(k * std::ldexp(i, -16 - i % 40));
+  for (const double edge : {5e-16, 0x1p-51, 0x1p-52, 0x1p-53, 0x1p63, 0x1p64, 0x1.fffffffffffffp63,
+                            18446744073709549568.0, 9.999999999999999e15, 1e16})
+    for (const double next : {std::nextafter(edge, 0.0), edge, std::nextafter(edge, 2 * edge)})
+      values.insert(values.end(), {next, -next});
+  std::uniform_real_distribution<double> mantissa(-10, 10);
+  std::uniform_int_distribution<int> decade(-20, 20);
+  for (int i = 0; i < 3000; ++i)
+    values.push_back(mantissa(random) * std::pow(10.0, decade(random)));
   const std::string saved = std::setlocale(LC_ALL, nullptr);
   for (const char* locale : {"C", "de_DE.UTF-8"}) {
     if (!std::setlocale(LC_ALL, locale)) ADD_FAILURE() << locale << " is not installed";
-    for (double value : values) {
+    // Both roads of the writer: the direct form and to_chars alone.
+    for (std::size_t i = 0; i < 2 * values.size(); ++i) {
+      const double value = values[i / 2];
+      wxXmlOutputStream::forcesCharConversion = i % 2 == 1;
       PlainXmlWriter plain(nullptr, nullptr);
       plain.BeginElement(L"e");
       plain.WriteAttribute(L"x", value);
@@ -360,6 +376,7 @@ TEST(wxXmlOutputStream, NumbersAreThoseOfTheClassicFixedForm) {
           << std::hexfloat << value << " in " << locale;
     }
   }
+  wxXmlOutputStream::forcesCharConversion = false;
   std::setlocale(LC_ALL, saved.c_str());
 }
 
