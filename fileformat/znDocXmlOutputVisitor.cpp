@@ -128,12 +128,14 @@ void znDocXmlOutputVisitor::WriteItems() {
         listed.items[i].first->Accept(*this, listed.items[i].second);
       continue;
     }
+    grouping_ = phase_ == kPoints;
     for (std::size_t i = 0; i < listed.items.size(); ++i) {
       asked_ = kMarking;
       listed.items[i].first->Accept(*this, listed.items[i].second);
       if (phase_ == kPoints && asked_ > kPoints && asked_ < kPhaseCount)
         members[static_cast<std::size_t>(asked_)].push_back(i);
     }
+    grouping_ = false;
   } while (NextPhase());
 }
 
@@ -200,6 +202,8 @@ void znDocXmlOutputVisitor::SelectPending(bool selected) {
 }
 
 bool znDocXmlOutputVisitor::Writes(const znItemHandle& self, int phase) {
+  // The grouping files an item under the one group its visit asks for.
+  QUIRELLE_ASSERT(!grouping_ || asked_ == kMarking || asked_ == phase);
   asked_ = phase;
   return phase_ == phase && IsMarked(self);
 }

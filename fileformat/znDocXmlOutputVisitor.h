@@ -308,6 +308,8 @@ class znDocXmlOutputVisitor : public znItemVisitor {
   int phase_ = kMarking;
   // The group the current item's visit last asked to write in.
   int asked_ = kMarking;
+  // While the first group's visits sort the items by the group they ask for.
+  bool grouping_ = false;
   std::unordered_map<const znItem*, int> drawOrder_;
   // The engine's object order, taken once per write: asking the engine per item walks its list
   // each time.
