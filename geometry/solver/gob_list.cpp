@@ -511,6 +511,8 @@ bool gob_list::purge_removed(NameGenerator* names) {
   }
   if (removed == 0) return false;
   membership_changing();
+  // Elements leave: what was known to be held no longer is.
+  members_changed();
   order_changed();
   // Rebuilt in one pass so that purging stays linear in the list's length. The hint goes before
   // and after the pass, as in clear.

@@ -353,6 +353,14 @@ TEST_P(Figure, TheFirstDistanceAfterTheOnlyMetricLeftScalesAgain) {
          return edge_ptr();
        },
        true},
+      // Purged, the engine held its last reference: the metric remembered is gone.
+      {"removed and purged",
+       [](constraint_engine& e, distance* d, point*, point*) {
+         e.remove_object(d);
+         e.objects().purge_removed(nullptr);
+         return edge_ptr();
+       },
+       true},
       {"replaced by none", replaced_by(0), true},
       {"replaced by another", replaced_by(7), false},
   };
@@ -366,13 +374,14 @@ TEST_P(Figure, TheFirstDistanceAfterTheOnlyMetricLeftScalesAgain) {
     RefCountPtr<point> q(new point("Q", s_point(4, 5), true));
     RefCountPtr<point> r(new point("R", s_point(1, 11), true));
     for (point* o : {p.Get(), q.Get(), r.Get()}) ASSERT_TRUE(fresh.add_object(o));
-    RefCountPtr<distance> first(new distance(p.Get(), q.Get(), 50));
-    ASSERT_TRUE(fresh.add_object(first.Get()));
+    // Held by the engine alone, as a document's relation is once its item went.
+    distance* first = new distance(p.Get(), q.Get(), 50);
+    ASSERT_TRUE(fresh.add_object(first));
     ASSERT_EQ(frames.size(), 1u);
     // Asked once while it is the only metric, so that it is the one remembered.
     RefCountPtr<distance> next(new distance(q.Get(), r.Get(), 1));
     EXPECT_FALSE(fresh.insertion_may_move_frame(next.Get()));
-    const edge_ptr instead = c.leave(fresh, first.Get(), p.Get(), q.Get());
+    const edge_ptr instead = c.leave(fresh, first, p.Get(), q.Get());
     EXPECT_EQ(fresh.insertion_may_move_frame(next.Get()), c.scales);
     ASSERT_TRUE(fresh.add_object(next.Get()));
     EXPECT_EQ(frames.size(), c.scales ? 2u : 1u);

@@ -568,11 +568,15 @@ TEST(GobList, PurgeDetachesAndDropsRemovedObjects) {
     engine.add_object(o);
 
   d->set_state(membership_state::removed);
+  const std::uint64_t departures = engine.objects().departures();
   EXPECT_TRUE(engine.objects().purge_removed(nullptr));
   EXPECT_EQ(p->first_edge(), nullptr) << "detached from its ends";
   EXPECT_EQ(engine.objects().count(), 2);
   EXPECT_TRUE(generator.released.empty());
+  EXPECT_NE(engine.objects().departures(), departures) << "an element left";
+  const std::uint64_t after = engine.objects().departures();
   EXPECT_FALSE(engine.objects().purge_removed(nullptr)) << "nothing left to drop";
+  EXPECT_EQ(engine.objects().departures(), after) << "nothing left";
 
   engine.set_name_generator(&generator);
   q->set_state(membership_state::removed);
