@@ -43,26 +43,22 @@ void znVariableContainer::PushToEngine() {
 
 void znVariableContainer::RefreshFromEngine() {
   if (!document) return;
-  variable_array array;
-  document->VariableValues(array);
   // One key text for all: a refresh runs after every solve.
   std::wstring key;
-  for (std::int32_t i = 0; i < array.count(); ++i) {
+  const auto refresh = [&](const SymScalar& value, bool locked) {
     // The node's own name, not a copy of it.
-    const auto* node = dynamic_cast<const RVVariable*>(array.variable_at(i).Node());
-    if (!node) continue;
+    const auto* node = dynamic_cast<const RVVariable*>(value.Node());
+    if (!node) return;
     const ZQName& name = node->Name();
     name.Get().ToString(key);
-    if (key.empty()) continue;
-    const SymScalar& value = array.variable_at(i);
-    const bool locked = array.flag_at(i) != 0;
+    if (key.empty()) return;
     const auto found = records.find(key);
     if (found == records.end()) {
       znVariable record(name, value, locked);
       znVariable::BoundsForNewVariable(value, record.minimum, record.maximum);
       records.emplace(key, record);
       changed_ = true;
-      continue;
+      return;
     }
     znVariable& record = found->second;
     const ZQReal before = record.value.Value();
@@ -71,5 +67,17 @@ void znVariableContainer::RefreshFromEngine() {
     record.value = value;
     record.locked = locked ? 1 : 0;
     record.stale = 0;
+  };
+  figure_engine* engine = walks_engine_ ? document->CurrentEngine() : nullptr;
+  if (engine) {
+    // Straight from the vertices: copying every value out first was most of the refresh.
+    VariableEngine::for_each_variable(engine->variables().objects(), [&](const gvariable& v) {
+      refresh(v.scalar(), v.is_fixed());
+    });
+    return;
   }
+  variable_array array;
+  document->VariableValues(array);
+  for (std::int32_t i = 0; i < array.count(); ++i)
+    refresh(array.variable_at(i), array.flag_at(i) != 0);
 }

@@ -21,4 +21,10 @@ class znVariableContainer : public znRecordContainer<znVariable> {
   void RefreshFromEngine() override;
   bool FindVariable(const wxString& name, znVariable& out) const { return FindRecord(name, out); }
   const znVariable& GetVariable(const wxString& name) const { return GetRecord(name); }
+  // Off, a refresh reads the engine's values through a copied snapshot, as the document hands
+  // them out; a twin container takes that road to show the direct walk changes nothing.
+  void set_walks_engine(bool on) { walks_engine_ = on; }
+
+ private:
+  bool walks_engine_ = true;
 };

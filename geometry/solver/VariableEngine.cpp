@@ -307,11 +307,8 @@ std::int32_t VariableEngine::count_variables(const gob_list& list) {
 void VariableEngine::collect_variables(const gob_list& list, variable_array& out) {
   // One walk: the document collects after every solve, and the list holds every expression too.
   out.clear();
-  for (gob_cursor walk = list.cursor(); gobject* o = gob_list::first_unlocked(walk);) {
-    if (!Is<gvariable>(o)) continue;
-    const auto& v = static_cast<const gvariable&>(*o);
-    out.append(v.scalar(), v.is_fixed() ? 1 : 0);
-  }
+  for_each_variable(list,
+                    [&out](const gvariable& v) { out.append(v.scalar(), v.is_fixed() ? 1 : 0); });
 }
 
 bool VariableEngine::apply_assignment(const variable_array& values) {

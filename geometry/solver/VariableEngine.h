@@ -17,6 +17,8 @@
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/function_array.h"
 #include "geometry/solver/gob_list.h"
+#include "geometry/solver/gobject_cast.h"
+#include "geometry/solver/gvariable.h"
 
 class gexpression;
 class gvariable;
@@ -58,6 +60,9 @@ class VariableEngine : public constraint_engine {
   // The variable vertices of a list, in list order, with their values and fixed flags.
   static std::int32_t count_variables(const gob_list& list);
   static void collect_variables(const gob_list& list, variable_array& out);
+  // The same vertices in the same order, handed over without copying their values out.
+  template <class F>
+  static void for_each_variable(const gob_list& list, F&& f);
   // Gives each found entry's vertex the entry's value and fixed flag; true when some fixed
   // flag changed. Every expression is re-evaluated afterwards.
   bool apply_assignment(const variable_array& values);
@@ -172,3 +177,9 @@ class VariableEngine : public constraint_engine {
   std::int32_t open_trees_ = 0;
   std::int32_t skipped_runs_ = 0;
 };
+
+template <class F>
+void VariableEngine::for_each_variable(const gob_list& list, F&& f) {
+  for (gob_cursor walk = list.cursor(); gobject* o = gob_list::first_unlocked(walk);)
+    if (Is<gvariable>(o)) f(static_cast<const gvariable&>(*o));
+}
