@@ -39,7 +39,7 @@ void Edit(Side& side, std::uint32_t what, std::uint32_t r1, std::uint32_t r2, do
   znDoc& document = side.figure.document;
   SymFigureEngine& engine = *document.engine;
   const bool locked = r2 % 3 == 0;
-  switch (side.points.size() < 2 ? 0 : what % 6) {
+  switch (side.points.size() < 2 ? 0 : what % 7) {
     case 0: {  // a point
       auto point = std::make_shared<znPoint>(engine.add_point_xy(Real(number), Real(r1 % 5), true));
       document.AddItem(point);
@@ -73,16 +73,23 @@ void Edit(Side& side, std::uint32_t what, std::uint32_t r1, std::uint32_t r2, do
     case 4: {  // a distance's value: a number, or another variable (the old one is renamed)
       if (side.distances.empty()) break;
       const auto& distance = side.distances[r1 % side.distances.size()];
-      const SymExpression value = locked ? SymExpression(Real(1 + number))
-                                         : SymExpression(SymScalar(std::wstring(kNames[r2 % 6]),
-                                                                   ZQReal(1 + number), true));
+      const SymExpression value =
+          locked ? SymExpression(Real(1 + number))
+                 : SymExpression(SymScalar(std::wstring(kNames[r2 % 6]), ZQReal(1 + number), true));
       document.SetDistanceConstraintValue(distance, value, false);
+      break;
+    }
+    case 5: {  // a distance removed: its variable leaves the records when no other holds it
+      if (side.distances.empty()) break;
+      const std::size_t i = r1 % side.distances.size();
+      document.SetItemsSelected({side.distances[i]}, true, true);
+      document.RemoveSelectedItems();
+      side.distances.erase(side.distances.begin() + static_cast<std::ptrdiff_t>(i));
       break;
     }
     default: {  // a point dragged
       document.SetItemsSelected({side.points[r1 % side.points.size()]}, true, true);
-      document.DragSelection(s_point(0, 0), s_point(number, 0.25), s_point(0, 0), s_point(0, 0),
-                             0);
+      document.DragSelection(s_point(0, 0), s_point(number, 0.25), s_point(0, 0), s_point(0, 0), 0);
       document.ClearSelection();
       break;
     }
