@@ -69,6 +69,8 @@ class znDocFigureAside {
   // The held figure destroyed.
   void Drop();
   bool Empty() const { return !figure_; }
+  // What the held figure wrote when it came here.
+  const std::vector<std::uint8_t>& HeldText() const { return text_; }
 
  private:
   // What the document's figure set aside carries: the text it was read from when `text` is

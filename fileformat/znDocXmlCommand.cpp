@@ -195,7 +195,10 @@ bool znDocXmlCommand::Restore() {
     if (!document_->figureAside) document_->figureAside = std::make_unique<znDocFigureAside>();
     aside = document_->figureAside.get();
     // The figure kept is the one this very text was written from: it comes back as it was.
-    if (aside->Holds(raw_.data(), rawLength_)) return TakeBack(std::move(before));
+    if (aside->Holds(raw_.data(), rawLength_)) {
+      const TakenBack taken = TakeBack(before);
+      if (taken != TakenBack::stale) return taken == TakenBack::taken;
+    }
   } else if (document_->figureAside) {
     document_->figureAside->Drop();
   }
@@ -264,10 +267,17 @@ bool znDocXmlCommand::Restore() {
   return read;
 }
 
-bool znDocXmlCommand::TakeBack(std::vector<std::uint8_t> before) {
+znDocXmlCommand::TakenBack znDocXmlCommand::TakeBack(const std::vector<std::uint8_t>& before) {
   znDocFigureAside& aside = *document_->figureAside;
   znDocUndo scope(document_, "dummy");
-  aside.Exchange(*document_, std::move(before));
+  const std::vector<std::uint8_t> held = aside.HeldText();
+  aside.Exchange(*document_, before);
+  // Proved again now it is in: a result may have ended in it while it was aside. Otherwise the
+  // figure goes back and the text is read.
+  if (znDocIO::WriteText(*document_, znDocIO::kSnapshotVariant, false) != held) {
+    aside.BringBack(*document_);
+    return TakenBack::stale;
+  }
   // The views read their state from the text, as after a read; one that cannot leaves the
   // figure as it was, as a read that fails does.
   for (wxView* view : document_->GetViewsVector())
@@ -275,12 +285,12 @@ bool znDocXmlCommand::TakeBack(std::vector<std::uint8_t> before) {
         reader && !reader->ReadViewState(raw_.data(), rawLength_)) {
       aside.BringBack(*document_);
       FinishTakenBack();
-      return false;
+      return TakenBack::refused;
     }
   // A read marks the document changed.
   document_->Modify(true);
   FinishTakenBack();
-  return true;
+  return TakenBack::taken;
 }
 
 void znDocXmlCommand::FinishTakenBack() {

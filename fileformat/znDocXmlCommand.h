@@ -61,9 +61,12 @@ class znDocXmlCommand : public wxCommand, public znDocSnapshotBuffer {
  private:
   // The compression on the worker ended, its bytes in place of the text's.
   void Settle();
-  // The document's figure kept aside, written as before, and the kept one brought in: true, or
-  // false with the figure as it was when a view cannot read its state from the text.
-  bool TakeBack(std::vector<std::uint8_t> before);
+  // The document's figure kept aside, written as before, and the kept one brought in: taken;
+  // refused, with the figure as it was, when a view cannot read its state from the text; stale,
+  // with the figure as it was and nothing kept, when the kept figure no longer writes this text
+  // (a background result that ended while it was aside).
+  enum class TakenBack { taken, refused, stale };
+  TakenBack TakeBack(const std::vector<std::uint8_t>& before);
   // What a restore brings up to date after a read, for a figure taken back.
   void FinishTakenBack();
 

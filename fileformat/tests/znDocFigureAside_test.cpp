@@ -318,4 +318,20 @@ TEST_F(FigureAside, AnUndoGivesBackThePageTextsOfTheStepBefore) {
   }
 }
 
+// A kept figure that changed while it was aside (a result ended in it) no longer stands for
+// its text: the redo reads the step, as the plain road does.
+TEST_F(FigureAside, AFigureChangedWhileAsideIsReadAgain) {
+  StoredDocument figure;
+  znDoc& d = figure.document;
+  d.AddPoint(s_point(1, 2), 0, ZQReal(0));
+  const auto point = d.AddPoint(s_point(4, 6), 0, ZQReal(0));
+  const std::wstring after = figure.Text();
+  const figure_engine* added = d.engine.get();
+  ASSERT_TRUE(figure.History().Undo());
+  point->GetDisplayProperties()->SetPermanent(true);
+  ASSERT_TRUE(figure.History().Redo());
+  EXPECT_NE(d.engine.get(), added) << "read, not taken back";
+  EXPECT_EQ(figure.Text(), after);
+}
+
 }  // namespace znDocFigureAside_test
