@@ -326,11 +326,14 @@ TEST_F(FigureAside, AFigureChangedWhileAsideIsReadAgain) {
   d.AddPoint(s_point(1, 2), 0, ZQReal(0));
   const auto point = d.AddPoint(s_point(4, 6), 0, ZQReal(0));
   const std::wstring after = figure.Text();
-  const figure_engine* added = d.engine.get();
   ASSERT_TRUE(figure.History().Undo());
   point->GetDisplayProperties()->SetPermanent(true);
   ASSERT_TRUE(figure.History().Redo());
-  EXPECT_NE(d.engine.get(), added) << "read, not taken back";
+  // Known by its item, which this test holds (a new engine may take a freed one's address).
+  ItemCollector all;
+  d.Accept(all, 0);
+  EXPECT_EQ(std::find(all.items.begin(), all.items.end(), point), all.items.end())
+      << "read, not taken back";
   EXPECT_EQ(figure.Text(), after);
 }
 
