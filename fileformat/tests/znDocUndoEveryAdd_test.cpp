@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -45,10 +46,24 @@ class EveryAddSequence {
  public:
   // Each text compared with its twin number by number within the tolerance.
   explicit EveryAddSequence(unsigned seed, double tolerance = kTolerance)
-      : tolerance_(tolerance), random_(seed) {}
+      : tolerance_(tolerance), seed_(seed), random_(seed) {}
 
   // Runs `count` commands, then undoes and redoes them all; empty when every text came back.
+  // One seed gives one sequence, so a walk judges the loose and the exact comparison at once and
+  // the other test of the same sequence reads the verdict it left.
   std::string Run(int count) {
+    if (tolerance_ != kTolerance && tolerance_ != 0) return Walk(count, {tolerance_})[0];
+    static std::map<std::pair<unsigned, int>, std::vector<std::string>> verdicts;
+    auto found = verdicts.find({seed_, count});
+    if (found == verdicts.end())
+      found = verdicts.emplace(std::make_pair(seed_, count), Walk(count, {kTolerance, 0})).first;
+    return found->second[tolerance_ == 0 ? 1 : 0];
+  }
+
+ private:
+  // The verdict of each tolerance, as a run with that tolerance alone gives it: a comparison
+  // stops judging at its first failure, and the walk goes on while any still judges.
+  std::vector<std::string> Walk(int count, const std::vector<double>& tolerances) {
     StoredDocument figure;
     std::vector<std::wstring> texts{Text(figure)};
     std::ostringstream log;
@@ -59,24 +74,43 @@ class EveryAddSequence {
       // A command that changed nothing stores no step, and then there is no text to keep.
       if (figure.History().GetCommands().GetCount() != before) texts.push_back(Text(figure));
     }
-    if (figure.History().GetCommands().GetCount() != texts.size() && texts.size() > 1)
-      return "steps " + std::to_string(figure.History().GetCommands().GetCount()) + " for " +
-             std::to_string(texts.size()) + " texts after " + log.str();
-    std::string why;
+    std::vector<std::string> verdicts(tolerances.size());
+    if (figure.History().GetCommands().GetCount() != texts.size() && texts.size() > 1) {
+      const std::string steps =
+          "steps " + std::to_string(figure.History().GetCommands().GetCount()) + " for " +
+          std::to_string(texts.size()) + " texts after " + log.str();
+      for (std::string& verdict : verdicts) verdict = steps;
+      return verdicts;
+    }
+    std::size_t judging = tolerances.size();
+    // Judges the text against its twin with every tolerance still judging; false once none is.
+    const auto judge = [&](const std::wstring& text, const std::wstring& twin,
+                           const std::string& where) {
+      for (std::size_t t = 0; t < tolerances.size(); ++t) {
+        std::string why;
+        if (!verdicts[t].empty() || SameFigureText(text, twin, tolerances[t], &why)) continue;
+        verdicts[t] = where + ": " + why + "\nafter " + log.str();
+        --judging;
+      }
+      return judging > 0;
+    };
+    // Every comparison still judging ends with the same refusal.
+    const auto refused = [&](const std::string& why) {
+      for (std::string& verdict : verdicts)
+        if (verdict.empty()) verdict = why;
+      return verdicts;
+    };
     for (std::size_t k = texts.size() - 1; k-- > 0;) {
-      if (!figure.History().Undo()) return "undo to " + std::to_string(k) + " refused";
-      if (!SameFigureText(Text(figure), texts[k], tolerance_, &why))
-        return "undo to text " + std::to_string(k) + ": " + why + "\nafter " + log.str();
+      if (!figure.History().Undo()) return refused("undo to " + std::to_string(k) + " refused");
+      if (!judge(Text(figure), texts[k], "undo to text " + std::to_string(k))) return verdicts;
     }
     for (std::size_t k = 1; k < texts.size(); ++k) {
-      if (!figure.History().Redo()) return "redo to " + std::to_string(k) + " refused";
-      if (!SameFigureText(Text(figure), texts[k], tolerance_, &why))
-        return "redo to text " + std::to_string(k) + ": " + why + "\nafter " + log.str();
+      if (!figure.History().Redo()) return refused("redo to " + std::to_string(k) + " refused");
+      if (!judge(Text(figure), texts[k], "redo to text " + std::to_string(k))) return verdicts;
     }
-    return {};
+    return verdicts;
   }
 
- private:
   static constexpr double kTolerance = 1e-12 * 100;
 
   static std::wstring Text(StoredDocument& figure) {
@@ -248,6 +282,7 @@ class EveryAddSequence {
   }
 
   double tolerance_;
+  unsigned seed_;
   std::mt19937 random_;
 };
 
