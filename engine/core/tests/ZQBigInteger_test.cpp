@@ -17,6 +17,8 @@
 #include "engine/core/ZQReadFile.h"
 #include "support/StreamTestObjects.h"
 
+namespace ZQBigInteger_test {
+
 namespace {
 
 ZQBigInteger Big(const wchar_t* text) {
@@ -1222,3 +1224,5 @@ TEST(ZQBigIntegerConversion, IntegersConvertAsTheirDecimalTextDoes) {
 }
 
 }  // namespace
+
+}  // namespace ZQBigInteger_test

@@ -9,6 +9,8 @@
 #include "engine/core/ZQReadFile.h"
 #include "support/StreamTestObjects.h"
 
+namespace ZQBigRational_test {
+
 namespace {
 
 ZQBigInteger Big(const wchar_t* text) {
@@ -185,3 +187,5 @@ TEST(ZQBigRational, StreamBody) {
 }
 
 }  // namespace
+
+}  // namespace ZQBigRational_test

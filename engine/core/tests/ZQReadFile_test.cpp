@@ -8,6 +8,8 @@
 
 #include "support/StreamTestObjects.h"
 
+namespace ZQReadFile_test {
+
 namespace {
 
 const double kInf = std::numeric_limits<double>::infinity();
@@ -308,3 +310,5 @@ TEST_F(ZQReadFileTest, BaseReaderReadsNothing) {
 }
 
 }  // namespace
+
+}  // namespace ZQReadFile_test

@@ -12,6 +12,8 @@
 
 #include "engine/core/tests/support/MissingConsumer.h"
 
+namespace ZQReal_test {
+
 namespace {
 
 constexpr double kTol = 1e-12;
@@ -585,3 +587,5 @@ TEST(ZQRealText, IndependentOfTheCLocale) {
 }
 
 }  // namespace
+
+}  // namespace ZQReal_test

@@ -10,6 +10,8 @@
 #include "engine/nodes/tests/support/KindTestSupport.h"
 #include "engine/nodes/tests/support/TestNodes.h"
 
+namespace BinaryRValue_test {
+
 namespace {
 
 SymScalar NewPower(const SymScalar& base, const SymScalar& exponent) {
@@ -121,3 +123,5 @@ TEST(BinaryRValueBase, StreamBodyAndContentMathML) {
 }
 
 }  // namespace
+
+}  // namespace BinaryRValue_test

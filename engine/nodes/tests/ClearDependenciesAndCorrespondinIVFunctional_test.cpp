@@ -7,6 +7,8 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 
+namespace ClearDependenciesAndCorrespondinIVFunctional_test {
+
 namespace {
 
 using variable_test::IntermediateOf;
@@ -38,3 +40,5 @@ TEST(ClearDependenciesAndCorrespondinIVFunctional, ResetsFlagsAndMemosInsideDefi
 }
 
 }  // namespace
+
+}  // namespace ClearDependenciesAndCorrespondinIVFunctional_test

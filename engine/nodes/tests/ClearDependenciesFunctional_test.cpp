@@ -7,6 +7,8 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 
+namespace ClearDependenciesFunctional_test {
+
 namespace {
 
 using variable_test::IntermediateOf;
@@ -38,3 +40,5 @@ TEST(ClearDependenciesFunctional, ForgetsEveryClassificationAndKeepsTheMemos) {
 }
 
 }  // namespace
+
+}  // namespace ClearDependenciesFunctional_test

@@ -11,6 +11,8 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/tests/support/TargetCodeGenerator.h"
 
+namespace CodeGeneratorVectors_test {
+
 namespace {
 
 using T = GeneratorTarget;
@@ -83,3 +85,5 @@ TEST(CodeGeneratorVectors, TheProgramDefinesLocalsThenComponents) {
 }
 
 }  // namespace
+
+}  // namespace CodeGeneratorVectors_test

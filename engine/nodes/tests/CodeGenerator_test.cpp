@@ -7,6 +7,8 @@
 #include "engine/nodes/SymScalarList.h"
 #include "engine/nodes/tests/support/TestNodes.h"
 
+namespace CodeGenerator_test {
+
 namespace {
 
 class PlainGenerator : public CodeGenerator {
@@ -102,3 +104,5 @@ TEST(CodeGeneratorBase, LinesAreIndentedByLevel) {
 }
 
 }  // namespace
+
+}  // namespace CodeGenerator_test

@@ -6,6 +6,8 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 
+namespace ContainsFunctional_test {
+
 namespace {
 
 using variable_test::IntermediateOf;
@@ -86,3 +88,5 @@ TEST(ContainsTypeFunctional, FindsKindsByTypeCode) {
 }
 
 }  // namespace
+
+}  // namespace ContainsFunctional_test

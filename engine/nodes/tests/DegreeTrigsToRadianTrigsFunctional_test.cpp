@@ -13,6 +13,8 @@
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
 #include "engine/nodes/tests/support/TestNodes.h"
 
+namespace DegreeTrigsToRadianTrigsFunctional_test {
+
 using namespace algebra_test;
 
 namespace {
@@ -188,3 +190,5 @@ TEST_F(DegreeConversionTest, IntermediateDefinitionsAreNotEntered) {
 }
 
 }  // namespace
+
+}  // namespace DegreeTrigsToRadianTrigsFunctional_test

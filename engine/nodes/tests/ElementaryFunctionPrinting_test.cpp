@@ -14,6 +14,8 @@
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
 #include "engine/nodes/tests/support/TargetCodeGenerator.h"
 
+namespace ElementaryFunctionPrinting_test {
+
 using namespace algebra_test;
 
 namespace {
@@ -536,3 +538,5 @@ TEST(ElementaryFunctionPrinting, TheBranchedArctangentSelectsInDeriveAndTheCalcu
 }
 
 }  // namespace
+
+}  // namespace ElementaryFunctionPrinting_test

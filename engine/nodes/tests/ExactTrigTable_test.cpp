@@ -12,6 +12,8 @@
 #include "engine/nodes/RValue.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
 
+namespace ExactTrigTable_test {
+
 using namespace algebra_test;
 
 namespace {
@@ -94,3 +96,5 @@ TEST(ExactTrigTable, AnglesWithoutAClosedFormHaveNoEntry) {
 }
 
 }  // namespace
+
+}  // namespace ExactTrigTable_test

@@ -14,6 +14,8 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
 
+namespace ExpandFunctional_test {
+
 using namespace algebra_test;
 
 namespace {
@@ -96,3 +98,5 @@ TEST_F(ExpandTest, PowerFunctionalRaisesEachFactor) {
 }
 
 }  // namespace
+
+}  // namespace ExpandFunctional_test

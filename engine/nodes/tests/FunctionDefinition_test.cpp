@@ -10,6 +10,8 @@
 #include "engine/nodes/tests/support/FunctionTestSupport.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 
+namespace FunctionDefinition_test {
+
 namespace {
 
 class FunctionDefinitionTest : public ::testing::Test {
@@ -53,3 +55,5 @@ TEST_F(FunctionDefinitionTest, StandsForItsHead) {
 }
 
 }  // namespace
+
+}  // namespace FunctionDefinition_test

@@ -12,6 +12,8 @@
 #include "engine/nodes/tests/support/TestNodes.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 
+namespace IfZeroRValue_test {
+
 namespace {
 
 using algebra_test::V;
@@ -112,3 +114,5 @@ TEST(IfZeroStream, FlagAfterTheThreeOperands) {
 }
 
 }  // namespace
+
+}  // namespace IfZeroRValue_test

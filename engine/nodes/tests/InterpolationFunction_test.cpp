@@ -10,6 +10,8 @@
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 
+namespace InterpolationFunction_test {
+
 namespace {
 
 SymFunction Table(std::initializer_list<double> values) {
@@ -69,3 +71,5 @@ TEST(InterpolationFunction, OrderedByTableAndStreamed) {
 }
 
 }  // namespace
+
+}  // namespace InterpolationFunction_test

@@ -12,6 +12,8 @@
 #include "engine/nodes/tests/support/KindTestSupport.h"
 #include "engine/nodes/tests/support/TestNodes.h"
 
+namespace ListRValue_test {
+
 namespace {
 
 SymScalarList ListOf(std::initializer_list<SymScalar> items) {
@@ -155,3 +157,5 @@ TEST(ODEListRValue, LayoutIsAColumnOfTheOperands) {
 }
 
 }  // namespace
+
+}  // namespace ListRValue_test

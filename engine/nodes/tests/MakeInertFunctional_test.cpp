@@ -9,6 +9,8 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
 
+namespace MakeInertFunctional_test {
+
 using namespace algebra_test;
 
 namespace {
@@ -46,3 +48,5 @@ TEST(MakeInert, WrapsTheNonPolynomialPartsOnceAndUnwrapsByMark) {
 }
 
 }  // namespace
+
+}  // namespace MakeInertFunctional_test

@@ -8,6 +8,8 @@
 #include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/tests/support/TestNodes.h"
 
+namespace NodePrinting_test {
+
 namespace {
 
 class PlainGenerator : public CodeGenerator {
@@ -133,3 +135,5 @@ TEST(NodePrintingContentMathML, ApplicationsNumbersAndVariables) {
 }
 
 }  // namespace
+
+}  // namespace NodePrinting_test

@@ -13,6 +13,8 @@
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 
+namespace RVAssumption_test {
+
 namespace {
 
 using algebra_test::Deep;
@@ -152,3 +154,5 @@ TEST(RVAssumption, SimplifyDropsKnownSignsAndSimplerForms) {
 }
 
 }  // namespace
+
+}  // namespace RVAssumption_test

@@ -5,6 +5,8 @@
 
 #include "engine/nodes/tests/support/NumberNodes.h"
 
+namespace RVIndeterminate_test {
+
 namespace {
 
 const RVNumeric& Num(const SymScalar& handle) {
@@ -52,3 +54,5 @@ TEST(RVIndeterminate, StreamHasNoBody) {
 }
 
 }  // namespace
+
+}  // namespace RVIndeterminate_test

@@ -6,6 +6,8 @@
 #include "engine/nodes/CodeGenerator.h"
 #include "engine/nodes/tests/support/NumberNodes.h"
 
+namespace RVInfiniteNumber_test {
+
 namespace {
 
 const RVNumeric& Num(const SymScalar& handle) {
@@ -133,3 +135,5 @@ TEST(RVInfiniteNumber, StreamWritesCodeFiveAndTheSign) {
 }
 
 }  // namespace
+
+}  // namespace RVInfiniteNumber_test

@@ -13,6 +13,8 @@
 #include "engine/nodes/NodeMakers.h"
 #include "engine/nodes/tests/support/NumberNodes.h"
 
+namespace RVInteger_test {
+
 namespace {
 
 const RVNumeric& Num(const SymScalar& handle) {
@@ -353,3 +355,5 @@ TEST(RVInteger, MakerBuildsIntegers) {
 }
 
 }  // namespace
+
+}  // namespace RVInteger_test

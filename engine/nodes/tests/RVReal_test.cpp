@@ -10,6 +10,8 @@
 #include "engine/nodes/NodeMakers.h"
 #include "engine/nodes/tests/support/NumberNodes.h"
 
+namespace RVReal_test {
+
 namespace {
 
 const RVNumeric& Num(const SymScalar& handle) {
@@ -173,3 +175,5 @@ TEST(RVReal, MakerBuildsReals) {
 }
 
 }  // namespace
+
+}  // namespace RVReal_test

@@ -15,6 +15,8 @@
 #include "engine/nodes/tests/support/TestNodes.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 
+namespace RVVariable_test {
+
 namespace {
 
 using variable_test::IntermediateOf;
@@ -518,3 +520,5 @@ TEST(RVStringDimensionVariable, StreamsTheDimensionTextAfterTheVariableBody) {
 }
 
 }  // namespace
+
+}  // namespace RVVariable_test

@@ -13,6 +13,8 @@
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 
+namespace SolveRValue_test {
+
 namespace {
 
 using algebra_test::Int;
@@ -125,3 +127,5 @@ TEST_F(SolveTest, TheValueIsARootNearTheLastSolution) {
 }
 
 }  // namespace
+
+}  // namespace SolveRValue_test

@@ -16,6 +16,8 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
 
+namespace SumRValue_test {
+
 using namespace algebra_test;
 
 namespace {
@@ -270,3 +272,5 @@ TEST_F(SumTest, SplitsNegatedTerms) {
 }
 
 }  // namespace
+
+}  // namespace SumRValue_test

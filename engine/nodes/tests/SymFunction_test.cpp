@@ -17,6 +17,8 @@
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
 #include "engine/nodes/tests/support/FunctionTestSupport.h"
 
+namespace SymFunction_test {
+
 namespace {
 
 using algebra_test::V;
@@ -220,3 +222,5 @@ TEST(SymFunctionStream, DamagedStreamsFailTheReader) {
 }
 
 }  // namespace
+
+}  // namespace SymFunction_test

@@ -18,6 +18,8 @@
 #include "engine/nodes/SymScalarList.h"
 #include "engine/nodes/tests/support/RecordingSymMathDisplay.h"
 
+namespace SymMUILayout_test {
+
 namespace {
 
 using layout_test::Grid;
@@ -235,3 +237,5 @@ TEST(SymMUILayout, FollowsTheTextSizesTheAppMeasures) {
 }
 
 }  // namespace
+
+}  // namespace SymMUILayout_test

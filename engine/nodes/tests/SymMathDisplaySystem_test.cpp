@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace SymMathDisplaySystem_test {
+
 namespace {
 
 // A canvas that measures and draws nothing; only the metrics of the base are under test.
@@ -196,3 +198,5 @@ TEST(SymMathDisplaySystem, EachBigOperatorTakesItsOwnSignsSize) {
 }
 
 }  // namespace
+
+}  // namespace SymMathDisplaySystem_test

@@ -10,6 +10,8 @@
 #include "engine/core/EvaluationStamp.h"
 #include "engine/nodes/tests/support/TestNodes.h"
 
+namespace SymScalarFunctional_test {
+
 namespace {
 
 using Texts = std::vector<CEString>;
@@ -250,3 +252,5 @@ TEST_F(SymScalarFunctionalTest, CancellationStopsTheWalkAtTheNextOperandStep) {
 }
 
 }  // namespace
+
+}  // namespace SymScalarFunctional_test

@@ -14,6 +14,8 @@
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/tests/support/TestNodes.h"
 
+namespace SymScalarList_test {
+
 namespace {
 
 SymScalarList Ints(std::initializer_list<int> values) {
@@ -194,3 +196,5 @@ TEST(SymScalarList, StreamBodyWithAnImpossibleCountFails) {
 }
 
 }  // namespace
+
+}  // namespace SymScalarList_test

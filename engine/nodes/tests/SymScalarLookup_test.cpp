@@ -12,6 +12,8 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
 
+namespace SymScalarLookup_test {
+
 using namespace algebra_test;
 
 namespace {
@@ -82,3 +84,5 @@ TEST(SymScalarLookup, FirstMatchingEntryWinsAndBadIndexesAreIgnored) {
 }
 
 }  // namespace
+
+}  // namespace SymScalarLookup_test

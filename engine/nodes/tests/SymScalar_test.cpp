@@ -18,6 +18,8 @@
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/tests/support/TestNodes.h"
 
+namespace SymScalar_test {
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -445,3 +447,5 @@ TEST(SymScalarDeepTrees, DeepFunctionAndPowerChainsRefuseToPrint) {
 }
 
 }  // namespace
+
+}  // namespace SymScalar_test

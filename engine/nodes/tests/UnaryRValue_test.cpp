@@ -20,6 +20,8 @@
 #include "engine/nodes/tests/support/KindTestSupport.h"
 #include "engine/nodes/tests/support/TestNodes.h"
 
+namespace UnaryRValue_test {
+
 namespace {
 
 constexpr double kTolerance = 1e-12;
@@ -720,3 +722,5 @@ TEST(RVScalarPlusCount, PassesItsOperandThrough) {
 }
 
 }  // namespace
+
+}  // namespace UnaryRValue_test

@@ -11,6 +11,8 @@
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 
+namespace UseVariableInstanceFunctional_test {
+
 using namespace algebra_test;
 
 namespace {
@@ -68,3 +70,5 @@ TEST(UseVariableInstance, ASharedSubtreeIsWalkedOncePerRun) {
 }
 
 }  // namespace
+
+}  // namespace UseVariableInstanceFunctional_test

@@ -19,6 +19,8 @@
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 #include "engine/simplify/SimplificationPasses.h"
 
+namespace CalculusMorphers_test {
+
 namespace {
 
 using algebra_test::AgreeAtRandomPoints;
@@ -119,3 +121,5 @@ TEST(CalculusMorphers, ThePassesCarryOutPendingOperations) {
 }
 
 }  // namespace
+
+}  // namespace CalculusMorphers_test

@@ -21,6 +21,8 @@
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 
+namespace ExpressionMorpher_test {
+
 namespace {
 
 using algebra_test::AgreeAtRandomPoints;
@@ -338,3 +340,5 @@ TEST(ExpressionMorpher, CommonFactorsCancel) {
 }
 
 }  // namespace
+
+}  // namespace ExpressionMorpher_test

@@ -15,6 +15,8 @@
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
 #include "engine/nodes/tests/support/TestNodes.h"
 
+namespace SimplifyWithAssumptionsFunctional_test {
+
 using namespace algebra_test;
 
 namespace {
@@ -164,3 +166,5 @@ TEST_F(SimplifyWithAssumptionsTest, IntegralsAreLeftAlone) {
 }
 
 }  // namespace
+
+}  // namespace SimplifyWithAssumptionsFunctional_test

@@ -22,6 +22,8 @@
 #include "engine/nodes/tests/support/VariableTestSupport.h"
 #include "engine/nodes/variable_array.h"
 
+namespace SymScalarSimplification_test {
+
 namespace {
 
 using algebra_test::AgreeAtRandomPoints;
@@ -413,3 +415,5 @@ TEST_F(SymScalarSimplification, ARefusedComputationKeepsTheExpression) {
 }
 
 }  // namespace
+
+}  // namespace SymScalarSimplification_test

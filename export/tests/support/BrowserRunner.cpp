@@ -18,20 +18,10 @@
 
 namespace {
 
-// The checkout: QUIRELLE_SOURCE_DIR when set, else two folders above the test program
-// (build/<configuration>/), as scripts/test lays it out.
-std::filesystem::path SourceRoot() {
-  if (const char* root = std::getenv("QUIRELLE_SOURCE_DIR"); root && *root) return root;
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::current_path() / ".." / ".."
-               : program.parent_path() / ".." / "..";
-}
-
 // scripts/test installs playwright-core here and names the folder in QUIRELLE_BROWSER_DIR.
 std::filesystem::path HarnessPackages() {
   if (const char* folder = std::getenv("QUIRELLE_BROWSER_DIR"); folder && *folder) return folder;
-  return SourceRoot() / "build" / "tools" / "browser";
+  return CheckoutFile("build/tools/browser");
 }
 
 // The end of the JSON value that starts at begin: a string, a number, a word or a bracket.
@@ -211,7 +201,7 @@ std::string MissingBrowser() {
 BrowserReport RunInBrowser(const std::string& page, const std::string& caseName,
                            const std::string& screenshot) {
   BrowserReport report;
-  const std::filesystem::path folder = SourceRoot() / "export" / "tests" / "browser";
+  const std::filesystem::path folder = CheckoutFile("export/tests/browser");
   const std::string runner = (folder / "run.js").lexically_normal().string();
   const std::string script = (folder / "cases" / caseName).lexically_normal().string();
   if (!std::filesystem::exists(runner) || !std::filesystem::exists(script)) {

@@ -7,6 +7,8 @@
 #include "geometry/solver/gellipse.h"
 #include "support/figure_points.h"
 
+namespace construct_conic_point_test {
+
 namespace {
 
 using figpts::at;
@@ -85,3 +87,5 @@ TEST(ConicPointSteps, AFocusPointFollowsTheFocusOnItsSide) {
 }
 
 }  // namespace
+
+}  // namespace construct_conic_point_test

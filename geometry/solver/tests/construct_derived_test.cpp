@@ -23,6 +23,8 @@
 #include "support/figure.h"
 #include "support/figure_points.h"
 
+namespace construct_derived_test {
+
 namespace {
 
 using figpts::at;
@@ -455,3 +457,5 @@ TEST(DerivedPointSteps, ADefinitionRelationGivesItsValue) {
 }
 
 }  // namespace
+
+}  // namespace construct_derived_test

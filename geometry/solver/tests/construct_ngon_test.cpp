@@ -10,6 +10,8 @@
 #include "geometry/solver/gline.h"
 #include "support/figure_points.h"
 
+namespace construct_ngon_test {
+
 namespace {
 
 using figpts::at;
@@ -206,3 +208,5 @@ TEST(NgonSteps, IndicesComeFromTheFigureCornerRelations) {
 }
 
 }  // namespace
+
+}  // namespace construct_ngon_test

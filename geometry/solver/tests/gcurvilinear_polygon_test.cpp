@@ -16,6 +16,8 @@
 #include "support/figure.h"
 #include "support/figure_points.h"
 
+namespace gcurvilinear_polygon_test {
+
 namespace {
 
 using figpts::place;
@@ -194,3 +196,5 @@ TEST(CurvilinearPolygon, ChoiceRemovalAndCloning) {
 }
 
 }  // namespace
+
+}  // namespace gcurvilinear_polygon_test
