@@ -15,6 +15,8 @@
 #include "engine/nodes/UnevaluatedSumRValue.h"
 #include "engine/nodes/tests/support/TestNodes.h"
 
+namespace NodeLayout_test {
+
 namespace {
 
 struct Case {
@@ -99,3 +101,5 @@ TEST(NodeLayout, APiecewiseWithoutBranchesIsTheEmptyText) {
 }
 
 }  // namespace
+
+}  // namespace NodeLayout_test

@@ -12,6 +12,8 @@
 #include "geometry/solver/gpoint.h"
 #include "geometry/solver/vertex.h"
 
+namespace gobjectVisitor_test {
+
 namespace {
 
 // A vertex reporting any code, as a test figure's stand-in for a kind does.
@@ -85,3 +87,5 @@ TEST(GObjectVisitor, EveryListedKindFallsBackToItsFamily) {
 }
 
 }  // namespace
+
+}  // namespace gobjectVisitor_test
