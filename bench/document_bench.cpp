@@ -33,6 +33,7 @@
 #include "document/znDoc.h"
 #include "document/znDocResolveConstraints.h"
 #include "engine/core/AlgebraCancel.h"
+#include "engine/core/SmallBlockArena.h"
 #include "engine/parser/AlgebraParser.h"
 #include "engine/simplify/DetachedExpression.h"
 #include "fileformat/xml/XMLLibrary.h"
@@ -551,6 +552,8 @@ void SnapshotRestore(benchmark::State& state) {
   znDocXmlCommand step(document.get(), true, "Step");
   step.WriteDocument(*document);
   for (auto _ : state) benchmark::DoNotOptimize(step.Restore());
+  // The arena chunks the restored figure's trees hold.
+  state.counters["arena_chunks"] = static_cast<double>(small_block_arena::ChunksInUse());
 }
 
 // The figure a restore replaces, cleared: its items, its engine and their exact trees.

@@ -41,6 +41,8 @@ namespace {
 
 constexpr std::size_t kChunks = kRegionBytes / kChunkBytes;
 constexpr std::size_t kGranule = 16;
+constexpr std::size_t kClasses = 256 / kGranule;
+std::atomic<bool> reusesFreedBlocks{true};
 
 // A chunk's count is its live blocks, plus one while a scope carves it, so that it cannot be
 // carved again before that scope lets it go.
@@ -68,6 +70,17 @@ struct Carving {
 };
 constinit thread_local Carving carving;
 
+// Blocks freed on this thread while its scope is open, by size class; each still counts on its
+// chunk, so that the chunk cannot be carved again under the list.
+struct Waiting {
+  Waiting* next;
+};
+constinit thread_local Waiting* waiting[kClasses] = {};
+
+std::size_t ClassOf(std::size_t bytes) {
+  return bytes / kGranule - 1;
+}
+
 std::uint32_t ChunkOf(const void* block) {
   const auto at =
       reinterpret_cast<std::uintptr_t>(block) - detail::regionBegin.load(std::memory_order_relaxed);
@@ -85,6 +98,18 @@ void Recycle(std::uint32_t chunk) noexcept {
 void CountOff(std::uint32_t chunk) noexcept {
   Region& region = TheRegion();
   if (region.live[chunk].fetch_sub(1, std::memory_order_acq_rel) == 1) Recycle(chunk);
+}
+
+// The waiting blocks counted off their chunks, the lists emptied.
+void DropWaiting() noexcept {
+  for (Waiting*& head : waiting)
+    while (head) {
+      Waiting* block = head;
+      QUIRELLE_ARENA_OPEN(block, sizeof(Waiting));
+      head = block->next;
+      QUIRELLE_ARENA_CLOSE(block, sizeof(Waiting));
+      CountOff(ChunkOf(block));
+    }
 }
 
 void StopCarving() noexcept {
@@ -143,12 +168,24 @@ Scope::Scope() {
 
 Scope::~Scope() {
   QUIRELLE_ASSERT(detail::openScopes > 0);
-  if (--detail::openScopes == 0) StopCarving();
+  if (--detail::openScopes == 0) {
+    DropWaiting();
+    StopCarving();
+  }
 }
 
 void* Allocate(std::size_t size) noexcept {
   QUIRELLE_ASSERT(IsOpen() && size > 0 && size <= 256);
   const std::size_t bytes = (size + kGranule - 1) / kGranule * kGranule;
+  if (Waiting*& head = waiting[ClassOf(bytes)]) {
+    // Still counted on its chunk since it was freed.
+    Waiting* block = head;
+    QUIRELLE_ARENA_OPEN(block, sizeof(Waiting));
+    head = block->next;
+    QUIRELLE_ARENA_CLOSE(block, sizeof(Waiting));
+    QUIRELLE_ARENA_OPEN(block, size);
+    return block;
+  }
   if (static_cast<std::size_t>(carving.end - carving.next) < bytes) {
     StopCarving();
     if (!StartCarving()) return nullptr;
@@ -162,8 +199,17 @@ void* Allocate(std::size_t size) noexcept {
 
 void Free(void* block, std::size_t size) noexcept {
   QUIRELLE_ASSERT(Holds(block));
-  QUIRELLE_ARENA_CLOSE(block, (size + kGranule - 1) / kGranule * kGranule);
-  static_cast<void>(size);
+  const std::size_t bytes = (size + kGranule - 1) / kGranule * kGranule;
+  QUIRELLE_ARENA_CLOSE(block, bytes);
+  if (IsOpen() && reusesFreedBlocks.load(std::memory_order_relaxed)) {
+    auto* freed = static_cast<Waiting*>(block);
+    Waiting*& head = waiting[ClassOf(bytes)];
+    QUIRELLE_ARENA_OPEN(freed, sizeof(Waiting));
+    freed->next = head;
+    QUIRELLE_ARENA_CLOSE(freed, sizeof(Waiting));
+    head = freed;
+    return;
+  }
   CountOff(ChunkOf(block));
 }
 
@@ -171,6 +217,14 @@ std::size_t ChunksInUse() noexcept {
   Region& region = TheRegion();
   const std::lock_guard<std::mutex> hold(region.lock);
   return region.inUse;
+}
+
+void SetReusesFreedBlocks(bool enabled) noexcept {
+  reusesFreedBlocks.store(enabled, std::memory_order_relaxed);
+}
+
+bool ReusesFreedBlocks() noexcept {
+  return reusesFreedBlocks.load(std::memory_order_relaxed);
 }
 
 }  // namespace small_block_arena

@@ -15,6 +15,11 @@
 // Arena blocks never reach the heap or the free lists: freeing one, on any thread, counts it off
 // its chunk, and a chunk whose blocks are all freed and that no scope is carving is carved again.
 // When the region is used up, blocks come from the free lists as before.
+//
+// A block freed on a thread while that thread's scope is open is carved again by that scope
+// before it carves on: a read's dead temporaries make room for what it keeps, instead of
+// leaving the kept trees spread over chunks that are never all free. Closing the scope counts
+// the blocks still waiting off their chunks.
 namespace small_block_arena {
 
 inline constexpr std::size_t kChunkBytes = std::size_t{1} << 16;
@@ -53,5 +58,9 @@ void* Allocate(std::size_t size) noexcept;
 void Free(void* block, std::size_t size) noexcept;
 // Chunks carved or holding blocks not yet freed.
 std::size_t ChunksInUse() noexcept;
+// Off, a block freed inside a scope is counted off its chunk at once and never carved again
+// before the chunk is: the plain road of the tests that compare the two.
+void SetReusesFreedBlocks(bool enabled) noexcept;
+bool ReusesFreedBlocks() noexcept;
 
 }  // namespace small_block_arena

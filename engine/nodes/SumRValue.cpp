@@ -37,6 +37,7 @@ constexpr std::int32_t kPackedNormalizationTerms = 16;
 constexpr std::size_t kMaxJointlyExpandedNumerators = 1024;
 std::atomic<bool> integerMonomialsAsTheyAre{true};
 std::atomic<bool> applicationsInMonomials{true};
+std::atomic<bool> negationTakesTerms{true};
 
 // Distribution refuses sums with more terms than this.
 constexpr std::int32_t kMaxDistributedTerms = 20000;
@@ -169,7 +170,14 @@ SymScalar SumRValue::Negate() const {
   SymScalarListIterator walk(operands_);
   for (SymScalar* term = walk.First(); term; term = walk.Next())
     negated.Append(term->Node()->Negate());
+  // The list built here is the new node's own: copying it made and freed every link again.
+  if (negationTakesTerms.load(std::memory_order_relaxed))
+    return SymScalar(new SumRValue(std::move(negated)));
   return SymScalar(MakeSameKind(negated));
+}
+
+void SumRValue::SetNegationTakesTerms(bool enabled) {
+  negationTakesTerms.store(enabled, std::memory_order_relaxed);
 }
 
 std::int16_t SumRValue::Degree(const SymScalar& expression) const {

@@ -26,6 +26,9 @@ class SumRValue : public NaryRValue {
   CEString PrintThrough(const NodePrinter& printer) const override;
   // A sum of the negated terms, not normalised.
   SymScalar Negate() const override;
+  // Off, the negated terms are copied into the new sum instead of handed to it: the plain road
+  // of the tests that compare the two.
+  static void SetNegationTakesTerms(bool enabled);
   // The largest degree of a term.
   std::int16_t Degree(const SymScalar& expression) const override;
   // The canonical form: flat, sorted canonically, one leading number (never 0), like terms

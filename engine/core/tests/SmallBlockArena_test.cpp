@@ -107,4 +107,49 @@ TEST(SmallBlockArena, OnlyTheOutermostScopeClosesAndSizesOutsideTheClassesGoToTh
   FreeAll(made);
 }
 
+// Blocks freed inside a scope are carved again, last freed first and by size class, before the
+// chunk goes on; off, they are not. Either way the chunks all go back once everything is freed.
+TEST(SmallBlockArena, BlocksFreedInsideAScopeAreCarvedAgainBeforeTheChunkGoesOn) {
+  const std::size_t before = small_block_arena::ChunksInUse();
+  for (const bool reuses : {true, false}) {
+    small_block_arena::SetReusesFreedBlocks(reuses);
+    std::vector<Made> kept;
+    {
+      const small_block_arena::Scope scope;
+      for (int round = 0; round < 2000; ++round) {
+        // A temporary of each of three classes, freed at once, then a block kept.
+        const std::size_t sizes[] = {24, 40, 200};
+        std::vector<Made> temporaries;
+        for (const std::size_t size : sizes) {
+          temporaries.push_back({small_block_cache::Allocate(size), size});
+          std::memset(temporaries.back().block, 0x5A, size);
+        }
+        FreeAll(temporaries);
+        const std::size_t size = sizes[round % 3];
+        kept.push_back({small_block_cache::Allocate(size), size});
+        std::memset(kept.back().block, round & 0xFF, size);
+        if (reuses) {
+          // The same class's temporary, just freed, is the block handed out.
+          ASSERT_EQ(kept.back().block, temporaries[static_cast<std::size_t>(round % 3)].block);
+        } else {
+          ASSERT_NE(kept.back().block, temporaries[static_cast<std::size_t>(round % 3)].block);
+        }
+      }
+      // Reused, only the kept blocks take room; else every round carves its temporaries anew.
+      const std::size_t used = small_block_arena::ChunksInUse() - before;
+      if (reuses)
+        EXPECT_LE(used, 5u);
+      else
+        EXPECT_GE(used, 2000u * (32 + 48 + 208) / small_block_arena::kChunkBytes);
+    }
+    for (std::size_t k = 0; k < kept.size(); ++k)
+      ASSERT_EQ(static_cast<const unsigned char*>(kept[k].block)[kept[k].size - 1], k & 0xFF) << k;
+    // The blocks left waiting when the scope closed went back with it: only the kept ones hold
+    // chunks, and freeing them gives back all.
+    FreeAll(kept);
+    EXPECT_EQ(small_block_arena::ChunksInUse(), before);
+  }
+  small_block_arena::SetReusesFreedBlocks(true);
+}
+
 }  // namespace

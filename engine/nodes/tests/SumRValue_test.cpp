@@ -4,17 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "engine/core/AlgebraException.h"
 #include "engine/core/ZQBigInteger.h"
+#include "engine/nodes/ArithmeticRValue.h"
 #include "engine/nodes/CanonicalComparison.h"
 #include "engine/nodes/NodeKind.h"
 #include "engine/nodes/RVInfiniteNumber.h"
 #include "engine/nodes/RVReal.h"
 #include "engine/nodes/SymScalarArithmetic.h"
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
+#include "engine/nodes/tests/support/HandleBits.h"
+#include "engine/nodes/tests/support/VariableTestSupport.h"
 
 namespace SumRValue_test {
 
@@ -269,6 +273,75 @@ TEST_F(SumTest, SplitsNegatedTerms) {
   static_cast<const SumRValue*>(sum.Node())->SplitNegatedTerms(plus, minus);
   EXPECT_TRUE(AgreeAtRandomPoints(plus - minus, sum, {a, x, y, z}));
   EXPECT_EQ(Text(minus), L"(a+(y*3))");
+}
+
+// xorshift64: the same trees on every run.
+class Seeded {
+ public:
+  explicit Seeded(std::uint64_t seed) : state_(seed * 2654435761u + 1) {}
+  int Below(int bound) {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 7;
+    state_ ^= state_ << 17;
+    return static_cast<int>(state_ % static_cast<std::uint64_t>(bound));
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
+// Unnormalised trees as the constructions build them: sums in sums, products with a leading -1,
+// negated terms, numbers of every kind, shared subtrees.
+SymScalar SeededTree(Seeded& random, const std::vector<SymScalar>& atoms, int depth) {
+  const int pick = random.Below(depth > 0 ? 9 : 4);
+  switch (pick) {
+    case 0: return atoms[static_cast<std::size_t>(random.Below(static_cast<int>(atoms.size())))];
+    case 1: return Int(random.Below(7) - 3);
+    case 2: return Frac(random.Below(5) + 1, random.Below(4) + 2);
+    case 3: return SymScalar(ZQReal(0.125 * (random.Below(17) - 8)));
+    case 4: return -SeededTree(random, atoms, depth - 1);
+    case 5: return RawProduct({Int(-1), SeededTree(random, atoms, depth - 1)});
+    case 6: return SymScalar(new UMinusRValue(SeededTree(random, atoms, depth - 1)));
+    default: {
+      const int terms = 1 + random.Below(5);
+      SymScalarList list;
+      for (int k = 0; k < terms; ++k) list.Append(SeededTree(random, atoms, depth - 1));
+      return SymScalar(new SumRValue(list));
+    }
+  }
+}
+
+// A sum negated by handing it its negated terms is the sum the copying road builds: the same
+// stream, node for node, and the same value in every handle, bit for bit.
+TEST_F(SumTest, NegatingTakesTheTermsAndBuildsTheTreeTheCopyBuilds) {
+  const std::vector<SymScalar> atoms = {a, b, x, x * y, pow(z, Int(2)), a - b};
+  for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+    Seeded random(seed);
+    const int terms = 1 + random.Below(6);
+    SymScalarList list;
+    for (int k = 0; k < terms; ++k) list.Append(SeededTree(random, atoms, 3));
+    const SymScalar sum(new SumRValue(list));
+    std::vector<SymScalar> negated;
+    for (const bool takes : {true, false}) {
+      SumRValue::SetNegationTakesTerms(takes);
+      negated.push_back(-sum);
+      negated.push_back(sum.Node()->Negate());
+    }
+    SumRValue::SetNegationTakesTerms(true);
+    const std::vector<std::uint8_t> bytes = variable_test::StreamBytes(negated[2]);
+    HandleBits plain;
+    plain.Visit(negated[2]);
+    for (std::size_t k : {0u, 1u, 3u}) {
+      ASSERT_EQ(variable_test::StreamBytes(negated[k]), bytes) << seed << " " << Text(sum);
+      HandleBits bits;
+      bits.Visit(negated[k]);
+      EXPECT_EQ(bits.bits, plain.bits) << seed << " " << Text(sum);
+    }
+    // The sum negated is a sum of as many terms, its value the negated value.
+    ASSERT_EQ(negated[0].Node()->TypeCode(), CodeOf(NodeKind::Sum));
+    EXPECT_EQ(static_cast<const SumRValue*>(negated[0].Node())->Operands().Count(), terms);
+    EXPECT_EQ(negated[0].Value().value, -sum.Value().value) << seed;
+  }
 }
 
 }  // namespace
