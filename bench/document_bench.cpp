@@ -316,11 +316,23 @@ SymScalar StripVariable(figure_engine& engine, int& serial, double value) {
 
 // Every point and distance through the document's adds, each add solving; one distance
 // measure, whose evaluations are not awaited.
+
+// Set by the lazy twins of the add benchmarks: their engines derive exact values only when read.
+bool g_lazy_exact = false;
+
+template <void (*Bench)(benchmark::State&)>
+void Lazily(benchmark::State& state) {
+  g_lazy_exact = true;
+  Bench(state);
+  g_lazy_exact = false;
+}
+
 void DocumentAdd(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
     auto document = std::make_unique<znDoc>();
     figure_engine& engine = *document->GetEngine();
+    engine.set_lazy_exact(g_lazy_exact);
     std::vector<std::shared_ptr<znItem>> points;
     int serial = 0;
     for (int i = 0; i < n; ++i) {
@@ -344,6 +356,7 @@ void FacadeAdd(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
     auto engine = std::make_unique<SymFigureEngine>();
+    engine->set_lazy_exact(g_lazy_exact);
     std::vector<gobject_ptr> points;
     int serial = 0;
     for (int i = 0; i < n; ++i) {
@@ -382,6 +395,7 @@ void BuildSolvedStrip(SymFigureEngine& engine, std::vector<gobject_ptr>& points,
 void DragAfterAdd(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   SymFigureEngine engine;
+  engine.set_lazy_exact(g_lazy_exact);
   std::vector<gobject_ptr> points;
   int serial = 0;
   BuildSolvedStrip(engine, points, serial, n - 1);
@@ -408,6 +422,7 @@ void DragAfterAdd(benchmark::State& state) {
 void FacadeAddOne(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   SymFigureEngine engine;
+  engine.set_lazy_exact(g_lazy_exact);
   std::vector<gobject_ptr> points;
   int serial = 0;
   BuildSolvedStrip(engine, points, serial, n - 1);
@@ -727,6 +742,38 @@ void Capabilities(benchmark::State& state) {
   state.SetComplexityN(n);
 }
 
+// One add on a strip of n - 1 points as facade_add_one makes it, untimed, then the new point's
+// first drag event, timed: what an add left for later is paid there.
+void FirstDragAfterAdd(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  SymFigureEngine engine;
+  engine.set_lazy_exact(g_lazy_exact);
+  std::vector<gobject_ptr> points;
+  int serial = 0;
+  BuildSolvedStrip(engine, points, serial, n - 1);
+  std::vector<SymScalar> lengths;
+  for (const StripStep& step : StripSteps(n - 1))
+    lengths.push_back(StripVariable(engine, serial, step.length));
+  for (auto _ : state) {
+    state.PauseTiming();
+    points.push_back(engine.add_point_xy(Real(0.5 * (n - 1)), Real((n - 1) % 2), true));
+    engine.solve(false);
+    std::size_t k = 0;
+    for (const StripStep& step : StripSteps(n - 1)) {
+      engine.add_distance(points[step.from].Get(), points[step.to].Get(), lengths[k++]);
+      engine.solve(false);
+    }
+    engine.clear_flags();
+    engine.flag_object(*points.back());
+    state.ResumeTiming();
+    engine.translate_flagged(ZQReal(0.01), ZQReal(0));
+    if (engine.solve(false) != constraint_engine::solved) state.SkipWithError("not solved");
+    state.PauseTiming();
+    engine.remove_object(points.back().Get(), nullptr, true);
+    points.pop_back();
+    state.ResumeTiming();
+  }
+}
 BENCHMARK(AddItems)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FindByObject)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PriorityVisit)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -771,6 +818,36 @@ BENCHMARK(TransformImages)
 BENCHMARK(FacadeAdd)->Name("facade_add")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragAfterAdd)->Name("drag_after_add")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FacadeAddOne)->Name("facade_add_one")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstDragAfterAdd)
+    ->Name("first_drag_after_add")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Lazily<FirstDragAfterAdd>)
+    ->Name("first_drag_after_add_lazy")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Lazily<DocumentAdd>)
+    ->Name("document_add_lazy")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Lazily<FacadeAdd>)
+    ->Name("facade_add_lazy")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Lazily<DragAfterAdd>)
+    ->Name("drag_after_add_lazy")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Lazily<FacadeAddOne>)
+    ->Name("facade_add_one_lazy")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(CongruenceGroupRemove)
     ->Name("congruence_group_remove")
     ->Arg(10)

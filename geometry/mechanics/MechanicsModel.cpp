@@ -347,6 +347,7 @@ void MechanicsModel::ForEachApplyConstraint(SymScalar& expression) {
 }
 
 void MechanicsModel::RefreshSymbolicGeometry() {
+  engine_.ensure_exact();
   ModelEachForce(forces_, [&](ForceObject& f) { f.RefreshSymbolicGeometry(engine_); });
 }
 

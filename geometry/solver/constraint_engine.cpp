@@ -1410,7 +1410,8 @@ std::int32_t constraint_engine::solve_pass() {
   }
   if (status_ != solved) return status_;
   if (!fixed_mode_ || !context_ || !holder_.set) {
-    if (numbers_only_ && plan_->numbers_alone()) {
+    last_pass_by_numbers_ = numbers_only_ && plan_->numbers_alone();
+    if (last_pass_by_numbers_) {
       plan_->prepare(plan_new);
       objects_.for_each([](gobject& o) { o.set_a(gobject::a_run_context_mark, false); });
       plan_->run_numbers();
@@ -1423,6 +1424,7 @@ std::int32_t constraint_engine::solve_pass() {
     return status_;
   }
 
+  last_pass_by_numbers_ = false;
   symbolic_context& ctx = *context_;
   fixed_vertex_set& set = *holder_.set;
   set.bind_objects(holder_.objects);
@@ -1458,6 +1460,15 @@ std::int32_t constraint_engine::solve_pass() {
   set_holds(hold_free_objects());
   undetermined_.for_each([](gobject& o) { o.set_a(gobject::a_planned, false); });
   return failed;
+}
+
+void constraint_engine::rerun_plan_whole() {
+  if (!plan_ || status_ != solved) return;
+  if (context_) {
+    context_->begin_solve();
+    context_->restart();
+  }
+  run_constructions(true);
 }
 
 void constraint_engine::run_constructions(bool numeric_start, bool plan_new) {

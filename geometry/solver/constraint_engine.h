@@ -126,6 +126,11 @@ class constraint_engine {
   // numbers alone: the exact values stay those of the last full run.
   void set_numbers_only(bool on) { numbers_only_ = on; }
   bool numbers_only() const { return numbers_only_; }
+  // Whether the last pass that ran a plan placed the figure by numbers alone.
+  bool last_pass_by_numbers() const { return last_pass_by_numbers_; }
+  // The plan last run, run again whole as a pass that keeps its plan runs it, planning nothing
+  // even when a change came in since; nothing without a plan that solved.
+  void rerun_plan_whole();
   // Loose points on circles move onto them; segments whose ends run against their line swap them.
   void repair_after_run();
   bool is_fixed_by_set(const gobject* v) const;
@@ -366,6 +371,7 @@ class constraint_engine {
   // Holds the next reset sets on the way (solve_pass leaves them to it): -1 none, else 0 or 1.
   std::int8_t holds_due_ = -1;
   bool numbers_only_ = false;
+  bool last_pass_by_numbers_ = false;
   // Objects came in since temporaries were last removed.
   bool temporaries_possible_ = false;
   // An edge was marked released since every object was last reset.

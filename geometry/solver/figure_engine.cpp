@@ -10,6 +10,8 @@
 #include "geometry/solver/SymFunctionLookupMapNameSpace.h"
 #include "geometry/solver/SymScalarLookupMapNameSpace.h"
 #include "geometry/solver/construct_gexpression.h"
+#include "geometry/solver/gbasic_geomobj.h"
+#include "geometry/solver/gellipse.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/solver/relation_check.h"
@@ -126,10 +128,12 @@ std::int32_t figure_engine::solve(bool keep_plan) {
   update_counts();
   update_variables(false);
   if (!keep_plan) set_dirty();
+  // The marks are off while a pass runs: its steps read the records they wrote.
+  if (exact_pending_) exact_pending_changed(false);
   std::int32_t result;
   if (trial_open()) {
     // The two trial passes only place the figure and read its branches; the last pass derives
-    // the exact values.
+    // the exact values unless they are left for a read.
     set_numbers_only(!literal_trial_);
     set_dirty();
     solve_pass();
@@ -139,17 +143,48 @@ std::int32_t figure_engine::solve(bool keep_plan) {
     const construction_list* steps = current_plan();
     variables_.trial_result = steps && (steps->has_ambiguous() || steps->has_changed_branch());
     set_dirty();
+    set_numbers_only(lazy_exact_);
     result = solve_pass();
+    set_numbers_only(false);
   } else {
+    set_numbers_only(lazy_exact_);
     result = solve_pass();
+    set_numbers_only(false);
     variables_.trial_result = false;
   }
+  // A pass that stopped before its plan ran derived nothing: what was pending stays so.
+  if (status() == solved) exact_pending_ = last_pass_by_numbers();
   // A plan places what it can; a figure whose numbers then miss a relation is not solved.
   if (result == solved && relation_check::first_unmet(objects())) result = failed;
   if (keeping_read_places_ && result == solved)
     read_places_.give_back(relation_check::figure_size(objects()));
   variables_.solve_busy = false;
+  if (exact_pending_) exact_pending_changed(true);
   return result;
+}
+
+void figure_engine::ensure_exact() {
+  if (!exact_pending_ || variables_.solve_busy) return;
+  // A change since the pending solve is the next solve's: the plan that solve ran derives them.
+  exact_pending_changed(false);
+  exact_pending_ = false;
+  // The eager pass's numbers are the numbers pass's bit for bit, but a solve may have given
+  // read numbers back since: the figure is left as it was.
+  std::vector<std::pair<gbasic_geomobj*, geometry_value>> places;
+  std::vector<std::pair<gellipse*, s_ellipse>> conics;
+  objects().for_each_live([&](gobject& o) {
+    if (gbasic_geomobj* valued = as_geomobj(&o))
+      places.emplace_back(valued, valued->value);
+    else if (InFamily(o, graph_family::conic))
+      conics.emplace_back(static_cast<gellipse*>(&o), static_cast<gellipse&>(o).ellipse);
+  });
+  variables_.solve_busy = true;
+  [[maybe_unused]] const std::int32_t status_before = status();
+  rerun_plan_whole();
+  QUIRELLE_ASSERT(status() == status_before);
+  variables_.solve_busy = false;
+  for (auto& [valued, value] : places) valued->value = value;
+  for (auto& [conic, ellipse] : conics) conic->ellipse = ellipse;
 }
 
 void figure_engine::keep_read_places(bool keep) {

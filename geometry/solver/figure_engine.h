@@ -90,6 +90,14 @@ class figure_engine : public constraint_engine {
   // object at the numbers it was read with (taken as it goes in, or the first time a solve meets
   // it); turned off, the taken numbers are dropped.
   void keep_read_places(bool keep);
+  // Set, a solve whose plan runs by numbers alone (a trial's last pass too) places the figure by
+  // numbers and leaves its exact values pending; cleared (the default), every solve derives them.
+  void set_lazy_exact(bool lazy) { lazy_exact_ = lazy; }
+  bool lazy_exact() const { return lazy_exact_; }
+  bool exact_pending() const { return exact_pending_; }
+  // Every reader of exact values outside a pass asks first: a pending solve's exact values are
+  // derived by the pass it left out, and the figure's numbers stay as they were.
+  void ensure_exact();
   // Rebinds when asked or needed, then solves the variables when they need it and hands their
   // values to every object, telling the handler code 2 after a rebinding, else code 1.
   void update_variables(bool force);
@@ -116,6 +124,10 @@ class figure_engine : public constraint_engine {
     variables_.set_skips_settled_runs(!literal);
   }
   bool literal_bookkeeping() const { return literal_bookkeeping_; }
+
+  // Told when the exact values become pending or stop being so; the symbolic facade marks its
+  // records for the debug check of their readers.
+  virtual void exact_pending_changed(bool /*pending*/) {}
 
   // Mechanics passes. Mode 2 is a pass of the mechanics model: it raises the mechanics-pass
   // byte, which stays set until the model clears it; mode 0 (and any other) is a standard pass.
@@ -270,6 +282,8 @@ class figure_engine : public constraint_engine {
   bool literal_trial_ = false;
   bool literal_bookkeeping_ = false;
   bool keeping_read_places_ = false;
+  bool lazy_exact_ = false;
+  bool exact_pending_ = false;
   read_places read_places_;
   std::unique_ptr<::symbolic_context> context_;
   std::unique_ptr<ZQVariableChangeHandler> variable_handler_;

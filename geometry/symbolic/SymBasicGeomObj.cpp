@@ -22,11 +22,13 @@ SymBasicGeomObj::SymBasicGeomObj(const SymBasicGeomObj& other)
       valueKind_(other.valueKind_),
       mode_(other.mode_),
       numericStandIn_(other.numericStandIn_) {
+  QUIRELLE_ASSERT(!other.exactPending_);
   for (int i = 0; i < 4; ++i) parameters_[i] = other.parameters_[i];
 }
 
 SymBasicGeomObj& SymBasicGeomObj::operator=(const SymBasicGeomObj& other) {
   if (this == &other) return *this;
+  QUIRELLE_ASSERT(!other.exactPending_);
   valueKind_ = other.valueKind_;
   mode_ = other.mode_;
   numericStandIn_ = other.numericStandIn_;
@@ -67,6 +69,7 @@ SymBasicGeomObj* SymBasicGeomObj::ForObject(gobject* object) {
 }
 
 SymVector SymBasicGeomObj::SymbolicDirection() const {
+  QUIRELLE_ASSERT(!exactPending_);
   switch (mode_) {
     case SymBaseVector::kUnit: return SymVector(parameters_[0], parameters_[1], true);
     case SymBaseVector::kPolar:
@@ -84,6 +87,7 @@ SymLine SymBasicGeomObj::SymbolicLine() const {
 }
 
 SymPoint SymBasicGeomObj::SymbolicPoint() const {
+  QUIRELLE_ASSERT(!exactPending_);
   switch (valueKind_) {
     case kLine:
     case kVector: return SymbolicLine().ClosestPointToOrigin();
@@ -92,6 +96,7 @@ SymPoint SymBasicGeomObj::SymbolicPoint() const {
 }
 
 SymScalar SymBasicGeomObj::SymbolicRadius() const {
+  QUIRELLE_ASSERT(!exactPending_);
   const SymScalar& p3 = parameters_[2];
   switch (mode_) {
     case kSizeArea: return sqrt(p3 / Pi());
@@ -101,6 +106,7 @@ SymScalar SymBasicGeomObj::SymbolicRadius() const {
 }
 
 SymScalar SymBasicGeomObj::SymbolicArea() const {
+  QUIRELLE_ASSERT(!exactPending_);
   const SymScalar& p3 = parameters_[2];
   switch (mode_) {
     case kSizeArea: return p3;
@@ -110,6 +116,7 @@ SymScalar SymBasicGeomObj::SymbolicArea() const {
 }
 
 SymScalar SymBasicGeomObj::SymbolicCircumference() const {
+  QUIRELLE_ASSERT(!exactPending_);
   const SymScalar& p3 = parameters_[2];
   switch (mode_) {
     case kSizeArea: return SymScalar(2) * sqrt(p3 * Pi());
@@ -119,6 +126,7 @@ SymScalar SymBasicGeomObj::SymbolicCircumference() const {
 }
 
 SymCircle SymBasicGeomObj::SymbolicCircle() const {
+  QUIRELLE_ASSERT(!exactPending_);
   return SymCircle(parameters_[0], parameters_[1], SymbolicRadius());
 }
 

@@ -86,8 +86,13 @@ class SymBasicGeomObj : public SymGeomObj {
   std::int32_t Mode() const { return mode_; }
   const SymScalar& Parameter(int i) const {
     QUIRELLE_ASSERT(i >= 0 && i < 4);
+    QUIRELLE_ASSERT(!exactPending_);
     return parameters_[i];
   }
+  // Set while the engine that holds the object left its exact values pending (debug builds
+  // mark it): a read then is a reader that did not ask the engine for them first.
+  void MarkExactPending(bool pending) { exactPending_ = pending; }
+  bool ExactPending() const { return exactPending_; }
   // Whether the value is the numbers a numeric step standing in for an exact one wrote: they are
   // where the figure is drawn, not relative to the frame the exact steps place it in. Any full
   // exact write clears it.
@@ -116,6 +121,7 @@ class SymBasicGeomObj : public SymGeomObj {
   SymScalar parameters_[4];
   std::int32_t mode_ = 0;
   bool numericStandIn_ = false;
+  bool exactPending_ = false;
   bool directionEdges_ = false;
   std::uint64_t directionStamp_ = 0;
   SymLineParts lineParts_;

@@ -22,6 +22,7 @@
 #include "geometry/symbolic/EquationVariables.h"
 #include "geometry/symbolic/SymAngle.h"
 #include "geometry/symbolic/SymAnimation.h"
+#include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymCircle.h"
 #include "geometry/symbolic/SymCircleEquation.h"
 #include "geometry/symbolic/SymCoordinates.h"
@@ -136,7 +137,24 @@ SymFigureEngine::SymFigureEngine() : context_(&SymVariableContext::InstallOn(*th
 
 SymFigureEngine::~SymFigureEngine() {
   // The twins point at the formula library: they leave before it.
+  exact_pending_changed(false);
   clear_engine();
+}
+
+void SymFigureEngine::exact_pending_changed([[maybe_unused]] bool pending) {
+#ifndef NDEBUG
+  for (const gobject_ptr& o : pending_marked_)
+    if (SymBasicGeomObj* record = SymBasicGeomObj::ForObject(o.Get()))
+      record->MarkExactPending(false);
+  pending_marked_.clear();
+  if (!pending) return;
+  objects().for_each_live([this](gobject& o) {
+    if (SymBasicGeomObj* record = SymBasicGeomObj::ForObject(&o)) {
+      record->MarkExactPending(true);
+      pending_marked_.emplace_back(&o);
+    }
+  });
+#endif
 }
 
 gobject_ptr SymFigureEngine::insert_new_object(const gobject_ptr& object, std::int32_t category) {
@@ -172,24 +190,32 @@ gobject_ptr SymFigureEngine::add_line(const SymScalar& a, const SymScalar& b, co
 
 gobject_ptr SymFigureEngine::add_segment(gobject* p, gobject* q, bool with_name) {
   if (!p || !q) return gobject_ptr();
+  // The new twin starts from the exact values of what defines it.
+  ensure_exact();
   gobject_ptr s(new SymGSegment(formula_.get(), p, q));
   return insert_new_object(s, name_category_if(with_name, name_category::line));
 }
 
 gobject_ptr SymFigureEngine::add_vector(gobject* p, gobject* q, bool with_name) {
   if (!p || !q) return gobject_ptr();
+  // The new twin starts from the exact values of what defines it.
+  ensure_exact();
   gobject_ptr v(new SymGVector(formula_.get(), p, q));
   return insert_new_object(v, name_category_if(with_name, name_category::vector));
 }
 
 gobject_ptr SymFigureEngine::add_circle(gobject* first, gobject* second, bool with_name) {
   if (!first || !second) return gobject_ptr();
+  // The new twin starts from the exact values of what defines it.
+  ensure_exact();
   gobject_ptr c(new SymGCircle(formula_.get(), first, second));
   return insert_new_object(c, name_category_if(with_name, name_category::circle));
 }
 
 gobject_ptr SymFigureEngine::add_parabola(gobject* first, gobject* second, bool with_name) {
   if (!first || !second || first == second) return gobject_ptr();
+  // The new twin starts from the exact values of what defines it.
+  ensure_exact();
   gobject_ptr c(new SymGCentralConic(formula_.get(), first, second));
   return insert_new_object(c, name_category_if(with_name, name_category::conic));
 }
@@ -199,6 +225,7 @@ gobject_ptr SymFigureEngine::add_central_conic(gobject* d1, gobject* d2, gobject
   if (d3 == d1 || d3 == d2) return add_parabola(d1, d2, with_name);
   if (!d1 || !d2 || !d3 || d1 == d2) return gobject_ptr();
   if (type != conic_type::ellipse && type != conic_type::hyperbola) return gobject_ptr();
+  ensure_exact();
   gobject_ptr c(new SymGCentralConic(formula_.get(), d1, d2, d3, type));
   return insert_new_object(c, name_category_if(with_name, name_category::conic));
 }

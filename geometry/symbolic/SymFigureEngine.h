@@ -247,6 +247,9 @@ class SymFigureEngine : public figure_engine {
   bool is_circle_equation(const SymScalar& equation) const;
   bool is_conic_equation(const SymScalar& equation) const;
 
+ protected:
+  void exact_pending_changed(bool pending) override;
+
  private:
   // Names the object when asked, leaves the trial and inserts it; undoes the name and answers
   // null when the engine refuses.
@@ -293,4 +296,6 @@ class SymFigureEngine : public figure_engine {
   bool keeps_bindings_for_numbers_ = true;
   // The measurements' finished forms, for the events that keep the figure's derivations.
   SymRememberedMeasurements remembered_;
+  // The objects whose records carry the pending mark (debug builds): removed ones too.
+  std::vector<gobject_ptr> pending_marked_;
 };

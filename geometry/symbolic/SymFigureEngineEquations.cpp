@@ -63,6 +63,7 @@ SymCircle SymFigureEngine::equation_circle(gobject* circle, bool exact) const {
 }
 
 SymScalar SymFigureEngine::circle_equation(gobject* circle, bool exact) {
+  if (exact) ensure_exact();
   if (!circle) return SymScalar();
   const SymCircle c = equation_circle(circle, exact);
   const SymScalar x = EquationsVariable(L"X"), y = EquationsVariable(L"Y");
@@ -72,11 +73,13 @@ SymScalar SymFigureEngine::circle_equation(gobject* circle, bool exact) {
 }
 
 SymScalar SymFigureEngine::line_equation(gobject* line, std::int32_t form, bool exact) {
+  if (exact) ensure_exact();
   if (!line) return SymScalar();
   return EquationsFinished(equation_line(line, exact).Equation(form != 0));
 }
 
 SymScalar SymFigureEngine::conic_equation(gobject* conic) {
+  ensure_exact();
   SymGBasicEllipse* part = SymGBasicEllipse::ForObject(conic);
   if (!part) return SymScalar();
   const SymEllipse e = part->GetEllipse();
@@ -89,6 +92,7 @@ SymScalar SymFigureEngine::conic_equation(gobject* conic) {
 
 bool SymFigureEngine::object_equation(gobject* object, SymScalar& out, std::int32_t form,
                                       bool exact) {
+  if (exact) ensure_exact();
   if (!object) return false;
   switch (object->kind()) {
     case gk_ellipse: {
@@ -113,6 +117,7 @@ bool SymFigureEngine::object_equation(gobject* object, SymScalar& out, std::int3
 }
 
 void SymFigureEngine::line_parametric_form(gobject* line, SymScalar& x, SymScalar& y, bool exact) {
+  if (exact) ensure_exact();
   const SymLine l = equation_line(line, exact);
   SymScalar px, py;
   l.PointAt(EquationsVariable(L"t"), px, py);
@@ -122,6 +127,7 @@ void SymFigureEngine::line_parametric_form(gobject* line, SymScalar& x, SymScala
 
 void SymFigureEngine::segment_parametric_form(gobject* segment, SymScalar& x, SymScalar& y,
                                               bool exact) {
+  if (exact) ensure_exact();
   auto* s = dynamic_cast<gsegment*>(segment);
   if (!s) return;
   const SymLine l = equation_line(segment, exact);
@@ -144,6 +150,7 @@ void SymFigureEngine::segment_parametric_form(gobject* segment, SymScalar& x, Sy
 
 void SymFigureEngine::circle_parametric_form(gobject* circle, SymScalar& x, SymScalar& y,
                                              bool exact) {
+  if (exact) ensure_exact();
   const SymCircle c = equation_circle(circle, exact);
   SymScalar px, py;
   c.PointAtAngle(EquationsVariable(L"t"), px, py);
@@ -153,6 +160,7 @@ void SymFigureEngine::circle_parametric_form(gobject* circle, SymScalar& x, SymS
 
 void SymFigureEngine::conic_parametric_form(gobject* conic, SymScalar& x, SymScalar& y,
                                             bool exact) {
+  if (exact) ensure_exact();
   SymGBasicEllipse* part = SymGBasicEllipse::ForObject(conic);
   if (!part) return;
   SymEllipse e = part->GetEllipse();
@@ -170,6 +178,7 @@ void SymFigureEngine::conic_parametric_form(gobject* conic, SymScalar& x, SymSca
 
 bool SymFigureEngine::parametric_form(gobject* object, SymScalar& x, SymScalar& y, bool exact,
                                       bool quick) {
+  if (exact) ensure_exact();
   if (!object) return false;
   switch (object->kind()) {
     case gk_ellipse: return false;

@@ -162,6 +162,7 @@ SymScalar SymMeasurements::finish(const SymScalar& result) {
 }
 
 SymScalar SymMeasurements::symbolic_distance(gobject* a, gobject* b) {
+  engine_.ensure_exact();
   context_.ClearFrameBindings();
   if (!a || !b) return SymScalar();
   if (DistanceRank(b) < DistanceRank(a)) return symbolic_distance(b, a);
@@ -250,6 +251,7 @@ ZQReal SymMeasurements::orient_angle_numeric(const ZQReal& angle, gobject* a, go
 }
 
 SymScalar SymMeasurements::symbolic_angle(gobject* a, gobject* b, int sa, int sb, bool in_degrees) {
+  engine_.ensure_exact();
   context_.ClearFrameBindings();
   if (!IsMeasuredLineLike(a) || !IsMeasuredLineLike(b)) return SymScalar();
   const SymBasicGeomObj* ra = MeasuredRecordOf(a);
@@ -318,6 +320,7 @@ ZQReal SymMeasurements::numeric_angle(gobject* a, gobject* b, int sa, int sb, bo
 }
 
 SymScalar SymMeasurements::symbolic_direction(gobject* o, bool in_degrees) {
+  engine_.ensure_exact();
   context_.ClearFrameBindings();
   const SymBasicGeomObj* r = MeasuredRecordOf(o);
   if (!r || !IsMeasuredLineLike(o)) return SymScalar();
@@ -328,6 +331,7 @@ SymScalar SymMeasurements::symbolic_direction(gobject* o, bool in_degrees) {
 }
 
 SymScalar SymMeasurements::symbolic_slope(gobject* o) {
+  engine_.ensure_exact();
   context_.ClearFrameBindings();
   const SymBasicGeomObj* r = MeasuredRecordOf(o);
   if (!r || !IsMeasuredLineLike(o)) return SymScalar();
@@ -350,6 +354,7 @@ ZQReal SymMeasurements::numeric_direction(gobject* o, bool in_degrees) {
 }
 
 void SymMeasurements::symbolic_coordinates(gobject* o, SymScalar& x, SymScalar& y) {
+  engine_.ensure_exact();
   context_.ClearFrameBindings();
   if (Is<gpoint>(o)) {
     const SymPoint p = PointOf(o);
@@ -368,6 +373,7 @@ void SymMeasurements::symbolic_coordinates(gobject* o, SymScalar& x, SymScalar& 
 }
 
 SymScalar SymMeasurements::symbolic_radius(gobject* circle) {
+  engine_.ensure_exact();
   context_.ClearFrameBindings();
   const SymBasicGeomObj* r = MeasuredRecordOf(circle);
   if (!r || !IsCircle(circle)) return SymScalar();

@@ -1,6 +1,7 @@
 // The facade's measurements of enclosed figures: exact perimeters, arc lengths and areas of
 // circles, conics, polygons, n-gons and arcs, and their numeric read-outs.
 #include "engine/nodes/SymScalarArithmetic.h"
+#include "geometry/solver/figure_engine.h"
 #include "geometry/solver/gobject_cast.h"
 #include "geometry/solver/gobject_kind.h"
 #include "geometry/symbolic/SymBasicGeomObj.h"
@@ -51,6 +52,7 @@ ZQReal AreasCurrent(SymScalar value) {
 }  // namespace
 
 SymScalar SymMeasurements::symbolic_perimeter(gobject* o) {
+  engine_.ensure_exact();
   context_.ClearFrameBindings();
   bool found = false;
   SymScalar result = AreasPerimeterOf(o, found);
@@ -59,6 +61,7 @@ SymScalar SymMeasurements::symbolic_perimeter(gobject* o) {
 }
 
 SymScalar SymMeasurements::symbolic_area(gobject* o) {
+  engine_.ensure_exact();
   context_.ClearFrameBindings();
   bool found = false;
   SymScalar result = AreasAreaOf(o, found);
@@ -67,6 +70,7 @@ SymScalar SymMeasurements::symbolic_area(gobject* o) {
 }
 
 SymScalar SymMeasurements::symbolic_arc_length(gobject* o) {
+  engine_.ensure_exact();
   context_.ClearFrameBindings();
   bool found = false;
   SymScalar result = AreasArcLengthOf(o, found);
@@ -75,18 +79,21 @@ SymScalar SymMeasurements::symbolic_arc_length(gobject* o) {
 }
 
 ZQReal SymMeasurements::numeric_perimeter(gobject* o) {
+  engine_.ensure_exact();
   context_.ClearFrameBindings();
   bool found = false;
   return AreasCurrent(AreasPerimeterOf(o, found));
 }
 
 ZQReal SymMeasurements::numeric_area(gobject* o) {
+  engine_.ensure_exact();
   context_.ClearFrameBindings();
   bool found = false;
   return AreasCurrent(abs(AreasAreaOf(o, found)));
 }
 
 ZQReal SymMeasurements::numeric_arc_length(gobject* o) {
+  engine_.ensure_exact();
   context_.ClearFrameBindings();
   bool found = false;
   return AreasCurrent(AreasArcLengthOf(o, found));

@@ -572,6 +572,7 @@ struct ChangesTwins {
   std::vector<std::wstring> Texts(std::size_t which) {
     ChangesFigure& f = which == 0 ? changed : fresh;
     const std::vector<gobject_ptr>& points = pointsOf[which];
+    f.engine.ensure_exact();
     std::vector<std::wstring> texts;
     for (const gobject_ptr& p : points) {
       const SymPoint exact = SymBasicGeomObj::ForObject(p.Get())->SymbolicPoint();

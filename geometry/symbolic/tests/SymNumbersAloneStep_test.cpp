@@ -122,6 +122,7 @@ struct NumbersAloneFigure {
   // The texts of every point's exact coordinates and of the measurement, and the definitions
   // they reach.
   std::vector<std::wstring> Texts(std::map<std::wstring, std::wstring>& definitions) {
+    engine.ensure_exact();
     NumbersAloneDefinitions walk;
     std::vector<std::wstring> texts;
     auto add = [&](SymScalar e) {
