@@ -69,7 +69,7 @@ void znItemPriorityMap::TakeOrder() {
 }
 
 void znItemPriorityMap::TakeResults() {
-  parentsAt_ = znParentSerial::Current();
+  parentsAt_ = znParentLinkSerial::Current();
   results_.clear();
   orphanFree_ = true;
   for (const auto& entry : items_) {

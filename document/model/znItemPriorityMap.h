@@ -77,7 +77,7 @@ class znItemPriorityMap {
   std::uint64_t orderAt_ = 0;
   void TakeOrder();
   // The result-bearing entries and whether the map is free of orphans, as of resultsAt_ and the
-  // parent serial's parentsAt_ (a parent changed anywhere looks again).
+  // parent link serial's parentsAt_ (a parent handle set anywhere looks again).
   std::vector<const Map::value_type*> results_;
   std::uint64_t resultsAt_ = ~std::uint64_t{0};
   std::uint64_t parentsAt_ = 0;
@@ -103,7 +103,7 @@ void znItemPriorityMap::WalkTreeFrom(typename Map::iterator it, Call& call) {
 template <class Call>
 bool znItemPriorityMap::ForEachResult(Call&& call) {
   if (!walksResultsOnly) return false;
-  if (resultsAt_ != changes_ || parentsAt_ != znParentSerial::Current()) TakeResults();
+  if (resultsAt_ != changes_ || parentsAt_ != znParentLinkSerial::Current()) TakeResults();
   if (!orphanFree_) return false;
   ++walking_;
   const std::uint64_t start = changes_;
