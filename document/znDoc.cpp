@@ -461,7 +461,7 @@ bool znDoc::UpdateSymbolicResults(bool force) {
     if (!HoldsResults()) continue;
     znDocUpdateSymbolicResultsVisitor visitor(this, force ? 1 : 0, pass);
     visitor.skipExpressions = true;
-    Accept(visitor, false);
+    itemSet->AcceptResults(visitor);
     changed = visitor.changed || changed;
   }
   return changed;
@@ -482,7 +482,7 @@ bool znDoc::UpdateSymbolicResult(const znItemHandle& handle, bool force) {
 bool znDoc::ResultsNeedUpdate() {
   if (suspendCount > 0 || !HoldsResults()) return false;
   znDocUpdateSymbolicResultsVisitor visitor(this, 2, 3);
-  Accept(visitor, false);
+  itemSet->AcceptResults(visitor);
   return visitor.changed;
 }
 
@@ -592,7 +592,7 @@ void znDoc::UpdateVariableBasedMeasurements() {
   if (mechanicsModel && engine) mechanicsModel->UpdateValues(*engine);
   if (!HoldsResults()) return;
   UpdateVariableBasedMeasurementsVisitor visitor(engine.get(), mechanicsModel.get());
-  Accept(visitor, false);
+  itemSet->AcceptResults(visitor);
 }
 
 bool znDoc::SetObjectName(gobject* object, const wxString& text, bool force) {

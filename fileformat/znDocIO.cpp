@@ -15,6 +15,7 @@
 #include "document/model/znDocLabelIndex.h"
 #include "document/znDoc.h"
 #include "document/znDocSuspendUpdates.h"
+#include "engine/core/QuirelleAssert.h"
 #include "fileformat/xml/znDocXmlVocabulary.h"
 #include "fileformat/znDocClipboardData.h"
 #include "fileformat/znDocFileReplacer.h"
@@ -281,8 +282,12 @@ std::vector<std::uint8_t> znDocIO::WriteText(znDoc& document, const Variant& var
     znDocIOSteps::ByteSink sink(bytes);
     wxUnicodeOutputStream text(sink, wxConvAuto(), bom);
     wxXmlOutputStream out(text, znDocXml::kVersion, znDocXml::kEncoding);
+    out.SetBuffered(znDocIOOptions::Get().buffersWrittenText);
     WriteDocument(document, out, variant.selectionOnly, variant.settings, variant.save,
                   variant.viewStates);
+    // The memory sink takes every byte; a text cut short would be stored as a whole step.
+    [[maybe_unused]] const bool whole = out.Flush();
+    QUIRELLE_ASSERT(whole);
   }
   return bytes;
 }

@@ -22,6 +22,9 @@ struct znDocIOOptions {
   // that figure was written as takes it back instead of reading and solving the text; off, every
   // restore clears the figure and reads its text.
   bool keepsFigureAside = true;
+  // A document's text gathers in its writer and reaches the byte stream a block at a time; off,
+  // every element, attribute and value is written through on its own. The text is the same.
+  bool buffersWrittenText = true;
 
   // The one record the program sets at start-up (and tests change).
   static znDocIOOptions& Get();

@@ -130,14 +130,28 @@ wxXmlOutputStream::wxXmlOutputStream(wxUnicodeOutputStream& stream, const wchar_
   pending_ += L"\" encoding=\"";
   pending_ += encoding ? encoding : L"";
   pending_ += L"\"?>\n";
-  Flush();
+  Drain();
 }
 
 wxXmlOutputStream::~wxXmlOutputStream() = default;
 
-void wxXmlOutputStream::Flush() {
+void wxXmlOutputStream::Pass() {
+  if (!buffered_ || pending_.size() >= kBlock) Drain();
+}
+
+void wxXmlOutputStream::Drain() {
   stream_.WriteUnits(pending_.data(), pending_.size());
   pending_.clear();
+}
+
+void wxXmlOutputStream::SetBuffered(bool buffered) {
+  if (!buffered) Drain();
+  buffered_ = buffered;
+}
+
+bool wxXmlOutputStream::Flush() {
+  Drain();
+  return stream_.GetOutputStream().IsOk();
 }
 
 void wxXmlOutputStream::BeginElement(Name name) {
@@ -147,7 +161,7 @@ void wxXmlOutputStream::BeginElement(Name name) {
   pending_ += indent_;
   pending_ += L'<';
   pending_ += element_;
-  Flush();
+  Pass();
   tagClosed_ = false;
 }
 
@@ -162,7 +176,7 @@ void wxXmlOutputStream::WriteAttribute(Name name, int value) {
   AppendAttributeStart(name);
   AppendInteger(pending_, value);
   pending_ += L'"';
-  Flush();
+  Pass();
 }
 
 void wxXmlOutputStream::WriteAttribute(Name name, unsigned value) {
@@ -170,7 +184,7 @@ void wxXmlOutputStream::WriteAttribute(Name name, unsigned value) {
   AppendAttributeStart(name);
   AppendInteger(pending_, value);
   pending_ += L'"';
-  Flush();
+  Pass();
 }
 
 void wxXmlOutputStream::WriteAttribute(Name name, double value) {
@@ -178,7 +192,7 @@ void wxXmlOutputStream::WriteAttribute(Name name, double value) {
   AppendAttributeStart(name);
   AppendDouble(pending_, value);
   pending_ += L'"';
-  Flush();
+  Pass();
 }
 
 void wxXmlOutputStream::WriteAttribute(Name name, const wxString& value) {
@@ -186,7 +200,7 @@ void wxXmlOutputStream::WriteAttribute(Name name, const wxString& value) {
   AppendAttributeStart(name);
   AppendEscaped(pending_, value.wc_str(), value.length(), true);
   pending_ += L'"';
-  Flush();
+  Pass();
 }
 
 void wxXmlOutputStream::WriteAttribute(Name name, const std::wstring& value) {
@@ -194,7 +208,7 @@ void wxXmlOutputStream::WriteAttribute(Name name, const std::wstring& value) {
   AppendAttributeStart(name);
   AppendEscaped(pending_, value.data(), value.size(), true);
   pending_ += L'"';
-  Flush();
+  Pass();
 }
 
 void wxXmlOutputStream::WriteAttribute(Name name, const wchar_t* value) {
@@ -202,7 +216,7 @@ void wxXmlOutputStream::WriteAttribute(Name name, const wchar_t* value) {
   AppendAttributeStart(name);
   if (value) AppendEscaped(pending_, value, std::wcslen(value), true);
   pending_ += L'"';
-  Flush();
+  Pass();
 }
 
 void wxXmlOutputStream::AppendDouble(std::wstring& out, double value) {
@@ -225,13 +239,13 @@ void wxXmlOutputStream::AppendDouble(std::wstring& out, double value) {
 
 void wxXmlOutputStream::WriteDouble(double value) {
   AppendDouble(pending_, value);
-  Flush();
+  Pass();
 }
 
 void wxXmlOutputStream::CloseStartTag() {
   if (tagClosed_) return;
   pending_ += L">\n";
-  Flush();
+  Pass();
   tagClosed_ = true;
   indent_ += L'\t';
 }
@@ -246,7 +260,7 @@ void wxXmlOutputStream::EndElement() {
     pending_ += L">\n";
     if (!indent_.empty()) indent_.pop_back();
   }
-  Flush();
+  Pass();
   if (ancestors_.empty()) {
     element_.clear();
   } else {
@@ -259,7 +273,7 @@ void wxXmlOutputStream::WriteText(const wxString& text) {
   CloseStartTag();
   pending_ += indent_;
   AppendEscaped(pending_, text.wc_str(), text.length(), false);
-  Flush();
+  Pass();
 }
 
 void wxXmlOutputStream::WriteCData(const wxString& text) {
@@ -298,7 +312,7 @@ void wxXmlOutputStream::WriteCData(std::wstring_view head, std::wstring_view tex
     pending_.append(in.data() + plain, in.size() - plain);
   }
   pending_ += L"]]>\n";
-  Flush();
+  Pass();
 }
 
 void wxXmlOutputStream::WriteComment(const wxString& text) {
@@ -315,7 +329,7 @@ void wxXmlOutputStream::WriteComment(const wxString& text) {
   }
   if (pending_.size() > body && pending_.back() == L'-') pending_ += L' ';
   pending_ += L"-->\n";
-  Flush();
+  Pass();
 }
 
 void wxXmlOutputStream::WriteBanner(const wxString& title, const wxString& fill, int count) {

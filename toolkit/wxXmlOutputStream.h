@@ -12,7 +12,8 @@ class wxUnicodeOutputStream;
 
 // Writes straight to its text stream, element by element: the caller opens an element, adds its
 // attributes, writes its content and closes it. Each call reaches the stream as one write of its
-// own, so that nothing waits in the writer between calls. The output is well-formed for any text:
+// own, so that nothing waits in the writer between calls, unless the caller asks for the text to
+// gather (SetBuffered) and flushes at the end. The output is well-formed for any text:
 // escapes in attributes and text, CDATA sections split around "]]>" and around CR, comments that
 // never hold "--", and characters XML cannot hold written as U+FFFD.
 class wxXmlOutputStream {
@@ -21,6 +22,11 @@ class wxXmlOutputStream {
   wxXmlOutputStream(wxUnicodeOutputStream& stream, const wchar_t* version, const wchar_t* encoding);
   // Releases only the writer's own strings: open elements stay open and nothing is flushed.
   ~wxXmlOutputStream();
+  // On, the text gathers in the writer and reaches the stream a block at a time and at Flush;
+  // off (the start), each call writes at once. Turning it off writes what waits.
+  void SetBuffered(bool buffered);
+  // Writes what waits; whether the stream beneath is still sound.
+  bool Flush();
   wxXmlOutputStream(const wxXmlOutputStream&) = delete;
   wxXmlOutputStream& operator=(const wxXmlOutputStream&) = delete;
 
@@ -79,8 +85,11 @@ class wxXmlOutputStream {
  private:
   // WriteDouble's characters.
   static void AppendDouble(std::wstring& out, double value);
-  // The pending text in one write.
-  void Flush();
+  // The pending text in one write, or kept while buffered and short of a block.
+  void Pass();
+  void Drain();
+  static constexpr std::size_t kBlock = 16384;
+  bool buffered_ = false;
   void AppendAttributeStart(const Name& name);
 
   wxUnicodeOutputStream& stream_;

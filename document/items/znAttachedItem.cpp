@@ -82,6 +82,7 @@ void znAttachedItem::SetParent(const znItemHandle& parent, int index) {
   const znItemHandle& old = parents_[at];
   const bool neverSet = !old.owner_before(znItemHandle()) && !znItemHandle().owner_before(old);
   if (!neverSet && (old.owner_before(parent) || parent.owner_before(old))) znParentSerial::Bump();
+  znParentLinkSerial::Bump();
   parents_[at] = parent;
 }
 

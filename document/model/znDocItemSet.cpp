@@ -93,6 +93,20 @@ void znDocItemSet::Clear() {
   byParentObject.Clear();
 }
 
+void znDocItemSet::AcceptResults(znItemVisitor& visitor) {
+  // Orphans a change during the walk brought are dropped as the whole walk drops them.
+  std::vector<std::shared_ptr<znItem>> orphans;
+  const bool alone = priorityMap.ForEachResult(
+      [&](const std::shared_ptr<znItem>& item, const znItemHandle& handle) {
+        if (item->IsOrphaned())
+          orphans.push_back(item);
+        else
+          item->Accept(visitor, handle);
+      });
+  if (!alone) return Accept(visitor, 0);
+  for (const auto& orphan : orphans) priorityMap.Erase(orphan.get());
+}
+
 void znDocItemSet::Accept(znItemVisitor& visitor, int order) {
   std::vector<std::shared_ptr<znItem>> orphans;
   const auto visit = [&](const std::shared_ptr<znItem>& item) {

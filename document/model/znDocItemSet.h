@@ -39,6 +39,9 @@ class znDocItemSet {
   // 0 priority order, 1 drawing order bottom up, 2 top down; anything else visits nothing.
   // Orphans are skipped and dropped from the container walked.
   void Accept(znItemVisitor& visitor, int order);
+  // Priority order for a visitor that only symbolic results and velocity and acceleration
+  // measures answer: those alone while the set surely holds no orphan, else every item.
+  void AcceptResults(znItemVisitor& visitor);
   void Arrange(const std::vector<znItemHandle>& items, int mode) { drawOrder.Arrange(items, mode); }
   void SortDrawOrder(const std::unordered_map<const znItem*, std::int64_t>& indexes) {
     drawOrder.Sort(indexes);

@@ -1,6 +1,10 @@
 // Every item of a figure in priority order.
 #include "document/model/znItemPriorityMap.h"
 
+#include "document/items/znAttachedItem.h"
+#include "document/items/znItemCast.h"
+#include "document/items/znItemSymbolicResult.h"
+#include "document/items/znVelocityAccelerationMeasure.h"
 #include "engine/core/QuirelleAssert.h"
 
 namespace znItemPriorityMap_cpp {
@@ -62,6 +66,24 @@ void znItemPriorityMap::TakeOrder() {
   order_.reserve(items_.size());
   for (const auto& entry : items_) order_.push_back(&entry);
   orderAt_ = changes_;
+}
+
+void znItemPriorityMap::TakeResults() {
+  parentsAt_ = znParentLinkSerial::Current();
+  results_.clear();
+  orphanFree_ = true;
+  for (const auto& entry : items_) {
+    znItem* item = entry.second.item.get();
+    if (item->IsOrphaned()) orphanFree_ = false;
+    if (const auto* attached = AsPtr<const znAttachedItem>(item))
+      for (int i = 0; i < attached->GetParentCount(); ++i) {
+        const auto parent = attached->GetParent(i).lock();
+        if (!parent || !Contains(parent.get())) orphanFree_ = false;
+      }
+    if (Is<znItemSymbolicResult>(item) || Is<znVelocityAccelerationMeasure>(item))
+      results_.push_back(&entry);
+  }
+  resultsAt_ = changes_;
 }
 
 znItemVisitCounts znItemPriorityMap::CountVisits() const {

@@ -10,6 +10,7 @@
 
 #include "document/items/znItem.h"
 #include "document/items/znItemVisitCounts.h"
+#include "document/items/znParentSerial.h"
 
 class znItemPriorityMap {
  public:
@@ -39,6 +40,16 @@ class znItemPriorityMap {
   // Off, every walk steps through the tree (the plain road, for checks).
   static inline bool walksByArray = true;
 
+  // In priority order, only the result-bearing items (symbolic results, velocity and
+  // acceleration measures), when the map surely holds no orphan: no held item is orphaned and
+  // every parent of every held item is held, so none can expire while the map stays. Otherwise
+  // false, with nothing visited. A call that changes the map hands the rest of the walk to every
+  // item after its place, as ForEach would.
+  template <class Call>
+  bool ForEachResult(Call&& call);
+  // Off, ForEachResult always declines (the plain road, for checks).
+  static inline bool walksResultsOnly = true;
+
  private:
   struct Key {
     std::int32_t itemClass;
@@ -65,7 +76,49 @@ class znItemPriorityMap {
   std::vector<const Map::value_type*> order_;
   std::uint64_t orderAt_ = 0;
   void TakeOrder();
+  // The result-bearing entries and whether the map is free of orphans, as of resultsAt_ and the
+  // parent link serial's parentsAt_ (a parent handle set anywhere looks again).
+  std::vector<const Map::value_type*> results_;
+  std::uint64_t resultsAt_ = ~std::uint64_t{0};
+  std::uint64_t parentsAt_ = 0;
+  bool orphanFree_ = false;
+  void TakeResults();
+  // The rest of a walk from after `key`, through the tree.
+  template <class Call>
+  void WalkTreeFrom(typename Map::iterator it, Call& call);
 };
+
+template <class Call>
+void znItemPriorityMap::WalkTreeFrom(typename Map::iterator it, Call& call) {
+  while (it != items_.end()) {
+    const Key key = it->first;
+    const std::uint64_t changes = changes_;
+    // The entry is held by its node, which an erase during the call keeps alive.
+    const Entry& entry = it->second;
+    call(entry.item, entry.handle);
+    it = changes == changes_ ? std::next(it) : items_.upper_bound(key);
+  }
+}
+
+template <class Call>
+bool znItemPriorityMap::ForEachResult(Call&& call) {
+  if (!walksResultsOnly) return false;
+  if (resultsAt_ != changes_ || parentsAt_ != znParentLinkSerial::Current()) TakeResults();
+  if (!orphanFree_) return false;
+  ++walking_;
+  const std::uint64_t start = changes_;
+  for (std::size_t i = 0; i < results_.size(); ++i) {
+    const Key key = results_[i]->first;
+    const Entry& entry = results_[i]->second;
+    call(entry.item, entry.handle);
+    if (changes_ != start) {
+      WalkTreeFrom(items_.upper_bound(key), call);
+      break;
+    }
+  }
+  if (--walking_ == 0) erasedWhileWalking_.clear();
+  return true;
+}
 
 template <class Call>
 void znItemPriorityMap::ForEach(Call&& call) {

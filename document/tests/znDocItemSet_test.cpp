@@ -16,6 +16,7 @@
 
 #include "document/tests/support/FakeItem.h"
 #include "document/tests/support/ItemFigure.h"
+#include "document/tests/support/TestAttachedItem.h"
 
 namespace {
 
@@ -206,6 +207,51 @@ TEST(ItemSetOrder, OrphansLeaveOnlyTheContainerWalked) {
   EXPECT_EQ(Visit(set, 2), (std::vector<int>{2}));
   EXPECT_FALSE(set.drawOrder.Contains(raw));
   EXPECT_FALSE(watch.expired());  // the test still holds it
+}
+
+// A walk for the result-bearing items alone visits none of the fakes while no held item can be
+// orphaned; an orphan, or an attached item whose parent the set does not hold, makes it the
+// walk of every item, which drops the orphans as the whole walk does.
+TEST(ItemSetOrder, AResultWalkIsTheWholeWalkWhileAnOrphanMayBeHeld) {
+  struct Case {
+    const char* what;
+    bool orphan;
+    bool parentHeld;
+    bool parentRemoved;
+    std::vector<int> visited;
+    std::size_t left;
+  };
+  const Case kCases[] = {
+      {"no orphan and every parent held", false, true, false, {}, 3},
+      {"an orphan held", true, true, false, {1, 0}, 2},
+      {"a parent not held", false, false, false, {1, 2}, 2},
+      {"a parent removed and gone", false, true, true, {2}, 1},
+  };
+  for (const Case& c : kCases) {
+    znDocItemSet set;
+    auto parent = std::shared_ptr<znItem>(Fake(znItemClass::point, 0));
+    if (c.parentHeld) set.Add(parent);
+    auto fake = Fake(znItemClass::annotation, 2);
+    fake->orphaned = c.orphan;
+    set.Add(fake);
+    auto attached = std::make_shared<TestAttachedItem>(
+        std::initializer_list<std::shared_ptr<znItem>>{parent}, nullptr);
+    set.Add(attached);
+    if (c.parentRemoved) {
+      set.Remove(parent);
+      parent.reset();
+    }
+    struct Recorder : znItemVisitor {
+      void VisitItem(znItem& item, const znItemHandle&) override {
+        const auto* fake = dynamic_cast<FakeItem*>(&item);
+        visited.push_back(fake ? fake->tag : 1);
+      }
+      std::vector<int> visited;
+    } recorder;
+    set.AcceptResults(recorder);
+    EXPECT_EQ(recorder.visited, c.visited) << c.what;
+    EXPECT_EQ(set.Size(), c.left) << c.what;
+  }
 }
 
 // Removes the items of given tags from the set when it visits the item of a trigger tag.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "document/model/znItemPriorityMap.h"
 #include "document/results/znBackgroundEvaluateCancel.h"
 #include "document/tests/support/ResultAddFigure.h"
 #include "engine/core/AlgebraCancel.h"
@@ -137,6 +138,50 @@ TEST_F(ResultAddsTest, SeededEditsGiveThePlainPathsResultsAndLabels) {
       ASSERT_EQ(shortcut.Labels(), plain.Labels()) << "edit kind " << edits[i].kind;
     }
     EXPECT_LE(shortcutStarts, plainStarts);
+  }
+}
+
+// The walks after a solve visiting only the result-bearing items start, update and label what
+// the walks of every item do: seeded edits with drags and variable value changes between them,
+// the same evaluations started, the same labels and the same items held on both roads.
+TEST_F(ResultAddsTest, ResultWalksGiveTheWalksOfEveryItem) {
+  constexpr int kEdits = 20;
+  const auto edit = [](ResultAddFigure& figure, const Edit& step, bool alone) {
+    znItemPriorityMap::walksResultsOnly = alone;
+    if (step.kind == 8) {
+      figure.document.SetItemsSelected({figure.rim}, true, true);
+      const double dx = 0.125 * (step.pick % 5 - 2);
+      figure.document.DragSelection(s_point(0, 0), s_point(dx, 0.25), s_point(0, 0), s_point(0, 0),
+                                    0);
+      figure.document.ClearSelection();
+    } else if (step.kind == 9) {
+      variable_array values;
+      figure.document.GetVariableValues(values);
+      for (std::int32_t i = 0; i < values.count(); ++i)
+        if (values.name_at(i).ToString() == L"a") values.set_value(i, ZQReal(2 + step.pick % 4));
+      figure.document.SetVariables(values);
+    } else {
+      Apply(figure, step);
+    }
+    znItemPriorityMap::walksResultsOnly = true;
+  };
+  for (std::uint32_t seed = 11; seed <= 16; ++seed) {
+    SCOPED_TRACE(seed);
+    ResultAddFigure alone(false), every(false);
+    const std::vector<Edit> edits = EditsOf(seed, kEdits);
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+      SCOPED_TRACE(i);
+      const std::int64_t aloneStarts = Started(alone, [&] { edit(alone, edits[i], true); });
+      const std::int64_t everyStarts = Started(every, [&] { edit(every, edits[i], false); });
+      EXPECT_EQ(aloneStarts, everyStarts) << "edit kind " << edits[i].kind;
+      ASSERT_EQ(alone.Labels(), every.Labels()) << "edit kind " << edits[i].kind;
+      ASSERT_EQ(alone.document.itemSet->Size(), every.document.itemSet->Size());
+      s_vector p(0, 0), q(0, 0);
+      alone.rim->GetNumericPosition(p);
+      every.rim->GetNumericPosition(q);
+      ASSERT_EQ(p.x.value, q.x.value);
+      ASSERT_EQ(p.y.value, q.y.value);
+    }
   }
 }
 

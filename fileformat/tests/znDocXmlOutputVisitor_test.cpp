@@ -21,6 +21,8 @@
 #include "engine/simplify/SymExpressionScalar.h"
 #include "fileformat/tests/support/RoundTrip.h"
 #include "fileformat/tests/support/WrittenItems.h"
+#include "fileformat/znDocIO.h"
+#include "fileformat/znDocIOOptions.h"
 #include "toolkit/wxUnicodeOutputStream.h"
 #include "toolkit/wxXmlOutputStream.h"
 
@@ -313,6 +315,54 @@ TEST(OutputVisitorGroups, EachGroupVisitingItsOwnItemsWritesTheVisitOfEveryItem)
       ASSERT_GT(znDocXmlOutputVisitor_test::Count(Utf16ToText(grouped), L" id="), 4) << seed;
     }
   }
+}
+
+// The text gathered in the writer and flushed once is the text written through call by call:
+// files, snapshots and selection copies of mixed figures, before and after a drag, byte for byte.
+TEST(OutputVisitorGroups, GatheredTextIsTheTextWrittenThroughCallByCall) {
+  const auto write = [](znDoc& document, const znDocIO::Variant& variant, bool gathered) {
+    znDocIOOptions options = znDocIOOptions::Get();
+    options.buffersWrittenText = gathered;
+    const znDocIOOptionsScope road(options);
+    const std::vector<std::uint8_t> bytes = znDocIO::WriteText(document, variant, true);
+    return std::string(bytes.begin(), bytes.end());
+  };
+  const znDocIO::Variant kVariants[] = {znDocIO::kFileVariant, znDocIO::kSnapshotVariant,
+                                        znDocIO::kClipboardVariant};
+  std::size_t longest = 0;
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    round_trip::Document figure;
+    MakeMixedFigure(figure.document, seed);
+    { znDocResolveConstraints lock(&figure.document); }
+    struct EveryThird : znItemVisitor {
+      void VisitItem(znItem& item, const znItemHandle&) override { item.SetSelected(n++ % 3 == 0); }
+      int n = 0;
+    } select;
+    figure.document.Accept(select, 0);
+    figure.document.OnSelectionChanged();
+    for (int drag = 0; drag < 2; ++drag) {
+      if (drag == 1)
+        figure.document.DragSelection(s_point(0, 0), s_point(0.25, -0.5), s_point(0, 0),
+                                      s_point(0, 0), 0);
+      for (const znDocIO::Variant& variant : kVariants) {
+        // A measure's result may complete between two writes: plain writes on either side of
+        // the gathered one agree.
+        std::string plain, gathered, after;
+        for (int attempt = 0; attempt < 200 && (attempt == 0 || plain != after); ++attempt) {
+          if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          plain = write(figure.document, variant, false);
+          gathered = write(figure.document, variant, true);
+          after = write(figure.document, variant, false);
+        }
+        ASSERT_EQ(plain, after) << "seed " << seed << ": the figure kept changing";
+        ASSERT_EQ(Utf16ToText(gathered), Utf16ToText(plain)) << "seed " << seed << " drag " << drag;
+        ASSERT_GT(znDocXmlOutputVisitor_test::Count(Utf16ToText(gathered), L"<point "), 0) << seed;
+        longest = std::max(longest, gathered.size());
+      }
+    }
+  }
+  // Some texts span more than one of the writer's blocks (UTF-16 bytes).
+  EXPECT_GT(longest, std::size_t{2 * 16384});
 }
 
 }  // namespace znDocXmlOutputVisitorGroups_test

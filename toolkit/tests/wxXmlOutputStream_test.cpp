@@ -381,7 +381,8 @@ TEST(wxXmlOutputStream, NumbersAreThoseOfTheClassicFixedForm) {
 }
 
 // Seeded sequences of every call, with the hostile texts as names' values and contents: byte
-// for byte the plain reference's text.
+// for byte the plain reference's text, written through call by call or gathered (turned on and
+// off midway, long texts crossing blocks) and flushed.
 TEST(wxXmlOutputStream, CallSequencesGiveThePlainWritersText) {
   const std::wstring kNames[] = {L"e", L"point", L"x", L"draw_index", L"a_b"};
   const double kNumbers[] = {0.5, -0.0, 1e300, 1e-20, std::numeric_limits<double>::quiet_NaN()};
@@ -396,10 +397,15 @@ TEST(wxXmlOutputStream, CallSequencesGiveThePlainWritersText) {
     {
       wxUnicodeOutputStream text(bytes, wxConvAuto(), false);
       wxXmlOutputStream out(text, L"1.0", L"UTF-16");
+      bool buffered = seed % 2 == 0;
+      out.SetBuffered(buffered);
       int depth = 0;
       for (int step = 0; step < 300; ++step) {
         const std::wstring& name = kNames[pick(std::size(kNames))];
-        const std::wstring hostile = kHostile[pick(std::size(kHostile))];
+        std::wstring hostile = kHostile[pick(std::size(kHostile))];
+        if (pick(30) == 0)
+          for (int i = 0; i < 12; ++i) hostile += hostile;
+        if (pick(40) == 0) out.SetBuffered(buffered = !buffered);
         switch (pick(10)) {
           case 0:
           case 1:
@@ -461,8 +467,57 @@ TEST(wxXmlOutputStream, CallSequencesGiveThePlainWritersText) {
         out.EndElement();
         plain.EndElement();
       }
+      EXPECT_TRUE(out.Flush());
     }
     ASSERT_EQ(BytesOf(bytes), Utf16LEBytes(plain.Units())) << "seed " << seed;
+  }
+}
+
+// A byte stream that takes `room` bytes and then fails every write.
+class FullStream : public wxOutputStream {
+ public:
+  explicit FullStream(std::size_t room) : room_(room) {}
+  std::size_t taken = 0;
+
+ protected:
+  size_t OnSysWrite(const void*, size_t size) override {
+    if (taken + size > room_) {
+      m_lasterror = wxSTREAM_WRITE_ERROR;
+      return 0;
+    }
+    taken += size;
+    return size;
+  }
+
+ private:
+  std::size_t room_;
+};
+
+// Gathered text reaches the stream only at the flush, which tells a failed write, whether the
+// failure came at the flush or at a block written before it.
+TEST(wxXmlOutputStream, AGatheredTextsFailedWriteIsToldAtTheFlush) {
+  struct Case {
+    std::size_t room;
+    int attributes;
+    bool ok;
+  };
+  const Case kCases[] = {{1 << 20, 3, true},
+                         {100, 3, false},
+                         {1 << 20, 20000, true},
+                         {4096, 20000, false},
+                         {1 << 16, 20000, false}};
+  for (const Case& c : kCases) {
+    FullStream bytes(c.room);
+    wxUnicodeOutputStream text(bytes);
+    wxXmlOutputStream out(text, L"1.0", L"UTF-16");
+    const std::size_t declared = bytes.taken;
+    out.SetBuffered(true);
+    out.BeginElement(L"zn");
+    out.WriteAttribute(L"a", 1);
+    EXPECT_EQ(bytes.taken, declared) << "room " << c.room;
+    for (int i = 1; i < c.attributes; ++i) out.WriteAttribute(L"a", i);
+    out.EndElement();
+    EXPECT_EQ(out.Flush(), c.ok) << "room " << c.room << " attributes " << c.attributes;
   }
 }
 
