@@ -137,13 +137,6 @@ void znItemPriorityMap::ForEach(Call&& call) {
     }
     if (changes_ == start) it = items_.end();
   }
-  while (it != items_.end()) {
-    const Key key = it->first;
-    const std::uint64_t changes = changes_;
-    // The entry is held by its node, which an erase during the call keeps alive.
-    const Entry& entry = it->second;
-    call(entry.item, entry.handle);
-    it = changes == changes_ ? std::next(it) : items_.upper_bound(key);
-  }
+  WalkTreeFrom(it, call);
   if (--walking_ == 0) erasedWhileWalking_.clear();
 }

@@ -19,6 +19,7 @@
 #include "engine/nodes/tests/support/AlgebraTestSupport.h"
 #include "engine/nodes/tests/support/HandleBits.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
+#include "engine/nodes/tests/support/Xorshift64.h"
 
 namespace SumRValue_test {
 
@@ -275,19 +276,9 @@ TEST_F(SumTest, SplitsNegatedTerms) {
   EXPECT_EQ(Text(minus), L"(a+(y*3))");
 }
 
-// xorshift64: the same trees on every run.
-class Seeded {
- public:
-  explicit Seeded(std::uint64_t seed) : state_(seed * 2654435761u + 1) {}
-  int Below(int bound) {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 7;
-    state_ ^= state_ << 17;
-    return static_cast<int>(state_ % static_cast<std::uint64_t>(bound));
-  }
-
- private:
-  std::uint64_t state_;
+// The same trees on every run.
+struct Seeded : test_random::Xorshift64 {
+  explicit Seeded(std::uint64_t seed) : Xorshift64(seed * 2654435761u + 1) {}
 };
 
 // Unnormalised trees as the constructions build them: sums in sums, products with a leading -1,

@@ -12,6 +12,7 @@
 #include "engine/nodes/tests/support/FunctionTestSupport.h"
 #include "engine/nodes/tests/support/NumberNodes.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
+#include "engine/nodes/tests/support/Xorshift64.h"
 #include "engine/simplify/PackedExpansion.h"
 #include "engine/simplify/tests/support/UnsharedStream.h"
 
@@ -20,19 +21,9 @@ namespace packed_common_denominator_test {
 using unshared_stream::StreamBytes;
 using variable_test::UserVariable;
 
-// xorshift64: the same sums on every run.
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 7) {}
-  int Below(int bound) {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 7;
-    state_ ^= state_ << 17;
-    return static_cast<int>(state_ % static_cast<std::uint64_t>(bound));
-  }
-
- private:
-  std::uint64_t state_;
+// The same sums on every run.
+struct Random : test_random::Xorshift64 {
+  explicit Random(std::uint64_t seed) : Xorshift64(seed * 0x9E3779B97F4A7C15ull + 7) {}
 };
 
 // A sum of polynomial terms, with now and then a quotient, a root or a float among them: the

@@ -17,6 +17,7 @@
 #include "engine/nodes/tests/support/FunctionTestSupport.h"
 #include "engine/nodes/tests/support/NumberNodes.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
+#include "engine/nodes/tests/support/Xorshift64.h"
 #include "engine/simplify/ExpressionMorpher.h"
 #include "engine/simplify/PolynomialAtoms.h"
 #include "engine/simplify/tests/support/UnsharedStream.h"
@@ -32,20 +33,8 @@ const SymScalar z = UserVariable(L"z", 2.1);
 const SymScalar w = UserVariable(L"w", 0.4);
 const SymScalar n = UserVariable(L"n", 3.0);
 
-// xorshift64: the same inputs on every run.
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  int Below(int bound) {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 7;
-    state_ ^= state_ << 17;
-    return static_cast<int>(state_ % static_cast<std::uint64_t>(bound));
-  }
-
- private:
-  std::uint64_t state_;
-};
+// The same inputs on every run.
+using Random = test_random::Xorshift64;
 
 // Which inputs a generator makes: the packed route takes the polynomial ones, those over
 // function atoms too when they come out as the literal route builds them; the others hold a

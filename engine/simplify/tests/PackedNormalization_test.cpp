@@ -14,6 +14,7 @@
 #include "engine/nodes/SymScalarList.h"
 #include "engine/nodes/tests/support/NumberNodes.h"
 #include "engine/nodes/tests/support/VariableTestSupport.h"
+#include "engine/nodes/tests/support/Xorshift64.h"
 #include "engine/simplify/PackedExpansion.h"
 #include "engine/simplify/tests/support/UnsharedStream.h"
 
@@ -22,19 +23,9 @@ namespace packed_normalization_test {
 using unshared_stream::StreamBytes;
 using variable_test::UserVariable;
 
-// xorshift64: the same inputs on every run.
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed * 2654435761u + 1) {}
-  int Below(int bound) {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 7;
-    state_ ^= state_ << 17;
-    return static_cast<int>(state_ % static_cast<std::uint64_t>(bound));
-  }
-
- private:
-  std::uint64_t state_;
+// The same inputs on every run.
+struct Random : test_random::Xorshift64 {
+  explicit Random(std::uint64_t seed) : Xorshift64(seed * 2654435761u + 1) {}
 };
 
 // Which sums a generator makes: the packed route takes the monomial ones; each other one holds

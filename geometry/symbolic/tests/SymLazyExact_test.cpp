@@ -16,6 +16,7 @@
 #include "geometry/symbolic/SymBasicGeomObj.h"
 #include "geometry/symbolic/SymFigureEngine.h"
 #include "geometry/symbolic/SymVariableContext.h"
+#include "geometry/symbolic/tests/support/IntermediateDefinitions.h"
 #include "geometry/symbolic/tests/support/TestVariable.h"
 
 namespace {
@@ -27,23 +28,6 @@ std::string Hex(double v) {
   std::snprintf(text, sizeof text, "%a", v);
   return text;
 }
-
-// Every intermediate variable a tree reaches, by name, with its definition's text.
-class LazyDefinitions : public SymScalarFunctional {
- public:
-  void Visit(SymScalar& handle) override {
-    if (const auto* iv = dynamic_cast<const RVIntermediateVariable*>(handle.Node())) {
-      const std::wstring name = iv->NameVariable().Node()->PrintLinear(15);
-      if (!definitions.emplace(name, iv->Definition().Node()->PrintLinear(15)).second) return;
-      SymScalar definition = iv->Definition();
-      Visit(definition);
-      return;
-    }
-    if (handle.Node()) WalkOperands(handle);
-  }
-  void Apply(SymScalar&) override {}
-  std::map<std::wstring, std::wstring> definitions;
-};
 
 // One figure under edit; both roads make the same calls in the same order.
 struct LazyFigure {
@@ -80,7 +64,7 @@ struct LazyFigure {
   // Every record's exact parameters and the definitions they reach, after the engine's read.
   std::vector<std::wstring> Exact(std::map<std::wstring, std::wstring>& definitions) {
     engine.ensure_exact();
-    LazyDefinitions walk;
+    symbolic_test::IntermediateDefinitions walk;
     std::vector<std::wstring> out;
     engine.objects().for_each_live([&](gobject& o) {
       const SymBasicGeomObj* record = SymBasicGeomObj::ForObject(&o);

@@ -26,30 +26,13 @@
 #include "geometry/symbolic/SymNullPointConstruction.h"
 #include "geometry/symbolic/SymNumbersAloneStep.h"
 #include "geometry/symbolic/tests/support/ExactChecks.h"
+#include "geometry/symbolic/tests/support/IntermediateDefinitions.h"
 #include "geometry/symbolic/tests/support/TestVariable.h"
 
 namespace {
 
 using exact_checks::SameExactly;
 using symbolic_test::Var;
-
-// Every intermediate variable reached from a tree, by name, with its definition's text: two
-// derivations agree when their texts and these maps agree.
-class NumbersAloneDefinitions : public SymScalarFunctional {
- public:
-  void Visit(SymScalar& handle) override {
-    if (const auto* iv = dynamic_cast<const RVIntermediateVariable*>(handle.Node())) {
-      const std::wstring name = iv->NameVariable().Node()->PrintLinear(15);
-      if (!definitions.emplace(name, iv->Definition().Node()->PrintLinear(15)).second) return;
-      SymScalar definition = iv->Definition();
-      Visit(definition);
-      return;
-    }
-    if (handle.Node()) WalkOperands(handle);
-  }
-  void Apply(SymScalar&) override {}
-  std::map<std::wstring, std::wstring> definitions;
-};
 
 struct NumbersAloneFigure {
   // kind 0: a strip of points tied to the two before by user-variable distances; kind 1: a
@@ -123,7 +106,7 @@ struct NumbersAloneFigure {
   // they reach.
   std::vector<std::wstring> Texts(std::map<std::wstring, std::wstring>& definitions) {
     engine.ensure_exact();
-    NumbersAloneDefinitions walk;
+    symbolic_test::IntermediateDefinitions walk;
     std::vector<std::wstring> texts;
     auto add = [&](SymScalar e) {
       texts.push_back(e.Node() ? std::wstring(e.Node()->PrintLinear(15)) : L"-");
