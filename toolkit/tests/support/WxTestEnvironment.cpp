@@ -33,7 +33,8 @@ class WxTestEnvironment : public ::testing::Environment {
     int argc = 1;
     static char name[] = "toolkit_tests";
     char* argv[] = {name, nullptr};
-    ASSERT_TRUE(wxEntryStart(argc, argv));
+    started_ = wxEntryStart(argc, argv);
+    ASSERT_TRUE(started_) << "the toolkit did not start: no display?";
     ASSERT_TRUE(wxTheApp->CallOnInit());
     wxTheApp->SetAppName("QuirelleTests");
     wxInitAllImageHandlers();
@@ -41,13 +42,18 @@ class WxTestEnvironment : public ::testing::Environment {
     delete wxLog::SetActiveTarget(new wxLogStderr);
   }
   void TearDown() override {
-    wxTheApp->OnExit();
-    wxEntryCleanup();
+    // A toolkit that could not start (no display) has cleaned up after itself: the failed
+    // start-up is the report, not a crash here.
+    if (started_) {
+      wxTheApp->OnExit();
+      wxEntryCleanup();
+    }
     std::system(("rm -rf '" + home_ + "'").c_str());
   }
 
  private:
   std::string home_;
+  bool started_ = false;
 };
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment);
