@@ -537,11 +537,16 @@ const ConsumerRow& MaximaConsumer() {
   return row;
 }
 
+// The build only finds sympy: importing its reader took three quarters of a second of processor
+// time in every row, and the run imports it again.
+const char* const kSympyFound =
+    "import importlib.util, sys; sys.exit(importlib.util.find_spec('sympy') is None)";
+
 const ConsumerRow& MathematicaConsumer() {
   static const ConsumerRow row = [] {
     ConsumerRow r =
         Row("Mathematica", CodeTarget::Mathematica, "", "", "cases.txt", MathematicaProgram,
-            Fixed({"/usr/bin/python3", "-c", "import sympy.parsing.mathematica"}),
+            Fixed({"/usr/bin/python3", "-c", kSympyFound}),
             [](const std::string& source, const std::string&) {
               return std::vector<std::string>{"/usr/bin/python3", "-c", kMathematicaDriver, source};
             });

@@ -134,11 +134,14 @@ bool OnPath(const std::string& name) {
 
 std::string MissingConsumers(const std::vector<std::string>& programs) {
   std::string missing;
+  // Asked once a process: each import of sympy's reader costs three quarters of a second.
+  const auto sympyFound = [] {
+    static const bool found =
+        RunProgram({"/usr/bin/python3", "-c", "import sympy.parsing.mathematica"}).status == 0;
+    return found;
+  };
   for (const std::string& program : programs) {
-    const bool found =
-        program == "sympy"
-            ? RunProgram({"/usr/bin/python3", "-c", "import sympy.parsing.mathematica"}).status == 0
-            : OnPath(program);
+    const bool found = program == "sympy" ? sympyFound() : OnPath(program);
     if (found) continue;
     missing += (missing.empty() ? "missing consumer: " : ", ") +
                (program == "sympy" ? std::string("sympy under /usr/bin/python3") : program);
