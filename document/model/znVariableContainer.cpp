@@ -57,7 +57,7 @@ bool Follow(znVariable& record, const SymScalar& value, bool locked) {
 
 // The record the value's name finds, or null.
 [[maybe_unused]] const znVariable* FoundByName(const std::map<std::wstring, znVariable>& records,
-                              const SymScalar& value) {
+                                               const SymScalar& value) {
   const auto* node = dynamic_cast<const RVVariable*>(value.Node());
   if (!node) return nullptr;
   const auto found = records.find(node->Name().ToString());

@@ -45,7 +45,8 @@ void Edit(Side& side, std::uint32_t what, std::uint32_t r1, std::uint32_t r2, do
   switch (side.points.size() < 2 ? 0 : what % 10) {
     case 0:
     case 8: {  // a point, as a click adds one
-      side.points.push_back(document.AddPoint(s_point(number, static_cast<double>(r1 % 5)), 0, ZQReal(0)));
+      side.points.push_back(
+          document.AddPoint(s_point(number, static_cast<double>(r1 % 5)), 0, ZQReal(0)));
       break;
     }
     case 1:
@@ -137,7 +138,6 @@ TEST(DocVariablePairingTwin, ThePairedRefreshLeavesTheRecordsAndStepsTheNamedOne
       ExpectSameRecords(paired.figure.document, named.figure.document);
       if (paired.figure.document.variables.Size() != before) ++reshaped;
       ASSERT_EQ(paired.figure.Text(), named.figure.Text());
-
     }
     // Both roads were taken: refreshes over an unchanged figure, and records coming and going.
     EXPECT_GT(paired.figure.document.variables.paired_refreshes(), 10);
