@@ -36,6 +36,7 @@ void SwapFigures(znDoc& document, znDocFigure& figure) {
   std::swap(document.addedResults, figure.addedResults);
   std::swap(document.resultsDirty, figure.resultsDirty);
   std::swap(document.variables.records, figure.variables);
+  document.variables.RecordsReplaced();
   std::swap(document.variables.count, figure.variableCount);
   std::swap(document.functions.records, figure.functions);
   std::swap(document.functions.count, figure.functionCount);

@@ -20,6 +20,7 @@ void DXH_Variables::StartElement(const std::wstring&, znXMLAttributeMap&) {
   if (!document) return;
   if (Reader().GetMode() == znDocXmlReader::kLoad) {
     document->variables.records.clear();
+    document->variables.RecordsReplaced();
     document->functions.records.clear();
   }
   document->MarkEngineChanged();
@@ -60,6 +61,7 @@ void DXH_Variables::EndElement(const std::wstring&, std::wstring) {
   if (figure_engine* engine = document->GetEngine(); engine && UnboundVariableHolder(*engine)) {
     engine->rebind_and_mark_dirty();
     document->variables.records = records;
+    document->variables.RecordsReplaced();
     document->variables.PushToEngine();
   }
   document->variables.Synchronize();

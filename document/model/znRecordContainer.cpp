@@ -12,9 +12,11 @@ template <class Record>
 void znRecordContainer<Record>::Synchronize() {
   if (!document) return;
   changed_ = false;
-  MarkRecordsStale(records);
-  RefreshFromEngine();
-  if (EraseStaleRecords(records)) changed_ = true;
+  if (!RefreshKnownShape()) {
+    MarkRecordsStale(records);
+    RefreshFromEngine();
+    if (EraseStaleRecords(records)) changed_ = true;
+  }
   // A solve that changed no record leaves an unmodified document unmodified.
   if (changed_) document->MarkModified();
 }

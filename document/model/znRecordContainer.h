@@ -39,6 +39,9 @@ class znRecordContainer : public znVariableBaseContainer {
   std::map<std::wstring, Record> records;
 
  protected:
+  // A refresh that found the engine as the last one left it and needed no marking or sweeping
+  // of stale records; false, and nothing done, otherwise.
+  virtual bool RefreshKnownShape() { return false; }
   // Set by the refresh when a record came or changed.
   bool changed_ = false;
 };

@@ -2,6 +2,7 @@
 #include "document/model/znVariableContainer.h"
 
 #include "document/model/znModelDocument.h"
+#include "engine/core/QuirelleAssert.h"
 #include "engine/nodes/RVVariable.h"
 #include "geometry/solver/figure_engine.h"
 
@@ -41,43 +42,129 @@ void znVariableContainer::PushToEngine() {
   document->SetVariables(array);
 }
 
-void znVariableContainer::RefreshFromEngine() {
-  if (!document) return;
+namespace {
+
+// The record takes the engine's value and flag; true when either differs from what it held.
+bool Follow(znVariable& record, const SymScalar& value, bool locked) {
+  const ZQReal before = record.value.Value();
+  const ZQReal now = value.Value();
+  const bool changed = record.locked != (locked ? 1 : 0) || !(before.value == now.value);
+  record.value = value;
+  record.locked = locked ? 1 : 0;
+  record.stale = 0;
+  return changed;
+}
+
+// The record the value's name finds, or null.
+[[maybe_unused]] const znVariable* FoundByName(const std::map<std::wstring, znVariable>& records,
+                                               const SymScalar& value) {
+  const auto* node = dynamic_cast<const RVVariable*>(value.Node());
+  if (!node) return nullptr;
+  const auto found = records.find(node->Name().ToString());
+  return found == records.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+void znVariableContainer::set_keeps_pairing(bool on) {
+  keeps_pairing_ = on;
+  pairing_.clear();
+}
+
+bool znVariableContainer::RefreshKnownShape() {
+  if (!keeps_pairing_ || !walks_engine_ || !document || pairing_.empty()) return false;
+  figure_engine* engine = document->CurrentEngine();
+  if (!engine || engine != paired_engine_ || records.size() != paired_records_) return false;
+  // The walk itself is the check: the same vertices in the same order, each holding the node
+  // its record was found by, reach the same records. A record holds its node, so a node met
+  // again is that one and its name is the record's key.
+  std::size_t at = 0;
+  bool same = true;
+  VariableEngine::for_each_variable(engine->variables().objects(), [&](const gvariable& v) {
+    if (!same) return;
+    const SymScalar& value = v.scalar();
+    if (at == pairing_.size() || pairing_[at].vertex != &v || pairing_[at].node != value.Node()) {
+      same = false;
+      return;
+    }
+    znVariable& record = *pairing_[at++].record;
+    QUIRELLE_ASSERT(FoundByName(records, value) == &record);
+    if (Follow(record, value, v.is_fixed())) changed_ = true;
+  });
+  if (same && at == pairing_.size()) {
+    ++paired_refreshes_;
+    return true;
+  }
+  pairing_.clear();
+  return false;
+}
+
+void znVariableContainer::RefreshFromEngineWalk(figure_engine& engine) {
   // One key text for all: a refresh runs after every solve.
   std::wstring key;
-  const auto refresh = [&](const SymScalar& value, bool locked) {
+  pairing_.clear();
+  paired_records_ = 0;
+  paired_engine_ = &engine;
+  bool pairs = keeps_pairing_;
+  // Straight from the vertices: copying every value out first was most of the refresh.
+  VariableEngine::for_each_variable(engine.variables().objects(), [&](const gvariable& v) {
+    const SymScalar& value = v.scalar();
+    const bool locked = v.is_fixed();
     // The node's own name, not a copy of it.
     const auto* node = dynamic_cast<const RVVariable*>(value.Node());
-    if (!node) return;
+    if (!node) {
+      pairs = false;
+      return;
+    }
     const ZQName& name = node->Name();
     name.Get().ToString(key);
-    if (key.empty()) return;
+    if (key.empty()) {
+      pairs = false;
+      return;
+    }
+    auto found = records.find(key);
+    if (found == records.end()) {
+      znVariable record(name, value, locked);
+      znVariable::BoundsForNewVariable(value, record.minimum, record.maximum);
+      found = records.emplace(key, record).first;
+      changed_ = true;
+      ++paired_records_;
+    } else {
+      if (found->second.stale) ++paired_records_;
+      if (Follow(found->second, value, locked)) changed_ = true;
+    }
+    if (pairs) pairing_.push_back({&v, node, &found->second});
+  });
+  if (!pairs) pairing_.clear();
+}
+
+void znVariableContainer::RefreshFromEngine() {
+  if (!document) return;
+  figure_engine* engine = walks_engine_ ? document->CurrentEngine() : nullptr;
+  if (engine) {
+    RefreshFromEngineWalk(*engine);
+    return;
+  }
+  pairing_.clear();
+  std::wstring key;
+  variable_array array;
+  document->VariableValues(array);
+  for (std::int32_t i = 0; i < array.count(); ++i) {
+    const SymScalar& value = array.variable_at(i);
+    const bool locked = array.flag_at(i) != 0;
+    const auto* node = dynamic_cast<const RVVariable*>(value.Node());
+    if (!node) continue;
+    const ZQName& name = node->Name();
+    name.Get().ToString(key);
+    if (key.empty()) continue;
     const auto found = records.find(key);
     if (found == records.end()) {
       znVariable record(name, value, locked);
       znVariable::BoundsForNewVariable(value, record.minimum, record.maximum);
       records.emplace(key, record);
       changed_ = true;
-      return;
+      continue;
     }
-    znVariable& record = found->second;
-    const ZQReal before = record.value.Value();
-    const ZQReal now = value.Value();
-    if (record.locked != (locked ? 1 : 0) || !(before.value == now.value)) changed_ = true;
-    record.value = value;
-    record.locked = locked ? 1 : 0;
-    record.stale = 0;
-  };
-  figure_engine* engine = walks_engine_ ? document->CurrentEngine() : nullptr;
-  if (engine) {
-    // Straight from the vertices: copying every value out first was most of the refresh.
-    VariableEngine::for_each_variable(engine->variables().objects(), [&](const gvariable& v) {
-      refresh(v.scalar(), v.is_fixed());
-    });
-    return;
+    if (Follow(found->second, value, locked)) changed_ = true;
   }
-  variable_array array;
-  document->VariableValues(array);
-  for (std::int32_t i = 0; i < array.count(); ++i)
-    refresh(array.variable_at(i), array.flag_at(i) != 0);
 }
