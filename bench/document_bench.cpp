@@ -317,7 +317,8 @@ SymScalar StripVariable(figure_engine& engine, int& serial, double value) {
 // Every point and distance through the document's adds, each add solving; one distance
 // measure, whose evaluations are not awaited.
 
-// Set by the lazy twins of the add benchmarks: their engines derive exact values only when read.
+// Set by the lazy twins of the add benchmarks: their engines derive exact values only when read;
+// the plain rows take the engine's own road.
 bool g_lazy_exact = false;
 
 template <void (*Bench)(benchmark::State&)>
@@ -332,7 +333,7 @@ void DocumentAdd(benchmark::State& state) {
   for (auto _ : state) {
     auto document = std::make_unique<znDoc>();
     figure_engine& engine = *document->GetEngine();
-    engine.set_lazy_exact(g_lazy_exact);
+    if (g_lazy_exact) engine.set_lazy_exact(true);
     std::vector<std::shared_ptr<znItem>> points;
     int serial = 0;
     for (int i = 0; i < n; ++i) {
@@ -356,7 +357,7 @@ void FacadeAdd(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
     auto engine = std::make_unique<SymFigureEngine>();
-    engine->set_lazy_exact(g_lazy_exact);
+    if (g_lazy_exact) engine->set_lazy_exact(true);
     std::vector<gobject_ptr> points;
     int serial = 0;
     for (int i = 0; i < n; ++i) {
@@ -395,7 +396,7 @@ void BuildSolvedStrip(SymFigureEngine& engine, std::vector<gobject_ptr>& points,
 void DragAfterAdd(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   SymFigureEngine engine;
-  engine.set_lazy_exact(g_lazy_exact);
+  if (g_lazy_exact) engine.set_lazy_exact(true);
   std::vector<gobject_ptr> points;
   int serial = 0;
   BuildSolvedStrip(engine, points, serial, n - 1);
@@ -422,7 +423,7 @@ void DragAfterAdd(benchmark::State& state) {
 void FacadeAddOne(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   SymFigureEngine engine;
-  engine.set_lazy_exact(g_lazy_exact);
+  if (g_lazy_exact) engine.set_lazy_exact(true);
   std::vector<gobject_ptr> points;
   int serial = 0;
   BuildSolvedStrip(engine, points, serial, n - 1);
@@ -747,7 +748,7 @@ void Capabilities(benchmark::State& state) {
 void FirstDragAfterAdd(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   SymFigureEngine engine;
-  engine.set_lazy_exact(g_lazy_exact);
+  if (g_lazy_exact) engine.set_lazy_exact(true);
   std::vector<gobject_ptr> points;
   int serial = 0;
   BuildSolvedStrip(engine, points, serial, n - 1);
