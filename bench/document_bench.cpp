@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -317,14 +318,22 @@ SymScalar StripVariable(figure_engine& engine, int& serial, double value) {
 // Every point and distance through the document's adds, each add solving; one distance
 // measure, whose evaluations are not awaited.
 
-// Set by the lazy twins of the add benchmarks: their engines derive exact values only when read.
-bool g_lazy_exact = false;
+// Set by the lazy and eager twins of the add benchmarks: their engines derive exact values only
+// when read, or at every solve; the plain rows take the engine's own road.
+std::optional<bool> g_lazy_exact;
 
 template <void (*Bench)(benchmark::State&)>
 void Lazily(benchmark::State& state) {
   g_lazy_exact = true;
   Bench(state);
+  g_lazy_exact.reset();
+}
+
+template <void (*Bench)(benchmark::State&)>
+void Eagerly(benchmark::State& state) {
   g_lazy_exact = false;
+  Bench(state);
+  g_lazy_exact.reset();
 }
 
 void DocumentAdd(benchmark::State& state) {
@@ -332,7 +341,7 @@ void DocumentAdd(benchmark::State& state) {
   for (auto _ : state) {
     auto document = std::make_unique<znDoc>();
     figure_engine& engine = *document->GetEngine();
-    engine.set_lazy_exact(g_lazy_exact);
+    if (g_lazy_exact) engine.set_lazy_exact(*g_lazy_exact);
     std::vector<std::shared_ptr<znItem>> points;
     int serial = 0;
     for (int i = 0; i < n; ++i) {
@@ -356,7 +365,7 @@ void FacadeAdd(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
     auto engine = std::make_unique<SymFigureEngine>();
-    engine->set_lazy_exact(g_lazy_exact);
+    if (g_lazy_exact) engine->set_lazy_exact(*g_lazy_exact);
     std::vector<gobject_ptr> points;
     int serial = 0;
     for (int i = 0; i < n; ++i) {
@@ -395,7 +404,7 @@ void BuildSolvedStrip(SymFigureEngine& engine, std::vector<gobject_ptr>& points,
 void DragAfterAdd(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   SymFigureEngine engine;
-  engine.set_lazy_exact(g_lazy_exact);
+  if (g_lazy_exact) engine.set_lazy_exact(*g_lazy_exact);
   std::vector<gobject_ptr> points;
   int serial = 0;
   BuildSolvedStrip(engine, points, serial, n - 1);
@@ -422,7 +431,7 @@ void DragAfterAdd(benchmark::State& state) {
 void FacadeAddOne(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   SymFigureEngine engine;
-  engine.set_lazy_exact(g_lazy_exact);
+  if (g_lazy_exact) engine.set_lazy_exact(*g_lazy_exact);
   std::vector<gobject_ptr> points;
   int serial = 0;
   BuildSolvedStrip(engine, points, serial, n - 1);
@@ -747,7 +756,7 @@ void Capabilities(benchmark::State& state) {
 void FirstDragAfterAdd(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   SymFigureEngine engine;
-  engine.set_lazy_exact(g_lazy_exact);
+  if (g_lazy_exact) engine.set_lazy_exact(*g_lazy_exact);
   std::vector<gobject_ptr> points;
   int serial = 0;
   BuildSolvedStrip(engine, points, serial, n - 1);
@@ -820,6 +829,31 @@ BENCHMARK(DragAfterAdd)->Name("drag_after_add")->Arg(100)->Arg(1000)->Unit(bench
 BENCHMARK(FacadeAddOne)->Name("facade_add_one")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstDragAfterAdd)
     ->Name("first_drag_after_add")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Eagerly<FirstDragAfterAdd>)
+    ->Name("first_drag_after_add_eager")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Eagerly<DocumentAdd>)
+    ->Name("document_add_eager")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Eagerly<FacadeAdd>)
+    ->Name("facade_add_eager")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Eagerly<DragAfterAdd>)
+    ->Name("drag_after_add_eager")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Eagerly<FacadeAddOne>)
+    ->Name("facade_add_one_eager")
     ->Arg(100)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond);

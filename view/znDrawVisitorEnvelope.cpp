@@ -9,6 +9,7 @@
 #include "document/items/znEnvelope.h"
 #include "document/znDoc.h"
 #include "engine/nodes/variable_array.h"
+#include "geometry/solver/figure_engine.h"
 #include "render/drawing/tqDC.h"
 #include "render/geometry/znEnvelopeBufferSet.h"
 #include "render/geometry/znEnvelopeImageBuffer.h"
@@ -79,6 +80,8 @@ void znDrawVisitor::DrawEnvelopeSteps(znEnvelope& envelope, tqDC* target, bool s
   ZQReal start(0), end(0), steps(0);
   envelope.GetParameters(variable, start, end, steps);
   if (!IsDocumentVariable(*document, variable) || steps < ZQReal(1)) return;
+  // Each member is the traced items' exact values at one value of the variable.
+  if (figure_engine* engine = document->GetEngine()) engine->ensure_exact();
   const znDisplayProperties* own = envelope.GetDisplayProperties();
   int t = own ? own->GetTransparency(envelope.GetDisplayCategory()) : 0;
   if (!shown) t = 100 - (100 - t) * 40 / 100;

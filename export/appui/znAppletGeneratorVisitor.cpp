@@ -31,6 +31,8 @@ znAppletGeneratorVisitor::znAppletGeneratorVisitor(znDoc* doc,
   settings = documentSettings;
   figure_engine* engine = document ? document->GetEngine() : nullptr;
   if (!engine) return;
+  // The app's objects are built from the figure's exact values.
+  engine->ensure_exact();
   model = GeometryAppletModel::Create(*engine);
   model->canvasWidth = Pixels(settings.width);
   model->canvasHeight = Pixels(settings.height);

@@ -1463,7 +1463,8 @@ std::int32_t constraint_engine::solve_pass() {
 }
 
 void constraint_engine::rerun_plan_whole() {
-  if (!plan_ || status_ != solved) return;
+  // A replan that failed put back the plan it would have replaced: the last one that solved.
+  if (!plan_) return;
   if (context_) {
     context_->begin_solve();
     context_->restart();

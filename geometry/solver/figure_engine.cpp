@@ -133,7 +133,8 @@ std::int32_t figure_engine::solve(bool keep_plan) {
   std::int32_t result;
   if (trial_open()) {
     // The two trial passes only place the figure and read its branches; the last pass derives
-    // the exact values unless they are left for a read.
+    // the exact values: a drag keeps most of what it derived, which a read after every event
+    // would derive whole again.
     set_numbers_only(!literal_trial_);
     set_dirty();
     solve_pass();
@@ -143,9 +144,7 @@ std::int32_t figure_engine::solve(bool keep_plan) {
     const construction_list* steps = current_plan();
     variables_.trial_result = steps && (steps->has_ambiguous() || steps->has_changed_branch());
     set_dirty();
-    set_numbers_only(lazy_exact_);
     result = solve_pass();
-    set_numbers_only(false);
   } else {
     set_numbers_only(lazy_exact_);
     result = solve_pass();
@@ -235,6 +234,8 @@ void figure_engine::rebind_all() {
 }
 
 std::int32_t figure_engine::solve_pass(std::int32_t mode) {
+  // A pass of its own replaces the plan the pending values are derived by.
+  ensure_exact();
   if (mode == kMechanicsPass) mechanics_pass = 1;
   return constraint_engine::solve_pass();
 }

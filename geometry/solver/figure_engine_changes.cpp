@@ -246,6 +246,9 @@ void figure_engine::rebind_and_mark_dirty() {
 // ---- Moving.
 
 bool figure_engine::translate_flagged(const ZQReal& x, const ZQReal& y) {
+  // A read while the figure moves gives the last solve's exact values, which are derived from
+  // the numbers they were placed with.
+  ensure_exact();
   const s_vector by(x, y);
   const transform t = transform::translation(by);
   objects().set_flag_derived_all(false);
@@ -323,6 +326,7 @@ bool figure_engine::translate_flagged(const ZQReal& x, const ZQReal& y) {
 bool figure_engine::move_line(gobject* line, const ZQReal& x, const ZQReal& y, const s_line& to) {
   gline* l = line && line->kind() == gk_line ? as_gline(line) : nullptr;
   if (!l) return false;
+  ensure_exact();
   l->reference_point = s_point(x, y);
   s_line target = to;
   const s_line now = l->as_line();

@@ -257,6 +257,7 @@ void SymFigureEngine::add_image(gobject* transform_vertex, gobject* source, gobj
 
 void SymFigureEngine::transform_flagged(gobject& transform_vertex,
                                         ZQObjectCreationHandler* handler) {
+  ensure_exact();
   leave_trial();
   // The handler of a transformation's images knows this facade while it makes them.
   auto* told = dynamic_cast<TransformedObjectCreationHandler*>(handler);
@@ -281,6 +282,7 @@ void SymFigureEngine::insert_definition(gobject* transform, gobject* defining,
 }
 
 gobject_ptr SymFigureEngine::add_reflection(gobject* mirror) {
+  ensure_exact();
   SymBasicGeomObj* line = SymBasicGeomObj::ForObject(mirror);
   if (!line) return gobject_ptr();
   gobject_ptr t(new SymGReflection(formula_.get(), line->SymbolicLine()));
@@ -313,6 +315,7 @@ gobject_ptr SymFigureEngine::insert_central_transform(const gobject_ptr& transfo
 }
 
 gobject_ptr SymFigureEngine::add_rotation(gobject* centre, const SymScalar& angle) {
+  ensure_exact();
   SymBasicGeomObj* point = SymBasicGeomObj::ForObject(centre);
   if (!point) return gobject_ptr();
   const bool fresh = is_fresh_variable(angle);
@@ -321,6 +324,7 @@ gobject_ptr SymFigureEngine::add_rotation(gobject* centre, const SymScalar& angl
 }
 
 gobject_ptr SymFigureEngine::add_dilatation(gobject* centre, const SymScalar& factor) {
+  ensure_exact();
   SymBasicGeomObj* point = SymBasicGeomObj::ForObject(centre);
   if (!point) return gobject_ptr();
   const bool fresh = is_fresh_variable(factor);
@@ -329,6 +333,7 @@ gobject_ptr SymFigureEngine::add_dilatation(gobject* centre, const SymScalar& fa
 }
 
 gobject_ptr SymFigureEngine::add_translation(gobject* vector) {
+  ensure_exact();
   gvector* v = As<gvector>(vector);
   SymBasicGeomObj* tail = v ? SymBasicGeomObj::ForObject(v->end1.Get()) : nullptr;
   SymBasicGeomObj* head = v ? SymBasicGeomObj::ForObject(v->end2.Get()) : nullptr;

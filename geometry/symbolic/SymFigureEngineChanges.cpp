@@ -46,6 +46,9 @@ const RVVariable* changes_variable_node(const SymScalar& s) {
 
 void SymFigureEngine::set_relation_value(gobject* relation, SymScalar value) {
   if (!relation || !value.Node()) return;
+  // A read before the change's solve gives the last solve's exact values: they are derived
+  // from the old value first.
+  ensure_exact();
   QuantitativeSymEdge* part = relation->kind() == gk_count
                                   ? dynamic_cast<QuantitativeSymEdge*>(relation)
                                   : QuantitativeSymEdge::ForRelation(relation);
@@ -97,6 +100,7 @@ void SymFigureEngine::set_relation_value(gobject* relation, SymScalar value) {
 
 void SymFigureEngine::set_vector_value(gobject* relation, const SymVector& value) {
   if (!relation) return;
+  ensure_exact();
   leave_trial();
   if (relation->kind() == gk_vector_difference || relation->kind() == gk_coordinates) {
     if (VectorSymEdge* part = VectorSymEdge::ForRelation(relation)) {

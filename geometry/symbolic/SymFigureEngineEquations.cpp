@@ -47,12 +47,9 @@ const SymBasicGeomObj* EquationsBasic(gobject* o) {
 
 SymLine SymFigureEngine::equation_line(gobject* line, bool exact) const {
   const SymBasicGeomObj* basic = EquationsBasic(line);
-  SymLine l = basic ? basic->SymbolicLine() : SymLine();
-  if (!exact || !basic) {
-    const s_line n = line->as_line();
-    l = SymLine(EquationsReal(n.normal.x), EquationsReal(n.normal.y), EquationsReal(n.c), false);
-  }
-  return l;
+  if (exact && basic) return basic->SymbolicLine();
+  const s_line n = line->as_line();
+  return SymLine(EquationsReal(n.normal.x), EquationsReal(n.normal.y), EquationsReal(n.c), false);
 }
 
 SymCircle SymFigureEngine::equation_circle(gobject* circle, bool exact) const {

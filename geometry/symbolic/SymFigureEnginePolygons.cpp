@@ -42,6 +42,7 @@ gobject_ptr SymFigureEngine::add_ngon_vertex_edge(gobject* point, gobject* ngon,
 
 gobject_ptr SymFigureEngine::add_regular_polygon(gobject* centre, gobject* vertex,
                                                  SymScalar count) {
+  ensure_exact();
   if (!centre || !vertex || centre == vertex) return gobject_ptr();
   auto* ngon = new SymGNgon(formula_.get(), centre, vertex, count, count.Value());
   gobject_ptr held(ngon);
@@ -73,6 +74,7 @@ gobject_ptr SymFigureEngine::add_regular_polygon_with_count(gobject* centre, gob
                                                             SymScalar count, std::int32_t lowest,
                                                             std::int32_t highest,
                                                             bool closing_side) {
+  ensure_exact();
   if (!centre || !vertex || centre == vertex || highest < lowest) return gobject_ptr();
   auto* ngon = new SymGNgon(formula_.get(), centre, vertex, count, count.Value());
   gobject_ptr held(ngon);
@@ -101,6 +103,7 @@ void SymFigureEngine::add_ngon_vertices(SymGNgon* ngon, std::int32_t first, std:
 void SymFigureEngine::add_ngon_vertices(SymGNgon* ngon, std::int32_t first, std::int32_t last,
                                         ZQObjectCreationHandler* handler, const SymGNgon* source) {
   if (!ngon) return;
+  ensure_exact();
   gobject_ptr previous(ngon->VertexPoint(first - 1));
   if (!previous) return;
   const gobject_ptr owner(ngon);
@@ -239,6 +242,7 @@ void SymFigureEngine::insert_curve_dependency(gobject* curve, gobject* approxima
 
 gobject_ptr SymFigureEngine::add_curve_approximation(gobject* curve, SymScalar count,
                                                      gobject* start, gobject* end) {
+  ensure_exact();
   if (!curve || !start || !end || start == curve || end == curve) return gobject_ptr();
   const bool closed = start == end;
   auto* a = new SymGCurveApproximation(formula_.get(), curve, count, count.Value(), closed, false);
@@ -271,6 +275,7 @@ gobject_ptr SymFigureEngine::add_curve_approximation(gobject* curve, SymScalar c
 gobject_ptr SymFigureEngine::add_curve_approximation_with_count(gobject* curve, SymScalar count,
                                                                 bool closed, std::int32_t highest,
                                                                 std::int32_t allocated) {
+  ensure_exact();
   if (!curve || highest < 0 || allocated < highest) return gobject_ptr();
   auto* a = new SymGCurveApproximation(formula_.get(), curve, count, count.Value(), closed, false);
   gobject_ptr held(a);
@@ -285,6 +290,7 @@ gobject_ptr SymFigureEngine::add_curve_approximation_with_count(gobject* curve, 
 }
 
 gobject_ptr SymFigureEngine::add_arc(gobject* curve) {
+  ensure_exact();
   if (!curve) return gobject_ptr();
   auto* a = new SymGCurveApproximation(formula_.get(), curve, SymScalar(2), ZQReal(2), false, true);
   gobject_ptr held(a);

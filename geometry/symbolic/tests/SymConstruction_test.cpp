@@ -324,8 +324,10 @@ struct FreedFigure {
 
 TEST(SymConstructionFreedVertex, TheReleasedRelationIsRegisteredAsThePlainPlannerDoes) {
   FreedFigure fast(false), plain(true);
-  for (FreedFigure* f : {&fast, &plain})
+  for (FreedFigure* f : {&fast, &plain}) {
     ASSERT_EQ(f->engine.solve(false), constraint_engine::solved);
+    f->engine.ensure_exact();
+  }
   // The case is the one the test is for: an edge was released.
   ASSERT_TRUE(plain.edges[3]->has_a(gobject::a_released));
   for (std::size_t k = 0; k < fast.edges.size(); ++k) {

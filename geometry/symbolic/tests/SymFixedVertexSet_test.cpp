@@ -295,6 +295,7 @@ TEST(FixedVertexFrames, AnAnchoredPointAndDirection) {
     const gobject_ptr AB = f.engine.add_segment(A.Get(), B.Get(), false);
     ASSERT_TRUE(f.engine.add_distance(A.Get(), B.Get(), FixedVertexSetInt(2)));
     ASSERT_TRUE(f.Solve());
+    f.engine.ensure_exact();
     SymVariableContext& context = f.engine.Context();
     context.clear_further_flags();
     const double cx = random.Uniform(-5, 5), cy = random.Uniform(-5, 5);
@@ -333,6 +334,7 @@ TEST(FixedVertexFrames, TwoAnchoredPoints) {
     const gobject_ptr B = random.Point(f, -3, 3);
     ASSERT_TRUE(f.engine.add_distance(A.Get(), B.Get(), FixedVertexSetInt(5)));
     ASSERT_TRUE(f.Solve());
+    f.engine.ensure_exact();
     SymVariableContext& context = f.engine.Context();
     context.clear_further_flags();
     const int cx = static_cast<int>(std::round(random.Uniform(-5, 5)));
@@ -381,6 +383,7 @@ TEST(FixedVertexFrames, TwoAnchoredLines) {
       const gobject_ptr P = f.Point(0, 0);
       ASSERT_TRUE(f.engine.add_angle(l1.Get(), l2.Get(), Real(a2 - a1), false));
       ASSERT_TRUE(f.Solve());
+      f.engine.ensure_exact();
       SymVariableContext& context = f.engine.Context();
       context.clear_further_flags();
       const s_line n1 = l1->as_line(), n2 = l2->as_line();
@@ -425,6 +428,7 @@ TEST(FixedVertexFrames, OneAnchoredLine) {
     const double a = random.Uniform(0, 2 * M_PI);
     const gobject_ptr l = f.engine.add_line(Real(std::cos(a)), Real(std::sin(a)), Real(1), false);
     ASSERT_TRUE(f.Solve());
+    f.engine.ensure_exact();
     SymVariableContext& context = f.engine.Context();
     context.clear_further_flags();
     const double b = random.Uniform(0, 2 * M_PI), c = random.Uniform(-3, 3);
@@ -604,6 +608,7 @@ TEST(FixedVertexFrames, TheFrameOriginMovesToWhereTheLineAtAnAngleMeetsTheFrameL
     SymScalar alpha = f.UserVariable(L"alpha", 0.6);
     const gobject_ptr l1 = f.LineThrough(0, 1, 3, 2), l2 = f.LineThrough(1, 0, 2, 3);
     ASSERT_TRUE(f.engine.add_angle(l1.Get(), l2.Get(), alpha, false));
+    f.engine.ensure_exact();
     SymVariableContext& context = f.engine.Context();
     const auto on = [](const gobject_ptr& line, const gobject* point) {
       const s_line k = line->as_line();

@@ -40,10 +40,14 @@ struct PathStrip {
       }
   }
   bool Solve() { return engine.solve(false) == constraint_engine::solved; }
-  SymPoint Exact(std::size_t i) const {
+  SymPoint Exact(std::size_t i) {
+    engine.ensure_exact();
     return SymBasicGeomObj::ForObject(points[i].Get())->SymbolicPoint();
   }
-  SymVariableContext& Context() { return engine.Context(); }
+  SymVariableContext& Context() {
+    engine.ensure_exact();
+    return engine.Context();
+  }
 
   SymFigureEngine engine;
   std::vector<gobject_ptr> points;

@@ -99,10 +99,11 @@ struct KeptFigure {
     values.set_value(0, ZQReal(sides[i].Value().value * factor));
     engine.set_variable_values(values);
   }
-  SymPoint Exact(std::size_t i) const {
+  SymPoint Exact(std::size_t i) {
+    engine.ensure_exact();
     return SymBasicGeomObj::ForObject(points[i].Get())->SymbolicPoint();
   }
-  std::vector<const RValue*> Nodes() const {
+  std::vector<const RValue*> Nodes() {
     std::vector<const RValue*> nodes;
     for (std::size_t i = 0; i < points.size(); ++i) {
       nodes.push_back(Exact(i).GetX().Node());

@@ -97,6 +97,8 @@ void ExpectAlike(KeptFigure& got, KeptFigure& want, const std::string& where) {
     EXPECT_EQ(x[i]->word_d(), y[i]->word_d()) << i;
     EXPECT_EQ(x[i]->constraint_count(), y[i]->constraint_count()) << i;
   }
+  got.engine.ensure_exact();
+  want.engine.ensure_exact();
   for (std::size_t i = 0; i < got.points.size(); ++i) {
     EXPECT_EQ(got.points[i]->position().x.value, want.points[i]->position().x.value) << i;
     EXPECT_EQ(got.points[i]->position().y.value, want.points[i]->position().y.value) << i;

@@ -56,7 +56,8 @@ struct Strip {
     engine.set_variable_values(values);
   }
   // Every point's numeric place and every handle of its exact coordinates, as bits.
-  std::vector<std::uint64_t> Bits() const {
+  std::vector<std::uint64_t> Bits() {
+    engine.ensure_exact();
     HandleBits bits;
     for (const gobject_ptr& p : points) {
       bits.bits.push_back(std::bit_cast<std::uint64_t>(p->position().x.value));
@@ -75,7 +76,8 @@ struct Strip {
     measured.Reevaluate();
     return measured.Value().value;
   }
-  std::vector<const RValue*> Nodes() const {
+  std::vector<const RValue*> Nodes() {
+    engine.ensure_exact();
     std::vector<const RValue*> nodes;
     for (const gobject_ptr& p : points) {
       const SymPoint exact = SymBasicGeomObj::ForObject(p.Get())->SymbolicPoint();

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/nodes/RVIntermediateVariable.h"
@@ -85,12 +87,21 @@ struct LazyFigure {
   std::vector<gobject_ptr> lines;
   std::vector<gobject_ptr> distances;
   std::vector<std::int32_t> answers;
+  // Set, every solve is preceded by a read of the changed, unsolved figure.
+  bool readBeforeSolve = false;
+  std::vector<std::vector<std::wstring>> earlyReads;
 };
 
 // The edit, the same on both figures; a refused one leaves both alike.
 void Edit(LazyFigure& f, int op, std::mt19937& random, int serial) {
   std::uniform_real_distribution<double> place(-5, 5);
-  auto solve = [&] { f.answers.push_back(f.engine.solve(false)); };
+  auto solve = [&] {
+    if (f.readBeforeSolve) {
+      std::map<std::wstring, std::wstring> definitions;
+      f.earlyReads.push_back(f.Exact(definitions));
+    }
+    f.answers.push_back(f.engine.solve(false));
+  };
   switch (op) {
     case 0:
     case 1: {
@@ -201,15 +212,19 @@ TEST(LazyExact, SeededEditsWithReadsAtRandomEndAsEverySolveDerivingAtOnce) {
     LazyFigure got(true, c.keepReadPlaces), want(false, c.keepReadPlaces);
     std::mt19937 ops(c.seed), gotRandom(c.seed * 7919), wantRandom(c.seed * 7919);
     std::uniform_int_distribution<int> kind(0, 12), read(0, 9);
+    // Reads of a changed figure before its solve come from a stream of their own.
+    std::mt19937 early(c.seed * 104729);
     int pending = 0;
     for (int step = 0; step < c.steps; ++step) {
       SCOPED_TRACE("step " + std::to_string(step));
       const int op = step < 4 ? 0 : kind(ops);
+      got.readBeforeSolve = want.readBeforeSolve = early() % 4 == 0;
       Edit(got, op, gotRandom, step);
       Edit(want, op, wantRandom, step);
       ASSERT_FALSE(want.engine.exact_pending());
       pending += got.engine.exact_pending() ? 1 : 0;
       ASSERT_EQ(got.answers, want.answers);
+      ASSERT_EQ(got.earlyReads, want.earlyReads);
       ASSERT_EQ(got.Numbers(), want.Numbers());
       const int r = read(ops);
       if (r < 3) {
@@ -230,6 +245,85 @@ TEST(LazyExact, SeededEditsWithReadsAtRandomEndAsEverySolveDerivingAtOnce) {
     EXPECT_EQ(got.Exact(gotDefinitions), want.Exact(wantDefinitions));
     EXPECT_EQ(gotDefinitions, wantDefinitions);
     EXPECT_GT(pending, 0) << "no solve left its exact values pending";
+  }
+}
+
+// A triangle of three points held by literal lengths, with a fourth point on a segment.
+void BuildTriangle(LazyFigure& f) {
+  const double at[3][2] = {{0, 0}, {3, 0.1}, {1, 2}};
+  for (const auto& p : at)
+    f.points.push_back(
+        f.engine.add_point_xy(SymScalar(ZQReal(p[0])), SymScalar(ZQReal(p[1])), true));
+  for (const auto& [i, j, d] :
+       {std::tuple{0, 1, 3.0}, std::tuple{1, 2, 2.5}, std::tuple{2, 0, 2.2}})
+    f.distances.push_back(
+        f.engine.add_distance(f.points[i].Get(), f.points[j].Get(), SymScalar(ZQReal(d))));
+  f.lines.push_back(f.engine.add_segment(f.points[0].Get(), f.points[1].Get(), false));
+  f.points.push_back(f.engine.add_point_xy(SymScalar(ZQReal(1)), SymScalar(ZQReal(0.2)), true));
+  f.engine.add_incidence(f.points.back().Get(), f.lines.back().Get());
+}
+
+TEST(LazyExact, AReadBetweenAChangeAndItsSolveGivesTheLastSolvesValuesAsTheEagerRoad) {
+  struct Case {
+    const char* name;
+    std::function<void(LazyFigure&)> change;
+    // Whether the change's solve could not plan the figure and put the pending plan back.
+    bool planFails;
+  };
+  const Case cases[] = {
+      {"a length's new number",
+       [](LazyFigure& f) {
+         f.engine.set_relation_value(f.distances[0].Get(), SymScalar(ZQReal(3.5)));
+       },
+       false},
+      {"a point dragged",
+       [](LazyFigure& f) {
+         f.engine.clear_flags();
+         f.engine.flag_object(*f.points[0]);
+         f.engine.translate_flagged(ZQReal(0.3), ZQReal(-0.2));
+       },
+       false},
+      {"a point removed without a solve",
+       [](LazyFigure& f) { f.engine.remove_object(f.points[3].Get(), nullptr, false); }, false},
+      {"a new point held by a length to every corner, solved",
+       [](LazyFigure& f) {
+         f.points.push_back(
+             f.engine.add_point_xy(SymScalar(ZQReal(2)), SymScalar(ZQReal(1.5)), true));
+         for (int k = 0; k < 3; ++k)
+           f.engine.add_distance(f.points.back().Get(), f.points[k].Get(),
+                                 SymScalar(ZQReal(1.5 + 0.25 * k)));
+         f.answers.push_back(f.engine.solve(false));
+       },
+       true},
+      {"the point on the segment held by two lengths more, solved",
+       [](LazyFigure& f) {
+         f.engine.add_distance(f.points[3].Get(), f.points[2].Get(), SymScalar(ZQReal(1.9)));
+         f.engine.add_distance(f.points[3].Get(), f.points[0].Get(), SymScalar(ZQReal(0.7)));
+         f.answers.push_back(f.engine.solve(false));
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LazyFigure got(true, false), want(false, false);
+    for (LazyFigure* f : {&got, &want}) {
+      BuildTriangle(*f);
+      ASSERT_EQ(f->engine.solve(false), constraint_engine::solved);
+    }
+    ASSERT_TRUE(got.engine.exact_pending());
+    c.change(got);
+    c.change(want);
+    ASSERT_EQ(got.answers, want.answers);
+    EXPECT_EQ(got.engine.status() != constraint_engine::solved, c.planFails);
+    const std::vector<std::string> before = got.Numbers();
+    std::map<std::wstring, std::wstring> gotDefinitions, wantDefinitions;
+    EXPECT_EQ(got.Exact(gotDefinitions), want.Exact(wantDefinitions));
+    EXPECT_EQ(gotDefinitions, wantDefinitions);
+    EXPECT_EQ(got.Numbers(), before);
+    // The next solve derives from the change on both roads.
+    EXPECT_EQ(got.engine.solve(false), want.engine.solve(false));
+    EXPECT_EQ(got.Exact(gotDefinitions), want.Exact(wantDefinitions));
+    EXPECT_EQ(gotDefinitions, wantDefinitions);
   }
 }
 

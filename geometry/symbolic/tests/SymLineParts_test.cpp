@@ -100,12 +100,13 @@ struct LineFigure {
     values.set_value(0, ZQReal(sides[i].Value().value * factor));
     engine.set_variable_values(values);
   }
-  SymLine Exact(std::size_t i) const {
+  SymLine Exact(std::size_t i) {
+    engine.ensure_exact();
     return SymBasicGeomObj::ForObject(lines[i].Get())->SymbolicLine();
   }
   // The nodes of the normals that are not along a known direction (a polar normal, whose angle
   // is a new formula in every run).
-  std::vector<const RValue*> Normals() const {
+  std::vector<const RValue*> Normals() {
     std::vector<const RValue*> nodes;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (Exact(i).Normal().Representation().Kind() == SymBaseVector::kPolar) continue;
@@ -124,7 +125,7 @@ struct LineFigure {
 };
 
 // Same texts of every line's three scalars, same definitions and numbers below them.
-void ExpectSameAsFresh(const LineFigure& kept, const LineFigure& fresh, const std::string& where) {
+void ExpectSameAsFresh(LineFigure& kept, LineFigure& fresh, const std::string& where) {
   SCOPED_TRACE(where);
   ASSERT_EQ(kept.lines.size(), fresh.lines.size());
   const double size = 10 * kept.scale;

@@ -68,6 +68,8 @@ struct PlannedFigure {
 
 void ExpectAlike(PlannedFigure& got, PlannedFigure& want, const std::string& where) {
   SCOPED_TRACE(where);
+  got.engine.ensure_exact();
+  want.engine.ensure_exact();
   EXPECT_EQ(got.engine.status(), want.engine.status());
   EXPECT_EQ(got.engine.variables().trial_result, want.engine.variables().trial_result);
   EXPECT_EQ(got.Plan(), want.Plan());

@@ -280,6 +280,8 @@ TEST(SolvedMeasurements, EachMeasurementLeavesTheFrameAsItFoundIt) {
     ASSERT_TRUE(f.Distance(B, C, a) && f.Distance(A, C, b) &&
                 f.Distance(A, B, MeasurementsSolvedInt(4)));
     ASSERT_TRUE(f.Solve());
+    // The solve's own angle symbols are the exact pass's, not a measurement's.
+    f.engine.ensure_exact();
     SymVariableContext& context = f.engine.Context();
     const std::int32_t angleSymbols = context.AngleSymbols().Count();
     const gobject_ptr points[3] = {A, B, C};

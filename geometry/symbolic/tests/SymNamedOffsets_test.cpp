@@ -64,12 +64,13 @@ struct Strip {
     values.set_value(0, ZQReal(sides[i].Value().value * factor));
     engine.set_variable_values(values);
   }
-  SymBasicGeomObj& Record(std::size_t i) const {
+  SymBasicGeomObj& Record(std::size_t i) {
+    engine.ensure_exact();
     return *SymBasicGeomObj::ForObject(segments[i].Get());
   }
-  SymScalar Offset(std::size_t i) const { return Record(i).Parameter(2); }
+  SymScalar Offset(std::size_t i) { return Record(i).Parameter(2); }
   // Of the lines not along a known direction (whose polar normal is a new formula every run).
-  std::vector<const RValue*> Offsets() const {
+  std::vector<const RValue*> Offsets() {
     std::vector<const RValue*> nodes;
     for (std::size_t i = 0; i < segments.size(); ++i)
       if (Record(i).Mode() != SymBaseVector::kPolar) nodes.push_back(Offset(i).Node());
@@ -116,7 +117,7 @@ LineFacts FactsOf(const SymBasicGeomObj& record) {
   return facts;
 }
 
-void ExpectTwins(const Strip& kept, const Strip& fresh, const std::string& where) {
+void ExpectTwins(Strip& kept, Strip& fresh, const std::string& where) {
   SCOPED_TRACE(where);
   ASSERT_EQ(kept.segments.size(), fresh.segments.size());
   for (std::size_t i = 0; i < kept.segments.size(); ++i) {

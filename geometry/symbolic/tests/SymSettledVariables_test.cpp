@@ -94,6 +94,7 @@ struct Figure {
   // The figure's places and relations' numbers, and every vertex of the variable graph with
   // its numbers and flags.
   std::vector<std::wstring> State() {
+    engine.ensure_exact();
     std::vector<std::wstring> out;
     out.push_back(L"status " + std::to_wstring(engine.status()) + L" variables " +
                   std::to_wstring(engine.variable_status()));

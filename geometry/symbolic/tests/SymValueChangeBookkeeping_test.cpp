@@ -107,6 +107,7 @@ struct Figure {
   // places, visibility and exact coordinates; the variable graph's vertices with their numbers
   // and the expressions' cached numbers; a measurement across the strip.
   std::vector<std::wstring> State() {
+    engine.ensure_exact();
     std::vector<std::wstring> out;
     out.push_back(L"status " + std::to_wstring(engine.status()) + L" variables " +
                   std::to_wstring(engine.variable_status()));
