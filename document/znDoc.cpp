@@ -773,6 +773,9 @@ void znDoc::OnFigureReplaced() {
     }
   } visitor;
   Accept(visitor, 0);
+  // An evaluation that ended while its figure was aside had its event handled by the figure
+  // then in place: joined now, or its thread stays held until some other result arrives.
+  JoinFinishedEvaluations();
   clearedAtMark_ = znSelectionSerial::Current();
   if (selection) selection->MarkStale();
   capabilitiesStale = true;

@@ -13,6 +13,7 @@
 
 #include "document/items/znLine.h"
 #include "document/items/znPoint.h"
+#include "document/results/znBackgroundEvaluate.h"
 #include "document/results/znValueObject.h"
 #include "document/znDocFigureAside.h"
 #include "document/znDocResolveConstraints.h"
@@ -245,6 +246,47 @@ TEST_F(FigureAside, AResultFinishingWhileItsFigureIsAsideIsHarmless) {
   EXPECT_EQ(undone[0], undone[1]);
   EXPECT_EQ(redone[0], redone[1]);
   EXPECT_NE(redone[0].find(L"distance"), std::wstring::npos);
+}
+
+// An evaluation that ends while its figure is aside is joined when the figure comes back: its
+// event was handled by the figure then in place, and no other event need follow.
+TEST_F(FigureAside, AnEvaluationEndedWhileAsideIsJoinedWhenItsFigureComesBack) {
+  OnRoad(true, [&] {
+    StoredDocument figure;
+    znDoc& d = figure.document;
+    const auto a = d.AddPoint(s_point(0, 0), 0, ZQReal(0));
+    const auto c = d.AddPoint(s_point(-2, 7), 0, ZQReal(0));
+    figure.SettleResults();
+    ASSERT_TRUE(d.AddDistanceMeasure(a, c, 0, nullptr, nullptr, false));
+    // The evaluation ends before the undo, its event still queued: the event is handled with
+    // the figure aside.
+    for (int i = 0; i < 12000 && znBackgroundEvaluate::GetRunningCount() > 0; ++i) wxMilliSleep(5);
+    ASSERT_TRUE(figure.History().Undo());
+    const auto idle = [] {
+      for (int i = 0; i < 12000 && znBackgroundEvaluate::GetRunningCount() > 0; ++i) {
+        TestView::Pump();
+        wxMilliSleep(5);
+      }
+      for (int i = 0; i < 20; ++i) TestView::Pump();
+      return znBackgroundEvaluate::GetRunningCount() == 0;
+    };
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(figure.History().Redo());
+    ASSERT_TRUE(idle());
+    struct Held : znItemVisitor {
+      void VisitItem(znItem& item, const znItemHandle&) override {
+        if (auto* result = dynamic_cast<znItemSymbolicResult*>(&item)) {
+          ++results;
+          held += result->generator.evaluator.IsRunning() ? 1 : 0;
+        }
+      }
+      int results = 0;
+      int held = 0;
+    } held;
+    d.Accept(held, false);
+    EXPECT_EQ(held.results, 1);
+    EXPECT_EQ(held.held, 0);
+  });
 }
 
 // A figure built straight through the engine need not write back, once read, the text it was
