@@ -13,6 +13,7 @@
 #include "document/items/znDistanceConstraint.h"
 #include "document/items/znPoint.h"
 #include "document/znDocResolveConstraints.h"
+#include "fileformat/tests/support/NamedDistance.h"
 #include "fileformat/tests/support/StoredFigure.h"
 
 namespace znDocVariablePairingTwin_test {
@@ -51,17 +52,8 @@ void Edit(Side& side, std::uint32_t what, std::uint32_t r1, std::uint32_t r2, do
     }
     case 1:
     case 9: {  // a distance holding a named variable, fresh or shared
-      SymFigureEngine& engine = *document.engine;
-      const auto& p = side.points[r1 % side.points.size()];
-      const auto& q = side.points[(r1 + 1 + r2 % (side.points.size() - 1)) % side.points.size()];
-      const SymScalar d(std::wstring(kNames[r2 % 4]), ZQReal(1 + number), true);
-      const gobject_ptr relation =
-          engine.add_distance(p->GetGeometry().Get(), q->GetGeometry().Get(), d);
-      if (!relation) break;
-      auto constraint = std::make_shared<znDistanceConstraint>(relation, p, q);
-      document.AddItem(constraint);
-      side.distances.push_back(constraint);
-      { znDocResolveConstraints lock(&document); }
+      if (auto constraint = AddNamedDistance(document, side.points, r1, r2, kNames[r2 % 4], number))
+        side.distances.push_back(constraint);
       break;
     }
     case 2: {  // a distance's value, a stored step: a number or another variable

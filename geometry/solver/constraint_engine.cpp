@@ -1394,7 +1394,9 @@ std::int32_t constraint_engine::solve_pass() {
   // A plan made here is run before anything moves: its steps' first prepare reads what their
   // constructors read.
   bool plan_new = false;
+  bool plan_kept = true;
   if (dirty_) {
+    const std::int32_t kept_before = kept_plan_count_;
     // Planning starts with the reset: holds go on points and expressions only, which the
     // reset keeps, so one reset after them leaves what a reset before them and another did.
     if (literal_planning_) {
@@ -1405,12 +1407,14 @@ std::int32_t constraint_engine::solve_pass() {
       holds_due_ = hold_free_objects() ? 1 : 0;
     }
     plan_new = replan(false) == solved && !literal_planning_;
+    plan_kept = kept_plan_count_ != kept_before;
     if (context_) context_->restart();
     dirty_ = false;
   }
   if (status_ != solved) return status_;
   if (!fixed_mode_ || !context_ || !holder_.set) {
-    last_pass_by_numbers_ = numbers_only_ && plan_->numbers_alone();
+    last_pass_by_numbers_ =
+        (numbers_only_ || (defers_new_plans_exact_ && !plan_kept)) && plan_->numbers_alone();
     if (last_pass_by_numbers_) {
       plan_->prepare(plan_new);
       objects_.for_each([](gobject& o) { o.set_a(gobject::a_run_context_mark, false); });

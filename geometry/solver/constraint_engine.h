@@ -125,6 +125,9 @@ class constraint_engine {
   // While set, a pass outside a fixed-vertex set whose steps all allow it places the figure by
   // numbers alone: the exact values stay those of the last full run.
   void set_numbers_only(bool on) { numbers_only_ = on; }
+  // Set, a pass whose plan is new runs by numbers alone where it can and leaves the exact values
+  // to a read; one that keeps its plan derives them, keeping most of what it derived before.
+  void set_defers_new_plans_exact(bool on) { defers_new_plans_exact_ = on; }
   bool numbers_only() const { return numbers_only_; }
   // Whether the last pass that ran a plan placed the figure by numbers alone.
   bool last_pass_by_numbers() const { return last_pass_by_numbers_; }
@@ -371,6 +374,7 @@ class constraint_engine {
   // Holds the next reset sets on the way (solve_pass leaves them to it): -1 none, else 0 or 1.
   std::int8_t holds_due_ = -1;
   bool numbers_only_ = false;
+  bool defers_new_plans_exact_ = false;
   bool last_pass_by_numbers_ = false;
   // Objects came in since temporaries were last removed.
   bool temporaries_possible_ = false;

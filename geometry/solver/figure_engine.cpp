@@ -146,9 +146,11 @@ std::int32_t figure_engine::solve(bool keep_plan) {
     set_dirty();
     result = solve_pass();
   } else {
-    set_numbers_only(lazy_exact_);
+    // A kept plan (a new value, a move) derives at once: little of it is new, and the step's
+    // stored text reads it right after.
+    set_defers_new_plans_exact(lazy_exact_);
     result = solve_pass();
-    set_numbers_only(false);
+    set_defers_new_plans_exact(false);
     variables_.trial_result = false;
   }
   // A pass that stopped before its plan ran derived nothing: what was pending stays so.
