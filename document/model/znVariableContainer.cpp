@@ -99,6 +99,28 @@ bool znVariableContainer::RefreshKnownShape() {
   return false;
 }
 
+znVariable* znVariableContainer::RefreshRecord(const SymScalar& value, bool locked,
+                                               std::wstring& key, bool& reached) {
+  // The node's own name, not a copy of it.
+  const auto* node = dynamic_cast<const RVVariable*>(value.Node());
+  if (!node) return nullptr;
+  const ZQName& name = node->Name();
+  name.Get().ToString(key);
+  if (key.empty()) return nullptr;
+  auto found = records.find(key);
+  if (found == records.end()) {
+    znVariable record(name, value, locked);
+    znVariable::BoundsForNewVariable(value, record.minimum, record.maximum);
+    found = records.emplace(key, record).first;
+    changed_ = true;
+    reached = true;
+    return &found->second;
+  }
+  reached = found->second.stale != 0;
+  if (Follow(found->second, value, locked)) changed_ = true;
+  return &found->second;
+}
+
 void znVariableContainer::RefreshFromEngineWalk(figure_engine& engine) {
   // One key text for all: a refresh runs after every solve.
   std::wstring key;
@@ -108,32 +130,14 @@ void znVariableContainer::RefreshFromEngineWalk(figure_engine& engine) {
   bool pairs = keeps_pairing_;
   // Straight from the vertices: copying every value out first was most of the refresh.
   VariableEngine::for_each_variable(engine.variables().objects(), [&](const gvariable& v) {
-    const SymScalar& value = v.scalar();
-    const bool locked = v.is_fixed();
-    // The node's own name, not a copy of it.
-    const auto* node = dynamic_cast<const RVVariable*>(value.Node());
-    if (!node) {
+    bool reached = false;
+    znVariable* record = RefreshRecord(v.scalar(), v.is_fixed(), key, reached);
+    if (!record) {
       pairs = false;
       return;
     }
-    const ZQName& name = node->Name();
-    name.Get().ToString(key);
-    if (key.empty()) {
-      pairs = false;
-      return;
-    }
-    auto found = records.find(key);
-    if (found == records.end()) {
-      znVariable record(name, value, locked);
-      znVariable::BoundsForNewVariable(value, record.minimum, record.maximum);
-      found = records.emplace(key, record).first;
-      changed_ = true;
-      ++paired_records_;
-    } else {
-      if (found->second.stale) ++paired_records_;
-      if (Follow(found->second, value, locked)) changed_ = true;
-    }
-    if (pairs) pairing_.push_back({&v, node, &found->second});
+    if (reached) ++paired_records_;
+    if (pairs) pairing_.push_back({&v, v.scalar().Node(), record});
   });
   if (!pairs) pairing_.clear();
 }
@@ -150,21 +154,7 @@ void znVariableContainer::RefreshFromEngine() {
   variable_array array;
   document->VariableValues(array);
   for (std::int32_t i = 0; i < array.count(); ++i) {
-    const SymScalar& value = array.variable_at(i);
-    const bool locked = array.flag_at(i) != 0;
-    const auto* node = dynamic_cast<const RVVariable*>(value.Node());
-    if (!node) continue;
-    const ZQName& name = node->Name();
-    name.Get().ToString(key);
-    if (key.empty()) continue;
-    const auto found = records.find(key);
-    if (found == records.end()) {
-      znVariable record(name, value, locked);
-      znVariable::BoundsForNewVariable(value, record.minimum, record.maximum);
-      records.emplace(key, record);
-      changed_ = true;
-      continue;
-    }
-    if (Follow(found->second, value, locked)) changed_ = true;
+    bool reached = false;
+    (void)RefreshRecord(array.variable_at(i), array.flag_at(i) != 0, key, reached);
   }
 }

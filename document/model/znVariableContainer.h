@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include <wx/string.h>
@@ -48,6 +49,9 @@ class znVariableContainer : public znRecordContainer<znVariable> {
   };
   bool RefreshKnownShape() override;
   void RefreshFromEngineWalk(figure_engine& engine);
+  // The record of the value's variable, made if new, else following the value; null for a value
+  // that is no named variable. reached tells whether the record was new or stale until now.
+  znVariable* RefreshRecord(const SymScalar& value, bool locked, std::wstring& key, bool& reached);
 
   bool walks_engine_ = true;
   bool keeps_pairing_ = true;

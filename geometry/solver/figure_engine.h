@@ -90,10 +90,10 @@ class figure_engine : public constraint_engine {
   // object at the numbers it was read with (taken as it goes in, or the first time a solve meets
   // it); turned off, the taken numbers are dropped.
   void keep_read_places(bool keep);
-  // Set (the default), a solve whose plan runs by numbers alone places the figure by numbers and
-  // leaves its exact values pending; a drag's solve derives them, and a change that would alter
-  // what the pending solve derives (a move, a new value) derives them first. Cleared, every
-  // solve derives them.
+  // Set (the default), a solve whose plan is new and runs by numbers alone places the figure by
+  // numbers and leaves its exact values pending; a solve that keeps its plan and a drag's solve
+  // derive them, and a change that would alter what the pending solve derives (a move, a new
+  // value) derives them first. Cleared, every solve derives them.
   void set_lazy_exact(bool lazy) { lazy_exact_ = lazy; }
   bool lazy_exact() const { return lazy_exact_; }
   bool exact_pending() const { return exact_pending_; }
