@@ -21,16 +21,12 @@ namespace {
 // Touched by the GUI thread only, read by the evaluation threads.
 std::atomic<std::int32_t> evaluateThreadNextSerial{0};
 std::atomic<std::int32_t> evaluateThreadMinimumSerial{0};
-// An atomic count needs no lock that could die at exit before an abandoned thread ends.
+// Evaluations submitted and not yet finished, queued ones among them: one waiting for a worker
+// runs as surely as one a worker has. An atomic count needs no lock that could die at exit
+// before an abandoned thread ends.
 std::atomic<std::int32_t> evaluateThreadRunning{0};
 std::atomic<void (*)(int)> evaluateThreadPassHook{nullptr};
 thread_local znBackgroundEvaluateThread* evaluateThreadCurrent = nullptr;
-
-// The running count falls on every way out of the body.
-struct EvaluateThreadRunningScope {
-  EvaluateThreadRunningScope() { evaluateThreadRunning.fetch_add(1, std::memory_order_relaxed); }
-  ~EvaluateThreadRunningScope() { evaluateThreadRunning.fetch_sub(1, std::memory_order_relaxed); }
-};
 
 std::atomic<int> evaluateThreadLimitForTests{0};
 
@@ -47,6 +43,7 @@ class znEvaluatePool {
   }
   void Submit(const std::shared_ptr<znBackgroundEvaluateThread>& evaluation) {
     std::lock_guard lock(mutex_);
+    evaluateThreadRunning.fetch_add(1, std::memory_order_relaxed);
     queue_.push_back(evaluation);
     SpawnWhileRoom();
   }
@@ -59,6 +56,7 @@ class znEvaluatePool {
       if (at == queue_.end()) return false;
       queue_.erase(at);
       evaluation.finished_.store(true, std::memory_order_release);
+      evaluateThreadRunning.fetch_sub(1, std::memory_order_relaxed);
     }
     done_.notify_all();
     return true;
@@ -103,6 +101,7 @@ class znEvaluatePool {
       evaluateThreadCurrent = nullptr;
       lock.lock();
       evaluation->finished_.store(true, std::memory_order_release);
+      evaluateThreadRunning.fetch_sub(1, std::memory_order_relaxed);
       --busy_;
       if (evaluation->letGo_) --letGo_;
       done_.notify_all();
@@ -153,7 +152,6 @@ void znBackgroundEvaluateThread::Publish(const znResult& result) {
 }
 
 void znBackgroundEvaluateThread::Body() {
-  const EvaluateThreadRunningScope running;
   nonCancellable_.store(true, std::memory_order_relaxed);
   znResult r;
   bool ended = false;

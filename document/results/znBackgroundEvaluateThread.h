@@ -37,6 +37,7 @@ class znBackgroundEvaluateThread {
   static bool CurrentShouldCancel();
   // Every evaluation made so far cancels at its next check inside a pass.
   static void CancelAllMadeSoFar();
+  // Evaluations run or queued to run and not finished.
   static std::int32_t RunningCount();
   // Called before each pass (0 to 4) and once more (5) after the last, for tests that hold an
   // evaluation at a given place or need one that ignores the cancel hook.

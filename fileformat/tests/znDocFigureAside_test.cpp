@@ -248,8 +248,8 @@ TEST_F(FigureAside, AResultFinishingWhileItsFigureIsAsideIsHarmless) {
   EXPECT_NE(redone[0].find(L"distance"), std::wstring::npos);
 }
 
-// An evaluation that ends while its figure is aside is joined when the figure comes back: its
-// event was handled by the figure then in place, and no other event need follow.
+// An evaluation that ended before its figure went aside, its event not yet handled, is joined
+// when the figure comes back: the event was handled by the figure then in place.
 TEST_F(FigureAside, AnEvaluationEndedWhileAsideIsJoinedWhenItsFigureComesBack) {
   OnRoad(true, [&] {
     StoredDocument figure;
@@ -258,34 +258,32 @@ TEST_F(FigureAside, AnEvaluationEndedWhileAsideIsJoinedWhenItsFigureComesBack) {
     const auto c = d.AddPoint(s_point(-2, 7), 0, ZQReal(0));
     figure.SettleResults();
     ASSERT_TRUE(d.AddDistanceMeasure(a, c, 0, nullptr, nullptr, false));
-    // The evaluation ends before the undo, its event still queued: the event is handled with
-    // the figure aside.
-    for (int i = 0; i < 12000 && znBackgroundEvaluate::GetRunningCount() > 0; ++i) wxMilliSleep(5);
-    ASSERT_TRUE(figure.History().Undo());
-    const auto idle = [] {
-      for (int i = 0; i < 12000 && znBackgroundEvaluate::GetRunningCount() > 0; ++i) {
-        TestView::Pump();
-        wxMilliSleep(5);
-      }
-      for (int i = 0; i < 20; ++i) TestView::Pump();
-      return znBackgroundEvaluate::GetRunningCount() == 0;
-    };
-    ASSERT_TRUE(idle());
-    ASSERT_TRUE(figure.History().Redo());
-    ASSERT_TRUE(idle());
-    struct Held : znItemVisitor {
+    struct Results : znItemVisitor {
       void VisitItem(znItem& item, const znItemHandle&) override {
-        if (auto* result = dynamic_cast<znItemSymbolicResult*>(&item)) {
-          ++results;
-          held += result->generator.evaluator.IsRunning() ? 1 : 0;
-        }
+        if (auto* result = dynamic_cast<znItemSymbolicResult*>(&item))
+          evaluators.push_back(&result->generator.evaluator);
       }
-      int results = 0;
-      int held = 0;
-    } held;
-    d.Accept(held, false);
-    EXPECT_EQ(held.results, 1);
-    EXPECT_EQ(held.held, 0);
+      std::vector<znBackgroundEvaluate*> evaluators;
+    } results;
+    d.Accept(results, false);
+    ASSERT_EQ(results.evaluators.size(), 1u);
+    znBackgroundEvaluate& evaluator = *results.evaluators.front();
+    ASSERT_TRUE(evaluator.IsRunning());
+    // Its own published state says when it ended (the running count misses one still queued);
+    // nothing is pumped, so its event stays queued.
+    const auto ended = [&] { return evaluator.GetCurrentResult().state == znResult::kComplete; };
+    for (int i = 0; i < 12000 && !ended(); ++i) wxMilliSleep(5);
+    ASSERT_TRUE(ended());
+    // A step written now holds the ended result, so the figure undone from it is taken back by
+    // the redo whichever way the measure's own step was written.
+    d.AddPoint(s_point(5, 1), 0, ZQReal(0));
+    const figure_engine* engine = d.engine.get();
+    ASSERT_TRUE(figure.History().Undo());
+    for (int i = 0; i < 20; ++i) TestView::Pump();
+    ASSERT_TRUE(figure.History().Redo());
+    ASSERT_EQ(d.engine.get(), engine);
+    // Nothing pumped after the redo: no other event may have joined it.
+    EXPECT_FALSE(evaluator.IsRunning());
   });
 }
 

@@ -339,8 +339,9 @@ class TwoProcessors {
   bool ok_ = false;
 };
 
-// Eight results asked for at once on two allowed processors run two at a time; one still queued
-// and stopped leaves at once; once all are done no evaluation thread is left.
+// Eight results asked for at once on two allowed processors run two at a time, and all eight
+// count as running until they end (a wait on the count must not end while some are queued); one
+// still queued and stopped leaves at once; once all are done no evaluation thread is left.
 TEST_F(EvaluatorTest, EvaluationsShareAPoolOfTheAllowedProcessorsThatEndsWhenIdle) {
   const TwoProcessors two;
   if (!two.Ok()) GTEST_SKIP() << "fewer than two processors allowed";
@@ -358,13 +359,15 @@ TEST_F(EvaluatorTest, EvaluationsShareAPoolOfTheAllowedProcessorsThatEndsWhenIdl
   ASSERT_TRUE(gate.AwaitWaiting(1));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(ProcessThreads(), idle + 2);
-  EXPECT_EQ(znBackgroundEvaluate::GetRunningCount(), 2);
+  EXPECT_EQ(znBackgroundEvaluate::GetRunningCount(), 8);
   const auto stop = std::chrono::steady_clock::now();
   evaluators.back()->Stop();
   EXPECT_LT(std::chrono::steady_clock::now() - stop, std::chrono::seconds(1));
   evaluators.pop_back();
+  EXPECT_EQ(znBackgroundEvaluate::GetRunningCount(), 7);
   gate.ReleaseEvery();
   for (auto& evaluator : evaluators) EXPECT_EQ(Finished(*evaluator).state, znResult::kComplete);
+  EXPECT_EQ(znBackgroundEvaluate::GetRunningCount(), 0);
   const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   while (ProcessThreads() != idle && std::chrono::steady_clock::now() < end)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
