@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <typeinfo>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/QuirelleAssert.h"
@@ -426,6 +427,15 @@ bool constraint_engine::remove_flagged() {
 void constraint_engine::clear_engine() {
   clear_holder();
   note_structure_change();
+  // Everything goes: each end's list drops its leaving edges in one pass first, where each
+  // edge's own detach walked its ends' lists to find itself, quadratic at a vertex that many
+  // relations share (one variable in every distance).
+  std::unordered_set<const gobject*> leaving;
+  leaving.reserve(static_cast<std::size_t>(std::max(objects_.count(), 0)));
+  objects_.for_each([&leaving](gobject& o) { leaving.insert(&o); });
+  objects_.for_each([&leaving](gobject& o) {
+    if (gob_list* edges = o.incident_edges()) edges->remove_all_of(leaving);
+  });
   objects_.for_each([](gobject& o) { o.detach(); });
   objects_.clear();
   queue_.clear();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -155,6 +156,28 @@ void gob_list::remove(gobject* object) {
     order_.erase(at);
   }
   object->ReleaseReference();
+}
+
+void gob_list::remove_all_of(const std::unordered_set<const gobject*>& leaving) {
+  const std::int32_t count = Count();
+  std::int32_t kept = 0;
+  for (gob_cursor walk = cursor(); gobject* o = item(walk.Next());) kept += !leaving.contains(o);
+  if (kept == count) return;
+  membership_changing();
+  members_changed();
+  order_changed();
+  // Rebuilt in one pass, as purge_removed does; the hint goes before and after it.
+  before_last_ = nullptr;
+  for (std::int32_t n = count; n > 0; --n) {
+    gobject* o = item(RemoveFirst());
+    if (leaving.contains(o))
+      o->ReleaseReference();
+    else
+      Append(o);
+  }
+  before_last_ = nullptr;
+  own_ = cursor();
+  QUIRELLE_ASSERT(Count() == kept);
 }
 
 gobject_ptr gob_list::replace(gobject* old_object, gobject* new_object) {

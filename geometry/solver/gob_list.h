@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,9 @@ class gob_list : protected ZQList {
   // Takes the first element, removed or not; false when empty.
   bool pop_front(gobject_ptr& out);
   void remove(gobject* object);
+  // Drops every element the set holds, in one pass over the list: removing them one by one
+  // walks to each in turn.
+  void remove_all_of(const std::unordered_set<const gobject*>& leaving);
   // The element holding old_object holds new_object instead; old_object's handle is answered
   // (null when absent).
   gobject_ptr replace(gobject* old_object, gobject* new_object);

@@ -214,6 +214,41 @@ TEST_P(Figure, InsertionAcceptsAClassBetweenTheSameEndsOnceItsEdgeLeft) {
   EXPECT_NE(add_distance(p, q, 2), nullptr);
 }
 
+// A clear detaches everything at once: a hub that every distance shares and the points at
+// their far ends keep no edge of the engine's, an edge between two of them that never entered
+// the engine stays, and the engine's references all go.
+TEST_P(Figure, AClearLeavesNoEndWithTheEnginesEdgesAndKeepsAnEdgeFromOutside) {
+  RefCountPtr<point> hub(new point("H", s_point(0, 0), true));
+  ASSERT_TRUE(engine.add_object(hub.Get()));
+  std::vector<RefCountPtr<point>> rim;
+  std::vector<edge_ptr> spokes;
+  for (int i = 0; i < 40; ++i) {
+    rim.emplace_back(new point(("R" + std::to_string(i)).c_str(), s_point(i, 1), true));
+    // Every third far end stays out of the engine: its spoke goes in all the same.
+    if (i % 3 != 0) ASSERT_TRUE(engine.add_object(rim.back().Get()));
+    spokes.emplace_back(new distance(hub.Get(), rim.back().Get(), 1.0 + i));
+    ASSERT_TRUE(engine.add_object(spokes.back().Get()));
+  }
+  // Two far ends left out, tied in another engine.
+  constraint_engine other;
+  const edge_ptr outside(new distance(rim[0].Get(), rim[3].Get(), 3.0));
+  ASSERT_TRUE(other.add_object(rim[0].Get()) && other.add_object(rim[3].Get()));
+  ASSERT_TRUE(other.add_object(outside.Get()));
+  engine.clear_engine();
+  EXPECT_EQ(engine.objects().count(), 0);
+  EXPECT_TRUE(!hub->incident_edges() || hub->incident_edges()->count() == 0);
+  EXPECT_EQ(hub->ReferenceCount(), 1);
+  for (std::size_t i = 0; i < rim.size(); ++i) {
+    const std::int32_t kept = (i == 0 || i == 3) ? 1 : 0;
+    ASSERT_TRUE(kept == 0 || rim[i]->incident_edges()) << i;
+    EXPECT_EQ(rim[i]->incident_edges() ? rim[i]->incident_edges()->count() : 0, kept) << i;
+    EXPECT_EQ(rim[i]->ReferenceCount(), 1 + kept) << i;
+    EXPECT_EQ(spokes[i]->ReferenceCount(), 1) << i;
+  }
+  EXPECT_EQ(rim[0]->find_edge(rim[3].Get(), gk_distance), outside.Get());
+  other.clear_engine();
+}
+
 TEST_P(Figure, ReplacingAnEdgeSwapsItEverywhere) {
   point* p = add_point("P", s_point(0, 0));
   point* q = add_point("Q", s_point(3, 4));

@@ -7,6 +7,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/EntityComparison.h"
@@ -365,6 +366,13 @@ void check_every_change(std::uint32_t seed, std::size_t floor) {
          std::erase_if(model, removed);
          if (survivor) model.insert(model.begin() + place, survivor);
          for (auto& p : points) p->set_state(membership_state::added);
+       }},
+      {"remove all of",
+       [&] {
+         std::unordered_set<const gobject*> leaving;
+         for (std::uint32_t k = random() % 4; k > 0; --k) leaving.insert(pick());
+         list.remove_all_of(leaving);
+         std::erase_if(model, [&](gobject* o) { return leaving.contains(o); });
        }},
       {"clear",
        [&] {
