@@ -140,6 +140,31 @@ bool gob_list::pop_front(gobject_ptr& out) {
   return true;
 }
 
+template <class F>
+void gob_list::drop_where(F&& leaving) {
+  membership_changing();
+  // Elements leave: what was known to be held no longer is.
+  members_changed();
+  order_changed();
+  // The hint goes before and after the pass, as in clear.
+  before_last_ = nullptr;
+  for (std::int32_t n = Count(); n > 0; --n) {
+    gobject* o = item(RemoveFirst());
+    if (leaving(*o))
+      o->ReleaseReference();
+    else
+      Append(o);
+  }
+  before_last_ = nullptr;
+  own_ = cursor();
+}
+
+void gob_list::remove_all_of(const std::unordered_set<const gobject*>& leaving) {
+  const auto leaves = [&leaving](const gobject& o) { return leaving.contains(&o); };
+  for (gob_cursor walk = cursor(); gobject* o = item(walk.Next());)
+    if (leaves(*o)) return drop_where(leaves);
+}
+
 void gob_list::remove(gobject* object) {
   if (!object) return;
   membership_changing();
@@ -156,28 +181,6 @@ void gob_list::remove(gobject* object) {
     order_.erase(at);
   }
   object->ReleaseReference();
-}
-
-void gob_list::remove_all_of(const std::unordered_set<const gobject*>& leaving) {
-  const std::int32_t count = Count();
-  std::int32_t kept = 0;
-  for (gob_cursor walk = cursor(); gobject* o = item(walk.Next());) kept += !leaving.contains(o);
-  if (kept == count) return;
-  membership_changing();
-  members_changed();
-  order_changed();
-  // Rebuilt in one pass, as purge_removed does; the hint goes before and after it.
-  before_last_ = nullptr;
-  for (std::int32_t n = count; n > 0; --n) {
-    gobject* o = item(RemoveFirst());
-    if (leaving.contains(o))
-      o->ReleaseReference();
-    else
-      Append(o);
-  }
-  before_last_ = nullptr;
-  own_ = cursor();
-  QUIRELLE_ASSERT(Count() == kept);
 }
 
 gobject_ptr gob_list::replace(gobject* old_object, gobject* new_object) {
@@ -533,22 +536,7 @@ bool gob_list::purge_removed(NameGenerator* names) {
     o->detach();
   }
   if (removed == 0) return false;
-  membership_changing();
-  // Elements leave: what was known to be held no longer is.
-  members_changed();
-  order_changed();
-  // Rebuilt in one pass so that purging stays linear in the list's length. The hint goes before
-  // and after the pass, as in clear.
-  before_last_ = nullptr;
-  for (std::int32_t n = Count(); n > 0; --n) {
-    gobject* o = item(RemoveFirst());
-    if (o->is_removed())
-      o->ReleaseReference();
-    else
-      Append(o);
-  }
-  before_last_ = nullptr;
-  own_ = cursor();
+  drop_where([](const gobject& o) { return o.is_removed(); });
   return true;
 }
 

@@ -232,6 +232,10 @@ class gob_list : protected ZQList {
 
   // Unlinks node (after previous) and releases its element.
   void drop_node(ZQListNode* previous, ZQListNode* node);
+  // Releases the elements leaving names, in one pass that keeps the others' order (removing
+  // them one by one walks to each in turn). Only for a list that holds some of them.
+  template <class F>
+  void drop_where(F&& leaving);
 
   gob_cursor own_{*this};
   // The node before the last one, as appending left it; null once anything else relinked the
