@@ -568,6 +568,9 @@ TEST(PlotTableUndo, AddsEditsAndResizesUndoAndRedo) {
                                   Data(L"t", MeasurementNames(figure.document), figure.document));
       undo.discard = 0;
     }
+    // The measures' evaluations end first: a result that completes between two texts would
+    // differ from them by its value, not by the step.
+    figure.SettleResults();
     const std::size_t steps = figure.History().GetCommands().GetCount();
     const std::wstring before = WithoutPendingResultIds(figure.Text());
     c.step(figure.document);
